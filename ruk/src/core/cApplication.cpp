@@ -1,0 +1,201 @@
+#include "core/cApplication.h"
+#include "core/cEngine.h"
+#include "core/platform.h"
+#include "input/cInputManager.h"
+#include "ogre/cWindowEvents.h"
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+
+namespace ruk
+{
+cApplication::cApplication(iApplicationDelegate* appDelegate)
+    : mRunning(false), mAutoLoop(false), mEngine(nullptr), mDelegate(appDelegate), mActive(false),
+      mBackground(false)
+{
+}
+
+cApplication::~cApplication() {}
+
+void cApplication::onInit()
+{
+    if (mDelegate)
+        mDelegate->onInit();
+}
+
+Bool cApplication::onClose() { return mDelegate ? mDelegate->onClose() : true; }
+
+void cApplication::onShutdown()
+{
+    if (mDelegate)
+        mDelegate->onShutdown();
+}
+
+void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
+{
+    Ogre::NameValuePairList local;
+    local["gameData"] = getGameDataDir();
+    local["sharedDir"] = getSharedDir();
+
+    if (findRunningInstance(getSharedDir()))
+        return;
+
+    if (params)
+        for (const auto& pair : *params)
+            local[pair.first] = pair.second;
+
+    mEngine = new cEngine();
+    mEngine->initialize(&local);
+
+    mEngine->registerListener(this);
+    mEngine->mInputManager->registerKeyListener(this);
+    cWindowEvents::addWindowEventListener(mEngine->mWindow, this);
+    mEngine->mRoot->addFrameListener(this);
+
+    if (mDelegate && params)
+        mDelegate->mParams = *params;
+
+    onInit();
+    logMessage("-*- Initialize main loop -*-");
+
+    mRunning = true;
+    mAutoLoop = autoLoop;
+    if (!autoLoop)
+        return;
+    while (mRunning)
+    {
+        pumpMessages();
+        if (!mRunning || !mEngine->mRoot->renderOneFrame())
+            break;
+    }
+}
+
+void cApplication::pumpMessages() { cWindowEvents::messagePump(); }
+
+void cApplication::stop()
+{
+    if (!mEngine)
+        return;
+    mRunning = false;
+    mEngine->unregisterListener(this);
+    mEngine->mInputManager->unregisterKeyListener(this);
+    logMessage("-*- Shutdown main loop -*-");
+    mEngine->mRoot->removeFrameListener(this);
+    cWindowEvents::removeWindowEventListener(mEngine->mWindow, this);
+    onShutdown();
+    mEngine->shutdown();
+    delete mEngine;
+    mEngine = nullptr;
+}
+
+Bool cApplication::processFrame(Float dt)
+{
+    if (mAutoLoop)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE,
+                    "You can't call this function if engine started with autoLoop=true flag",
+                    "void cApplication::processFrame(Float dt)");
+    if (!mRunning)
+        return false;
+    pumpMessages();
+    return mRunning && mEngine->mRoot->renderOneFrame(dt);
+}
+
+void cApplication::quit() { mRunning = false; }
+
+Bool cApplication::isRunning() { return mRunning; }
+
+void cApplication::showError(const String& text)
+{
+    if (mDelegate && mDelegate->onError(text))
+        return;
+    showErrorMessage(text, mDelegate ? mDelegate->isDebugMode() : true);
+}
+
+const String& cApplication::getGameDataDir()
+{
+    static const String empty;
+    return mDelegate ? mDelegate->getDataDirName() : empty;
+}
+
+const String& cApplication::getSharedDir()
+{
+    static const String fallback = "rukApplication";
+    return mDelegate ? mDelegate->getApplicationId() : fallback;
+}
+
+tStringVectorPtr cApplication::getArchives()
+{
+    return mDelegate ? mDelegate->getResourceArchives() : std::make_shared<tStringVector>();
+}
+
+Int cApplication::getIconId() { return mDelegate ? mDelegate->getIconId() : -1; }
+
+Bool cApplication::isDebugMode() { return mDelegate ? mDelegate->isDebugMode() : true; }
+
+void cApplication::onFocusChanged(Bool active)
+{
+    mActive = active;
+    if (mDelegate)
+        mDelegate->onFocusChanged(active);
+}
+
+void cApplication::onBackgroundChange(Bool background)
+{
+    mBackground = background;
+    if (mDelegate)
+        mDelegate->onBackgroundChange(background);
+}
+
+void cApplication::onRestartSound(Bool restart)
+{
+    if (mDelegate)
+        mDelegate->onRestartSound(restart);
+}
+
+void cApplication::terminate()
+{
+    if (mDelegate)
+        mDelegate->onTerminate();
+    stop();
+}
+
+void cApplication::windowResized(Ogre::RenderWindow* window) { mEngine->onWindowResized(window); }
+
+bool cApplication::windowClosing(Ogre::RenderWindow*) { return onClose(); }
+
+void cApplication::windowClosed(Ogre::RenderWindow*) { mRunning = false; }
+
+void cApplication::windowFocusChange(Ogre::RenderWindow* window)
+{
+    onFocusChanged(cWindowEvents::isAppActive(window));
+}
+
+void cApplication::windowMaximize(Ogre::RenderWindow*)
+{
+    if (!mEngine->isFullScreen())
+        mEngine->setFullScreen(true);
+}
+
+bool cApplication::frameRenderingQueued(const Ogre::FrameEvent& event)
+{
+    mEngine->update(event.timeSinceLastFrame);
+    if (!cWindowEvents::isAppActive(mEngine->mWindow))
+        sleep(100);
+    return mRunning;
+}
+
+bool cApplication::keyPressed(const OIS::KeyEvent& arg)
+{
+    cInputManager* input = mEngine->mInputManager;
+    const bool alt = input->isKeyDown(OIS::KC_LMENU) || input->isKeyDown(OIS::KC_RMENU);
+    if (!alt || arg.key != OIS::KC_RETURN)
+        return false;
+    mEngine->toggleFullScreen();
+    return true;
+}
+
+void cApplication::onFullScreenChanged(Bool fullScreen)
+{
+    if (!fullScreen && mDelegate)
+        setWindowIcon(mDelegate->getIconId());
+}
+}

@@ -1,0 +1,343 @@
+#include "core/cEngine.h"
+#include "core/callStack.h"
+#include "core/cApplication.h"
+#include "core/cFileManager.h"
+#include "core/cLogic.h"
+#include "core/cStaticPluginLoader.h"
+#include "core/iComponent.h"
+#include "core/iEngineListener.h"
+#include "core/platform.h"
+#include "input/cInputManager.h"
+#include "ogre/cWindowEvents.h"
+#include "ogre/x11Window.h"
+#include "utils/cTime.h"
+#include <Ogre.h>
+#include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgreOverlaySystem.h>
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+namespace ruk
+{
+namespace
+{
+cStaticPluginLoader* g_pluginLoader = nullptr;
+
+const char* boolText(Bool value) { return value ? "true" : "false"; }
+
+Bool isZipName(const String& path)
+{
+    String lower = path;
+    Ogre::StringUtil::toLowerCase(lower);
+    return Ogre::StringUtil::endsWith(lower, ".pack") || Ogre::StringUtil::endsWith(lower, ".obb");
+}
+}
+
+cEngine::cEngine()
+    : mRoot(nullptr), mWindow(nullptr), mViewport(nullptr), mSceneManager(nullptr), mCamera(nullptr),
+      mLogic(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mInputManager(nullptr), mFileManager(nullptr),
+      mWindowSize(1024, 768)
+{
+}
+
+cEngine::~cEngine() {}
+
+const sVersion& cEngine::getVersion()
+{
+    static const sVersion version{0, 2, 0, 0, "Zanthor"};
+    return version;
+}
+
+String cEngine::getVersionString(const sVersion& version)
+{
+    return std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
+           std::to_string(version.patch) + " (" + version.name + ")" + " rev. " + std::to_string(version.revision);
+}
+
+void cEngine::logMissingProperty(const String& section, const String& name)
+{
+    logMessage("Can't get property '" + name + "' from section '" + section + "' set it to default");
+}
+
+void cEngine::initialize(const Ogre::NameValuePairList* params)
+{
+    const Ogre::NameValuePairList noParams;
+    const Ogre::NameValuePairList& pairs = params ? *params : noParams;
+    auto param = [&](const char* name) -> const String* {
+        auto found = pairs.find(name);
+        return found == pairs.end() ? nullptr : &found->second;
+    };
+
+    mFileManager = new cFileManager();
+    mFileManager->setDirs(mGameDataDir, mGameDataDir);
+
+    const String* sharedDir = param("sharedDir");
+    mWritableDir = makeWritableDir(sharedDir ? *sharedDir : String("rukApplication"));
+    if (!mFileManager->fileExists(mWritableDir) && !mFileManager->createDirectory(mWritableDir))
+        OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE, "Can't create the writable folder " + mWritableDir,
+                    "cApplication::initialize()");
+
+    mRoot = new Ogre::Root("", "", mWritableDir + "ruk.log");
+    std::srand(unsigned(uint32_t(uint64_t(std::time(nullptr)) * 123456789ull)));
+    logMessage("-*- Initialize engine version: " + getVersionString(getVersion()) + " -*-");
+
+    g_pluginLoader = new cStaticPluginLoader(mRoot);
+    mOverlaySystem = new Ogre::OverlaySystem();
+
+    addResourceLocations(pairs);
+
+    if (mRoot->getAvailableRenderers().empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Can't find suitable render", "cApplication::initialize()");
+    mRoot->setRenderSystem(mRoot->getAvailableRenderers().front());
+
+    createRenderWindow(pairs);
+
+    mInputManager = new cInputManager();
+    mInputManager->initialize(mWindow);
+
+    mSceneManager = mRoot->createSceneManager(Ogre::ST_GENERIC, "Default");
+    mCamera = mSceneManager->createCamera("Default");
+    mSceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(mCamera);
+    mSceneManager->addRenderQueueListener(mOverlaySystem);
+
+    Color background(0, 0, 0, 1);
+    readConstant("graph", "back_color", background);
+    mViewport = mWindow->addViewport(mCamera, 0, 0, 0, 1, 1);
+    mViewport->setBackgroundColour(background);
+    mCamera->setAutoAspectRatio(true);
+    mCamera->setAspectRatio(Ogre::Real(mViewport->getActualWidth()) / Ogre::Real(mViewport->getActualHeight()));
+    mCamera->setNearClipDistance(1);
+    mCamera->setFarClipDistance(10000);
+    Ogre::Math::setAngleUnit(Ogre::Math::AU_DEGREE);
+
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+
+    mTime = new cTime();
+
+    mLogic = new cLogic();
+    mLogic->initialize();
+
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(0);
+
+    UInt defaultMipMaps = 0;
+    readConstant("graph", "default_mip_maps", defaultMipMaps);
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(defaultMipMaps);
+
+    mRoot->getRenderSystem()->_initRenderTargets();
+    mRoot->clearEventTimes();
+}
+
+void cEngine::addResourceLocations(const Ogre::NameValuePairList& pairs)
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    auto gameData = pairs.find("gameData");
+    if (gameData != pairs.end())
+    {
+        mGameDataDir = getResourceRoot() + "/" + gameData->second;
+        const String enginePack = mGameDataDir + "/engine.pack";
+        if (mFileManager->fileExists(enginePack))
+            groups.addResourceLocation(enginePack, "Zip", Ogre::RGN_INTERNAL, true, true);
+        else
+            logMessage("Warning! engine.pack not found.");
+    }
+    else
+        mGameDataDir = Ogre::StringUtil::normalizeFilePath("./", false);
+
+    tStringVectorPtr archives = cApplication::getSingletonPtr()->getArchives();
+    for (const String& path : *archives)
+        groups.addResourceLocation(mGameDataDir + "/" + path, isZipName(path) ? "Zip" : "FileSystem",
+                                   RESOURCE_GROUP_GAME_DATA, true, true);
+    groups.addResourceLocation(mWritableDir, "FileSystem", RESOURCE_GROUP_GAME_DATA, true, true);
+}
+
+void cEngine::createRenderWindow(const Ogre::NameValuePairList& pairs)
+{
+    UInt vsyncInterval = 1, colorDepth = 32, defaultMipMaps = 0, fsaa = 0;
+    Bool depthBuffer = true, outerDimension = false, vsync = true, fullScreen = false;
+    readConstant("graph", "vsync_interval", vsyncInterval);
+    readConstant("graph", "color_depth", colorDepth);
+    readConstant("graph", "depth_buffer", depthBuffer);
+    readConstant("graph", "outer_dimension", outerDimension);
+    readConstant("graph", "default_mip_maps", defaultMipMaps);
+    readSetting("graph", "vsync", vsync);
+    readSetting("graph", "fsaa", fsaa);
+    readSetting("graph", "resolution", mWindowSize);
+    readSetting("graph", "full_screen", fullScreen);
+    UTFString title = String("RUK: Engine");
+    readConstant("game", "window_title", title);
+
+    cApplication* application = cApplication::getSingletonPtr();
+    Ogre::NameValuePairList creation = pairs;
+    creation["vsync"] = boolText(vsync);
+    creation["vsyncInterval"] = std::to_string(vsyncInterval);
+    creation["colourDepth"] = std::to_string(colorDepth);
+    creation["FSAA"] = std::to_string(fsaa);
+    creation["depthBuffer"] = boolText(depthBuffer);
+    creation["outerDimensions"] = boolText(outerDimension);
+    creation["border"] = "fixed";
+    creation["iconId"] = std::to_string(application->getIconId());
+    creation["wndClassName"] = getWindowClassName(application->getSharedDir());
+
+    mRoot->initialise(false, "OGRE Render Window", "");
+    const Bool full = !fitsMonitor() || fullScreen;
+    const Vector2 size = full ? getMonitorSize() : mWindowSize;
+    mWindow = mRoot->createRenderWindow(title.asUTF8(), unsigned(size.x), unsigned(size.y), full, &creation);
+    if (!mWindow)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, "Can't create render window", "cApplication::initialize()");
+    x11Window::setClass(mWindow, creation["wndClassName"]);
+    x11Window::setMinimumSize(mWindow, 100, 100);
+    cWindowEvents::watchWindow(mWindow);
+    setWindowTitle(title);
+    setWindowIcon(application->getIconId());
+    mWindow->setDeactivateOnFocusChange(false);
+}
+
+void cEngine::update(Float dt)
+{
+    RUK_TRY mTime->update(dt); RUK_CATCH("mTime->update(dt)")
+    RUK_TRY mInputManager->update(); RUK_CATCH("mInputManager->update()")
+    RUK_TRY mLogic->process(mTime->getLastFrameTime()); RUK_CATCH("mLogic->process(mTime->getLastFrameTime())")
+}
+
+void cEngine::shutdown()
+{
+    Ogre::OverlayManager::getSingleton().destroyAll();
+    mSceneManager->removeRenderQueueListener(mOverlaySystem);
+    delete mOverlaySystem;
+    mOverlaySystem = nullptr;
+
+    mLogic->shutdown();
+    delete mLogic;
+    mLogic = nullptr;
+
+    delete mTime;
+    mTime = nullptr;
+
+    mInputManager->shutdown();
+    delete mInputManager;
+    mInputManager = nullptr;
+
+    if (iSettings* settings = iSettings::getSingletonPtr())
+    {
+        settings->setPropertyT("graph", "full_screen", isFullScreen());
+        settings->save();
+    }
+
+    delete g_pluginLoader;
+    g_pluginLoader = nullptr;
+
+    cWindowEvents::forgetWindow(mWindow);
+    mRoot->shutdown();
+
+    mFileManager->shutdown();
+    delete mFileManager;
+    mFileManager = nullptr;
+
+    logMessage("-*- Shutdown engine -*-");
+    delete mRoot;
+    mRoot = nullptr;
+    mWindow = nullptr;
+    mViewport = nullptr;
+    mSceneManager = nullptr;
+    mCamera = nullptr;
+}
+
+Bool cEngine::installComponent(iComponent* component)
+{
+    if (isComponentInstalled(component))
+        OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Component '" + component->getName() + "' already installed",
+                    "bool cEngine::installComponent(iComponent *component)");
+    mComponents.push_back(component);
+    logMessage("Register: component '" + component->getName() + "'");
+    component->install();
+    return true;
+}
+
+void cEngine::uninstallComponent(iComponent* component)
+{
+    auto found = std::find(mComponents.begin(), mComponents.end(), component);
+    if (found == mComponents.end())
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    "There are no insyalled component '" + component->getName() + "'",
+                    "void cEngine::uninstallComponent(iComponent *component)");
+    logMessage("Unregister: component '" + component->getName() + "'");
+    component->uninstall();
+    mComponents.erase(std::find(mComponents.begin(), mComponents.end(), component));
+}
+
+Bool cEngine::isComponentInstalled(iComponent* component)
+{
+    return std::find(mComponents.begin(), mComponents.end(), component) != mComponents.end();
+}
+
+void cEngine::registerListener(iEngineListener* listener)
+{
+    if (isListenerRegistered(listener))
+        OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Listener already registered",
+                    "void cEngine::registerListener(iEngineListener *listener)");
+    mListeners.push_back(listener);
+}
+
+void cEngine::unregisterListener(iEngineListener* listener)
+{
+    auto found = std::find(mListeners.begin(), mListeners.end(), listener);
+    if (found == mListeners.end())
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Listener doesn't registered",
+                    "void cEngine::unregisterListener(iEngineListener *listener)");
+    mListeners.erase(found);
+}
+
+Bool cEngine::isListenerRegistered(iEngineListener* listener)
+{
+    return std::find(mListeners.begin(), mListeners.end(), listener) != mListeners.end();
+}
+
+template <class Call>
+void cEngine::notifyListeners(Call call)
+{
+    const std::vector<iEngineListener*> listeners = mListeners;
+    for (iEngineListener* listener : listeners)
+        call(listener);
+}
+
+Vector2 cEngine::getViewportSize()
+{
+    return Vector2(Float(mViewport->getActualWidth()), Float(mViewport->getActualHeight()));
+}
+
+Bool cEngine::isFullScreen() { return mWindow && mWindow->isFullScreen(); }
+
+Bool cEngine::fitsMonitor()
+{
+    const Vector2 outer = adjustWindowSize(mWindowSize);
+    const Vector2 monitor = getMonitorSize();
+    return outer.x <= monitor.x && outer.y <= monitor.y;
+}
+
+void cEngine::setFullScreen(Bool fullScreen)
+{
+    if (!fullScreen && !fitsMonitor())
+        return;
+    if (fullScreen == isFullScreen())
+        return;
+    const Vector2 size = fullScreen ? getMonitorSize() : mWindowSize;
+    mWindow->setFullscreen(fullScreen, unsigned(size.x), unsigned(size.y));
+    if (iSettings* settings = iSettings::getSingletonPtr())
+        settings->setPropertyT("graph", "full_screen", fullScreen);
+    mWindow->update(true);
+    mWindow->windowMovedOrResized();
+    notifyListeners([&](iEngineListener* listener) { listener->onFullScreenChanged(fullScreen); });
+}
+
+void cEngine::toggleFullScreen() { setFullScreen(!isFullScreen()); }
+
+void cEngine::onWindowResized(Ogre::RenderWindow* window)
+{
+    unsigned int width, height, depth;
+    int left, top;
+    window->getMetrics(width, height, depth, left, top);
+    const Vector2 size = Vector2(Float(width), Float(height));
+    notifyListeners([&](iEngineListener* listener) { listener->onWindowResized(Vector2(0, 0), size); });
+}
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/rukTypes.h"
+#include <OgreCommon.h>
+
+namespace ruk
+{
+// Dash-prefixed keys with plain or double-quoted values; a later pair wins.
+Ogre::NameValuePairList parseCommandLine(const String& text);
+// The command-line text of argv[1..]: joined by single spaces, arguments with white
+// space in double quotes.
+String joinArguments(int argc, const char* const* argv);
+// Runs the application singleton: start, main loop, stop. Reports a failure and
+// returns 1 then; 0 otherwise.
+int runApplication(const String& commandLine);
+// Hands the trace to the application's error report.
+void showFatalError(const String& text);
+}

@@ -1,0 +1,299 @@
+#include "input/cInputManager.h"
+#include "core/cEngine.h"
+#include "ogre/cWindowEvents.h"
+#include <OgreLogManager.h>
+#include <OgreRenderWindow.h>
+#include <OgreStringConverter.h>
+#include <algorithm>
+
+namespace ruk
+{
+namespace
+{
+template <class T>
+bool contains(const std::vector<T*>& list, T* item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <class T>
+void addListener(std::vector<T*>& list, T* listener, const char* message, const char* source)
+{
+    if (contains(list, listener))
+        OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, message, source);
+    list.push_back(listener);
+}
+
+template <class T>
+void removeListener(std::vector<T*>& list, T* listener, const char* message, const char* source)
+{
+    auto found = std::find(list.begin(), list.end(), listener);
+    if (found == list.end())
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, message, source);
+    list.erase(found);
+}
+
+// Calls every listener of a copy of the list: a listener that registers or
+// unregisters during its call changes the list from the next event on.
+template <class T, class Call>
+bool fanOut(const std::vector<T*>& list, Call call)
+{
+    const std::vector<T*> copy = list;
+    for (T* listener : copy)
+        call(listener);
+    return true;
+}
+
+void log(const String& text) { Ogre::LogManager::getSingleton().logMessage(text); }
+
+template <class T>
+T* createDevice(OIS::InputManager* system, OIS::Type type, const char* none, const char* created,
+                const char* failed)
+{
+    if (system->getNumberOfDevices(type) < 1)
+    {
+        log(none);
+        return nullptr;
+    }
+    T* device = static_cast<T*>(system->createInputObject(type, true, ""));
+    if (device)
+        log(created + device->vendor());
+    else
+        log(failed);
+    return device;
+}
+}
+
+cInputManager::cInputManager()
+    : m_inputSystem(nullptr), m_renderWindow(nullptr), m_keyboard(nullptr), m_mouse(nullptr),
+      m_multiTouch(nullptr), m_restartRequested(false), m_cursorVisible(true)
+{
+}
+
+cInputManager::~cInputManager() {}
+
+void cInputManager::initialize(Ogre::RenderWindow* window)
+{
+    m_renderWindow = window;
+    log("-*- Initialize Input manager -*-");
+    createDevices();
+    cWindowEvents::addWindowEventListener(window, this);
+    cEngine::getSingletonPtr()->registerListener(this);
+}
+
+void cInputManager::shutdown()
+{
+    cEngine::getSingletonPtr()->unregisterListener(this);
+    log("-*- Shutdown Input manager -*-");
+    const char* source = "void cInputManager::shutdown()";
+    if (!m_keyListeners.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR,
+                    "There are registered key listeners. Check if you have unregister all listeners, before shutdown",
+                    source);
+    if (!m_mouseListeners.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR,
+                    "There are registered mouse listeners. Check if you have unregister all listeners, before shutdown",
+                    source);
+    if (!m_multiTouchListeners.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR,
+                    "There are registered multitouch listeners. Check if you have unregister all listeners, before "
+                    "shutdown",
+                    source);
+    destroyDevices();
+    cWindowEvents::removeWindowEventListener(m_renderWindow, this);
+}
+
+void cInputManager::createDevices()
+{
+    size_t handle = 0;
+    m_renderWindow->getCustomAttribute("WINDOW", &handle);
+    OIS::ParamList params;
+    params.insert(std::make_pair("WINDOW", Ogre::StringConverter::toString(handle)));
+    params.insert(std::make_pair("x11_mouse_grab", "false"));
+    // The system cursor stays visible unless the engine hides it.
+    params.insert(std::make_pair("x11_mouse_hide", "false"));
+    params.insert(std::make_pair("x11_keyboard_grab", "false"));
+    params.insert(std::make_pair("XAutoRepeatOn", "true"));
+    m_inputSystem = OIS::InputManager::createInputSystem(params);
+    log("\t use ois version: " + m_inputSystem->getVersionName());
+
+    m_mouse = createDevice<OIS::Mouse>(m_inputSystem, OIS::OISMouse, "\t There are no mouse input deveices",
+                                       "\t Create mouse device: ", "\t Can't create mouse device");
+    if (m_mouse)
+        m_mouse->setEventCallback(this);
+    m_keyboard = createDevice<OIS::Keyboard>(m_inputSystem, OIS::OISKeyboard,
+                                             "\t There are no keyboard input deveices",
+                                             "\t Create keyboard device: ", "\t Can't create keyboard device");
+    if (m_keyboard)
+        m_keyboard->setEventCallback(this);
+    m_multiTouch = createDevice<OIS::MultiTouch>(m_inputSystem, OIS::OISMultiTouch,
+                                                 "\t There are no multitouch devices",
+                                                 "\t Create multitouch device: ", "\t Can't create multitouch device");
+    if (m_multiTouch)
+        m_multiTouch->setEventCallback(this);
+    windowResized(m_renderWindow);
+}
+
+void cInputManager::destroyDevices()
+{
+    if (!m_inputSystem)
+        return;
+    if (m_mouse)
+        m_inputSystem->destroyInputObject(m_mouse);
+    if (m_keyboard)
+        m_inputSystem->destroyInputObject(m_keyboard);
+    if (m_multiTouch)
+        m_inputSystem->destroyInputObject(m_multiTouch);
+    m_mouse = nullptr;
+    m_keyboard = nullptr;
+    m_multiTouch = nullptr;
+    OIS::InputManager::destroyInputSystem(m_inputSystem);
+    m_inputSystem = nullptr;
+}
+
+void cInputManager::update()
+{
+    if (m_restartRequested)
+    {
+        m_restartRequested = false;
+        log("Restart input system");
+        destroyDevices();
+        createDevices();
+    }
+    if (m_mouse)
+        m_mouse->capture();
+    if (m_keyboard)
+        m_keyboard->capture();
+    if (m_multiTouch)
+        m_multiTouch->capture();
+}
+
+Bool cInputManager::isKeyDown(OIS::KeyCode key) { return m_keyboard && m_keyboard->isKeyDown(key); }
+
+void cInputManager::registerKeyListener(OIS::KeyListener* listener)
+{
+    addListener(m_keyListeners, listener, "Key listener already registered",
+                "void cInputManager::registerKeyListener(KeyListener *keyListener)");
+}
+
+void cInputManager::unregisterKeyListener(OIS::KeyListener* listener)
+{
+    removeListener(m_keyListeners, listener, "Specified key listener doesn't exist",
+                   "void cInputManager::unregisterKeyListener(KeyListener *keyListener)");
+}
+
+Bool cInputManager::isKeyListenerRegistered(OIS::KeyListener* listener) { return contains(m_keyListeners, listener); }
+
+void cInputManager::registerMouseListener(OIS::MouseListener* listener)
+{
+    addListener(m_mouseListeners, listener, "Mouse listener already registered",
+                "void cInputManager::registerMouseListener(MouseListener *mouseListener)");
+}
+
+void cInputManager::unregisterMouseListener(OIS::MouseListener* listener)
+{
+    removeListener(m_mouseListeners, listener, "Specified mouse listener doesn't exist",
+                   "void cInputManager::unregisterMouseListener(MouseListener *mouseListener)");
+}
+
+Bool cInputManager::isMouseListenerRegistered(OIS::MouseListener* listener)
+{
+    return contains(m_mouseListeners, listener);
+}
+
+void cInputManager::registerMultiTouchListener(OIS::MultiTouchListener* listener)
+{
+    addListener(m_multiTouchListeners, listener, "MultiTouch listener already registered",
+                "void cInputManager::registerMultiTouchListener(MultiTouchListener *multiTouchListener)");
+}
+
+void cInputManager::unregisterMultiTouchListener(OIS::MultiTouchListener* listener)
+{
+    removeListener(m_multiTouchListeners, listener, "Specified multitouch listener doesn't exist",
+                   "void cInputManager::unregisterMultiTouchListener(MultiTouchListener *multiTouchListener)");
+}
+
+Bool cInputManager::isMultiTouchListenerRegistered(OIS::MultiTouchListener* listener)
+{
+    return contains(m_multiTouchListeners, listener);
+}
+
+void cInputManager::registerZoomListener(ZoomListener* listener)
+{
+    addListener(m_zoomListeners, listener, "Zoom listener already registered",
+                "void cInputManager::registerZoomListener(ZoomListener *zoomListener)");
+}
+
+void cInputManager::unregisterZoomListener(ZoomListener* listener)
+{
+    removeListener(m_zoomListeners, listener, "Specified zoom listener doesn't exist",
+                   "void cInputManager::unregisterZoomListener(ZoomListener *zoomListener)");
+}
+
+Bool cInputManager::isZoomListenerRegistered(ZoomListener* listener) { return contains(m_zoomListeners, listener); }
+
+void cInputManager::setCursorVisible(Bool visible)
+{
+    if (m_mouse)
+        m_cursorVisible = visible;
+}
+
+Bool cInputManager::isCursorVisible() { return m_mouse && m_cursorVisible; }
+
+bool cInputManager::keyPressed(const OIS::KeyEvent& arg)
+{
+    return fanOut(m_keyListeners, [&](OIS::KeyListener* l) { l->keyPressed(arg); });
+}
+
+bool cInputManager::keyReleased(const OIS::KeyEvent& arg)
+{
+    return fanOut(m_keyListeners, [&](OIS::KeyListener* l) { l->keyReleased(arg); });
+}
+
+bool cInputManager::mouseMoved(const OIS::MouseEvent& arg)
+{
+    return fanOut(m_mouseListeners, [&](OIS::MouseListener* l) { l->mouseMoved(arg); });
+}
+
+bool cInputManager::mousePressed(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
+{
+    return fanOut(m_mouseListeners, [&](OIS::MouseListener* l) { l->mousePressed(arg, id); });
+}
+
+bool cInputManager::mouseReleased(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
+{
+    return fanOut(m_mouseListeners, [&](OIS::MouseListener* l) { l->mouseReleased(arg, id); });
+}
+
+bool cInputManager::touchMoved(const OIS::MultiTouchEvent& arg)
+{
+    return fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchMoved(arg); });
+}
+
+bool cInputManager::touchPressed(const OIS::MultiTouchEvent& arg)
+{
+    return fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchPressed(arg); });
+}
+
+bool cInputManager::touchReleased(const OIS::MultiTouchEvent& arg)
+{
+    return fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchReleased(arg); });
+}
+
+bool cInputManager::touchCancelled(const OIS::MultiTouchEvent& arg)
+{
+    return fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchCancelled(arg); });
+}
+
+void cInputManager::windowResized(Ogre::RenderWindow*)
+{
+    unsigned int width, height, depth;
+    int left, top;
+    m_renderWindow->getMetrics(width, height, depth, left, top);
+    if (!m_mouse)
+        return;
+    const OIS::MouseState& state = m_mouse->getMouseState();
+    state.width = int(width);
+    state.height = int(height);
+}
+}

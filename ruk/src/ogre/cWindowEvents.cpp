@@ -1,0 +1,215 @@
+#include "ogre/x11.h"
+#include "ogre/cWindowEvents.h"
+#include "ogre/cWindowEventListener.h"
+#include <OgreRenderWindow.h>
+#include <algorithm>
+
+namespace ruk
+{
+namespace
+{
+struct sNative
+{
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+sNative native(Ogre::RenderWindow* window)
+{
+    sNative result;
+    window->getCustomAttribute("XDISPLAY", &result.display);
+    window->getCustomAttribute("WINDOW", &result.window);
+    return result;
+}
+
+bool hasMaximizedState(Display* display, Window window)
+{
+    Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    Atom vert = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    Atom horz = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool maximized = false;
+    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
+                           &data) == X11_SUCCESS && data)
+    {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            maximized = maximized || atoms[i] == vert || atoms[i] == horz;
+    }
+    if (data)
+        XFree(data);
+    return maximized;
+}
+}
+
+std::map<Ogre::RenderWindow*, cWindowEvents::sWindow>& cWindowEvents::windows()
+{
+    static std::map<Ogre::RenderWindow*, sWindow> all;
+    return all;
+}
+
+void cWindowEvents::watchWindow(Ogre::RenderWindow* window)
+{
+    sWindow& entry = windows()[window];
+    entry.width = window->getWidth();
+    entry.height = window->getHeight();
+    sNative x = native(window);
+    if (!x.display)
+        return;
+    XWindowAttributes attributes;
+    XGetWindowAttributes(x.display, x.window, &attributes);
+    XSelectInput(x.display, x.window,
+                 attributes.your_event_mask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask);
+    Atom deleteWindow = XInternAtom(x.display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(x.display, x.window, &deleteWindow, 1);
+}
+
+void cWindowEvents::forgetWindow(Ogre::RenderWindow* window) { windows().erase(window); }
+
+void cWindowEvents::addWindowEventListener(Ogre::RenderWindow* window, cWindowEventListener* listener)
+{
+    std::vector<cWindowEventListener*>& listeners = windows()[window].listeners;
+    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+        listeners.push_back(listener);
+}
+
+void cWindowEvents::removeWindowEventListener(Ogre::RenderWindow* window, cWindowEventListener* listener)
+{
+    auto found = windows().find(window);
+    if (found == windows().end())
+        return;
+    std::vector<cWindowEventListener*>& listeners = found->second.listeners;
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+Bool cWindowEvents::isAppActive(Ogre::RenderWindow* window)
+{
+    auto found = windows().find(window);
+    return found == windows().end() || found->second.appActive;
+}
+
+void cWindowEvents::setAppActive(Ogre::RenderWindow* window, Bool active) { windows()[window].appActive = active; }
+
+void cWindowEvents::messagePump()
+{
+    // Copy the window list: a close request can destroy a window while we walk.
+    std::vector<Ogre::RenderWindow*> all;
+    for (auto& entry : windows())
+        all.push_back(entry.first);
+    for (Ogre::RenderWindow* window : all)
+    {
+        if (windows().find(window) == windows().end() || window->isClosed())
+            continue;
+        sNative x = native(window);
+        if (!x.display)
+            continue;
+        XEvent event;
+        const long mask = StructureNotifyMask | FocusChangeMask | PropertyChangeMask | VisibilityChangeMask;
+        while (windows().count(window) && !window->isClosed() && XCheckWindowEvent(x.display, x.window, mask, &event))
+            handle(window, &event);
+        while (windows().count(window) && !window->isClosed() &&
+               XCheckTypedWindowEvent(x.display, x.window, ClientMessage, &event))
+            handle(window, &event);
+    }
+}
+
+void cWindowEvents::notifyFocus(Ogre::RenderWindow* window, Bool active)
+{
+    if (active)
+        window->setActive(true);
+    setAppActive(window, active);
+    std::vector<cWindowEventListener*> listeners = windows()[window].listeners;
+    for (cWindowEventListener* listener : listeners)
+        listener->windowFocusChange(window);
+}
+
+void cWindowEvents::handleClose(Ogre::RenderWindow* window)
+{
+    std::vector<cWindowEventListener*> listeners = windows()[window].listeners;
+    // Every listener is asked, even after one refused.
+    bool close = true;
+    for (cWindowEventListener* listener : listeners)
+        close = listener->windowClosing(window) && close;
+    if (!close)
+        return;
+    for (cWindowEventListener* listener : listeners)
+        listener->windowClosed(window);
+    window->destroy();
+}
+
+void cWindowEvents::handleStateChange(Ogre::RenderWindow* window)
+{
+    sNative x = native(window);
+    sWindow& entry = windows()[window];
+    const bool maximized = hasMaximizedState(x.display, x.window);
+    const bool requested = maximized && !entry.maximized;
+    entry.maximized = maximized;
+    if (!requested)
+        return;
+    std::vector<cWindowEventListener*> listeners = entry.listeners;
+    for (cWindowEventListener* listener : listeners)
+        listener->windowMaximize(window);
+}
+
+void cWindowEvents::handle(Ogre::RenderWindow* window, void* rawEvent)
+{
+    XEvent& event = *static_cast<XEvent*>(rawEvent);
+    sWindow& entry = windows()[window];
+    switch (event.type)
+    {
+    case ClientMessage:
+    {
+        sNative x = native(window);
+        if (Atom(event.xclient.data.l[0]) == XInternAtom(x.display, "WM_DELETE_WINDOW", False))
+            handleClose(window);
+        break;
+    }
+    case FocusIn:
+        notifyFocus(window, true);
+        break;
+    case FocusOut:
+        notifyFocus(window, false);
+        break;
+    case UnmapNotify:
+        // Minimised: the game is no longer in front.
+        window->setVisible(false);
+        notifyFocus(window, false);
+        break;
+    case MapNotify:
+        window->setVisible(true);
+        break;
+    case PropertyNotify:
+    {
+        sNative x = native(window);
+        if (event.xproperty.atom == XInternAtom(x.display, "_NET_WM_STATE", False))
+            handleStateChange(window);
+        break;
+    }
+    case ConfigureNotify:
+    {
+        const XConfigureEvent& configure = event.xconfigure;
+        const bool resized = unsigned(configure.width) != entry.width || unsigned(configure.height) != entry.height;
+        const bool moved = configure.x != entry.left || configure.y != entry.top;
+        entry.width = configure.width;
+        entry.height = configure.height;
+        entry.left = configure.x;
+        entry.top = configure.y;
+        window->windowMovedOrResized();
+        std::vector<cWindowEventListener*> listeners = entry.listeners;
+        for (cWindowEventListener* listener : listeners)
+        {
+            if (moved)
+                listener->windowMoved(window);
+            if (resized)
+                listener->windowResized(window);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+}

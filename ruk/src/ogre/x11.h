@@ -1,0 +1,9 @@
+#pragma once
+// Xlib, without its macros that clash with the engine's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef Bool
+#undef Status
+#undef Success
+static const int X11_SUCCESS = 0;

@@ -1,0 +1,189 @@
+#include "ogre/x11.h"
+#include "ogre/x11Window.h"
+#include "core/cEngine.h"
+#include <OgreImage.h>
+#include <OgreLogManager.h>
+#include <OgreRenderWindow.h>
+#include <OgreResourceGroupManager.h>
+#include <vector>
+
+namespace x11Window
+{
+namespace
+{
+struct sNative
+{
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+sNative renderWindow(Ogre::RenderWindow* window = nullptr)
+{
+    sNative native;
+    if (!window)
+    {
+        ruk::cEngine* engine = ruk::cEngine::getSingletonPtr();
+        window = engine ? engine->mWindow : nullptr;
+    }
+    if (!window)
+        return native;
+    window->getCustomAttribute("XDISPLAY", &native.display);
+    window->getCustomAttribute("WINDOW", &native.window);
+    return native;
+}
+
+bool findOfClass(Display* display, Window window, const ruk::String& className, Window& found)
+{
+    XClassHint hint{};
+    if (XGetClassHint(display, window, &hint))
+    {
+        const bool match = hint.res_class && className == hint.res_class;
+        if (hint.res_name)
+            XFree(hint.res_name);
+        if (hint.res_class)
+            XFree(hint.res_class);
+        if (match)
+        {
+            found = window;
+            return true;
+        }
+    }
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return false;
+    bool result = false;
+    for (unsigned int i = 0; i < count && !result; ++i)
+        result = findOfClass(display, children[i], className, found);
+    if (children)
+        XFree(children);
+    return result;
+}
+
+void sendNetWmMessage(Display* display, Window window, const char* type, long data0, long data1)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, type, False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = data0;
+    event.xclient.data.l[1] = data1;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+}
+
+sFrame frameExtents()
+{
+    sFrame frame{4, 4, 28, 4};
+    sNative native = renderWindow();
+    if (!native.display)
+        return frame;
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Atom extents = XInternAtom(native.display, "_NET_FRAME_EXTENTS", True);
+    if (extents != None &&
+        XGetWindowProperty(native.display, native.window, extents, 0, 4, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == X11_SUCCESS &&
+        data && count == 4)
+    {
+        const long* values = reinterpret_cast<const long*>(data);
+        frame = sFrame{int(values[0]), int(values[1]), int(values[2]), int(values[3])};
+    }
+    if (data)
+        XFree(data);
+    return frame;
+}
+
+bool monitorSize(ruk::Vector2& size)
+{
+    sNative native = renderWindow();
+    Display* display = native.display ? native.display : XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const int screen = DefaultScreen(display);
+    size = ruk::Vector2(ruk::Float(DisplayWidth(display, screen)), ruk::Float(DisplayHeight(display, screen)));
+    if (display != native.display)
+        XCloseDisplay(display);
+    return true;
+}
+
+void setTitle(const ruk::String& utf8Title)
+{
+    sNative native = renderWindow();
+    if (!native.display)
+        return;
+    XStoreName(native.display, native.window, utf8Title.c_str());
+    XChangeProperty(native.display, native.window, XInternAtom(native.display, "_NET_WM_NAME", False),
+                    XInternAtom(native.display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(utf8Title.c_str()), int(utf8Title.size()));
+    XFlush(native.display);
+}
+
+void setIcon(int iconId)
+{
+    sNative native = renderWindow();
+    const ruk::String name = "icons/" + std::to_string(iconId) + ".png";
+    if (!native.display || iconId < 0 ||
+        !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(name))
+        return;
+    Ogre::Image image;
+    image.load(name, Ogre::ResourceGroupManager::getSingleton().findGroupContainingResource(name));
+    std::vector<unsigned long> data{image.getWidth(), image.getHeight()};
+    for (uint32_t y = 0; y < image.getHeight(); ++y)
+        for (uint32_t x = 0; x < image.getWidth(); ++x)
+            data.push_back(image.getColourAt(x, y, 0).getAsARGB());
+    XChangeProperty(native.display, native.window, XInternAtom(native.display, "_NET_WM_ICON", False),
+                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(data.data()),
+                    int(data.size()));
+    XFlush(native.display);
+}
+
+void setClass(Ogre::RenderWindow* window, const ruk::String& className)
+{
+    sNative native = renderWindow(window);
+    if (!native.display)
+        return;
+    XClassHint hint;
+    hint.res_name = const_cast<char*>(className.c_str());
+    hint.res_class = const_cast<char*>(className.c_str());
+    XSetClassHint(native.display, native.window, &hint);
+    XFlush(native.display);
+}
+
+void setMinimumSize(Ogre::RenderWindow* window, int width, int height)
+{
+    sNative native = renderWindow(window);
+    if (!native.display)
+        return;
+    XSizeHints* hints = XAllocSizeHints();
+    long supplied = 0;
+    XGetWMNormalHints(native.display, native.window, hints, &supplied);
+    hints->flags |= PMinSize;
+    hints->min_width = width;
+    hints->min_height = height;
+    XSetWMNormalHints(native.display, native.window, hints);
+    XFree(hints);
+}
+
+bool raiseWindowOfClass(const ruk::String& className)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    Window found = 0;
+    const bool exists = findOfClass(display, DefaultRootWindow(display), className, found);
+    if (exists)
+    {
+        // Restores a minimised window and brings it to the front.
+        XMapRaised(display, found);
+        sendNetWmMessage(display, found, "_NET_ACTIVE_WINDOW", 1, CurrentTime);
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    return exists;
+}
+}

@@ -1,0 +1,26 @@
+#pragma once
+// X11 operations on the render window that OGRE does not offer.
+#include "core/rukTypes.h"
+
+namespace Ogre { class RenderWindow; }
+
+namespace x11Window
+{
+struct sFrame
+{
+    int left, right, top, bottom;
+};
+
+// The window manager's decoration around the render window; a typical title bar
+// and border when there is no window or the window manager does not say.
+sFrame frameExtents();
+// The size of the screen the game runs on; false without a display.
+bool monitorSize(ruk::Vector2& size);
+void setTitle(const ruk::String& utf8Title);
+// Sets the window icon from the image "icons/<id>.png" in the game data, when there is one.
+void setIcon(int iconId);
+void setClass(Ogre::RenderWindow* window, const ruk::String& className);
+void setMinimumSize(Ogre::RenderWindow* window, int width, int height);
+// Finds a top-level window of the class, restores or raises it; false when none exists.
+bool raiseWindowOfClass(const ruk::String& className);
+}

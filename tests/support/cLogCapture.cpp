@@ -1,0 +1,36 @@
+#include "support/cLogCapture.h"
+#include <OgreLogManager.h>
+
+cLogCapture::cLogCapture()
+{
+    Ogre::LogManager* manager = Ogre::LogManager::getSingletonPtr();
+    if (!manager)
+        manager = new Ogre::LogManager();
+    if (!manager->getDefaultLog())
+        manager->createLog("test.log", true, false, true);
+    manager->getDefaultLog()->addListener(this);
+}
+
+cLogCapture::~cLogCapture()
+{
+    if (Ogre::LogManager* manager = Ogre::LogManager::getSingletonPtr())
+        if (Ogre::Log* log = manager->getDefaultLog())
+            log->removeListener(this);
+}
+
+void cLogCapture::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
+                                bool&)
+{
+    m_lines.push_back(message);
+}
+
+bool cLogCapture::contains(const std::string& text) const { return count(text) > 0; }
+
+size_t cLogCapture::count(const std::string& text) const
+{
+    size_t found = 0;
+    for (const std::string& line : m_lines)
+        if (line.find(text) != std::string::npos)
+            ++found;
+    return found;
+}

@@ -1,0 +1,18 @@
+#!/bin/bash
+# Runs a command under a private Xvfb server (a screen larger than the game window).
+# Xvfb picks a free display itself, so tests can run in parallel.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
+if [ ! -s "$displayfile" ]; then
+  echo "xvfb-run.sh: Xvfb did not start" >&2
+  kill "$xvfb" 2>/dev/null; rm -f "$displayfile"; exit 1
+fi
+export DISPLAY=":$(cat "$displayfile")"
+rm -f "$displayfile"
+"$@"
+status=$?
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+exit $status

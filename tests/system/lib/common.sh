@@ -1,0 +1,61 @@
+# Shared steps of the whole-program tests. Each test runs under its own Xvfb server
+# (DISPLAY is set) with the build folder as its first argument and working folder.
+set -u
+BUILD_DIR=${1:?build folder}
+GAME="$BUILD_DIR/plumvale"
+TOOLS="$BUILD_DIR/test_tools"
+WORK=$(mktemp -d /tmp/ruk-system-XXXXXX)
+GAME_PIDS=()
+
+cleanup() {
+  for pid in "${GAME_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$WORK"/*/ruk.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 40 "$log"; }; done
+  exit 1
+}
+
+# start_game NAME [ARGS...]: runs the game in the background with its own writable
+# folder $WORK/NAME; its pid is in GAME_PID.
+start_game() {
+  local name=$1; shift
+  (cd "$BUILD_DIR" && exec "$GAME" -sharedDir "$WORK/$name" "$@" > "$WORK/$name.out" 2>&1) &
+  GAME_PID=$!
+  GAME_PIDS+=("$GAME_PID")
+}
+
+# wait_for_text FILE TEXT [SECONDS]
+wait_for_text() {
+  local file=$1 text=$2 limit=${3:-60}
+  for _ in $(seq $((limit * 10))); do
+    grep -qF -- "$text" "$file" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "'$text' did not appear in $file within ${limit}s"
+}
+
+# wait_for_exit PID [SECONDS]: sets EXIT_STATUS.
+wait_for_exit() {
+  local pid=$1 limit=${2:-60}
+  for _ in $(seq $((limit * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"; EXIT_STATUS=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "process $pid did not exit within ${limit}s"
+}
+
+# line_of FILE TEXT: the number of the first line holding TEXT (0 when none).
+line_of() {
+  local n
+  n=$(grep -nF -- "$2" "$1" | head -n 1 | cut -d: -f1)
+  echo "${n:-0}"
+}
+
+WINDOW_CLASS="Korvath_Korvath/PlumvaleRidge"

@@ -1,0 +1,19 @@
+# A second start while the first runs finds the first window, raises it and exits at
+# once, without a window, a log or a second main loop.
+source "$(dirname "$0")/lib/common.sh"
+
+start_game first
+FIRST=$GAME_PID
+wait_for_text "$WORK/first/ruk.log" "-*- Initialize main loop -*-"
+
+start_game second
+wait_for_exit "$GAME_PID" 10
+[ "$EXIT_STATUS" = 0 ] || fail "second instance exit status $EXIT_STATUS"
+[ -e "$WORK/second/ruk.log" ] && fail "the second instance wrote a log"
+[ "$(grep -cF -- "-*- Initialize main loop -*-" "$WORK/first/ruk.log")" = 1 ] || fail "a second main loop banner"
+kill -0 "$FIRST" || fail "the first instance ended"
+
+"$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window to close"
+wait_for_exit "$FIRST"
+[ "$EXIT_STATUS" = 0 ] || fail "first instance exit status $EXIT_STATUS"
+echo "second_instance: ok"

@@ -1,0 +1,24 @@
+# The game starts, logs its banners in start-up order, and a close request from the
+# window manager reaches the delegate, which ends the game cleanly.
+source "$(dirname "$0")/lib/common.sh"
+
+start_game first
+LOG="$WORK/first/ruk.log"
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+"$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window of class $WINDOW_CLASS"
+wait_for_exit "$GAME_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+
+engine=$(line_of "$LOG" "-*- Initialize engine version: 0.2.0 (Zanthor) rev. 0 -*-")
+input=$(line_of "$LOG" "-*- Initialize Input manager -*-")
+loop=$(line_of "$LOG" "-*- Initialize main loop -*-")
+close=$(line_of "$LOG" "onClose(): exit requested")
+loop_down=$(line_of "$LOG" "-*- Shutdown main loop -*-")
+input_down=$(line_of "$LOG" "-*- Shutdown Input manager -*-")
+engine_down=$(line_of "$LOG" "-*- Shutdown engine -*-")
+[ "$engine" -gt 0 ] && [ "$input" -gt "$engine" ] && [ "$loop" -gt "$input" ] || fail "start-up banners out of order"
+[ "$close" -gt "$loop" ] || fail "the close request did not reach the delegate"
+[ "$loop_down" -gt "$close" ] && [ "$input_down" -gt "$loop_down" ] && [ "$engine_down" -gt "$input_down" ] \
+  || fail "shut-down banners out of order"
+grep -q "Error:" "$LOG" && fail "an error was logged"
+echo "startup_shutdown: ok"
