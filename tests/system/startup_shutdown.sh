@@ -20,5 +20,10 @@ engine_down=$(line_of "$LOG" "-*- Shutdown engine -*-")
 [ "$close" -gt "$loop" ] || fail "the close request did not reach the delegate"
 [ "$loop_down" -gt "$close" ] && [ "$input_down" -gt "$loop_down" ] && [ "$engine_down" -gt "$input_down" ] \
   || fail "shut-down banners out of order"
+helpers=$(line_of "$LOG" "-*- Initialize Helpers -*-")
+helpers_down=$(line_of "$LOG" "-*- Shutdown Helpers -*-")
+[ "$helpers" -gt "$input" ] && [ "$loop" -gt "$helpers" ] || fail "the Helpers were not installed during start-up"
+[ "$helpers_down" -gt "$loop_down" ] && [ "$engine_down" -gt "$helpers_down" ] \
+  || fail "the Helpers were not uninstalled during shut-down"
 grep -q "Error:" "$LOG" && fail "an error was logged"
 echo "startup_shutdown: ok"

@@ -4,6 +4,7 @@
 #include "core/cFileManager.h"
 #include "core/cLogic.h"
 #include "core/cStaticPluginLoader.h"
+#include "core/helpers.h"
 #include "core/iComponent.h"
 #include "core/iEngineListener.h"
 #include "core/platform.h"
@@ -120,6 +121,8 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
 
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(0);
 
+    installHelpers();
+
     UInt defaultMipMaps = 0;
     readConstant("graph", "default_mip_maps", defaultMipMaps);
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(defaultMipMaps);
@@ -202,6 +205,8 @@ void cEngine::update(Float dt)
 
 void cEngine::shutdown()
 {
+    uninstallHelpers();
+
     Ogre::OverlayManager::getSingleton().destroyAll();
     mSceneManager->removeRenderQueueListener(mOverlaySystem);
     delete mOverlaySystem;
