@@ -11,6 +11,7 @@
 #include "input/cInputManager.h"
 #include "ogre/cWindowEvents.h"
 #include "ogre/x11Window.h"
+#include "sound/cSoundManager.h"
 #include "utils/cTime.h"
 #include <Ogre.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -38,6 +39,7 @@ Bool isZipName(const String& path)
 cEngine::cEngine()
     : mRoot(nullptr), mWindow(nullptr), mViewport(nullptr), mSceneManager(nullptr), mCamera(nullptr),
       mLogic(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mInputManager(nullptr), mFileManager(nullptr),
+      mSoundManager(nullptr),
       mWindowSize(1024, 768)
 {
 }
@@ -115,6 +117,9 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
 
     mTime = new cTime();
+
+    mSoundManager = new cSoundManager();
+    mSoundManager->initialize();
 
     mLogic = new cLogic();
     mLogic->initialize();
@@ -200,6 +205,7 @@ void cEngine::update(Float dt)
 {
     RUK_TRY mTime->update(dt); RUK_CATCH("mTime->update(dt)")
     RUK_TRY mInputManager->update(); RUK_CATCH("mInputManager->update()")
+    RUK_TRY mSoundManager->update(dt); RUK_CATCH("mSoundManager->update(dt)")
     RUK_TRY mLogic->process(mTime->getLastFrameTime()); RUK_CATCH("mLogic->process(mTime->getLastFrameTime())")
 }
 
@@ -215,6 +221,13 @@ void cEngine::shutdown()
     mLogic->shutdown();
     delete mLogic;
     mLogic = nullptr;
+
+    if (mSoundManager)
+    {
+        mSoundManager->shutdown();
+        delete mSoundManager;
+        mSoundManager = nullptr;
+    }
 
     delete mTime;
     mTime = nullptr;

@@ -24,6 +24,7 @@ class cLogic;
 class cTime;
 class cInputManager;
 class cFileManager;
+class cSoundManager;
 class iComponent;
 class iEngineListener;
 
@@ -83,6 +84,7 @@ public:
     cTime* mTime;
     cInputManager* mInputManager;
     cFileManager* mFileManager;
+    cSoundManager* mSoundManager;
     std::vector<iComponent*> mComponents;
     String mGameDataDir;
     String mWritableDir;
