@@ -21,11 +21,13 @@ static bool matches(Display* display, Window window, bool byClass, const std::st
             XFree(hint.res_class);
         return match;
     }
-    char* name = nullptr;
-    if (!XFetchName(display, window, &name) || !name)
+    // The raw bytes of WM_NAME, whatever its encoding: a program running in a UTF-8
+    // locale stores it as UTF-8, which XFetchName does not return.
+    XTextProperty name{};
+    if (!XGetWMName(display, window, &name) || !name.value)
         return false;
-    bool match = wanted == name;
-    XFree(name);
+    bool match = name.format == 8 && wanted == std::string(reinterpret_cast<char*>(name.value), name.nitems);
+    XFree(name.value);
     return match;
 }
 
