@@ -1,6 +1,8 @@
 #include "support/cTempDir.h"
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -18,4 +20,12 @@ cTempDir::~cTempDir()
 {
     std::error_code error;
     std::filesystem::remove_all(m_path, error);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }

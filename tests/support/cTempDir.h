@@ -17,3 +17,6 @@ public:
 private:
     std::string m_path;
 };
+
+// The whole content of a file; empty when it can't be read.
+std::string readFile(const std::string& path);

@@ -1,9 +1,13 @@
 #include "core/cEngine.h"
 #include "core/callStack.h"
 #include "core/cApplication.h"
+#include "core/cConstants.h"
 #include "core/cFileManager.h"
 #include "core/cLogic.h"
+#include "core/cSettings.h"
 #include "core/cStaticPluginLoader.h"
+#include "core/cStringManager.h"
+#include "core/cXmlManager.h"
 #include "core/helpers.h"
 #include "core/iComponent.h"
 #include "core/iEngineListener.h"
@@ -38,8 +42,8 @@ Bool isZipName(const String& path)
 
 cEngine::cEngine()
     : mRoot(nullptr), mWindow(nullptr), mViewport(nullptr), mSceneManager(nullptr), mCamera(nullptr),
-      mLogic(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mInputManager(nullptr), mFileManager(nullptr),
-      mSoundManager(nullptr),
+      mLogic(nullptr), mXmlManager(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mStringManager(nullptr),
+      mInputManager(nullptr), mFileManager(nullptr), mSoundManager(nullptr), mSettings(nullptr),
       mWindowSize(1024, 768)
 {
 }
@@ -86,9 +90,12 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     logMessage("-*- Initialize engine version: " + getVersionString(getVersion()) + " -*-");
 
     g_pluginLoader = new cStaticPluginLoader(mRoot);
+    mXmlManager = new cXmlManager();
     mOverlaySystem = new Ogre::OverlaySystem();
 
     addResourceLocations(pairs);
+
+    loadConfiguration();
 
     if (mRoot->getAvailableRenderers().empty())
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Can't find suitable render", "cApplication::initialize()");
@@ -157,6 +164,17 @@ void cEngine::addResourceLocations(const Ogre::NameValuePairList& pairs)
         groups.addResourceLocation(mGameDataDir + "/" + path, isZipName(path) ? "Zip" : "FileSystem",
                                    RESOURCE_GROUP_GAME_DATA, true, true);
     groups.addResourceLocation(mWritableDir, "FileSystem", RESOURCE_GROUP_GAME_DATA, true, true);
+}
+
+void cEngine::loadConfiguration()
+{
+    (new cConstants())->load("common/constants.xml");
+
+    mSettings = new cSettings("common/settings.xml", mWritableDir);
+    mSettings->load();
+
+    mStringManager = new cStringManager();
+    mStringManager->load();
 }
 
 void cEngine::createRenderWindow(const Ogre::NameValuePairList& pairs)
@@ -232,15 +250,23 @@ void cEngine::shutdown()
     delete mTime;
     mTime = nullptr;
 
+    mStringManager->shutdown();
+    delete mStringManager;
+    mStringManager = nullptr;
+
+    delete mXmlManager;
+    mXmlManager = nullptr;
+
     mInputManager->shutdown();
     delete mInputManager;
     mInputManager = nullptr;
 
-    if (iSettings* settings = iSettings::getSingletonPtr())
-    {
-        settings->setPropertyT("graph", "full_screen", isFullScreen());
-        settings->save();
-    }
+    mSettings->setPropertyT("graph", "full_screen", isFullScreen());
+    mSettings->save();
+    delete mSettings;
+    mSettings = nullptr;
+
+    delete iConstants::getSingletonPtr();
 
     delete g_pluginLoader;
     g_pluginLoader = nullptr;

@@ -25,6 +25,9 @@ class cTime;
 class cInputManager;
 class cFileManager;
 class cSoundManager;
+class cXmlManager;
+class cSettings;
+class cStringManager;
 class iComponent;
 class iEngineListener;
 
@@ -80,11 +83,14 @@ public:
     Ogre::SceneManager* mSceneManager;
     Ogre::Camera* mCamera;
     cLogic* mLogic;
+    cXmlManager* mXmlManager;
     Ogre::OverlaySystem* mOverlaySystem;
     cTime* mTime;
+    cStringManager* mStringManager;
     cInputManager* mInputManager;
     cFileManager* mFileManager;
     cSoundManager* mSoundManager;
+    cSettings* mSettings;
     std::vector<iComponent*> mComponents;
     String mGameDataDir;
     String mWritableDir;
@@ -95,6 +101,7 @@ private:
     static void logMissingProperty(const String& section, const String& name);
     void createRenderWindow(const Ogre::NameValuePairList& params);
     void addResourceLocations(const Ogre::NameValuePairList& params);
+    void loadConfiguration();
     template <class Call>
     void notifyListeners(Call call);
 };

@@ -1,0 +1,13 @@
+#pragma once
+#include "core/rukTypes.h"
+
+namespace ruk
+{
+// Writes the text as a whole UTF-8 file without byte-order mark, creating the missing
+// folders on the way. The new content goes to a temporary file beside the target that
+// then replaces it, so a failed write leaves the previous file as it was. False (with
+// the reason logged) when the file could not be written.
+Bool saveTextFile(const String& path, const UTFString& text);
+// The same as UTF-16 little-endian with its byte-order mark.
+Bool saveTextFileUtf16(const String& path, const UTFString& text);
+}
