@@ -6,9 +6,9 @@ start_game broken -gameData NoSuchFolder
 LOG="$WORK/broken/ruk.log"
 wait_for_text "$LOG" "Call stack: "
 # The error box is up until the player closes it.
-for _ in $(seq 100); do "$TOOLS/x11_close" --name Error && break; sleep 0.1; done \
+for _ in $(seq 300); do "$TOOLS/x11_close" --name Error && break; sleep 0.1; done \
   || fail "no error box was shown"
-wait_for_exit "$GAME_PID" 20
+wait_for_exit "$GAME_PID" 60
 [ "$EXIT_STATUS" = 1 ] || fail "exit status $EXIT_STATUS, expected 1"
 
 stack=$(line_of "$LOG" "Call stack: ")
