@@ -5,10 +5,16 @@ source "$(dirname "$0")/lib/common.sh"
 start_game broken -gameData NoSuchFolder
 LOG="$WORK/broken/ruk.log"
 wait_for_text "$LOG" "Call stack: "
-# The error box is up until the player closes it.
-for _ in $(seq 300); do "$TOOLS/x11_close" --name Error && break; sleep 0.1; done \
-  || fail "no error box was shown"
-wait_for_exit "$GAME_PID" 60
+# The error box is up until the player closes it. A close request sent before the box
+# listens for it is lost, so ask again until the game has ended.
+shown=0
+for _ in $(seq 600); do
+  kill -0 "$GAME_PID" 2>/dev/null || break
+  "$TOOLS/x11_close" --name Error && shown=1
+  sleep 0.1
+done
+[ "$shown" = 1 ] || fail "no error box was shown"
+wait_for_exit "$GAME_PID" 10
 [ "$EXIT_STATUS" = 1 ] || fail "exit status $EXIT_STATUS, expected 1"
 
 stack=$(line_of "$LOG" "Call stack: ")
