@@ -25,6 +25,7 @@ class cTime;
 class cInputManager;
 class cFileManager;
 class cSoundManager;
+class cEngineDebug;
 class iComponent;
 class iEngineListener;
 
@@ -89,6 +90,7 @@ public:
     String mGameDataDir;
     String mWritableDir;
     Vector2 mWindowSize;
+    cEngineDebug* mEngineDebug;
     std::vector<iEngineListener*> mListeners;
 
 private:
