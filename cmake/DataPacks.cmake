@@ -3,21 +3,34 @@
 # and copies data/splash to the folder "splash" beside "Data".
 set(RUK_DATA_OUT ${CMAKE_BINARY_DIR}/Data)
 
+# ruk_pack_folder(FOLDER PACK [EXTRA files...]): the extra files (taken from Debian
+# packages) are packed at the archive's top level beside the folder's content.
 function(ruk_pack_folder folder pack)
+  cmake_parse_arguments(ARG "" "" "EXTRA" ${ARGN})
   set(src ${CMAKE_SOURCE_DIR}/data/${folder})
+  set(stage ${CMAKE_BINARY_DIR}/pack_stage/${folder})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${src}/*)
   set(out ${RUK_DATA_OUT}/${pack})
+  set(copy_extra "")
+  if(ARG_EXTRA)
+    set(copy_extra COMMAND ${CMAKE_COMMAND} -E copy ${ARG_EXTRA} ${stage})
+  endif()
   add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E remove_directory ${stage}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${src} ${stage}
+    ${copy_extra}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${RUK_DATA_OUT}
     COMMAND ${CMAKE_COMMAND} -E remove -f ${out}
-    COMMAND ${CMAKE_COMMAND} -E tar cf ${out} --format=zip .
-    WORKING_DIRECTORY ${src}
-    DEPENDS ${files}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${stage} ${CMAKE_COMMAND} -E tar cf ${out} --format=zip .
+    DEPENDS ${files} ${ARG_EXTRA}
     COMMENT "Packing ${pack}")
   set(RUK_PACKS ${RUK_PACKS} ${out} PARENT_SCOPE)
 endfunction()
 
-ruk_pack_folder(engine engine.pack)
+# The debug overlay's font (package fonts-dejavu-core).
+find_file(RUK_DEBUG_FONT DejaVuSansMono.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
+
+ruk_pack_folder(engine engine.pack EXTRA ${RUK_DEBUG_FONT})
 ruk_pack_folder(game data.pack)
 ruk_pack_folder(sounds sounds.pack)
 

@@ -12,6 +12,7 @@
 #include "core/iComponent.h"
 #include "core/iEngineListener.h"
 #include "core/platform.h"
+#include "debug/cEngineDebug.h"
 #include "input/cInputManager.h"
 #include "ogre/cWindowEvents.h"
 #include "ogre/x11Window.h"
@@ -44,7 +45,7 @@ cEngine::cEngine()
     : mRoot(nullptr), mWindow(nullptr), mViewport(nullptr), mSceneManager(nullptr), mCamera(nullptr),
       mLogic(nullptr), mXmlManager(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mStringManager(nullptr),
       mInputManager(nullptr), mFileManager(nullptr), mSoundManager(nullptr), mSettings(nullptr),
-      mWindowSize(1024, 768)
+      mWindowSize(1024, 768), mEngineDebug(nullptr)
 {
 }
 
@@ -132,6 +133,15 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     mLogic->initialize();
 
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(0);
+
+    if (cApplication::getSingletonPtr()->isDebugMode())
+    {
+        mEngineDebug = new cEngineDebug();
+        mEngineDebug->initialize();
+        Bool showFps = false;
+        readConstant("debug", "show_fps", showFps);
+        mEngineDebug->showOverlay(showFps, true);
+    }
 
     installHelpers();
 
@@ -225,11 +235,22 @@ void cEngine::update(Float dt)
     RUK_TRY mInputManager->update(); RUK_CATCH("mInputManager->update()")
     RUK_TRY mSoundManager->update(dt); RUK_CATCH("mSoundManager->update(dt)")
     RUK_TRY mLogic->process(mTime->getLastFrameTime()); RUK_CATCH("mLogic->process(mTime->getLastFrameTime())")
+    if (mEngineDebug)
+    {
+        RUK_TRY mEngineDebug->process(); RUK_CATCH("mEngineDebug->process()")
+    }
 }
 
 void cEngine::shutdown()
 {
     uninstallHelpers();
+
+    if (mEngineDebug)
+    {
+        mEngineDebug->shutdown();
+        delete mEngineDebug;
+        mEngineDebug = nullptr;
+    }
 
     Ogre::OverlayManager::getSingleton().destroyAll();
     mSceneManager->removeRenderQueueListener(mOverlaySystem);

@@ -28,6 +28,7 @@ class cSoundManager;
 class cXmlManager;
 class cSettings;
 class cStringManager;
+class cEngineDebug;
 class iComponent;
 class iEngineListener;
 
@@ -95,6 +96,7 @@ public:
     String mGameDataDir;
     String mWritableDir;
     Vector2 mWindowSize;
+    cEngineDebug* mEngineDebug;
     std::vector<iEngineListener*> mListeners;
 
 private:

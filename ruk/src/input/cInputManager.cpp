@@ -1,9 +1,13 @@
 #include "input/cInputManager.h"
 #include "core/cEngine.h"
+#include "core/platform.h"
+#include "input/sTouchEvent.h"
+#include "ogre/x11Window.h"
 #include "ogre/cWindowEvents.h"
 #include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreStringConverter.h>
+#include <OgreViewport.h>
 #include <algorithm>
 
 namespace ruk
@@ -66,7 +70,7 @@ T* createDevice(OIS::InputManager* system, OIS::Type type, const char* none, con
 
 cInputManager::cInputManager()
     : m_inputSystem(nullptr), m_renderWindow(nullptr), m_keyboard(nullptr), m_mouse(nullptr),
-      m_multiTouch(nullptr), m_restartRequested(false), m_cursorVisible(true)
+      m_multiTouch(nullptr), m_restartRequested(false), m_mouseTouch(0), m_cursorVisible(true)
 {
 }
 
@@ -120,7 +124,10 @@ void cInputManager::createDevices()
     m_mouse = createDevice<OIS::Mouse>(m_inputSystem, OIS::OISMouse, "\t There are no mouse input deveices",
                                        "\t Create mouse device: ", "\t Can't create mouse device");
     if (m_mouse)
+    {
         m_mouse->setEventCallback(this);
+        startAbsolutePosition();
+    }
     m_keyboard = createDevice<OIS::Keyboard>(m_inputSystem, OIS::OISKeyboard,
                                              "\t There are no keyboard input deveices",
                                              "\t Create keyboard device: ", "\t Can't create keyboard device");
@@ -132,6 +139,17 @@ void cInputManager::createDevices()
     if (m_multiTouch)
         m_multiTouch->setEventCallback(this);
     windowResized(m_renderWindow);
+}
+
+// OIS on X11 adds up the pointer's moves from the window point (6, 6) on, but starts
+// its absolute position at (0, 0). Starting it at (6, 6) as well makes the absolute
+// position the pointer's position in the window.
+void cInputManager::startAbsolutePosition()
+{
+    const int start = 6;
+    OIS::MouseState& state = const_cast<OIS::MouseState&>(m_mouse->getMouseState());
+    state.X.abs = start;
+    state.Y.abs = start;
 }
 
 void cInputManager::destroyDevices()
@@ -147,6 +165,7 @@ void cInputManager::destroyDevices()
     m_mouse = nullptr;
     m_keyboard = nullptr;
     m_multiTouch = nullptr;
+    m_keysDown.reset();
     OIS::InputManager::destroyInputSystem(m_inputSystem);
     m_inputSystem = nullptr;
 }
@@ -232,21 +251,31 @@ void cInputManager::unregisterZoomListener(ZoomListener* listener)
 
 Bool cInputManager::isZoomListenerRegistered(ZoomListener* listener) { return contains(m_zoomListeners, listener); }
 
+// OIS on X11 can only hide the cursor for good at start-up; the engine shows and
+// hides it on the render window itself.
 void cInputManager::setCursorVisible(Bool visible)
 {
-    if (m_mouse)
-        m_cursorVisible = visible;
+    if (!m_mouse)
+        return;
+    m_cursorVisible = visible;
+    x11Window::setCursorVisible(m_renderWindow, visible);
 }
 
 Bool cInputManager::isCursorVisible() { return m_mouse && m_cursorVisible; }
 
 bool cInputManager::keyPressed(const OIS::KeyEvent& arg)
 {
+    // X repeats a held key; the engine's own repeat handling expects one press per hold.
+    const size_t key = size_t(arg.key) % m_keysDown.size();
+    if (m_keysDown.test(key))
+        return true;
+    m_keysDown.set(key);
     return fanOut(m_keyListeners, [&](OIS::KeyListener* l) { l->keyPressed(arg); });
 }
 
 bool cInputManager::keyReleased(const OIS::KeyEvent& arg)
 {
+    m_keysDown.reset(size_t(arg.key) % m_keysDown.size());
     return fanOut(m_keyListeners, [&](OIS::KeyListener* l) { l->keyReleased(arg); });
 }
 
@@ -267,22 +296,78 @@ bool cInputManager::mouseReleased(const OIS::MouseEvent& arg, OIS::MouseButtonID
 
 bool cInputManager::touchMoved(const OIS::MultiTouchEvent& arg)
 {
-    return fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchMoved(arg); });
+    fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchMoved(arg); });
+    touchToMouse(arg, TOUCH_MOVED);
+    return true;
 }
 
 bool cInputManager::touchPressed(const OIS::MultiTouchEvent& arg)
 {
-    return fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchPressed(arg); });
+    fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchPressed(arg); });
+    touchToMouse(arg, TOUCH_PRESSED);
+    return true;
 }
 
 bool cInputManager::touchReleased(const OIS::MultiTouchEvent& arg)
 {
-    return fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchReleased(arg); });
+    fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchReleased(arg); });
+    touchToMouse(arg, TOUCH_RELEASED);
+    return true;
 }
 
 bool cInputManager::touchCancelled(const OIS::MultiTouchEvent& arg)
 {
-    return fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchCancelled(arg); });
+    fanOut(m_multiTouchListeners, [&](OIS::MultiTouchListener* l) { l->touchCancelled(arg); });
+    touchToMouse(arg, TOUCH_CANCELLED);
+    return true;
+}
+
+// One touch at a time drives the mouse listeners, so that they also serve touch screens.
+void cInputManager::touchToMouse(const OIS::MultiTouchEvent& arg, eTouchKind kind)
+{
+    const Int id = touchIdOf(arg);
+    const Bool drives = kind == TOUCH_CANCELLED ? id == m_mouseTouch : (id == m_mouseTouch || m_mouseTouch == 0);
+    if (!drives)
+        return;
+    OIS::MouseState state;
+    state.X = arg.state.X;
+    state.Y = arg.state.Y;
+    state.Z = arg.state.Z;
+    const OIS::MouseEvent event(nullptr, state);
+    switch (kind)
+    {
+    case TOUCH_MOVED:
+        mouseMoved(event);
+        break;
+    case TOUCH_PRESSED:
+        mousePressed(event, OIS::MB_Left);
+        break;
+    default:
+        mouseReleased(event, OIS::MB_Left);
+        break;
+    }
+    m_mouseTouch = kind == TOUCH_MOVED || kind == TOUCH_PRESSED ? id : 0;
+}
+
+void cInputManager::rotateTouchState(OIS::MultiTouchState& state)
+{
+    Ogre::Viewport* viewport = m_renderWindow->getViewport(0);
+    const int W = viewport->getActualWidth(), H = viewport->getActualHeight();
+    OIS::Axis x = state.X, y = state.Y;
+    switch (getDeviceOrientation())
+    {
+    case 1:
+        state.X.abs = y.abs, state.X.rel = y.rel, state.Y.abs = H - x.abs, state.Y.rel = -x.rel;
+        break;
+    case 2:
+        state.X.abs = W - x.abs, state.X.rel = -x.rel, state.Y.abs = H - y.abs, state.Y.rel = -y.rel;
+        break;
+    case 3:
+        state.X.abs = W - y.abs, state.X.rel = -y.rel, state.Y.abs = x.abs, state.Y.rel = x.rel;
+        break;
+    default:
+        break;
+    }
 }
 
 void cInputManager::windowResized(Ogre::RenderWindow*)

@@ -3,6 +3,7 @@
 #include "core/iEngineListener.h"
 #include "ogre/cWindowEventListener.h"
 #include <OIS/OISInputManager.h>
+#include <bitset>
 #include <vector>
 
 namespace ruk
@@ -25,6 +26,13 @@ public:
     void shutdown();
     void createDevices();
     void destroyDevices();
+    // Maps a touch's X and Y axes to the screen orientation (unchanged on the desktop).
+    void rotateTouchState(OIS::MultiTouchState& state);
+    // Destroys and re-creates the devices at the next update.
+    void requestRestart() { m_restartRequested = true; }
+    // The touch that drives the mouse listeners; 0 = none.
+    Int getMouseTouch() const { return m_mouseTouch; }
+    OIS::Mouse* getMouse() { return m_mouse; }
 
     Bool isKeyDown(OIS::KeyCode key) override;
     void registerKeyListener(OIS::KeyListener* listener) override;
@@ -69,6 +77,19 @@ private:
     std::vector<OIS::MultiTouchListener*> m_multiTouchListeners;
     std::vector<ZoomListener*> m_zoomListeners;
     Bool m_restartRequested;
+    Int m_mouseTouch;
     Bool m_cursorVisible;
+    // Keys reported down: a second press without a release is the system's auto-repeat.
+    std::bitset<256> m_keysDown;
+
+    enum eTouchKind
+    {
+        TOUCH_MOVED,
+        TOUCH_PRESSED,
+        TOUCH_RELEASED,
+        TOUCH_CANCELLED
+    };
+    void touchToMouse(const OIS::MultiTouchEvent& arg, eTouchKind kind);
+    void startAbsolutePosition();
 };
 }

@@ -154,6 +154,27 @@ void setClass(Ogre::RenderWindow* window, const ruk::String& className)
     XFlush(native.display);
 }
 
+void setCursorVisible(Ogre::RenderWindow* window, bool visible)
+{
+    sNative native = renderWindow(window);
+    if (!native.display)
+        return;
+    if (visible)
+        XUndefineCursor(native.display, native.window);
+    else
+    {
+        // An empty one-pixel cursor.
+        static const char none[1] = {0};
+        XColor black{};
+        Pixmap pixmap = XCreateBitmapFromData(native.display, native.window, none, 1, 1);
+        Cursor cursor = XCreatePixmapCursor(native.display, pixmap, pixmap, &black, &black, 0, 0);
+        XDefineCursor(native.display, native.window, cursor);
+        XFreeCursor(native.display, cursor);
+        XFreePixmap(native.display, pixmap);
+    }
+    XFlush(native.display);
+}
+
 void setMinimumSize(Ogre::RenderWindow* window, int width, int height)
 {
     sNative native = renderWindow(window);

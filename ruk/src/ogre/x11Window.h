@@ -20,6 +20,8 @@ void setTitle(const ruk::String& utf8Title);
 // Sets the window icon from the image "icons/<id>.png" in the game data, when there is one.
 void setIcon(int iconId);
 void setClass(Ogre::RenderWindow* window, const ruk::String& className);
+// Shows the system cursor over the window, or hides it there.
+void setCursorVisible(Ogre::RenderWindow* window, bool visible);
 void setMinimumSize(Ogre::RenderWindow* window, int width, int height);
 // Finds a top-level window of the class, restores or raises it; false when none exists.
 bool raiseWindowOfClass(const ruk::String& className);

@@ -1,0 +1,112 @@
+#include "render/cSpriteBatcher.h"
+#include <algorithm>
+
+namespace ruk
+{
+namespace
+{
+const UInt MIN_VERTICES = 120;
+// Two triangles of a quad whose corners run top-left, top-right, bottom-right, bottom-left.
+const UInt QUAD_ORDER[6] = {1, 3, 0, 1, 2, 3};
+
+// Strips and fans join their vertices into one primitive: two elements of such a type
+// can never share a draw call.
+Bool isListType(Ogre::RenderOperation::OperationType type)
+{
+    return type == Ogre::RenderOperation::OT_TRIANGLE_LIST || type == Ogre::RenderOperation::OT_LINE_LIST ||
+           type == Ogre::RenderOperation::OT_POINT_LIST;
+}
+
+Bool startsNewBatch(const cSpriteBatcher::sBatch& batch, const sSpriteElement& element)
+{
+    return element.renderFlags != batch.renderFlags || element.texture != batch.texture ||
+           element.operationType != batch.operationType || element.renderable || element.selfRenderable ||
+           batch.renderable || batch.selfRenderable || !isListType(element.operationType);
+}
+
+sSpriteGpuVertex toGpu(const sSpriteVertex& vertex, const Ogre::uint32 colour, Float contentScale)
+{
+    return sSpriteGpuVertex{vertex.position.x * contentScale, vertex.position.y * contentScale, -1.0f, colour,
+                            vertex.uv.x, vertex.uv.y};
+}
+}
+
+UInt cSpriteBatcher::usableVertices(const sSpriteElement& element)
+{
+    return std::min(element.vertexCount, UInt(element.vertices.size()));
+}
+
+UInt cSpriteBatcher::vertexBudget(const tSpriteList& sprites)
+{
+    UInt total = 0;
+    for (const sSpriteElement* element : sprites)
+        total += element->isQuad() ? 6 : usableVertices(*element);
+    return std::max(total, MIN_VERTICES);
+}
+
+void cSpriteBatcher::nextBatchColour(Color& colour)
+{
+    colour.r += 0.25f;
+    if (colour.r <= 1.0f)
+        return;
+    colour.r = 0;
+    colour.g += 0.25f;
+    if (colour.g <= 1.0f)
+        return;
+    colour.g = 0;
+    colour.b += 0.25f;
+    if (colour.b > 1.0f)
+        colour.b = 0;
+}
+
+void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertices, Bool debugColours,
+                           Float contentScale)
+{
+    m_batches.clear();
+    if (sprites.empty())
+        return;
+    Color debugColour(0, 0, 0, 1);
+    nextBatchColour(debugColour);
+    sBatch batch;
+    UInt written = 0;
+    for (size_t index = 0; index < sprites.size(); ++index)
+    {
+        const sSpriteElement& element = *sprites[index];
+        if (index > 0 && startsNewBatch(batch, element))
+        {
+            m_batches.push_back(batch);
+            batch = sBatch();
+            batch.firstVertex = written;
+            if (debugColours)
+                nextBatchColour(debugColour);
+        }
+        batch.renderFlags = element.renderFlags;
+        batch.texture = element.texture;
+        batch.operationType = element.operationType;
+        if (element.renderable || element.selfRenderable)
+        {
+            batch.renderable = element.renderable;
+            batch.selfRenderable = element.selfRenderable;
+            continue;
+        }
+        const Ogre::uint32 debugPacked = debugColour.getAsBYTE();
+        auto write = [&](const sSpriteVertex& vertex) {
+            vertices[written++] = toGpu(vertex, debugColours ? debugPacked : vertex.colour.getAsBYTE(), contentScale);
+        };
+        if (element.isQuad())
+        {
+            for (UInt corner : QUAD_ORDER)
+                write(element.vertices[corner]);
+            batch.vertexCount += 6;
+        }
+        else
+        {
+            const UInt count = usableVertices(element);
+            for (UInt i = 0; i < count; ++i)
+                write(element.vertices[i]);
+            batch.vertexCount += count;
+        }
+    }
+    m_batches.push_back(batch);
+}
+}

@@ -1,0 +1,344 @@
+#include "render/cSpriteManager.h"
+#include "core/cEngine.h"
+#include "core/log.h"
+#include "core/platform.h"
+#include <OgreCamera.h>
+#include <OgreHardwareBufferManager.h>
+#include <OgreRenderQueue.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderSystemCapabilities.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreTextureManager.h>
+
+namespace ruk
+{
+namespace
+{
+// Logical indexes of the fixed-function parameters.
+const size_t WORLD_MATRIX = 0;
+const size_t VIEW_MATRIX = 4;
+const size_t PROJECTION_MATRIX = 8;
+
+const UInt STENCIL_BITS = SPRITE_STENCIL_WRITE | SPRITE_STENCIL_READ;
+
+enum eSampler
+{
+    LINEAR_CLAMP,
+    LINEAR_MIRROR,
+    ANISOTROPIC_CLAMP,
+    ANISOTROPIC_MIRROR
+};
+
+Ogre::ColourBlendState blendState(Ogre::SceneBlendFactor source, Ogre::SceneBlendFactor destination)
+{
+    Ogre::ColourBlendState state;
+    state.sourceFactor = state.sourceFactorAlpha = source;
+    state.destFactor = state.destFactorAlpha = destination;
+    // The window's alpha channel is left as it is.
+    state.writeA = false;
+    return state;
+}
+
+Ogre::SamplerPtr makeSampler(Ogre::FilterOptions filter, Ogre::TextureAddressingMode addressing)
+{
+    Ogre::SamplerPtr sampler = Ogre::TextureManager::getSingleton().createSampler();
+    sampler->setFiltering(filter, filter, Ogre::FO_NONE);
+    sampler->setAddressingMode(addressing);
+    return sampler;
+}
+}
+
+cSpriteManager::cSpriteManager()
+    : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
+      m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
+      m_debugBatches(false)
+{
+}
+
+cSpriteManager::~cSpriteManager() { destroyVertexData(); }
+
+void cSpriteManager::initialize(Ogre::SceneManager* sceneManager, Ogre::Viewport* viewport, Ogre::uint8 queueId)
+{
+    logMessage("-*- Initialize sprite manager -*-");
+    m_queueId = queueId;
+    m_sceneManager = sceneManager;
+    m_sceneManager->addRenderQueueListener(this);
+    // OGRE only announces queue groups that exist; the sprites may be all the group holds.
+    m_sceneManager->getRenderQueue()->getQueueGroup(queueId);
+    m_renderSystem = Ogre::Root::getSingleton().getRenderSystem();
+    m_viewport = viewport;
+    m_viewport->addListener(this);
+    m_viewportWidth = m_viewport->getActualWidth();
+    m_viewportHeight = m_viewport->getActualHeight();
+    updateProjection();
+    updateVirtualScreen();
+
+    m_fixedPipeline = m_renderSystem->getCapabilities()->hasCapability(Ogre::RSC_FIXED_FUNCTION);
+    if (!m_fixedPipeline)
+        OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
+                    "The sprite pass needs a render system with the fixed-function pipeline",
+                    "void cSpriteManager::initialize(SceneManager *sceneManager, Viewport *viewport, uint8 queueId)");
+
+    m_colourBlend.blendType = Ogre::LBT_COLOUR;
+    m_colourBlend.operation = Ogre::LBX_MODULATE;
+    m_colourBlend.source1 = Ogre::LBS_TEXTURE;
+    m_colourBlend.source2 = Ogre::LBS_DIFFUSE;
+    m_colourBlend.colourArg1 = m_colourBlend.colourArg2 = Ogre::ColourValue::White;
+    m_alphaBlend = m_colourBlend;
+    m_alphaBlend.blendType = Ogre::LBT_ALPHA;
+    m_alphaBlend.alphaArg1 = m_alphaBlend.alphaArg2 = 1;
+
+    m_samplers[LINEAR_CLAMP] = makeSampler(Ogre::FO_LINEAR, Ogre::TAM_CLAMP);
+    m_samplers[LINEAR_MIRROR] = makeSampler(Ogre::FO_LINEAR, Ogre::TAM_MIRROR);
+    m_samplers[ANISOTROPIC_CLAMP] = makeSampler(Ogre::FO_ANISOTROPIC, Ogre::TAM_CLAMP);
+    m_samplers[ANISOTROPIC_MIRROR] = makeSampler(Ogre::FO_ANISOTROPIC, Ogre::TAM_MIRROR);
+}
+
+void cSpriteManager::shutdown()
+{
+    if (m_viewport)
+        m_viewport->removeListener(this);
+    destroyVertexData();
+    if (m_sceneManager)
+        m_sceneManager->removeRenderQueueListener(this);
+    for (Ogre::SamplerPtr& sampler : m_samplers)
+        sampler.reset();
+    m_viewport = nullptr;
+    m_sceneManager = nullptr;
+    m_sprites.clear();
+    m_batcher.clear();
+    logMessage("-*- Shutdown sprite manager -*-");
+}
+
+size_t cSpriteManager::getVertexCapacity() const { return m_vertexBuffer ? m_vertexBuffer->getNumVertices() : 0; }
+
+void cSpriteManager::viewportDimensionsChanged(Ogre::Viewport* viewport)
+{
+    m_viewportWidth = viewport->getActualWidth();
+    m_viewportHeight = viewport->getActualHeight();
+    updateProjection();
+    updateVirtualScreen();
+}
+
+void cSpriteManager::updateProjection()
+{
+    const Ogre::Real W = Ogre::Real(std::max(m_viewportWidth, 1));
+    const Ogre::Real H = Ogre::Real(std::max(m_viewportHeight, 1));
+    const Ogre::Matrix4 pixels(2 / W, 0, 0, -1,
+                               0, -2 / H, 0, 1,
+                               0, 0, 1.0f / 16000, 0.5f,
+                               0, 0, 0, 1);
+    m_renderSystem->_convertProjectionMatrix(pixels, m_projection, false);
+}
+
+void cSpriteManager::updateVirtualScreen()
+{
+    cEngine* engine = cEngine::getSingletonPtr();
+    const Vector2 virtualSize = engine ? engine->mWindowSize : Vector2(1024, 768);
+    const Bool fullScreen = engine && engine->isFullScreen();
+    m_screen = sVirtualScreen::fit(virtualSize, Vector2(Float(m_viewportWidth), Float(m_viewportHeight)), fullScreen);
+}
+
+void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String&, bool&)
+{
+    if (queueGroupId != m_queueId)
+        return;
+    buildBatches();
+    setRenderState();
+    renderBatches();
+}
+
+void cSpriteManager::createVertexData(UInt vertexCount)
+{
+    destroyVertexData();
+    Ogre::VertexData* data = new Ogre::VertexData();
+    data->vertexStart = 0;
+    Ogre::VertexDeclaration* declaration = data->vertexDeclaration;
+    size_t offset = 0;
+    offset += declaration->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION).getSize();
+    offset += declaration->addElement(0, offset, Ogre::VET_UBYTE4_NORM, Ogre::VES_DIFFUSE).getSize();
+    declaration->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
+    m_vertexBuffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+        sizeof(sSpriteGpuVertex), vertexCount, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE, false);
+    data->vertexBufferBinding->setBinding(0, m_vertexBuffer);
+    m_spriteOperation.vertexData = data;
+    m_spriteOperation.operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
+    m_spriteOperation.useIndexes = false;
+    m_spriteOperation.indexData = nullptr;
+}
+
+void cSpriteManager::destroyVertexData()
+{
+    delete m_spriteOperation.vertexData;
+    m_spriteOperation.vertexData = nullptr;
+    m_vertexBuffer.reset();
+}
+
+void cSpriteManager::buildBatches()
+{
+    m_batcher.clear();
+    const UInt budget = cSpriteBatcher::vertexBudget(m_sprites);
+    if (!m_vertexBuffer || m_vertexBuffer->getNumVertices() < budget)
+        createVertexData(budget);
+    if (m_sprites.empty())
+        return;
+    void* vertices = m_vertexBuffer->lock(Ogre::HardwareBuffer::HBL_DISCARD);
+    m_batcher.build(m_sprites, static_cast<sSpriteGpuVertex*>(vertices), m_debugBatches, getContentScale());
+    m_vertexBuffer->unlock();
+}
+
+void cSpriteManager::setWorldMatrix(const Ogre::Matrix4& world)
+{
+    const Ogre::GpuProgramParametersPtr& params = m_renderSystem->getFixedFunctionParams(Ogre::TVC_NONE, Ogre::FOG_NONE);
+    params->setConstant(WORLD_MATRIX, world);
+    m_renderSystem->applyFixedFunctionParams(params, Ogre::GPV_PER_OBJECT);
+}
+
+void cSpriteManager::setRenderState()
+{
+    Ogre::RenderSystem* rs = m_renderSystem;
+    if (rs->isGpuProgramBound(Ogre::GPT_FRAGMENT_PROGRAM))
+        rs->unbindGpuProgram(Ogre::GPT_FRAGMENT_PROGRAM);
+    if (rs->isGpuProgramBound(Ogre::GPT_VERTEX_PROGRAM))
+        rs->unbindGpuProgram(Ogre::GPT_VERTEX_PROGRAM);
+
+    const Ogre::GpuProgramParametersPtr& params = rs->getFixedFunctionParams(Ogre::TVC_NONE, Ogre::FOG_NONE);
+    params->setConstant(WORLD_MATRIX, m_screen.transform);
+    params->setConstant(VIEW_MATRIX, Ogre::Matrix4::IDENTITY);
+    params->setConstant(PROJECTION_MATRIX, m_projection);
+    rs->applyFixedFunctionParams(params, Ogre::GPV_GLOBAL | Ogre::GPV_PER_OBJECT);
+
+    rs->_setTextureMatrix(0, Ogre::Matrix4::IDENTITY);
+    rs->_setTextureCoordSet(0, 0);
+    rs->_setTextureCoordCalculation(0, Ogre::TEXCALC_NONE);
+    rs->_setTextureBlendMode(0, m_colourBlend);
+    rs->_setTextureBlendMode(0, m_alphaBlend);
+    rs->_disableTextureUnitsFrom(1);
+    rs->setColourBlendState(blendState(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA));
+    rs->_setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0, false);
+    rs->setLightingEnabled(false);
+    rs->_setCullingMode(Ogre::CULL_NONE);
+    rs->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
+    rs->_setDepthBias(0, 0);
+    rs->setShadingType(Ogre::SO_GOURAUD);
+    // Each draw counts as one batch in the frame statistics.
+    rs->setCurrentPassIterationCount(1);
+}
+
+void cSpriteManager::renderBatches()
+{
+    if (m_spriteOperation.vertexData)
+        m_spriteOperation.vertexData->vertexStart = 0;
+    m_renderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
+    for (const sBatch& batch : m_batcher.batches())
+        renderBatch(batch);
+    m_sprites.clear();
+    m_renderSystem->setStencilState(Ogre::StencilState());
+    // The scene manager applies its own matrices again for whatever it draws next.
+    m_sceneManager->_markGpuParamsDirty(Ogre::GPV_ALL);
+}
+
+void cSpriteManager::setStencil(UInt flags)
+{
+    Ogre::StencilState stencil;
+    if (flags & SPRITE_STENCIL_WRITE)
+    {
+        stencil.enabled = true;
+        stencil.compareOp = Ogre::CMPF_ALWAYS_PASS;
+        stencil.referenceValue = 1;
+        stencil.depthStencilPassOp = Ogre::SOP_REPLACE;
+        stencil.twoSidedOperation = true;
+    }
+    else if (flags & SPRITE_STENCIL_READ)
+    {
+        stencil.enabled = true;
+        stencil.compareOp = Ogre::CMPF_EQUAL;
+        stencil.referenceValue = 1;
+    }
+    m_renderSystem->setStencilState(stencil);
+}
+
+void cSpriteManager::setBlending(UInt flags)
+{
+    Ogre::ColourBlendState blend;
+    if (flags & SPRITE_OPAQUE)
+        blend = blendState(Ogre::SBF_ONE, Ogre::SBF_ZERO);
+    else if (flags & (SPRITE_MULTIPLY_DEST | SPRITE_MULTIPLY_DEST_2))
+        blend = blendState(Ogre::SBF_DEST_COLOUR, Ogre::SBF_SOURCE_ALPHA);
+    else if (flags & SPRITE_ADDITIVE)
+        blend = blendState(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE);
+    else if (flags & SPRITE_MULTIPLICATIVE)
+        blend = blendState(Ogre::SBF_ZERO, Ogre::SBF_SOURCE_COLOUR);
+    else
+        blend = blendState(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
+    m_renderSystem->setColourBlendState(blend);
+
+    if (flags & STENCIL_BITS)
+    {
+        const Bool high = flags & (SPRITE_HIGH_ALPHA_REJECT | SPRITE_HIGH_ALPHA_REJECT_2);
+        m_renderSystem->_setAlphaRejectSettings(Ogre::CMPF_GREATER, high ? 160 : 0, false);
+    }
+    else
+        m_renderSystem->_setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0, false);
+}
+
+void cSpriteManager::setTextureFiltering(UInt flags)
+{
+    const Bool anisotropic = flags & SPRITE_ANISOTROPIC;
+    const Bool mirror = flags & SPRITE_MIRROR;
+    const int index = (anisotropic ? ANISOTROPIC_CLAMP : LINEAR_CLAMP) + (mirror ? 1 : 0);
+    m_renderSystem->_setSampler(0, *m_samplers[index]);
+}
+
+void cSpriteManager::renderBatch(const sBatch& batch)
+{
+    Ogre::RenderSystem* rs = m_renderSystem;
+    setStencil(batch.renderFlags);
+    if (batch.selfRenderable)
+    {
+        setWorldMatrix(m_screen.transform);
+        rs->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
+        batch.selfRenderable->render();
+        return;
+    }
+    if (batch.renderable)
+    {
+        rs->_setDepthBufferParams(true, true, Ogre::CMPF_LESS_EQUAL);
+        setWorldMatrix(m_screen.transform * batch.renderable->getWorldTransform());
+    }
+    else
+    {
+        rs->_setCullingMode(Ogre::CULL_NONE);
+        rs->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
+        setWorldMatrix(m_screen.transform);
+        m_spriteOperation.vertexData->vertexCount = batch.vertexCount;
+    }
+
+    Ogre::TexturePtr texture;
+    if (batch.texture)
+        texture = Ogre::static_pointer_cast<Ogre::Texture>(
+            Ogre::TextureManager::getSingleton().getByHandle(batch.texture));
+    setBlending(batch.renderFlags);
+    const cEngine* engine = cEngine::getSingletonPtr();
+    const Bool solid = !engine || !engine->mCamera || engine->mCamera->getPolygonMode() == Ogre::PM_SOLID;
+    rs->_setTexture(0, texture && solid, texture);
+    if (texture)
+        setTextureFiltering(batch.renderFlags);
+    rs->_setTextureBlendMode(0, m_colourBlend);
+
+    if (batch.renderable)
+    {
+        const UInt count = batch.renderable->getRenderOperationCount();
+        for (UInt index = 0; index < count; ++index)
+        {
+            batch.renderable->getRenderOperation(index, m_renderableOperation);
+            rs->_render(m_renderableOperation);
+        }
+        return;
+    }
+    m_spriteOperation.operationType = batch.operationType;
+    rs->_render(m_spriteOperation);
+    m_spriteOperation.vertexData->vertexStart += batch.vertexCount;
+}
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include "render/cSpriteBatcher.h"
+#include "render/iRenderable.h"
+#include "render/iSelfRenderable.h"
+#include "render/sSpriteElement.h"
+#include "render/sVirtualScreen.h"
+#include "utils/cSingleton.h"
+#include <OgreBlendMode.h>
+#include <OgreHardwareVertexBuffer.h>
+#include <OgreRenderQueueListener.h>
+#include <OgreTextureUnitState.h>
+#include <OgreViewport.h>
+
+namespace ruk
+{
+// Draws every 2D view of the UI. The UI pass queues pointers to the views' sprite
+// elements in draw order; while OGRE renders the queue group (100, the overlay queue)
+// the list is drawn in as few calls as texture, flag and primitive changes allow.
+// It also owns the virtual screen that the UI is laid out in.
+class cSpriteManager : public cSingleton<cSpriteManager>,
+                       public Ogre::RenderQueueListener,
+                       public Ogre::Viewport::Listener
+{
+public:
+    typedef cSpriteBatcher::sBatch sBatch;
+
+    cSpriteManager();
+    ~cSpriteManager() override;
+
+    void initialize(Ogre::SceneManager* sceneManager, Ogre::Viewport* viewport, Ogre::uint8 queueId);
+    void shutdown();
+
+    const Vector2& getViewportScale() const { return m_screen.scale; }
+    const Vector2& getViewportOffset() const { return m_screen.offset; }
+    const Vector2& getScreenTopLeft() const { return m_screen.topLeft; }
+    const Vector2& getScreenBottomRight() const { return m_screen.bottomRight; }
+    // A window pixel in virtual-screen coordinates.
+    Vector2 toVirtual(const Vector2& window) const { return m_screen.toVirtual(window); }
+
+    void clearSprites() { m_sprites.clear(); }
+    void addSprites(const sSpriteElement* sprite) { m_sprites.push_back(sprite); }
+    // What the next draw will show, in order.
+    const cSpriteBatcher::tSpriteList& getSprites() const { return m_sprites; }
+    // The batches of the last draw.
+    const cSpriteBatcher::tBatchList& getBatches() const { return m_batcher.batches(); }
+    // Vertices the vertex buffer holds (0 before the first draw).
+    size_t getVertexCapacity() const;
+
+    void setDebugBatches(Bool debug) { m_debugBatches = debug; }
+    Bool isDebugBatches() const { return m_debugBatches; }
+    Bool toggleDebugBatches() { return m_debugBatches = !m_debugBatches; }
+
+    void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& skip) override;
+    void renderQueueEnded(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& repeat) override {}
+    void viewportDimensionsChanged(Ogre::Viewport* viewport) override;
+
+    void updateProjection();
+    void updateVirtualScreen();
+
+private:
+    void buildBatches();
+    void createVertexData(UInt vertexCount);
+    void destroyVertexData();
+    void setRenderState();
+    void renderBatches();
+    void renderBatch(const sBatch& batch);
+    void setWorldMatrix(const Ogre::Matrix4& world);
+    void setStencil(UInt flags);
+    void setBlending(UInt flags);
+    void setTextureFiltering(UInt flags);
+
+    Ogre::uint8 m_queueId;
+    Ogre::HardwareVertexBufferSharedPtr m_vertexBuffer;
+    Ogre::SceneManager* m_sceneManager;
+    cSpriteBatcher::tSpriteList m_sprites;
+    cSpriteBatcher m_batcher;
+    Ogre::RenderSystem* m_renderSystem;
+    Ogre::Viewport* m_viewport;
+    Int m_viewportWidth;
+    Int m_viewportHeight;
+    Ogre::Matrix4 m_projection;
+    sVirtualScreen m_screen;
+    Ogre::LayerBlendModeEx m_colourBlend;
+    Ogre::LayerBlendModeEx m_alphaBlend;
+    Bool m_fixedPipeline;
+    Bool m_debugBatches;
+    Ogre::RenderOperation m_spriteOperation;
+    Ogre::RenderOperation m_renderableOperation;
+    // Linear and anisotropic filtering, each clamped and mirrored.
+    Ogre::SamplerPtr m_samplers[4];
+};
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/rukTypes.h"
+#include <OgreMatrix4.h>
+#include <OgreRenderOperation.h>
+
+namespace ruk
+{
+// A 3D object drawn inside the sprite pass, in virtual-screen coordinates.
+class iRenderable
+{
+public:
+    virtual ~iRenderable() {}
+    virtual void getRenderOperation(UInt index, Ogre::RenderOperation& operation) = 0;
+    virtual UInt getRenderOperationCount() = 0;
+    virtual Ogre::Matrix4 getWorldTransform() = 0;
+};
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include "core/rukTypes.h"
+#include <OgreRenderOperation.h>
+#include <vector>
+
+namespace ruk
+{
+class iRenderable;
+class iSelfRenderable;
+
+// Bits of sSpriteElement::renderFlags (a control's RenderType).
+enum eSpriteRenderFlags : UInt
+{
+    SPRITE_MULTIPLY_DEST = 0x0001,      // source = destination colour, destination = source alpha
+    SPRITE_OPAQUE = 0x0002,             // no blending, no alpha rejection
+    SPRITE_STENCIL_WRITE = 0x0004,      // writes 1 into the stencil buffer where drawn
+    SPRITE_STENCIL_READ = 0x0008,       // drawn only where the stencil buffer holds 1
+    SPRITE_MULTIPLY_DEST_2 = 0x0040,    // same blending as SPRITE_MULTIPLY_DEST
+    SPRITE_ANISOTROPIC = 0x0080,        // anisotropic filtering instead of linear
+    SPRITE_HIGH_ALPHA_REJECT = 0x0100,  // with a stencil bit: alpha must exceed 160
+    SPRITE_MIRROR = 0x0200,             // mirrored texture addressing instead of clamped
+    SPRITE_HIGH_ALPHA_REJECT_2 = 0x0400,
+    SPRITE_ADDITIVE = 0x0800,           // source alpha, one
+    SPRITE_MULTIPLICATIVE = 0x1000      // zero, source colour
+};
+
+// One vertex of a sprite in virtual-screen coordinates (origin top-left, y down).
+struct sSpriteVertex
+{
+    Vector2 position = Vector2(0, 0);
+    Vector2 uv = Vector2(0, 0);
+    Color colour = Color(1, 1, 1, 1);
+};
+
+// One drawable piece of a view. The views own their elements; the sprite manager
+// keeps pointers to them until the next UI pass. A four-vertex triangle list is a
+// quad (vertices top-left, top-right, bottom-right, bottom-left).
+struct sSpriteElement
+{
+    std::vector<sSpriteVertex> vertices = std::vector<sSpriteVertex>(4);
+    UInt vertexCount = 4;
+    // Handle of the texture in OGRE's texture manager; 0 = untextured.
+    Ogre::ResourceHandle texture = 0;
+    UInt renderFlags = 0;
+    // Set: the element stands for a 3D object drawn through its render operations.
+    iRenderable* renderable = nullptr;
+    // Set: the element stands for an object that draws itself.
+    iSelfRenderable* selfRenderable = nullptr;
+    Ogre::RenderOperation::OperationType operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
+
+    Bool isQuad() const
+    {
+        return vertexCount == 4 && vertices.size() >= 4 && operationType == Ogre::RenderOperation::OT_TRIANGLE_LIST;
+    }
+};
+
+typedef std::vector<sSpriteElement> tSpriteElementVector;
+
+// The name the graphics devices use for the same record.
+namespace iGraphics
+{
+typedef sSpriteElement sSprite;
+}
+}

@@ -1,0 +1,201 @@
+#include "render/cSpriteBatcher.h"
+#include "render/iSelfRenderable.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace ruk;
+typedef Ogre::RenderOperation RO;
+
+sSpriteElement quad(Ogre::ResourceHandle texture, UInt flags = 0, Float left = 0)
+{
+    sSpriteElement element;
+    element.texture = texture;
+    element.renderFlags = flags;
+    const Vector2 corners[4] = {{left, 0}, {left + 10, 0}, {left + 10, 10}, {left, 10}};
+    for (int i = 0; i < 4; ++i)
+    {
+        element.vertices[i].position = corners[i];
+        element.vertices[i].uv = Vector2(Float(i), Float(i) * 10);
+    }
+    return element;
+}
+
+class SpriteBatcher : public ::testing::Test
+{
+protected:
+    const cSpriteBatcher::tBatchList& build(const std::vector<const sSpriteElement*>& sprites,
+                                            Bool debug = false)
+    {
+        m_vertices.assign(cSpriteBatcher::vertexBudget(sprites), sSpriteGpuVertex{});
+        m_batcher.build(sprites, m_vertices.data(), debug, 1.0f);
+        return m_batcher.batches();
+    }
+
+    cSpriteBatcher m_batcher;
+    std::vector<sSpriteGpuVertex> m_vertices;
+};
+
+struct sSelf : iSelfRenderable
+{
+    void render() override {}
+};
+
+TEST(SpriteBatcherBudget, QuadsTakeSixVerticesAndTheBudgetIsAtLeast120)
+{
+    EXPECT_EQ(cSpriteBatcher::vertexBudget({}), 120u);
+    std::vector<sSpriteElement> quads(121, quad(1));
+    std::vector<const sSpriteElement*> list;
+    for (const sSpriteElement& element : quads)
+        list.push_back(&element);
+    EXPECT_EQ(cSpriteBatcher::vertexBudget(list), 726u);
+    sSpriteElement fan = quad(1);
+    fan.operationType = RO::OT_TRIANGLE_FAN;
+    EXPECT_EQ(cSpriteBatcher::vertexBudget({&fan}), 120u);
+}
+
+TEST(SpriteBatcherBudget, AVertexCountBeyondTheVerticesIsCut)
+{
+    sSpriteElement element = quad(1);
+    element.operationType = RO::OT_TRIANGLE_STRIP;
+    element.vertexCount = 1000;
+    EXPECT_EQ(cSpriteBatcher::usableVertices(element), 4u);
+    element.vertexCount = 4;
+    element.operationType = RO::OT_TRIANGLE_LIST;
+    element.vertices.resize(2);
+    // Too few vertices for a quad: drawn as what there is.
+    EXPECT_FALSE(element.isQuad());
+    EXPECT_EQ(cSpriteBatcher::usableVertices(element), 2u);
+}
+
+TEST_F(SpriteBatcher, AQuadIsWrittenAsTwoTrianglesInVertexOrder1301223)
+{
+    const sSpriteElement a = quad(7);
+    const auto& batches = build({&a});
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].vertexCount, 6u);
+    const int order[6] = {1, 3, 0, 1, 2, 3};
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(m_vertices[i].x, a.vertices[order[i]].position.x);
+        EXPECT_EQ(m_vertices[i].y, a.vertices[order[i]].position.y);
+        EXPECT_EQ(m_vertices[i].u, a.vertices[order[i]].uv.x);
+        EXPECT_EQ(m_vertices[i].v, a.vertices[order[i]].uv.y);
+        EXPECT_EQ(m_vertices[i].z, -1.0f);
+        // No half-pixel shift on this platform.
+    }
+}
+
+TEST_F(SpriteBatcher, ColoursArePackedAsRgbaBytes)
+{
+    sSpriteElement a = quad(1);
+    for (sSpriteVertex& vertex : a.vertices)
+        vertex.colour = Color(1, 0.5f, 0, 0.25f);
+    build({&a});
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&m_vertices[0].colour);
+    EXPECT_EQ(bytes[0], 255);
+    EXPECT_NEAR(bytes[1], 128, 1);
+    EXPECT_EQ(bytes[2], 0);
+    EXPECT_NEAR(bytes[3], 64, 1);
+}
+
+struct sSplitCase
+{
+    const char* name;
+    Ogre::ResourceHandle secondTexture;
+    UInt secondFlags;
+    RO::OperationType secondType;
+    size_t batches;
+};
+
+class SpriteBatcherSplit : public SpriteBatcher, public ::testing::WithParamInterface<sSplitCase>
+{
+};
+
+TEST_P(SpriteBatcherSplit, NeighboursShareABatchOnlyWhenTextureFlagsAndTypeAgree)
+{
+    const sSplitCase& c = GetParam();
+    const sSpriteElement a = quad(1);
+    sSpriteElement b = quad(c.secondTexture, c.secondFlags, 20);
+    b.operationType = c.secondType;
+    const auto& batches = build({&a, &b});
+    ASSERT_EQ(batches.size(), c.batches);
+    if (c.batches == 1)
+        EXPECT_EQ(batches[0].vertexCount, 12u);
+    else
+    {
+        EXPECT_EQ(batches[1].firstVertex, batches[0].vertexCount);
+        EXPECT_EQ(batches[1].texture, c.secondTexture);
+        EXPECT_EQ(batches[1].renderFlags, c.secondFlags);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteBatcherSplit,
+    ::testing::Values(sSplitCase{"Same", 1, 0, RO::OT_TRIANGLE_LIST, 1},
+                      sSplitCase{"OtherTexture", 2, 0, RO::OT_TRIANGLE_LIST, 2},
+                      sSplitCase{"OtherFlags", 1, SPRITE_ADDITIVE, RO::OT_TRIANGLE_LIST, 2},
+                      sSplitCase{"OtherType", 1, 0, RO::OT_TRIANGLE_STRIP, 2}),
+    [](const ::testing::TestParamInfo<sSplitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SpriteBatcher, FourVerticesOfAnotherTypeAreNotAQuad)
+{
+    sSpriteElement strip = quad(1);
+    strip.operationType = RO::OT_TRIANGLE_STRIP;
+    const auto& batches = build({&strip});
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].vertexCount, 4u);
+    EXPECT_EQ(batches[0].operationType, RO::OT_TRIANGLE_STRIP);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(m_vertices[i].x, strip.vertices[i].position.x);
+}
+
+TEST_F(SpriteBatcher, FansAndStripsNeverJoinTheirNeighbours)
+{
+    sSpriteElement fan1 = quad(1), fan2 = quad(1, 0, 20);
+    fan1.operationType = fan2.operationType = RO::OT_TRIANGLE_FAN;
+    const auto& batches = build({&fan1, &fan2});
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].vertexCount, 4u);
+    EXPECT_EQ(batches[1].firstVertex, 4u);
+}
+
+TEST_F(SpriteBatcher, ASelfRenderableSplitsItsNeighboursAndWritesNoVertices)
+{
+    sSelf self;
+    const sSpriteElement a = quad(1), c = quad(1, 0, 20);
+    sSpriteElement b = quad(1);
+    b.selfRenderable = &self;
+    const auto& batches = build({&a, &b, &c});
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[1].selfRenderable, &self);
+    EXPECT_EQ(batches[1].vertexCount, 0u);
+    EXPECT_EQ(batches[1].firstVertex, 6u);
+    EXPECT_EQ(batches[2].firstVertex, 6u);
+    EXPECT_EQ(batches[2].vertexCount, 6u);
+    EXPECT_EQ(m_vertices[6].x, c.vertices[1].position.x);
+}
+
+TEST_F(SpriteBatcher, DebugColoursStartAtAQuarterRedAndStepPerBatch)
+{
+    const sSpriteElement a = quad(1), b = quad(2);
+    build({&a, &b}, true);
+    EXPECT_EQ(m_vertices[0].colour, Color(0.25f, 0, 0, 1).getAsBYTE());
+    EXPECT_EQ(m_vertices[6].colour, Color(0.5f, 0, 0, 1).getAsBYTE());
+}
+
+TEST(SpriteBatcherColour, StepsRedThenGreenThenBlueAndWraps)
+{
+    Color colour(1, 0, 0, 1);
+    cSpriteBatcher::nextBatchColour(colour);
+    EXPECT_EQ(colour, Color(0, 0.25f, 0, 1));
+    colour = Color(1, 1, 1, 1);
+    cSpriteBatcher::nextBatchColour(colour);
+    EXPECT_EQ(colour, Color(0, 0, 0, 1));
+}
+
+TEST_F(SpriteBatcher, AnEmptyListMakesNoBatch)
+{
+    EXPECT_TRUE(build({}).empty());
+}
+}

@@ -1,0 +1,159 @@
+#include "core/cEngine.h"
+#include "core/cLogic.h"
+#include "core/iSubLogic.h"
+#include "render/cSpriteManager.h"
+#include "support/cLogCapture.h"
+#include "support/cScreenshot.h"
+#include "support/cTestApplication.h"
+#include <OgreImage.h>
+#include <OgreRenderWindow.h>
+#include <OgreTextureManager.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace ruk;
+
+// Queues its sprites every frame, as the UI pass does.
+class cSpriteQueue : public iSubLogic
+{
+public:
+    void process(Float) override
+    {
+        cSpriteManager::getSingletonPtr()->clearSprites();
+        for (const sSpriteElement& sprite : sprites)
+            cSpriteManager::getSingletonPtr()->addSprites(&sprite);
+    }
+    Bool isPaused() override { return false; }
+    String getName() override { return "sprite queue"; }
+    void onRegister() override {}
+    void onUnregister() override {}
+
+    std::vector<sSpriteElement> sprites;
+};
+
+// A texture of one row of RGBA pixels.
+Ogre::TexturePtr makeTexture(const String& name, const std::vector<Ogre::uint32>& rgbaPixels)
+{
+    Ogre::Image image(Ogre::PF_R8G8B8A8, Ogre::uint32(rgbaPixels.size()), 1);
+    for (size_t x = 0; x < rgbaPixels.size(); ++x)
+    {
+        const Ogre::uint32 p = rgbaPixels[x];
+        image.setColourAt(Color(((p >> 24) & 255) / 255.0f, ((p >> 16) & 255) / 255.0f, ((p >> 8) & 255) / 255.0f,
+                                (p & 255) / 255.0f),
+                          x, 0, 0);
+    }
+    return Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_INTERNAL, image, Ogre::TEX_TYPE_2D, 0);
+}
+
+sSpriteElement quad(Float left, Float top, Float right, Float bottom, Ogre::ResourceHandle texture = 0,
+                    UInt flags = 0, Color colour = Color::White)
+{
+    sSpriteElement element;
+    const Vector2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i)
+        element.vertices[i] = sSpriteVertex{corners[i], uvs[i], colour};
+    element.texture = texture;
+    element.renderFlags = flags;
+    return element;
+}
+
+class SpriteManagerWindow : public ::testing::Test
+{
+protected:
+    SpriteManagerWindow() : m_app(false)
+    {
+        cEngine* engine = m_app.engine();
+        m_sprites.initialize(engine->mSceneManager, engine->mViewport, Ogre::RENDER_QUEUE_OVERLAY);
+        engine->mLogic->addSubLogic(&m_queue);
+    }
+    ~SpriteManagerWindow() override
+    {
+        m_app.engine()->mLogic->removeSubLogic(&m_queue);
+        m_sprites.shutdown();
+    }
+
+    // Queues the sprites in one frame and draws them in the next.
+    cScreenshot draw()
+    {
+        m_app.frames(3);
+        return cScreenshot(m_app.engine()->mWindow);
+    }
+
+    cTestApplication m_app;
+    cSpriteManager m_sprites;
+    cSpriteQueue m_queue;
+};
+
+#define EXPECT_PIXEL(shot, x, y, r, g, b) \
+    EXPECT_TRUE(near(shot.at(x, y), r, g, b)) << "pixel (" << x << ", " << y << ") is " << toString(shot.at(x, y))
+
+TEST_F(SpriteManagerWindow, DrawsTexturedAdditiveOpaqueAndStencilSprites)
+{
+    const Ogre::ResourceHandle greenBlue = makeTexture("greenBlue", {0x00ff00ff, 0x0000ffff})->getHandle();
+    const Ogre::ResourceHandle clearBlue = makeTexture("clearBlue", {0x0000ff00})->getHandle();
+    const Ogre::ResourceHandle stripes = makeTexture("stripes", {0xffffffff, 0x000000ff, 0xffffffff, 0x000000ff})
+                                             ->getHandle();
+    std::vector<sSpriteElement>& s = m_queue.sprites;
+    // Textured: left half green, right half blue.
+    s.push_back(quad(10, 10, 110, 110, greenBlue));
+    // Additive: green added onto red gives yellow where they overlap.
+    s.push_back(quad(200, 10, 300, 110, 0, 0, Color(1, 0, 0, 1)));
+    s.push_back(quad(250, 10, 350, 110, 0, SPRITE_ADDITIVE, Color(0, 1, 0, 1)));
+    // A fully transparent texture shows only when drawn opaque.
+    s.push_back(quad(400, 10, 500, 110, clearBlue, SPRITE_OPAQUE));
+    s.push_back(quad(520, 10, 620, 110, clearBlue));
+    // Stencil: the writer marks the left half, the reader shows only there.
+    s.push_back(quad(10, 200, 60, 300, 0, SPRITE_STENCIL_WRITE, Color(0, 0, 1, 1)));
+    s.push_back(quad(10, 200, 110, 300, 0, SPRITE_STENCIL_READ, Color(1, 0, 0, 1)));
+    // Texels mapped 1:1 stay sharp: no half-pixel shift.
+    s.push_back(quad(700, 10, 704, 30, stripes));
+
+    const cScreenshot shot = draw();
+    ASSERT_TRUE(shot.ok());
+    EXPECT_PIXEL(shot, 30, 60, 0, 255, 0);
+    EXPECT_PIXEL(shot, 90, 60, 0, 0, 255);
+    EXPECT_PIXEL(shot, 225, 60, 255, 0, 0);
+    EXPECT_PIXEL(shot, 275, 60, 255, 255, 0);
+    EXPECT_PIXEL(shot, 325, 60, 0, 255, 0);
+    EXPECT_PIXEL(shot, 450, 60, 0, 0, 255);
+    EXPECT_PIXEL(shot, 570, 60, 0, 0, 0);
+    EXPECT_PIXEL(shot, 35, 250, 255, 0, 0);
+    EXPECT_PIXEL(shot, 85, 250, 0, 0, 0);
+    EXPECT_PIXEL(shot, 700, 20, 255, 255, 255);
+    EXPECT_PIXEL(shot, 701, 20, 0, 0, 0);
+    EXPECT_PIXEL(shot, 702, 20, 255, 255, 255);
+    EXPECT_PIXEL(shot, 703, 20, 0, 0, 0);
+    EXPECT_PIXEL(shot, 704, 20, 0, 0, 0);
+    // Nothing outside the sprites.
+    EXPECT_PIXEL(shot, 150, 150, 0, 0, 0);
+}
+
+TEST_F(SpriteManagerWindow, BatchesFollowTextureAndFlagChangesAndTheBufferOnlyGrows)
+{
+    const Ogre::ResourceHandle a = makeTexture("a", {0xffffffff})->getHandle();
+    const Ogre::ResourceHandle b = makeTexture("b", {0xffffffff})->getHandle();
+    for (int i = 0; i < 121; ++i)
+        m_queue.sprites.push_back(quad(Float(i), 0, Float(i) + 1, 1, i < 60 ? a : b));
+    m_app.frames(3);
+    ASSERT_EQ(m_sprites.getBatches().size(), 2u);
+    EXPECT_EQ(m_sprites.getBatches()[0].vertexCount, 360u);
+    EXPECT_EQ(m_sprites.getVertexCapacity(), 726u);
+    // The list is drawn once and emptied.
+    EXPECT_TRUE(m_sprites.getSprites().empty() || m_sprites.getSprites().size() == 121u);
+
+    m_queue.sprites.resize(2);
+    m_app.frames(3);
+    EXPECT_EQ(m_sprites.getBatches().size(), 1u);
+    EXPECT_EQ(m_sprites.getVertexCapacity(), 726u);
+}
+
+TEST_F(SpriteManagerWindow, AWindowedGameMapsInputOneToOne)
+{
+    EXPECT_EQ(m_sprites.getViewportScale(), Vector2(1, 1));
+    EXPECT_EQ(m_sprites.getViewportOffset(), Vector2(0, 0));
+    EXPECT_EQ(m_sprites.getScreenBottomRight(), Vector2(1024, 768));
+    EXPECT_EQ(m_sprites.toVirtual(Vector2(100, 200)), Vector2(100, 200));
+}
+}

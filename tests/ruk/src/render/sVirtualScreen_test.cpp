@@ -1,0 +1,59 @@
+#include "render/sVirtualScreen.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+using ruk::Vector2;
+using ruk::sVirtualScreen;
+
+void expectNear(const Vector2& actual, const Vector2& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 0.01f);
+    EXPECT_NEAR(actual.y, expected.y, 0.01f);
+}
+
+TEST(VirtualScreen, WindowedIsOneToOne)
+{
+    const sVirtualScreen screen = sVirtualScreen::fit(Vector2(1024, 768), Vector2(1024, 768), false);
+    EXPECT_EQ(screen.scale, Vector2(1, 1));
+    EXPECT_EQ(screen.offset, Vector2(0, 0));
+    EXPECT_EQ(screen.topLeft, Vector2(0, 0));
+    EXPECT_EQ(screen.bottomRight, Vector2(1024, 768));
+    EXPECT_EQ(screen.transform, Ogre::Matrix4::IDENTITY);
+    EXPECT_EQ(screen.toVirtual(Vector2(10, 20)), Vector2(10, 20));
+}
+
+struct sFitCase
+{
+    Vector2 viewport, scale, offset, topLeft, bottomRight;
+};
+
+class VirtualScreenFullScreen : public ::testing::TestWithParam<sFitCase>
+{
+};
+
+TEST_P(VirtualScreenFullScreen, FitsTheLargest4To3Area)
+{
+    const sFitCase& c = GetParam();
+    const sVirtualScreen screen = sVirtualScreen::fit(Vector2(1024, 768), c.viewport, true);
+    expectNear(screen.scale, c.scale);
+    expectNear(screen.offset, c.offset);
+    expectNear(screen.topLeft, c.topLeft);
+    expectNear(screen.bottomRight, c.bottomRight);
+    // The transform and toVirtual are inverse mappings of the same fit.
+    const Ogre::Vector3 corner = screen.transform * Ogre::Vector3(1024, 768, 0);
+    expectNear(Vector2(corner.x, corner.y), c.offset + Vector2(1024, 768) * c.scale);
+    expectNear(screen.toVirtual(Vector2(corner.x, corner.y)), Vector2(1024, 768));
+    expectNear(screen.toVirtual(Vector2(0, 0)), c.topLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, VirtualScreenFullScreen,
+    ::testing::Values(
+        // Wide screen: bars left and right.
+        sFitCase{{1280, 720}, {0.9375f, 0.9375f}, {160, 0}, {-170.67f, 0}, {1194.67f, 768}},
+        // Tall screen (5:4): bars top and bottom.
+        sFitCase{{1280, 1024}, {1.25f, 1.25f}, {0, 32}, {0, -25.6f}, {1024, 793.6f}},
+        // Exactly 4:3: no bars.
+        sFitCase{{1600, 1200}, {1.5625f, 1.5625f}, {0, 0}, {0, 0}, {1024, 768}}));
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Ogre { class RenderWindow; }
+
+// The window's pixels as the X server shows them, taken with ImageMagick's import.
+class cScreenshot
+{
+public:
+    struct sPixel
+    {
+        int r, g, b;
+    };
+
+    // Takes the picture of the window; ok() is false when import failed.
+    explicit cScreenshot(Ogre::RenderWindow* window);
+
+    bool ok() const { return !m_rgb.empty(); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    sPixel at(int x, int y) const;
+
+private:
+    int m_width = 0, m_height = 0;
+    std::vector<unsigned char> m_rgb;
+};
+
+// "(r, g, b)" for messages.
+std::string toString(const cScreenshot::sPixel& pixel);
+// Every channel within the tolerance of the expected value.
+bool near(const cScreenshot::sPixel& pixel, int r, int g, int b, int tolerance = 3);
