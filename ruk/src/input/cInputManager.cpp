@@ -120,7 +120,16 @@ void cInputManager::createDevices()
     m_mouse = createDevice<OIS::Mouse>(m_inputSystem, OIS::OISMouse, "\t There are no mouse input deveices",
                                        "\t Create mouse device: ", "\t Can't create mouse device");
     if (m_mouse)
+    {
         m_mouse->setEventCallback(this);
+        // The X11 mouse adds every motion's distance from the previous pointer position
+        // to its absolute position, but takes (6, 6) as the first previous position
+        // while it starts the absolute position at (0, 0): start both at (6, 6), so the
+        // absolute position is the pointer's position in the window.
+        OIS::MouseState& state = const_cast<OIS::MouseState&>(m_mouse->getMouseState());
+        state.X.abs = 6;
+        state.Y.abs = 6;
+    }
     m_keyboard = createDevice<OIS::Keyboard>(m_inputSystem, OIS::OISKeyboard,
                                              "\t There are no keyboard input deveices",
                                              "\t Create keyboard device: ", "\t Can't create keyboard device");
