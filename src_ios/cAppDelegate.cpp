@@ -2,10 +2,15 @@
 #include "core/cApplication.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/cEngine.h"
+#include "ui/cComponentUI.h"
 
 cAppDelegate::cAppDelegate() : m_exitDialog(false), m_currentView(nullptr) {}
 
-void cAppDelegate::onInit() {}
+void cAppDelegate::onInit()
+{
+    ruk::cEngine::getSingletonPtr()->installComponent(new ruk::cComponentUI());
+}
 
 ruk::Bool cAppDelegate::onClose()
 {
@@ -16,7 +21,14 @@ ruk::Bool cAppDelegate::onClose()
     return false;
 }
 
-void cAppDelegate::onShutdown() {}
+void cAppDelegate::onShutdown()
+{
+    if (ruk::cComponentUI* ui = ruk::cComponentUI::getSingletonPtr())
+    {
+        ruk::cEngine::getSingletonPtr()->uninstallComponent(ui);
+        delete ui;
+    }
+}
 
 void cAppDelegate::onFocusChanged(ruk::Bool) {}
 

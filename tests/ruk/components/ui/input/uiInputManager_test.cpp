@@ -1,0 +1,325 @@
+#include "../uiTestViews.h"
+#include "input/iInputManager.h"
+#include "ui/input/uiInputManager.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+using ruk::cInputManagerUI;
+using ruk::cView;
+
+// Keeps the listener lists the dispatcher joins and leaves.
+class cFakeInputManager : public ruk::iInputManager
+{
+public:
+    ruk::Bool isKeyDown(OIS::KeyCode) override { return false; }
+    void registerKeyListener(OIS::KeyListener* l) override { keys.push_back(l); }
+    void unregisterKeyListener(OIS::KeyListener* l) override { erase(keys, l); }
+    ruk::Bool isKeyListenerRegistered(OIS::KeyListener* l) override { return has(keys, l); }
+    void registerMouseListener(OIS::MouseListener* l) override { mice.push_back(l); }
+    void unregisterMouseListener(OIS::MouseListener* l) override { erase(mice, l); }
+    ruk::Bool isMouseListenerRegistered(OIS::MouseListener* l) override { return has(mice, l); }
+    void registerMultiTouchListener(OIS::MultiTouchListener* l) override { touches.push_back(l); }
+    void unregisterMultiTouchListener(OIS::MultiTouchListener* l) override { erase(touches, l); }
+    ruk::Bool isMultiTouchListenerRegistered(OIS::MultiTouchListener* l) override { return has(touches, l); }
+    void registerZoomListener(ruk::ZoomListener*) override {}
+    void unregisterZoomListener(ruk::ZoomListener*) override {}
+    ruk::Bool isZoomListenerRegistered(ruk::ZoomListener*) override { return false; }
+    void setCursorVisible(ruk::Bool) override {}
+    ruk::Bool isCursorVisible() override { return true; }
+
+    std::vector<OIS::KeyListener*> keys;
+    std::vector<OIS::MouseListener*> mice;
+    std::vector<OIS::MultiTouchListener*> touches;
+
+private:
+    template <class T>
+    static void erase(std::vector<T*>& list, T* item)
+    {
+        list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    }
+    template <class T>
+    static bool has(const std::vector<T*>& list, T* item)
+    {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+};
+
+struct sCall
+{
+    cView* view;
+    int callback;
+    int x, y;
+    bool operator==(const sCall& o) const { return view == o.view && callback == o.callback && x == o.x && y == o.y; }
+};
+std::vector<sCall> g_calls;
+std::function<void(cView*)> g_during;
+
+template <int N>
+ruk::Bool onPress(cView* view, const OIS::MouseEvent& event, OIS::MouseButtonID)
+{
+    g_calls.push_back({view, N, event.state.X.abs, event.state.Y.abs});
+    if (g_during)
+        g_during(view);
+    return N == 1;
+}
+
+ruk::Bool onMove(cView* view, const OIS::MouseEvent& event)
+{
+    g_calls.push_back({view, 0, event.state.X.abs, event.state.Y.abs});
+    return false;
+}
+
+ruk::Bool onKey(cView* view, const OIS::KeyEvent& event)
+{
+    g_calls.push_back({view, int(event.key), 0, 0});
+    return false;
+}
+
+ruk::Bool onTouch(cView* view, const OIS::MultiTouchEvent& event)
+{
+    g_calls.push_back({view, 7, event.state.X.abs, event.state.Y.abs});
+    return false;
+}
+
+class Dispatch : public ::testing::Test
+{
+protected:
+    Dispatch()
+    {
+        g_calls.clear();
+        g_during = nullptr;
+        m_low = std::min(m_a.get(), m_b.get());
+        m_high = std::max(m_a.get(), m_b.get());
+    }
+    ~Dispatch() override { g_during = nullptr; }
+
+    bool press(int x, int y)
+    {
+        OIS::MouseState state;
+        state.X.abs = x;
+        state.Y.abs = y;
+        return m_ui.mousePressed(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+    }
+
+    cFakeInputManager m_input;
+    cInputManagerUI m_ui;
+    std::unique_ptr<cView> m_a{new cView(nullptr)}, m_b{new cView(nullptr)};
+    cView* m_low;
+    cView* m_high;
+};
+
+TEST_F(Dispatch, BindingTwiceKeepsOneAndUnbindingRemovesTheEntry)
+{
+    m_ui.bindMousePress(m_low, onPress<1>);
+    m_ui.bindMousePress(m_low, onPress<1>);
+    press(3, 4);
+    EXPECT_EQ(g_calls.size(), 1u);
+    m_ui.unbindMousePress(m_low, onPress<1>);
+    EXPECT_FALSE(m_ui.isBindedMousePress(m_low, onPress<1>));
+    m_ui.unbindMousePress(m_low, onPress<1>);
+    m_ui.unbindMousePress(m_high, onPress<2>);
+    g_calls.clear();
+    EXPECT_FALSE(press(3, 4));
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(Dispatch, EveryBoundViewGetsEveryPressInAddressThenBindingOrder)
+{
+    m_ui.bindMousePress(m_high, onPress<1>);
+    m_ui.bindMousePress(m_low, onPress<2>);
+    m_ui.bindMousePress(m_low, onPress<1>);
+    EXPECT_TRUE(press(10, 20));
+    EXPECT_EQ(g_calls, (std::vector<sCall>{{m_low, 2, 10, 20}, {m_low, 1, 10, 20}, {m_high, 1, 10, 20}}));
+    EXPECT_EQ(m_ui.getMousePosition(), ruk::Vector2(10, 20));
+    m_ui.unbindMousePress(m_high, onPress<1>);
+    m_ui.unbindMousePress(m_low, onPress<2>);
+    m_ui.unbindMousePress(m_low, onPress<1>);
+}
+
+// A pair unbound by an earlier callback of the same event used to be called anyway.
+TEST_F(Dispatch, PairsUnboundDuringADispatchAreNotCalled)
+{
+    m_ui.bindMousePress(m_low, onPress<1>);
+    m_ui.bindMousePress(m_high, onPress<2>);
+    g_during = [&](cView* view) {
+        if (view == m_low)
+            m_ui.unbindMousePress(m_high, onPress<2>);
+    };
+    press(1, 1);
+    EXPECT_EQ(g_calls, (std::vector<sCall>{{m_low, 1, 1, 1}}));
+
+    g_during = nullptr;
+    m_ui.unbindMousePress(m_low, onPress<1>);
+}
+
+TEST_F(Dispatch, ViewDeletedByACallbackIsNotReachedInThatDispatch)
+{
+    cView* first = new cView(nullptr);
+    cView* second = new cView(nullptr);
+    m_ui.bindMousePress(first, onPress<1>);
+    m_ui.bindMousePress(second, onPress<1>);
+    cView* deleted = nullptr;
+    g_during = [&](cView* view) {
+        deleted = view == first ? second : first;
+        delete deleted;
+        g_during = nullptr;
+    };
+    press(2, 2);
+    ASSERT_EQ(g_calls.size(), 1u);
+    cView* survivor = g_calls[0].view;
+    m_ui.unbindMousePress(deleted, onPress<1>);
+    m_ui.unbindMousePress(survivor, onPress<1>);
+    delete survivor;
+}
+
+TEST_F(Dispatch, CallbackThatUnbindsItselfMissesTheNextEventOnly)
+{
+    m_ui.bindMousePress(m_low, onPress<1>);
+    g_during = [&](cView* view) { m_ui.unbindMousePress(view, onPress<1>); };
+    press(1, 1);
+    press(1, 1);
+    EXPECT_EQ(g_calls.size(), 1u);
+}
+
+TEST_F(Dispatch, KeysMovesAndTouchesReachTheirOwnBindings)
+{
+    m_ui.bindKeyPress(m_low, onKey);
+    m_ui.bindMouseMove(m_high, onMove);
+    m_ui.bindTouchPress(m_low, onTouch);
+    m_ui.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_F9, 0));
+    m_ui.keyReleased(OIS::KeyEvent(nullptr, OIS::KC_F9, 0));
+    OIS::MouseState mouse;
+    mouse.X.abs = 5;
+    mouse.Y.abs = 6;
+    m_ui.mouseMoved(OIS::MouseEvent(nullptr, mouse));
+    OIS::MultiTouchState touch;
+    touch.X.abs = 70;
+    touch.Y.abs = 80;
+    m_ui.touchPressed(OIS::MultiTouchEvent(nullptr, touch));
+    m_ui.touchReleased(OIS::MultiTouchEvent(nullptr, touch));
+    EXPECT_EQ(g_calls, (std::vector<sCall>{{m_low, OIS::KC_F9, 0, 0}, {m_high, 0, 5, 6}, {m_low, 7, 70, 80}}));
+    EXPECT_EQ(m_ui.getMousePosition(), ruk::Vector2(70, 80));
+    m_ui.unbindKeyPress(m_low, onKey);
+    m_ui.unbindMouseMove(m_high, onMove);
+    m_ui.unbindTouchPress(m_low, onTouch);
+}
+
+TEST_F(Dispatch, ReleaseFailuresCarryTheDispatcherSignature)
+{
+    const cInputManagerUI::fMouseButton failing = [](cView*, const OIS::MouseEvent&,
+                                                     OIS::MouseButtonID) -> ruk::Bool {
+        throw ruk::String("bad release");
+    };
+    m_ui.bindMouseRelease(m_low, failing);
+    OIS::MouseState state;
+    try
+    {
+        m_ui.mouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+        FAIL() << "no exception";
+    }
+    catch (const ruk::String& trace)
+    {
+        EXPECT_EQ(trace, "bad release\ncInputManagerUI::mouseReleased");
+    }
+    m_ui.unbindMouseRelease(m_low, failing);
+}
+
+struct sShutdownCase
+{
+    const char* name;
+    std::function<void(cInputManagerUI&, cView*)> bindLeft;
+    const char* message; // null: completes
+};
+
+class DispatchShutdown : public ::testing::TestWithParam<sShutdownCase>
+{
+};
+
+TEST_P(DispatchShutdown, LeavesTheInputManagerThenReportsTheFirstKindLeft)
+{
+    cFakeInputManager input;
+    cInputManagerUI ui;
+    cView view(nullptr);
+    ui.registerListeners();
+    EXPECT_EQ(input.keys.size() + input.mice.size() + input.touches.size(), 3u);
+    GetParam().bindLeft(ui, &view);
+    if (GetParam().message)
+    {
+        try
+        {
+            ui.shutdown();
+            FAIL() << "no exception";
+        }
+        catch (const Ogre::InternalErrorException& e)
+        {
+            EXPECT_EQ(e.getDescription(), GetParam().message);
+        }
+    }
+    else
+        ui.shutdown();
+    EXPECT_EQ(input.keys.size() + input.mice.size() + input.touches.size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DispatchShutdown,
+    ::testing::Values(
+        sShutdownCase{"Nothing", [](cInputManagerUI&, cView*) {}, nullptr},
+        sShutdownCase{"TouchIsIgnored", [](cInputManagerUI& ui, cView* v) { ui.bindTouchMove(v, onTouch); }, nullptr},
+        sShutdownCase{"MouseMove", [](cInputManagerUI& ui, cView* v) { ui.bindMouseMove(v, onMove); },
+                      "There are binded mouse move events"},
+        sShutdownCase{"KeyPressComesFirst",
+                      [](cInputManagerUI& ui, cView* v) {
+                          ui.bindMouseRelease(v, onPress<1>);
+                          ui.bindKeyPress(v, onKey);
+                      },
+                      "There are binded key press events"},
+        sShutdownCase{"KeyRelease", [](cInputManagerUI& ui, cView* v) { ui.bindKeyRelease(v, onKey); },
+                      "There are binded key release events"},
+        sShutdownCase{"MousePress", [](cInputManagerUI& ui, cView* v) { ui.bindMousePress(v, onPress<1>); },
+                      "There are binded mouse press events"},
+        sShutdownCase{"MouseRelease", [](cInputManagerUI& ui, cView* v) { ui.bindMouseRelease(v, onPress<2>); },
+                      "There are binded mouse release events"}),
+    [](const ::testing::TestParamInfo<sShutdownCase>& info) { return std::string(info.param.name); });
+
+struct sConversionCase
+{
+    const char* name;
+    int x, y, relX, relY;
+    bool fullScreen;
+    ruk::Vector2 offset, scale;
+    int expectedX, expectedY, expectedRelX, expectedRelY;
+};
+
+class PointerConversion : public ::testing::TestWithParam<sConversionCase>
+{
+};
+
+TEST_P(PointerConversion, MapsWindowPixelsToUICoordinates)
+{
+    const sConversionCase& c = GetParam();
+    OIS::MouseState state;
+    state.X.abs = c.x;
+    state.Y.abs = c.y;
+    state.X.rel = c.relX;
+    state.Y.rel = c.relY;
+    state.Z.abs = 9;
+    cInputManagerUI::toUICoordinates(state, 1, c.fullScreen, c.offset, c.scale);
+    EXPECT_EQ(state.X.abs, c.expectedX);
+    EXPECT_EQ(state.Y.abs, c.expectedY);
+    EXPECT_EQ(state.X.rel, c.expectedRelX);
+    EXPECT_EQ(state.Y.rel, c.expectedRelY);
+    EXPECT_EQ(state.Z.abs, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerConversion,
+    ::testing::Values(
+        sConversionCase{"WindowIsOneToOne", 100, 200, 3, -4, false, {50, 0}, {2, 2}, 100, 200, 3, -4},
+        sConversionCase{"FullScreenRemovesOffsetAndScale", 300, 200, 9, -9, true, {100, 0}, {1.5f, 1.5f}, 133,
+                        133, 6, -6},
+        sConversionCase{"LetterboxMarginIsNegative", 40, 10, 0, 0, true, {100, 0}, {1.25f, 1.25f}, -48, 8, 0, 0}),
+    [](const ::testing::TestParamInfo<sConversionCase>& info) { return std::string(info.param.name); });
+}
