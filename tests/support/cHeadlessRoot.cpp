@@ -40,4 +40,12 @@ void cHeadlessRoot::addFolderToGameData()
                                                                    ruk::RESOURCE_GROUP_GAME_DATA, true);
 }
 
+void cHeadlessRoot::openWindow()
+{
+    m_root->loadPlugin(std::string(RUK_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
+    m_root->setRenderSystem(m_root->getAvailableRenderers().front());
+    m_root->initialise(false);
+    m_root->createRenderWindow("test", 64, 64, false);
+}
+
 void cHeadlessRoot::loadImageCodecs() { m_root->loadPlugin(std::string(RUK_OGRE_PLUGIN_DIR) + "/Codec_FreeImage"); }

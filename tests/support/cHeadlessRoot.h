@@ -9,8 +9,8 @@ class Root;
 class LogManager;
 }
 
-// OGRE's root object without a render system or window, with a quiet log and a
-// temporary folder of files to be added to the resource group "GameData".
+// OGRE's root object, without a render system or window unless a window test opens
+// one, with a quiet log and a temporary folder of files for the resource group "GameData".
 class cHeadlessRoot
 {
 public:
@@ -26,6 +26,8 @@ public:
     void addFolderToGameData();
     // Loads OGRE's image codecs (PNG and friends) from the plug-in folder.
     void loadImageCodecs();
+    // Starts OpenGL rendering in a small window; for window tests (run under Xvfb).
+    void openWindow();
 
     const cTempDir& dir() const { return m_dir; }
     Ogre::Root* root() const { return m_root; }
