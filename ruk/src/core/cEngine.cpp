@@ -13,6 +13,7 @@
 #include "core/iEngineListener.h"
 #include "core/platform.h"
 #include "input/cInputManager.h"
+#include "resources/cResourceManager.h"
 #include "ogre/cWindowEvents.h"
 #include "ogre/x11Window.h"
 #include "sound/cSoundManager.h"
@@ -42,8 +43,9 @@ Bool isZipName(const String& path)
 
 cEngine::cEngine()
     : mRoot(nullptr), mWindow(nullptr), mViewport(nullptr), mSceneManager(nullptr), mCamera(nullptr),
-      mLogic(nullptr), mXmlManager(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mStringManager(nullptr),
-      mInputManager(nullptr), mFileManager(nullptr), mSoundManager(nullptr), mSettings(nullptr),
+      mLogic(nullptr), mXmlManager(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mResourceManager(nullptr),
+      mStringManager(nullptr), mInputManager(nullptr), mFileManager(nullptr), mSoundManager(nullptr),
+      mSettings(nullptr),
       mWindowSize(1024, 768)
 {
 }
@@ -94,6 +96,9 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     mOverlaySystem = new Ogre::OverlaySystem();
 
     addResourceLocations(pairs);
+
+    mResourceManager = new cResourceManager();
+    mResourceManager->initialize();
 
     loadConfiguration();
 
@@ -222,6 +227,7 @@ void cEngine::createRenderWindow(const Ogre::NameValuePairList& pairs)
 void cEngine::update(Float dt)
 {
     RUK_TRY mTime->update(dt); RUK_CATCH("mTime->update(dt)")
+    RUK_TRY mResourceManager->update(dt); RUK_CATCH("mResourceManager->update(dt)")
     RUK_TRY mInputManager->update(); RUK_CATCH("mInputManager->update()")
     RUK_TRY mSoundManager->update(dt); RUK_CATCH("mSoundManager->update(dt)")
     RUK_TRY mLogic->process(mTime->getLastFrameTime()); RUK_CATCH("mLogic->process(mTime->getLastFrameTime())")
@@ -249,6 +255,10 @@ void cEngine::shutdown()
 
     delete mTime;
     mTime = nullptr;
+
+    mResourceManager->shutdown();
+    delete mResourceManager;
+    mResourceManager = nullptr;
 
     mStringManager->shutdown();
     delete mStringManager;

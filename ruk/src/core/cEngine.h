@@ -23,6 +23,7 @@ namespace ruk
 class cLogic;
 class cTime;
 class cInputManager;
+class cResourceManager;
 class cFileManager;
 class cSoundManager;
 class cXmlManager;
@@ -86,6 +87,7 @@ public:
     cXmlManager* mXmlManager;
     Ogre::OverlaySystem* mOverlaySystem;
     cTime* mTime;
+    cResourceManager* mResourceManager;
     cStringManager* mStringManager;
     cInputManager* mInputManager;
     cFileManager* mFileManager;
