@@ -4,6 +4,8 @@
 #include "resources/cMaskResourceManager.h"
 #include "resources/cRAWImageCodec.h"
 #include "resources/iResourceGroupListener.h"
+#include "sound/cMusicResourceManager.h"
+#include "sound/cSoundResourceManager.h"
 #include <OgreMeshManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
@@ -24,7 +26,8 @@ Ogre::SharedPtr<T> loadAs(Ogre::ResourceManager& manager, const String& name)
 }
 }
 
-cResourceManager::cResourceManager() : m_channel(0), m_maskManager(nullptr)
+cResourceManager::cResourceManager()
+    : m_channel(0), m_maskManager(nullptr), m_musicManager(nullptr), m_soundManager(nullptr)
 {
     const std::pair<eResourceType, const char*> types[] = {
         {RT_TEXTURE, "Texture"}, {RT_MASK, "Mask"},   {RT_XML, "Xml"},   {RT_FONT, "Font"},
@@ -41,6 +44,8 @@ cResourceManager::~cResourceManager() {}
 void cResourceManager::initialize()
 {
     m_maskManager = new cMaskResourceManager();
+    m_musicManager = new cMusicResourceManager();
+    m_soundManager = new cSoundResourceManager();
     cRAWImageCodec::startup();
     Ogre::WorkQueue* queue = Ogre::Root::getSingleton().getWorkQueue();
     m_channel = queue->getChannel(CHANNEL_NAME);
@@ -58,6 +63,10 @@ void cResourceManager::shutdown()
     cRAWImageCodec::shutdown();
     delete m_maskManager;
     m_maskManager = nullptr;
+    delete m_musicManager;
+    m_musicManager = nullptr;
+    delete m_soundManager;
+    m_soundManager = nullptr;
 }
 
 Ogre::WorkQueue::Response* cResourceManager::handleRequest(const Ogre::WorkQueue::Request* request,

@@ -7,6 +7,8 @@
 namespace ruk
 {
 class cMaskResourceManager;
+class cMusicResourceManager;
+class cSoundResourceManager;
 
 // The engine's resource manager. Engine resource groups are lists kept here, not
 // groups of OGRE: every resource lives in OGRE's group "GameData".
@@ -72,5 +74,7 @@ private:
     std::map<String, eResourceType> m_resourceTypes;
     Ogre::uint16 m_channel;
     cMaskResourceManager* m_maskManager;
+    cMusicResourceManager* m_musicManager;
+    cSoundResourceManager* m_soundManager;
 };
 }
