@@ -34,6 +34,11 @@ void cResourceTestRoot::write(const std::string& name, const std::string& text, 
     std::ofstream(path, std::ios::binary) << text;
 }
 
+void cResourceTestRoot::write(const std::string& name, const std::vector<unsigned char>& bytes, unsigned folder)
+{
+    write(name, std::string(bytes.begin(), bytes.end()), folder);
+}
+
 void cResourceTestRoot::index()
 {
     if (m_indexed)
@@ -48,4 +53,14 @@ ruk::cXmlResourcePtr cResourceTestRoot::xml(const std::string& name)
 {
     index();
     return m_xmlManager->getXml(name);
+}
+
+void cResourceTestRoot::loadImageCodecs() { m_root->loadPlugin(std::string(RUK_OGRE_PLUGIN_DIR) + "/Codec_FreeImage"); }
+
+void cResourceTestRoot::openWindow()
+{
+    m_root->loadPlugin(std::string(RUK_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
+    m_root->setRenderSystem(m_root->getAvailableRenderers().front());
+    m_root->initialise(false);
+    m_root->createRenderWindow("test", 64, 64, false);
 }

@@ -14,6 +14,7 @@
 #include "core/platform.h"
 #include "debug/cEngineDebug.h"
 #include "input/cInputManager.h"
+#include "resources/cResourceManager.h"
 #include "ogre/cWindowEvents.h"
 #include "ogre/x11Window.h"
 #include "sound/cSoundManager.h"
@@ -43,9 +44,9 @@ Bool isZipName(const String& path)
 
 cEngine::cEngine()
     : mRoot(nullptr), mWindow(nullptr), mViewport(nullptr), mSceneManager(nullptr), mCamera(nullptr),
-      mLogic(nullptr), mXmlManager(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mStringManager(nullptr),
-      mInputManager(nullptr), mFileManager(nullptr), mSoundManager(nullptr), mSettings(nullptr),
-      mWindowSize(1024, 768), mEngineDebug(nullptr)
+      mLogic(nullptr), mXmlManager(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mResourceManager(nullptr),
+      mStringManager(nullptr), mInputManager(nullptr), mFileManager(nullptr), mSoundManager(nullptr),
+      mSettings(nullptr), mWindowSize(1024, 768), mEngineDebug(nullptr)
 {
 }
 
@@ -95,6 +96,9 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     mOverlaySystem = new Ogre::OverlaySystem();
 
     addResourceLocations(pairs);
+
+    mResourceManager = new cResourceManager();
+    mResourceManager->initialize();
 
     loadConfiguration();
 
@@ -232,6 +236,7 @@ void cEngine::createRenderWindow(const Ogre::NameValuePairList& pairs)
 void cEngine::update(Float dt)
 {
     RUK_TRY mTime->update(dt); RUK_CATCH("mTime->update(dt)")
+    RUK_TRY mResourceManager->update(dt); RUK_CATCH("mResourceManager->update(dt)")
     RUK_TRY mInputManager->update(); RUK_CATCH("mInputManager->update()")
     RUK_TRY mSoundManager->update(dt); RUK_CATCH("mSoundManager->update(dt)")
     RUK_TRY mLogic->process(mTime->getLastFrameTime()); RUK_CATCH("mLogic->process(mTime->getLastFrameTime())")
@@ -270,6 +275,10 @@ void cEngine::shutdown()
 
     delete mTime;
     mTime = nullptr;
+
+    mResourceManager->shutdown();
+    delete mResourceManager;
+    mResourceManager = nullptr;
 
     mStringManager->shutdown();
     delete mStringManager;

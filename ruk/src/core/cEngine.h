@@ -23,6 +23,7 @@ namespace ruk
 class cLogic;
 class cTime;
 class cInputManager;
+class cResourceManager;
 class cFileManager;
 class cSoundManager;
 class cXmlManager;
@@ -87,6 +88,7 @@ public:
     cXmlManager* mXmlManager;
     Ogre::OverlaySystem* mOverlaySystem;
     cTime* mTime;
+    cResourceManager* mResourceManager;
     cStringManager* mStringManager;
     cInputManager* mInputManager;
     cFileManager* mFileManager;

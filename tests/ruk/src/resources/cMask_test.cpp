@@ -1,7 +1,7 @@
 #include "resources/cMask.h"
 #include "resources/cMaskResourceManager.h"
 #include "resources/cRAWImageCodec.h"
-#include "support/cHeadlessRoot.h"
+#include "support/cResourceTestRoot.h"
 #include "support/cLogCapture.h"
 #include "support/mediaFiles.h"
 #include <OgreImage.h>
@@ -32,22 +32,22 @@ protected:
     {
         m_root.loadImageCodecs();
         ruk::cRAWImageCodec::startup();
-        m_root.writeFile("masks/three.mask", mediaFiles::mask(3, 3, {0x91, 0x80}));
-        m_root.writeFile("masks/oversize.MaSk", mediaFiles::mask(3, 3, {0xFF, 0xFF, 0xFF}));
-        m_root.writeFile("masks/short.mask", mediaFiles::mask(20, 2, {0xF0}));
-        m_root.writeFile("masks/bad.mask", Bytes{'M', 'A', 'S', 'X', 2, 0, 2, 0, 0xFF});
-        m_root.writeFile("masks/tiny.mask", Bytes{'M', 'A', 'S'});
+        m_root.write("masks/three.mask", mediaFiles::mask(3, 3, {0x91, 0x80}));
+        m_root.write("masks/oversize.MaSk", mediaFiles::mask(3, 3, {0xFF, 0xFF, 0xFF}));
+        m_root.write("masks/short.mask", mediaFiles::mask(20, 2, {0xF0}));
+        m_root.write("masks/bad.mask", Bytes{'M', 'A', 'S', 'X', 2, 0, 2, 0, 0xFF});
+        m_root.write("masks/tiny.mask", Bytes{'M', 'A', 'S'});
         // Alpha decides for a picture with alpha: 0 is clear, the least step above is solid.
-        m_root.writeFile("pictures/abgr.rawimage",
+        m_root.write("pictures/abgr.rawimage",
                          mediaFiles::rawImage(0, 3, 1, {255, 255, 255, 0, 0, 0, 0, 1, 9, 9, 9, 255}));
         // Red decides for a picture without alpha.
-        m_root.writeFile("pictures/rgb.rawimage", mediaFiles::rawImage(1, 2, 1, {0xE0, 0x07, 0x00, 0x08}));
-        m_root.writeFile("pictures/none.rawimage", mediaFiles::rawImage(4, 5, 5, {}));
-        m_root.writeFile("pictures/grid.masks", mediaFiles::rawImage(1, 1, 1, {0x00, 0xF8}));
-        m_root.writeFile("pictures/gray.png", encodedPng(Ogre::PF_L8, {0, 200, 0, 1}));
-        m_root.writeFile("pictures/rgba.png", encodedPng(Ogre::PF_BYTE_RGBA, {255, 255, 255, 0, 0, 0, 0, 255,
+        m_root.write("pictures/rgb.rawimage", mediaFiles::rawImage(1, 2, 1, {0xE0, 0x07, 0x00, 0x08}));
+        m_root.write("pictures/none.rawimage", mediaFiles::rawImage(4, 5, 5, {}));
+        m_root.write("pictures/grid.masks", mediaFiles::rawImage(1, 1, 1, {0x00, 0xF8}));
+        m_root.write("pictures/gray.png", encodedPng(Ogre::PF_L8, {0, 200, 0, 1}));
+        m_root.write("pictures/rgba.png", encodedPng(Ogre::PF_BYTE_RGBA, {255, 255, 255, 0, 0, 0, 0, 255,
                                                                            0, 0, 0, 0, 255, 0, 0, 90}));
-        m_root.addFolderToGameData();
+        m_root.index();
         m_manager = std::make_unique<ruk::cMaskResourceManager>();
     }
 
@@ -85,7 +85,7 @@ protected:
         return "";
     }
 
-    cHeadlessRoot m_root;
+    cResourceTestRoot m_root;
     cLogCapture m_log;
     std::unique_ptr<ruk::cMaskResourceManager> m_manager;
 };
