@@ -61,6 +61,12 @@ cProfile::cProfile(const UTFString& name)
 {
     RUK_TRY
     load();
+    if (m_name.empty())
+        return;
+    if (getBool("SaveSettings"))
+        applySoundSettings();
+    else
+        storeSoundSettings();
     RUK_CATCH("cProfile::cProfile()")
 }
 
@@ -73,6 +79,7 @@ cProfile::~cProfile()
         if (!m_deleted && !m_name.empty())
         {
             m_nowPlaying = false;
+            storeSoundSettings();
             save();
         }
         RUK_CATCH("cProfile::~cProfile()")

@@ -43,6 +43,8 @@ public:
     void getNames(NAME_LIST& _names) const;
     // The ID text of this profile; throws when the profile is not registered.
     String getProfileID() const;
+    // Stores the sound manager's volumes as the profile's own.
+    void storeSoundSettings();
 
     // The profiles folder inside the writable folder, with a trailing slash.
     static String getProfilesDir();
@@ -117,6 +119,8 @@ private:
     ULong freeId() const;
     // Writes the whole file; a file that can't be written is an error.
     static void writeFile(const String& path, const UTFString& text);
+    // Sets the sound manager's volumes from the profile's own.
+    void applySoundSettings();
 };
 
 template <class T>

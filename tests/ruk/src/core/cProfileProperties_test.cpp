@@ -112,7 +112,8 @@ TEST_F(PropertyFile, IsOneLineInStoreOrderThenNameOrderAndBothCopiesMatch)
         "<prop Name=\"Apple\" Val=\"3\" Type=\"Int\" />" + "<prop Name=\"Level\" Val=\"3\" Type=\"Int\" />" +
         "<prop Name=\"apple\" Val=\"2\" Type=\"Int\" />" + "<prop Name=\"banana\" Val=\"1\" Type=\"Int\" />" +
         "<prop Name=\"Unset\" Val=\"0\" Type=\"ULong\" />" + "<prop Name=\"Tint\" Val=\"1 0.5 0 1\" Type=\"Color\" />" +
-        "<prop Name=\"Level\" Val=\"true\" Type=\"Bool\" />" + "<prop Name=\"Small\" Val=\"65535\" Type=\"UInt16\" />" +
+        "<prop Name=\"Level\" Val=\"true\" Type=\"Bool\" />" +
+        "<prop Name=\"SaveSettings\" Val=\"false\" Type=\"Bool\" />" + "<prop Name=\"Small\" Val=\"65535\" Type=\"UInt16\" />" +
         "<prop Name=\"Place\" Val=\"-3 4.5\" Type=\"Vector2\" />" +
         "<prop Name=\"Word\" Val=\"caf\xc3\xa9\" Type=\"String\" />" +
         "<prop Name=\"Title\" Val=\"Mayor\" Type=\"UTFString\" />" + "</Props>";

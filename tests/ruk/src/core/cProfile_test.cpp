@@ -61,7 +61,8 @@ TEST_F(ProfileRegistry, FirstStartWritesTheRegistryAndNoPropertyFile)
     close();
     EXPECT_EQ(read("profiles.xml"), registryText(2, "Anna", false, {{"Anna", 1}}));
     EXPECT_EQ(read("b_profiles.xml"), read("profiles.xml"));
-    EXPECT_EQ(read("00000001.xml"), DECLARATION + "<Props></Props>");
+    // Without a sound manager the profile holds no volumes of its own.
+    EXPECT_EQ(read("00000001.xml"), DECLARATION + "<Props><prop Name=\"SaveSettings\" Val=\"false\" Type=\"Bool\" /></Props>");
     EXPECT_EQ(read("00000001_b.xml"), read("00000001.xml"));
 }
 
