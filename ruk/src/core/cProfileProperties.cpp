@@ -1,0 +1,135 @@
+// The typed property stores of the profile and its one-line property file.
+#include "core/cProfile.h"
+#include "core/callStack.h"
+#include "core/iXml.h"
+#include "utils/fromString.h"
+#include "core/profileText.h"
+#include "utils/textFile.h"
+#include "utils/toString.h"
+#include "utils/utf8.h"
+
+namespace ruk
+{
+namespace
+{
+// The value texts of the property file.
+template <class T>
+String valueText(const T& value)
+{
+    return toString(value);
+}
+String valueText(UInt16 value) { return toString(UInt(value)); }
+String valueText(Bool value) { return value ? "true" : "false"; }
+String valueText(const Color& value)
+{
+    return toString(value.r) + " " + toString(value.g) + " " + toString(value.b) + " " + toString(value.a);
+}
+String valueText(const String& value) { return value; }
+String valueText(const UTFString& value) { return value.asUTF8(); }
+
+template <class T>
+void readValue(T& value, const UTFString& text)
+{
+    fromString(value, text);
+}
+template <>
+void readValue(UTFString& value, const UTFString& text)
+{
+    value = text;
+}
+
+typedef void (*fSetFromText)(const String& name, const UTFString& text);
+
+template <class T>
+struct sTypeTag
+{
+    typedef T type;
+};
+
+// Calls the function with a tag of every property type, in the order of the stores
+// in the property file.
+template <class F>
+void forEachPropertyType(F function)
+{
+    function(sTypeTag<Float>());
+    function(sTypeTag<Int>());
+    function(sTypeTag<UInt>());
+    function(sTypeTag<Long>());
+    function(sTypeTag<ULong>());
+    function(sTypeTag<Color>());
+    function(sTypeTag<Bool>());
+    function(sTypeTag<UInt16>());
+    function(sTypeTag<Vector2>());
+    function(sTypeTag<String>());
+    function(sTypeTag<UTFString>());
+}
+}
+
+cProfile::fOnProfileCreated cProfile::m_onProfileCreated = nullptr;
+
+template <class T>
+void cProfile::setFromText(const String& name, const UTFString& text)
+{
+    // Parsing starts from the type's default, so a text that does not read keeps it.
+    T value = sPropertyType<T>::defaultValue();
+    readValue(value, text);
+    set(name, value);
+}
+
+void cProfile::setProperty(const String& _type_name, const String& _name, const UTFString& _val)
+{
+    RUK_TRY
+    static const std::map<String, fSetFromText> setters = [] {
+        std::map<String, fSetFromText> byName;
+        forEachPropertyType([&](auto tag) {
+            typedef typename decltype(tag)::type T;
+            byName[getTypeName<T>()] = &setFromText<T>;
+        });
+        return byName;
+    }();
+    auto setter = setters.find(_type_name);
+    if (setter != setters.end())
+        setter->second(_name, _val);
+    RUK_CATCH("void cProfile::setProperty(const String& _type_name, const String& _name, const WString& _val)")
+}
+
+void cProfile::clearProperties()
+{
+    forEachPropertyType([](auto tag) { store<typename decltype(tag)::type>().clear(); });
+}
+
+template <class T>
+void cProfile::writeProps(String& text)
+{
+    for (const auto& property : store<T>())
+        text += "<prop " + profileAttribute("Name", property.first.asUTF8()) +
+                profileAttribute("Val", valueText(property.second)) + profileAttribute("Type", getTypeName<T>()) +
+                "/>";
+}
+
+String cProfile::propertiesText()
+{
+    String text = PROFILE_XML_DECLARATION + "<Props>";
+    forEachPropertyType([&](auto tag) { writeProps<typename decltype(tag)::type>(text); });
+    return text + "</Props>";
+}
+
+void cProfile::saveAllProps()
+{
+    RUK_TRY
+    if (m_name.empty())
+        return;
+    const UTFString text = decodeUtf8(propertiesText());
+    const String path = getProfilesDir() + getProfileID();
+    writeFile(path + ".xml", text);
+    writeFile(path + "_b.xml", text);
+    RUK_CATCH("cProfile::saveAllProps")
+}
+
+void cProfile::readProperties(iXml* xml_doc)
+{
+    iXml* child = nullptr;
+    for (UInt index = 0; xml_doc->getChild(index, child, nullptr); ++index)
+        setProperty(child->getAttribute("Type"), child->getAttribute("Name"), decodeUtf8(child->getAttribute("Val")));
+}
+}

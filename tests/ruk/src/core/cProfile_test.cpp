@@ -1,0 +1,352 @@
+#include "cProfileFixture.h"
+
+namespace
+{
+using ruk::cProfile;
+using ruk::UTFString;
+
+const std::string DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+std::vector<std::string> names(const cProfile& profile)
+{
+    cProfile::NAME_LIST list;
+    profile.getNames(list);
+    std::vector<std::string> result;
+    for (const UTFString& name : list)
+        result.push_back(name.asUTF8());
+    return result;
+}
+
+TEST(ProfileIds, AreWrittenWithAtLeastEightDigits)
+{
+    EXPECT_EQ(cProfile::idToString(1), "00000001");
+    EXPECT_EQ(cProfile::idToString(12), "00000012");
+    EXPECT_EQ(cProfile::idToString(12345678), "12345678");
+    EXPECT_EQ(cProfile::idToString(123456789), "123456789");
+}
+
+TEST(ProfileFiles, BelongToAProfileOnlyWhenNoDigitFollowsTheIdText)
+{
+    struct sCase
+    {
+        const char* file;
+        const char* id;
+        bool belongs;
+    } cases[] = {
+        {"00000001.xml", "00000001", true},     {"00000001_b.xml", "00000001", true},
+        {"00000001.save", "00000001", true},    {"00000001_LEVEL.SAVE", "00000001", true},
+        {"00000001", "00000001", true},         {"10000000.xml", "10000000", true},
+        {"100000000.xml", "10000000", false},   {"100000000_b.xml", "10000000", false},
+        {"00000012.xml", "00000001", false},    {"b_profiles.xml", "00000001", false},
+        {"profiles.xml", "00000001", false},    {"x00000001.xml", "00000001", false},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(cProfile::isProfileFile(c.file, c.id), c.belongs) << c.file << " / " << c.id;
+}
+
+class ProfileRegistry : public cProfileFixture
+{
+};
+
+TEST_F(ProfileRegistry, FirstStartWritesTheRegistryAndNoPropertyFile)
+{
+    open("Anna");
+    const std::string expected = registryText(2, "Anna", true, {{"Anna", 1}});
+    EXPECT_EQ(read("profiles.xml"), expected);
+    EXPECT_EQ(read("b_profiles.xml"), expected);
+    EXPECT_FALSE(exists("00000001.xml"));
+    EXPECT_EQ(cProfile::getSingletonPtr()->getProfileID(), "00000001");
+    EXPECT_FALSE(loggedError());
+
+    close();
+    EXPECT_EQ(read("profiles.xml"), registryText(2, "Anna", false, {{"Anna", 1}}));
+    EXPECT_EQ(read("b_profiles.xml"), read("profiles.xml"));
+    // Without a sound manager the profile holds no volumes of its own.
+    EXPECT_EQ(read("00000001.xml"), DECLARATION + "<Props><prop Name=\"SaveSettings\" Val=\"false\" Type=\"Bool\" /></Props>");
+    EXPECT_EQ(read("00000001_b.xml"), read("00000001.xml"));
+}
+
+TEST_F(ProfileRegistry, CreateSwitchAndLoadKeepEachProfilesProperties)
+{
+    open("Anna");
+    cProfile::setInt("Level", 4);
+    cProfile* bob = open("Bob");
+    EXPECT_EQ(bob->getProfileID(), "00000002");
+    EXPECT_FALSE(cProfile::hasInt("Level"));
+    cProfile::setInt("Level", 9);
+    cProfile::setBool("Tutorial", true);
+
+    cProfile* anna = open("Anna");
+    EXPECT_EQ(anna->getProfileID(), "00000001");
+    EXPECT_EQ(cProfile::getInt("Level"), 4);
+    EXPECT_FALSE(cProfile::hasBool("Tutorial"));
+    EXPECT_EQ(names(*anna), (std::vector<std::string>{"Anna", "Bob"}));
+    EXPECT_EQ(read("profiles.xml"), registryText(3, "Anna", true, {{"Anna", 1}, {"Bob", 2}}));
+
+    open("Bob");
+    EXPECT_EQ(cProfile::getInt("Level"), 9);
+    EXPECT_TRUE(cProfile::getBool("Tutorial"));
+    EXPECT_EQ(cProfile::readCurrentUser(), UTFString("Bob"));
+    EXPECT_TRUE(cProfile::hasCurrentUser());
+}
+
+TEST_F(ProfileRegistry, ValuesSetWithoutAProfileDoNotReachTheNextOne)
+{
+    open("Anna");
+    close();
+    cProfile::setInt("Stray", 5);
+    cProfile::getBool("Asked");
+    open("Anna");
+    EXPECT_FALSE(cProfile::hasInt("Stray"));
+    EXPECT_FALSE(cProfile::hasBool("Asked"));
+    close();
+    EXPECT_EQ(read("00000001.xml").find("Stray"), std::string::npos);
+}
+
+TEST_F(ProfileRegistry, ReadsTheRegistryInItsFormatAndKeepsTheFirstOfTwoRows)
+{
+    write("profiles.xml", registryText(13, "Zed", false, {{"Zed", 12}, {"Zed", 3}, {"Amy", 5}}));
+    cProfile* zed = open("Zed");
+    EXPECT_EQ(zed->getProfileID(), "00000012");
+    EXPECT_EQ(zed->m_nextId, 13u);
+    EXPECT_EQ(names(*zed), (std::vector<std::string>{"Amy", "Zed"}));
+    EXPECT_EQ(read("profiles.xml"), registryText(13, "Zed", true, {{"Amy", 5}, {"Zed", 12}}));
+}
+
+TEST_F(ProfileRegistry, AnUnregisteredNameGetsTheNextIdAndNoProperties)
+{
+    open("Anna");
+    cProfile::setInt("Level", 2);
+    cProfile* cleo = open("Cleo");
+    EXPECT_EQ(cleo->getProfileID(), "00000002");
+    EXPECT_FALSE(cProfile::hasInt("Level"));
+    EXPECT_EQ(cleo->m_nextId, 3u);
+}
+
+TEST_F(ProfileRegistry, ADamagedNextIdNeverHandsOutARegisteredId)
+{
+    write("profiles.xml", registryText(2, "Anna", false, {{"Anna", 1}, {"Bob", 7}}));
+    std::string text = read("profiles.xml");
+    text.replace(text.find("NextID=\"2\""), 10, "NextID=\"?\"");
+    write("profiles.xml", text);
+    EXPECT_EQ(open("Cleo")->getProfileID(), "00000008");
+}
+
+TEST_F(ProfileRegistry, ADamagedRegistryIsReadFromItsBackupWithoutAWord)
+{
+    open("Anna");
+    cProfile::setInt("Level", 6);
+    open("Bob");
+    close();
+    const std::string good = read("profiles.xml");
+    write("profiles.xml", "<Profiles NextID=\"3\"");
+    cProfile* bob = open("Bob");
+    EXPECT_EQ(names(*bob), (std::vector<std::string>{"Anna", "Bob"}));
+    EXPECT_FALSE(m_log.contains("It is impossible"));
+    EXPECT_EQ(read("profiles.xml"), registryText(3, "Bob", true, {{"Anna", 1}, {"Bob", 2}}));
+    EXPECT_EQ(read("b_profiles.xml"), read("profiles.xml"));
+    open("Anna");
+    EXPECT_EQ(cProfile::getInt("Level"), 6);
+}
+
+TEST_F(ProfileRegistry, ALostRegistryKeepsEveryProfileFile)
+{
+    open("Anna");
+    cProfile::setInt("Level", 6);
+    open("Bob");
+    close();
+    write("00000002.save", "level save");
+    const std::string annaProps = read("00000001.xml");
+
+    struct sDamage
+    {
+        const char* name;
+        const char* main;
+        const char* backup;
+        bool logged;
+    } damages[] = {{"BothDamaged", "<Profiles", "<<<", true},
+                   {"MainDamagedNoBackup", "<Profiles", nullptr, true},
+                   {"BothMissing", nullptr, nullptr, false}};
+    for (const sDamage& damage : damages)
+    {
+        SCOPED_TRACE(damage.name);
+        std::filesystem::remove(profilesDir() + "profiles.xml");
+        std::filesystem::remove(profilesDir() + "b_profiles.xml");
+        if (damage.main)
+            write("profiles.xml", damage.main);
+        if (damage.backup)
+            write("b_profiles.xml", damage.backup);
+        m_log.clear();
+
+        cProfile* cleo = open("Cleo");
+        EXPECT_EQ(m_log.contains(
+                      "Error: It is impossible to load profile headers file. File is damaged. All profiles are lost"),
+                  damage.logged);
+        EXPECT_EQ(names(*cleo), std::vector<std::string>{"Cleo"});
+        // The new profile takes an ID that no file of a lost profile carries.
+        EXPECT_EQ(cleo->getProfileID(), "00000003");
+        close();
+        EXPECT_EQ(read("00000001.xml"), annaProps);
+        EXPECT_TRUE(exists("00000001_b.xml"));
+        EXPECT_TRUE(exists("00000002.xml"));
+        EXPECT_EQ(read("00000002.save"), "level save");
+        std::filesystem::remove(profilesDir() + "00000003.xml");
+        std::filesystem::remove(profilesDir() + "00000003_b.xml");
+    }
+}
+
+TEST_F(ProfileRegistry, DeletingTheLastProfileRemovesTheRegistryAndItsFiles)
+{
+    open("Anna");
+    close();
+    write("00000001_level.save", "save");
+    cProfile* anna = open("Anna");
+    anna->deleteProfile(UTFString("Anna"));
+    EXPECT_TRUE(names(*anna).empty());
+    EXPECT_TRUE(anna->m_deleted);
+    EXPECT_TRUE(anna->m_name.empty());
+    close();
+    EXPECT_TRUE(std::filesystem::is_empty(profilesDir()));
+    EXPECT_FALSE(cProfile::hasCurrentUser());
+
+    // With the registry gone, numbering starts again.
+    EXPECT_EQ(open("Bob")->getProfileID(), "00000001");
+}
+
+TEST_F(ProfileRegistry, DeletingTheCurrentProfileMakesTheFirstInNameOrderCurrent)
+{
+    write("profiles.xml", registryText(4, "Bea", false, {{"Zed", 1}, {"Bea", 2}, {"Amy", 3}}));
+    cProfile* bea = open("Bea");
+    cProfile::setInt("Unsaved", 1);
+    bea->deleteProfile(UTFString("Bea"));
+    EXPECT_EQ(bea->m_name, UTFString("Amy"));
+    EXPECT_EQ(bea->m_currentUser, UTFString("Amy"));
+    EXPECT_EQ(read("profiles.xml"), registryText(4, "Amy", true, {{"Amy", 3}, {"Zed", 1}}));
+    close();
+    // The deleted object saves nothing: neither Bea's values nor into Amy's files.
+    EXPECT_FALSE(exists("00000002.xml"));
+    EXPECT_FALSE(exists("00000003.xml"));
+    EXPECT_EQ(read("profiles.xml"), registryText(4, "Amy", true, {{"Amy", 3}, {"Zed", 1}}));
+}
+
+TEST_F(ProfileRegistry, DeletingAnotherProfileKeepsTheCurrentOneAndExactlyItsFiles)
+{
+    write("profiles.xml", registryText(100000001, "Ten", false, {{"Ten", 10000000}, {"Hundred", 100000000}}));
+    for (const char* file : {"10000000.xml", "10000000_b.xml", "100000000.xml", "100000000_b.xml"})
+        write(file, DECLARATION + "<Props></Props>");
+    for (const char* file : {"10000000.save", "100000000.save", "notes.txt"})
+        write(file, file);
+    cProfile* hundred = open("Hundred");
+    EXPECT_EQ(cProfile::getInt("Level"), 0);
+    cProfile::setInt("Level", 5);
+    hundred->deleteProfile(UTFString("Ten"));
+    EXPECT_EQ(hundred->m_name, UTFString("Hundred"));
+    EXPECT_FALSE(hundred->m_deleted);
+    EXPECT_EQ(cProfile::getInt("Level"), 5);
+    EXPECT_FALSE(exists("10000000.xml"));
+    EXPECT_FALSE(exists("10000000_b.xml"));
+    EXPECT_FALSE(exists("10000000.save"));
+    EXPECT_EQ(read("100000000.save"), "100000000.save");
+    EXPECT_TRUE(exists("notes.txt"));
+    EXPECT_EQ(read("profiles.xml"), registryText(100000001, "Hundred", true, {{"Hundred", 100000000}}));
+
+    hundred->deleteProfile(UTFString("Nobody"));
+    close();
+    open("Hundred");
+    EXPECT_EQ(cProfile::getInt("Level"), 5);
+}
+
+TEST_F(ProfileRegistry, GetProfileIdOfAnUnregisteredNameThrows)
+{
+    cProfile* anna = open("Anna");
+    anna->m_name = UTFString("Ghost");
+    try
+    {
+        anna->getProfileID();
+        FAIL() << "no exception";
+    }
+    catch (const ruk::String& trace)
+    {
+        EXPECT_NE(trace.find("Can't find id for profile 'Ghost'"), std::string::npos);
+        EXPECT_NE(trace.find("String cProfile::getProfileID() const"), std::string::npos);
+    }
+    anna->m_name = UTFString("Anna");
+}
+
+TEST_F(ProfileRegistry, AnObjectWithoutANameLeavesTheRegistryAlone)
+{
+    open("Anna");
+    close();
+    const std::string before = read("profiles.xml");
+    open("");
+    close();
+    EXPECT_EQ(read("profiles.xml"), before);
+}
+
+TEST_F(ProfileRegistry, ANewProfileCallsTheCreationHookAfterEmptyingTheStores)
+{
+    static int calls;
+    calls = 0;
+    cProfile::m_onProfileCreated = [] {
+        ++calls;
+        cProfile::setUInt("MusicVolume", 40);
+    };
+    open("Anna");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(cProfile::getUInt("MusicVolume"), 40u);
+    open("Anna");
+    EXPECT_EQ(calls, 1);
+}
+
+class ProfileRecovery : public cProfileFixture
+{
+protected:
+    // Anna with a saved Level, Bob current afterwards.
+    void SetUp() override
+    {
+        open("Anna");
+        cProfile::setInt("Level", 7);
+        open("Bob");
+        close();
+        write("00000001.save", "level");
+        m_log.clear();
+    }
+};
+
+TEST_F(ProfileRecovery, ADamagedPropertyFileIsReadFromItsBackup)
+{
+    write("00000001.xml", "<Props><prop");
+    open("Anna");
+    EXPECT_EQ(cProfile::getInt("Level"), 7);
+    EXPECT_FALSE(m_log.contains("It is impossible"));
+    close();
+    EXPECT_EQ(read("00000001.xml"), read("00000001_b.xml"));
+}
+
+TEST_F(ProfileRecovery, ADamagedPropertyFileWithoutBackupIsLogged)
+{
+    write("00000001.xml", "<Props><prop");
+    std::filesystem::remove(profilesDir() + "00000001_b.xml");
+    cProfile* anna = open("Anna");
+    EXPECT_EQ(anna->getProfileID(), "00000001");
+    EXPECT_FALSE(cProfile::hasInt("Level"));
+    EXPECT_TRUE(m_log.contains("Error: It is impossible to load profile. Profile file " + profilesDir() +
+                               "00000001.xml is damaged and has no backup"));
+}
+
+TEST_F(ProfileRecovery, BothPropertyFilesDamagedStartTheProfileAgainUnderANewId)
+{
+    write("00000001.xml", "<Props><prop");
+    write("00000001_b.xml", "<<<");
+    cProfile* anna = open("Anna");
+    EXPECT_TRUE(m_log.contains("Error: It is impossible to load profile. Profile is damaged"));
+    EXPECT_EQ(anna->m_name, UTFString("Anna"));
+    EXPECT_FALSE(anna->m_deleted);
+    EXPECT_EQ(anna->getProfileID(), "00000003");
+    EXPECT_FALSE(cProfile::hasInt("Level"));
+    EXPECT_FALSE(exists("00000001.xml"));
+    EXPECT_FALSE(exists("00000001.save"));
+    EXPECT_TRUE(exists("00000002.xml"));
+    EXPECT_EQ(read("profiles.xml"), registryText(4, "Anna", true, {{"Anna", 3}, {"Bob", 2}}));
+}
+}
