@@ -5,6 +5,8 @@
 namespace
 {
 // The one application object, made during static initialisation with the game's delegate.
+// Neither touches the game's other static data (whose tables are constant or local to
+// each source file), so the order of initialisation between source files is harmless.
 ruk::cApplication g_application(new cAppDelegate());
 }
 

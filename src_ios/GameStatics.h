@@ -1,0 +1,109 @@
+#pragma once
+// The game's fixed vocabulary. Every constant here is ready before any code runs: the
+// String constants of this header exist in each source file that includes it, and the
+// tables that exist once are plain character arrays, initialised at compile time, so
+// no start-up order between source files can reach one before it is made.
+#include "core/rukTypes.h"
+
+// Sound ids of the game's sound table.
+const ruk::String SND_MAIN_MENU_MUSIC = "main_menu_music";
+const ruk::String SND_MAP_MUSIC = "map_music";
+const ruk::String SND_GAME_MUSIC = "game_music";
+const ruk::String SND_BTN_HOVERED = "btn_hovered";
+const ruk::String SND_BTN_CLICKED = "btn_clicked";
+const ruk::String SND_UNIT_UPGRADED = "unit_upgraded";
+const ruk::String SND_UNIT_POWER_OFF = "unit_power_off";
+const ruk::String SND_POWER_UPGRADE = "power_upgrade";
+const ruk::String SND_ECO_UPGRADE = "eco_upgrade";
+const ruk::String SND_RENT_CYCLE = "rent_cycle";
+const ruk::String SND_BUY_SELL = "buy_sell";
+const ruk::String SND_GAME_GOAL = "game_goal";
+const ruk::String SND_GOLD_TIME = "gold_time";
+const ruk::String SND_SILVER_TIME = "silver_time";
+const ruk::String SND_BRIEF_PAGE = "brief_page";
+const ruk::String SND_FANFARE_AWARD = "fanfare_award";
+const ruk::String SND_FINISH_LEVEL = "finish_level";
+const ruk::String SND_TUTOR_ARROW = "tutor_arrow";
+const ruk::String SND_MONEY = "money";
+const ruk::String SND_REPAIR_UNIT = "repair_unit";
+
+// Ambient loops of the districts 0 to 6 for a good and a bad ecology.
+const int DISTRICTS_COUNT = 7;
+const ruk::String SND_GOOD_ECO[DISTRICTS_COUNT] = {"good_eco_beach",   "good_eco_suburb",     "good_eco_business",
+                                                   "good_eco_suburb",  "good_eco_suburb",     "good_eco_industrial",
+                                                   "good_eco_industrial"};
+const ruk::String SND_BAD_ECO[DISTRICTS_COUNT] = {"bad_eco_beach",   "bad_eco_suburb",     "bad_eco_business",
+                                                  "bad_eco_suburb",  "bad_eco_suburb",     "bad_eco_industrial",
+                                                  "bad_eco_industrial"};
+
+// Int values of the player profile.
+const ruk::String PROFILE_MCOINS = "MCoins";
+const ruk::String PROFILE_COUNTER = "Counter";
+const ruk::String PROFILE_MAX_LAUNCHED_LVL = "MaxLaunchedLvl";
+const ruk::String PROFILE_MAX_FINISHED_LVL = "MaxFinishedLvl";
+const ruk::String PROFILE_MAX_WATCHED_LVL = "MaxWatchedLvl";
+const ruk::String PROFILE_OPENED_LEVEL = "OpenedLevel";
+
+// Folder of the UI images, put before a goal's picture name.
+extern const char UI_IMAGES_FOLDER[];
+
+// Values of "type" of a composite layout's elements.
+extern const char COMPOSITE_CTRL[];
+extern const char COMPOSITE_PIC[];
+extern const char COMPOSITE_TXT[];
+extern const char COMPOSITE_MTXT[];
+extern const char COMPOSITE_BTN[];
+extern const char COMPOSITE_PYRO[];
+extern const char COMPOSITE_FPRG[];
+extern const char COMPOSITE_TABTN[];
+
+// A unit's state; the index into UNIT_STATE_NAMES.
+enum eUnitState
+{
+    US_HIDDEN,
+    US_IDLE,
+    US_BUILD,
+    US_UPGRADE,
+    US_DESTROY,
+    US_MOVE,
+    US_PLAYER,
+    US_ENEMY,
+    US_DAMAGED,
+    US_MOVE00,
+    US_MOVE01,
+    US_MOVE02,
+    US_MOVE03,
+    US_MOVE04,
+    US_MOVE05,
+    US_MOVE06,
+    US_MOVE07,
+    US_MOVE08,
+    US_MOVE09,
+    US_MOVE10,
+    US_MOVE11,
+    US_STATES_COUNT
+};
+extern const char* const UNIT_STATE_NAMES[US_STATES_COUNT];
+
+// The unit categories the game tests units against (lower case, as the unit
+// descriptions' categories are read).
+extern const char CATEGORY_RES[];
+extern const char CATEGORY_CELL[];
+extern const char CATEGORY_DECKING[];
+extern const char CATEGORY_DECORFLAT[];
+extern const char CATEGORY_DECORDEEP[];
+extern const char CATEGORY_HOUSE[];
+extern const char CATEGORY_INDUSTRIAL[];
+extern const char CATEGORY_ECO_UNIT[];
+extern const char CATEGORY_COMMERCIAL[];
+extern const char CATEGORY_WASTE[];
+extern const char CATEGORY_SPECIAL[];
+extern const char CATEGORY_VEHICLE[];
+extern const char CATEGORY_PEDS[];
+extern const char CATEGORY_DYNWASTE[];
+extern const char CATEGORY_DYNWATERWASTE[];
+extern const char CATEGORY_DISASTER[];
+extern const char CATEGORY_TREASURE[];
+// Every category above, for the check that the unit descriptions hold them all.
+const int UNIT_CATEGORIES_COUNT = 17;
+extern const char* const UNIT_CATEGORIES[UNIT_CATEGORIES_COUNT];

@@ -1,0 +1,26 @@
+#pragma once
+// Helpers shared by the level, its units and its screens: the binary save records,
+// the current profile's level save, price rounding and number texts.
+#include "core/rukTypes.h"
+#include <OgreDataStream.h>
+
+// Save records are little-endian with no padding: 4 bytes per Int, 1 byte per Bool.
+void saveInt(Ogre::DataStream& saver, ruk::Int value);
+void saveBool(Ogre::DataStream& saver, ruk::Bool value);
+// A stream that ends early leaves the value as passed in.
+ruk::Int loadInt(Ogre::DataStream& loader, ruk::Int value = 0);
+ruk::Bool loadBool(Ogre::DataStream& loader, ruk::Bool value = false);
+
+// A string record: its byte count as Int, then the bytes without a terminator.
+void saveString(Ogre::DataStream& saver, const ruk::String& str);
+// Throws when the record's length is negative or runs past the end of the stream.
+ruk::String loadString(Ogre::DataStream& loader);
+
+// The price rounded to the nearest multiple of 5, halves away from zero.
+ruk::Int roundPrice(ruk::Float price);
+
+ruk::UTFString toUTFString(ruk::Int value);
+// "MM:SS", or "HH:MM:SS" when show_hours is set and there is at least one hour.
+ruk::UTFString convertTimeToStr(ruk::Int seconds, ruk::Bool show_hours);
+// A short text of a goal number: 999, 1.2k, 100k, 1m, "---".
+ruk::UTFString convertGoalParam(const ruk::Int& param, ruk::Bool use_floor);

@@ -1,0 +1,24 @@
+#pragma once
+#include "core/rukTypes.h"
+
+class cGameResources;
+
+// The state of one level. So far only what the resource bag and the unit types ask of
+// the level: the reaction to a change of the level's own bag and the ecology value.
+class cGameBase
+{
+public:
+    cGameBase();
+    virtual ~cGameBase();
+
+    // The level being played, null between levels; at most one level exists at a time.
+    static cGameBase* getRunningLevel();
+
+    virtual void onResourcesChanged(cGameResources* res);
+
+    // The level's ecology value.
+    ruk::Int m_eco_value;
+
+private:
+    static cGameBase* ms_running;
+};
