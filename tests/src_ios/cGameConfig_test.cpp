@@ -122,7 +122,7 @@ TEST_F(GameConfig, IndexesOutsideTheListsFailClearly)
     EXPECT_EQ(config.goldTime(1), 1);
 }
 
-class BadConfigValue : public cGameDataFixture, public ::testing::WithParamInterface<std::pair<const char*, const char*>>
+class BadConfigValue : public cGameDataFixture, public ::testing::WithParamInterface<std::pair<std::string, std::string>>
 {
 };
 

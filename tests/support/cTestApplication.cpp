@@ -27,7 +27,10 @@ const ruk::String& cTestDelegate::getDataDirName()
     return name;
 }
 
-ruk::tStringVectorPtr cTestDelegate::getResourceArchives() { return std::make_shared<ruk::tStringVector>(); }
+ruk::tStringVectorPtr cTestDelegate::getResourceArchives()
+{
+    return std::make_shared<ruk::tStringVector>(ruk::tStringVector{"data.pack"});
+}
 
 const ruk::String& cTestDelegate::getApplicationId()
 {

@@ -1,4 +1,4 @@
-#include "cGameDataFixture.h"
+#include "../cGameDataFixture.h"
 #include "cGameBase.h"
 #include "core/cProfile.h"
 
@@ -170,7 +170,7 @@ TEST_F(UnitType, FeaturePlansOpenWithTheLaunchedLevel)
     EXPECT_TRUE(hut->m_eco_features[2].isAvailable());
 }
 
-class BadUnitEntry : public cGameDataFixture, public ::testing::WithParamInterface<std::pair<const char*, const char*>>
+class BadUnitEntry : public cGameDataFixture, public ::testing::WithParamInterface<std::pair<std::string, std::string>>
 {
 };
 

@@ -1,4 +1,4 @@
-#include "cGameDataFixture.h"
+#include "../cGameDataFixture.h"
 
 using namespace ruk;
 
