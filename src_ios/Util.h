@@ -16,6 +16,13 @@ void saveString(Ogre::DataStream& saver, const ruk::String& str);
 // Throws when the record's length is negative or runs past the end of the stream.
 ruk::String loadString(Ogre::DataStream& loader);
 
+// The current profile's level save: its ID text + ".save" in the profiles folder, beside
+// the profile's own files. Fails when no profile is current.
+ruk::String getBinarySaveName();
+ruk::Bool hasBinarySave();
+// Removes the level save when there is one.
+void deleteBinarySave();
+
 // The price rounded to the nearest multiple of 5, halves away from zero.
 ruk::Int roundPrice(ruk::Float price);
 

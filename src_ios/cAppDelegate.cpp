@@ -1,4 +1,5 @@
 #include "cAppDelegate.h"
+#include "cGameConfig.h"
 #include "core/cApplication.h"
 #include "core/log.h"
 #include "core/platform.h"
@@ -10,6 +11,9 @@ cAppDelegate::cAppDelegate() : m_exitDialog(false), m_currentView(nullptr) {}
 void cAppDelegate::onInit()
 {
     ruk::cEngine::getSingletonPtr()->installComponent(new ruk::cComponentUI());
+    // The configuration lives until the process ends.
+    if (!cGameConfig::getSingletonPtr())
+        new cGameConfig();
 }
 
 ruk::Bool cAppDelegate::onClose()

@@ -3,8 +3,9 @@
 
 class cGameResources;
 
-// The state of one level. So far only what the resource bag and the unit types ask of
-// the level: the reaction to a change of the level's own bag and the ecology value.
+// The state of one level. So far only what the unit model asks of the level: the unit
+// types read when the first level is made, the reaction to a change of the level's own
+// bag and the ecology value.
 class cGameBase
 {
 public:

@@ -1,11 +1,13 @@
 #include "cGameConfig.h"
 #include "GameStatics.h"
+#include "core/cEngine.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "core/iConstants.h"
 #include "core/iXml.h"
 #include "core/log.h"
+#include "render/cSpriteManager.h"
 #include "utils/fromString.h"
 #include "utils/utf8.h"
 #include <cmath>
@@ -308,4 +310,17 @@ Bool cGameConfig::showWorkerParam() const
     Int reached = cProfile::hasInt(PROFILE_MAX_LAUNCHED_LVL) ? cProfile::getInt(PROFILE_MAX_LAUNCHED_LVL) : 100500;
     return reached >= show_worker_param_lvl;
     RUK_CATCH("ruk::Bool cGameConfig::showWorkerParam()")
+}
+
+void cGameConfig::initGameResolution()
+{
+    RUK_TRY
+    cEngine* engine = cEngine::getSingletonPtr();
+    cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
+    if (!engine || !sprites)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The game area needs the running engine and its sprite manager",
+                    "cGameConfig::initGameResolution");
+    m_window_size = engine->mWindowSize;
+    m_game_size = sprites->getScreenBottomRight() - sprites->getScreenTopLeft();
+    RUK_CATCH("void cGameConfig::initGameResolution()")
 }

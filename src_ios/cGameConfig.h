@@ -72,6 +72,9 @@ public:
     const sMCoins& mcoins(const ruk::Int& lvl) const;
     // Whether the current profile has come far enough to see the workers.
     ruk::Bool showWorkerParam() const;
+    // Takes the game area from the running engine: the window size and the visible part
+    // of the UI's virtual screen. A level calls it when it is made.
+    void initGameResolution();
 
     // The road cell table entry of the mask, or null when the mask has none.
     const sRoadCellInfo* roadCellInfo(ruk::Int mask) const;
@@ -201,6 +204,11 @@ public:
 
     // Engine constants of the section "game".
     ruk::Bool m_use_zoom = false;
+
+    // The game area, set by initGameResolution: the visible area in virtual-screen
+    // units and the window size in pixels.
+    ruk::Vector2 m_game_size = ruk::Vector2::ZERO;
+    ruk::Vector2 m_window_size = ruk::Vector2::ZERO;
 
 private:
     void buildRoadCells(ruk::Bool right_side_roads);

@@ -203,4 +203,13 @@ TEST_F(GameConfig, ASecondConfigurationIsRefused)
     makeConfig("");
     EXPECT_NE(failure([] { new cGameConfig(); }).find("Object already exist."), std::string::npos);
 }
+
+TEST_F(GameConfig, TheGameAreaNeedsTheRunningEngine)
+{
+    cGameConfig& config = makeConfig("");
+    const std::string trace = failure([&] { config.initGameResolution(); });
+    EXPECT_NE(trace.find("The game area needs the running engine and its sprite manager"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("void cGameConfig::initGameResolution()"), std::string::npos) << trace;
+    EXPECT_EQ(config.m_game_size, Vector2::ZERO);
+}
 }

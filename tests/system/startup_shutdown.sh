@@ -26,4 +26,5 @@ helpers_down=$(line_of "$LOG" "-*- Shutdown Helpers -*-")
 [ "$helpers_down" -gt "$loop_down" ] && [ "$engine_down" -gt "$helpers_down" ] \
   || fail "the Helpers were not uninstalled during shut-down"
 grep -q "Error:" "$LOG" && fail "an error was logged"
+grep -E -q "Warning: (GameConfig|UnlockTable)\.xml" "$LOG" && fail "the shipped configuration logged a warning"
 echo "startup_shutdown: ok"

@@ -111,7 +111,7 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     mInputManager = new cInputManager();
     mInputManager->initialize(mWindow);
 
-    mSceneManager = mRoot->createSceneManager(Ogre::ST_GENERIC, "Default");
+    mSceneManager = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "Default");
     mCamera = mSceneManager->createCamera("Default");
     mSceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(mCamera);
     mSceneManager->addRenderQueueListener(mOverlaySystem);

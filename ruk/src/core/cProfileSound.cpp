@@ -1,7 +1,7 @@
 // The profile's own sound volumes, in percent.
 #include "core/cProfile.h"
 #include "sound/iSoundManager.h"
-#include <cmath>
+#include "sound/soundVolume.h"
 
 namespace ruk
 {
@@ -20,8 +20,8 @@ void cProfile::storeSoundSettings()
     if (!sound)
         return;
     setBool("SaveSettings", true);
-    // Rounded, not truncated: 0.53 is stored back as 53, not 52.
-    setUInt("MusicVolume", UInt(std::lround(sound->getMusicVolume() * 100)));
-    setUInt("SoundVolume", UInt(std::lround(sound->getSoundVolume() * 100)));
+    // Rounded, not truncated: 0.29 is stored back as 29, not 28.
+    setUInt("MusicVolume", volumeToPercent(sound->getMusicVolume()));
+    setUInt("SoundVolume", volumeToPercent(sound->getSoundVolume()));
 }
 }

@@ -1,4 +1,5 @@
 #include "../cGameDataFixture.h"
+#include "cGameBase.h"
 
 using namespace ruk;
 
@@ -108,4 +109,20 @@ TEST_F(UnitsConfig, AMissingFileFailsTheConstruction)
         << trace;
     EXPECT_EQ(cUnitsConfig::getSingletonPtr(), nullptr);
 }
+
+TEST_F(UnitsConfig, TheFirstLevelReadsTheTypesAndLaterLevelsKeepThem)
+{
+    write("Units/Units.xml", "<Units><Unit Name='Money' Category='res'/></Units>");
+    index();
+    {
+        cGameBase first;
+        ASSERT_NE(cUnitsConfig::getSingletonPtr(), nullptr);
+    }
+    cUnitsConfig* units = cUnitsConfig::getSingletonPtr();
+    ASSERT_NE(units, nullptr) << "the registry outlives the level";
+    EXPECT_EQ(units->unitIntType("Money"), 0);
+    cGameBase second;
+    EXPECT_EQ(cUnitsConfig::getSingletonPtr(), units);
 }
+}
+

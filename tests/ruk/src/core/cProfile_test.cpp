@@ -1,4 +1,5 @@
 #include "cProfileFixture.h"
+#include "sound/iSoundManager.h"
 
 namespace
 {
@@ -296,6 +297,59 @@ TEST_F(ProfileRegistry, ANewProfileCallsTheCreationHookAfterEmptyingTheStores)
     EXPECT_EQ(cProfile::getUInt("MusicVolume"), 40u);
     open("Anna");
     EXPECT_EQ(calls, 1);
+}
+
+// Volumes only: what the profile reads from and gives to the sound manager.
+class cVolumes : public ruk::iSoundManager
+{
+public:
+    void playSound(const ruk::String&) override {}
+    ruk::SoundPtr createSound(const ruk::String&, ruk::Bool, ruk::Bool) override { return ruk::SoundPtr(); }
+    ruk::SoundPtr createMusic(const ruk::String&, ruk::Bool, ruk::Bool, ruk::Bool) override { return ruk::SoundPtr(); }
+    void pauseAll() override {}
+    void resumeAll() override {}
+    void stopAll() override {}
+    void pauseSounds() override {}
+    void resumeSounds() override {}
+    void stopSounds() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    void stopMusic() override {}
+    void setSoundVolume(ruk::Float volume) override { sound = volume; }
+    ruk::Float getSoundVolume() override { return sound; }
+    void setMusicVolume(ruk::Float volume) override { music = volume; }
+    ruk::Float getMusicVolume() override { return music; }
+    void setSoundEnabled(ruk::Bool) override {}
+    void setMusicEnabled(ruk::Bool) override {}
+    ruk::Bool isSoundEnabled() override { return true; }
+    ruk::Bool isMusicEnabled() override { return true; }
+    void registerSound(ruk::cSound*) override {}
+    void unregisterSound(ruk::cSound*) override {}
+
+    ruk::Float sound = 1;
+    ruk::Float music = 1;
+};
+
+TEST_F(ProfileRegistry, KeepsItsOwnVolumesInWholePercent)
+{
+    cVolumes volumes;
+    volumes.music = 0.29f;
+    volumes.sound = 0.53f;
+    open("Anna");
+    EXPECT_TRUE(cProfile::getBool("SaveSettings")) << "a profile without volumes takes the current ones";
+    EXPECT_EQ(cProfile::getUInt("MusicVolume"), 29u) << "rounded, not cut to 28";
+    EXPECT_EQ(cProfile::getUInt("SoundVolume"), 53u);
+
+    volumes.music = -0.5f;
+    volumes.sound = 0.7f;
+    close();
+    EXPECT_NE(read("00000001.xml").find("<prop Name=\"MusicVolume\" Val=\"0\" Type=\"UInt\" />"), std::string::npos);
+    EXPECT_NE(read("00000001.xml").find("<prop Name=\"SoundVolume\" Val=\"70\" Type=\"UInt\" />"), std::string::npos);
+
+    volumes.music = volumes.sound = 1;
+    open("Anna");
+    EXPECT_FLOAT_EQ(volumes.music, 0.0f);
+    EXPECT_FLOAT_EQ(volumes.sound, 0.7f);
 }
 
 class ProfileRecovery : public cProfileFixture
