@@ -30,8 +30,25 @@ endfunction()
 # The debug overlay's font (package fonts-dejavu-core).
 find_file(RUK_DEBUG_FONT DejaVuSansMono.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 
+# The skinned models, written as OGRE XML in data/models and converted to binary meshes
+# and skeletons with OgreXMLConverter (package ogre-1.12-tools); packed into data.pack.
+find_program(RUK_XML_CONVERTER OgreXMLConverter REQUIRED)
+file(GLOB RUK_MODEL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/models/*.xml)
+set(RUK_MODELS "")
+foreach(source ${RUK_MODEL_SOURCES})
+  get_filename_component(name ${source} NAME)
+  string(REGEX REPLACE "\\.xml$" "" name ${name})
+  set(model ${CMAKE_BINARY_DIR}/models/${name})
+  add_custom_command(OUTPUT ${model}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/models
+    COMMAND ${RUK_XML_CONVERTER} -q -log ${CMAKE_BINARY_DIR}/models/converter.log ${source} ${model}
+    DEPENDS ${source}
+    COMMENT "Converting ${name}")
+  list(APPEND RUK_MODELS ${model})
+endforeach()
+
 ruk_pack_folder(engine engine.pack EXTRA ${RUK_DEBUG_FONT})
-ruk_pack_folder(game data.pack)
+ruk_pack_folder(game data.pack EXTRA ${RUK_MODELS})
 ruk_pack_folder(sounds sounds.pack)
 
 file(GLOB_RECURSE RUK_SPLASH_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/splash/*)

@@ -1,12 +1,15 @@
 #include "ui/cComponentUI.h"
 #include "core/cEngine.h"
 #include "core/iLogic.h"
+#include "render/cPyroRoot.h"
+#include "render/cSpriteManager.h"
 #include "ui/cLogicUI.h"
 #include "ui/utils/uiScavenger.h"
+#include <OgreRenderQueue.h>
 
 namespace ruk
 {
-cComponentUI::cComponentUI() : m_logic(nullptr), m_noPyro(false) {}
+cComponentUI::cComponentUI() : m_logic(nullptr), m_pyroRoot(nullptr), m_spriteManager(nullptr), m_noPyro(false) {}
 
 cComponentUI::~cComponentUI() {}
 
@@ -20,12 +23,25 @@ void cComponentUI::install()
 {
     m_logic = new cLogicUI();
     iLogic::getSingletonPtr()->addSubLogic(m_logic);
+    m_pyroRoot = new cPyroRoot();
+    m_pyroRoot->initialize();
+    cEngine* engine = cEngine::getSingletonPtr();
+    m_spriteManager = new cSpriteManager();
+    m_spriteManager->initialize(engine->mSceneManager, engine->mViewport, Ogre::RENDER_QUEUE_OVERLAY);
     cEngine::readConstant("ui", "no_pyro", m_noPyro);
 }
 
 void cComponentUI::uninstall()
 {
     cScavenger::freeAll();
+    if (m_spriteManager)
+        m_spriteManager->shutdown();
+    delete m_spriteManager;
+    m_spriteManager = nullptr;
+    if (m_pyroRoot)
+        m_pyroRoot->shutdown();
+    delete m_pyroRoot;
+    m_pyroRoot = nullptr;
     iLogic::getSingletonPtr()->removeSubLogic(m_logic);
     delete m_logic;
     m_logic = nullptr;

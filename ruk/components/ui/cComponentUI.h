@@ -5,6 +5,8 @@
 namespace ruk
 {
 class cLogicUI;
+class cPyroRoot;
+class cSpriteManager;
 
 // The UI library as an installable engine component: installing it creates the UI's
 // services, uninstalling it removes them again.
@@ -20,9 +22,13 @@ public:
 
     // The constant ui/no_pyro: particle-effect views load no effect when it is true.
     Bool isNoPyro() const { return m_noPyro; }
+    // Effects loaded from now on follow the new value (a debugging switch).
+    void setNoPyro(Bool noPyro) { m_noPyro = noPyro; }
 
 private:
     cLogicUI* m_logic;
+    cPyroRoot* m_pyroRoot;
+    cSpriteManager* m_spriteManager;
     Bool m_noPyro;
 };
 }

@@ -34,9 +34,13 @@ public:
     virtual void Render() = 0;
     // Forgets every particle and the emitter's age.
     virtual void Restart() = 0;
+    // Particles live in the emitter's own space; Place and Scale map that space to the
+    // screen: a point p is drawn at the place + the scale × p.
     // Emits count particles at once at the point.
     virtual void Emit(float x, float y, int count) = 0;
+    // Where Update emits its particles.
     virtual void Move(float x, float y) = 0;
+    virtual void Place(float x, float y) = 0;
     virtual void Scale(float factor) = 0;
     // Whether the emitter keeps making particles in Update.
     virtual void SetEmitting(bool emitting) = 0;

@@ -36,6 +36,11 @@ public:
     void Restart() override;
     void Emit(float x, float y, int count) override;
     void Move(float x, float y) override;
+    void Place(float x, float y) override
+    {
+        m_placeX = x;
+        m_placeY = y;
+    }
     void Scale(float factor) override { m_scale = factor; }
     void SetEmitting(bool emitting) override { m_emitting = emitting; }
     int GetParticleCount() const override { return int(m_particles.size()); }
@@ -54,6 +59,7 @@ private:
     const sEmitterDesc& m_desc;
     std::vector<sParticle> m_particles;
     float m_x = 0, m_y = 0;
+    float m_placeX = 0, m_placeY = 0;
     float m_scale = 1;
     float m_age = 0;
     float m_pending = 0;

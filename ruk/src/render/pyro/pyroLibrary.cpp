@@ -360,7 +360,7 @@ void cEmitter::Emit(float x, float y, int count)
     for (int i = 0; i < count && int(m_particles.size()) < m_desc.maxParticles; ++i)
     {
         const float angle = (m_desc.direction + (random() - 0.5f) * m_desc.spread) * toRadians;
-        const float speed = (m_desc.speedMin + (m_desc.speedMax - m_desc.speedMin) * random()) * m_scale;
+        const float speed = (m_desc.speedMin + (m_desc.speedMax - m_desc.speedMin) * random());
         m_particles.push_back(sParticle{x, y, std::cos(angle) * speed, std::sin(angle) * speed, 0});
     }
 }
@@ -380,8 +380,8 @@ void cEmitter::Update(float dt)
             m_particles.pop_back();
             continue;
         }
-        p.vx += m_desc.gravityX * m_scale * dt;
-        p.vy += m_desc.gravityY * m_scale * dt;
+        p.vx += m_desc.gravityX * dt;
+        p.vy += m_desc.gravityY * dt;
         p.x += p.vx * dt;
         p.y += p.vy * dt;
         ++i;
@@ -419,10 +419,11 @@ void cEmitter::Render()
                                               a.a + (b.a - a.a) * t};
             uint32_t packed = 0;
             device->ConvertColor(colour, &packed);
-            const float half = (m_desc.sizeStart + (m_desc.sizeEnd - m_desc.sizeStart) * t) * 0.5f * m_scale;
+            const float half = (m_desc.sizeStart + (m_desc.sizeEnd - m_desc.sizeStart) * t) * 0.5f;
             for (int k = 0; k < 4; ++k)
                 vertices[q * 4 + size_t(k)] =
-                    sVertex{p.x + corners[k][0] * half, p.y + corners[k][1] * half, 0, packed,
+                    sVertex{m_placeX + (p.x + corners[k][0] * half) * m_scale,
+                            m_placeY + (p.y + corners[k][1] * half) * m_scale, 0, packed,
                             corners[k][0] > 0 ? 1.0f : 0.0f, corners[k][1] > 0 ? 1.0f : 0.0f};
         }
         if (m_library.vertexBuffer()->Upload(vertices.data(), 0, uint32_t(quads * 4 * sizeof(sVertex)), 0) != 0)

@@ -61,7 +61,7 @@ struct cRecordingDevice : PyroGraphics::IDevice
         vertexCount = vertices;
         vertexSize = size;
         vertexFormat = format;
-        *buffer = new cVertexBuffer();
+        *buffer = lastBuffer = new cVertexBuffer();
         return 0;
     }
     int CreateIndexBuffer(PyroGraphics::IIndexBuffer**, uint32_t, uint32_t, uint32_t) override { return -1; }
@@ -88,6 +88,7 @@ struct cRecordingDevice : PyroGraphics::IDevice
     uint32_t vertexCount = 0, vertexSize = 0, vertexFormat = 0;
     bool textureSet = false;
     std::vector<int> draws;
+    cVertexBuffer* lastBuffer = nullptr;
 };
 
 const char* const FOUNTAIN = "pyro 1\n"
@@ -188,6 +189,29 @@ TEST_F(PyroLibraryTest, RenderDrawsBatchesOfAtMost512Quads)
     EXPECT_EQ((std::vector<int>{512, 88}), m_device.draws);
     EXPECT_EQ((std::pair<int, int>{4, 1}), m_device.blending);
     EXPECT_TRUE(m_device.textureSet);
+    emitter.reset();
+    file->Delete();
+}
+
+TEST_F(PyroLibraryTest, PlaceAndScaleMapTheEmittersSpaceToTheScreen)
+{
+    IPyroFile* file = load(FOUNTAIN);
+    std::unique_ptr<IPyroParticleEmitter> emitter(file->CreateEmitter("fountain"));
+    emitter->Emit(10, 20, 1); // a particle of size 4 at (10, 20)
+    emitter->Place(100, 50);
+    emitter->Scale(2);
+    emitter->Render();
+    ASSERT_NE(nullptr, m_device.lastBuffer);
+    const std::vector<uint8_t>& bytes = m_device.lastBuffer->last;
+    ASSERT_EQ(4u * 24u, bytes.size());
+    float corners[4][2];
+    for (int k = 0; k < 4; ++k)
+        std::memcpy(corners[k], bytes.data() + 24 * k, sizeof(corners[k]));
+    // (10 - 2, 20 - 2) and (10 + 2, 20 + 2), doubled and moved by (100, 50).
+    EXPECT_FLOAT_EQ(116, corners[0][0]);
+    EXPECT_FLOAT_EQ(86, corners[0][1]);
+    EXPECT_FLOAT_EQ(124, corners[2][0]);
+    EXPECT_FLOAT_EQ(94, corners[2][1]);
     emitter.reset();
     file->Delete();
 }
