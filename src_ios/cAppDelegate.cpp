@@ -3,6 +3,7 @@
 #include "core/cApplication.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "resources/iResourceManager.h"
 #include "core/cEngine.h"
 #include "ui/cComponentUI.h"
 
@@ -14,6 +15,8 @@ void cAppDelegate::onInit()
     // The configuration lives until the process ends.
     if (!cGameConfig::getSingletonPtr())
         new cGameConfig();
+    // The screens load and unload these groups by name.
+    ruk::iResourceManager::getSingletonPtr()->loadResourceGroupFromXml("common/resources.xml");
 }
 
 ruk::Bool cAppDelegate::onClose()

@@ -27,4 +27,5 @@ helpers_down=$(line_of "$LOG" "-*- Shutdown Helpers -*-")
   || fail "the Helpers were not uninstalled during shut-down"
 grep -q "Error:" "$LOG" && fail "an error was logged"
 grep -E -q "Warning: (GameConfig|UnlockTable)\.xml" "$LOG" && fail "the shipped configuration logged a warning"
+grep -q "is in no location" "$LOG" && fail "a shipped resource group names a missing file"
 echo "startup_shutdown: ok"
