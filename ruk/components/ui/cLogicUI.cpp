@@ -1,6 +1,7 @@
 #include "ui/cLogicUI.h"
 #include "core/callStack.h"
 #include "core/cEngine.h"
+#include "render/cSpriteManager.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
@@ -92,6 +93,8 @@ void cLogicUI::process(Float dt)
     }
 
     cScavenger::freeAll();
+    if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
+        sprites->clearSprites();
     cUI::forEachVisible(renderControl);
     cButtonPrototype::resetTopDeepButton();
     RUK_CATCH("void cLogicUI::process(Float dt)")
@@ -106,6 +109,18 @@ void cLogicUI::renderControl(cControl* control)
         control->m_screenGeneration = ms_screenGeneration;
         control->markChanged();
     }
+    cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
+    if (!sprites)
+        return;
+    if (control->drawsSpriteVector())
+    {
+        for (const sSpriteElement& sprite : control->getSprites())
+            sprites->addSprites(&sprite);
+        return;
+    }
+    sprites->addSprites(&control->getSprite());
+    if (control->getDoubleAnimRender())
+        sprites->addSprites(&control->getSecondSprite());
 }
 
 String cLogicUI::getStatistics()

@@ -178,6 +178,20 @@ UInt cXml::getSize() { return getChildCount(); }
 
 Bool cXml::release() { return false; }
 
+const String& iXml::getDocumentName()
+{
+    static const String unknown;
+    return unknown;
+}
+
+const String& cXml::getDocumentName()
+{
+    const cXml* root = this;
+    while (root->m_parent)
+        root = root->m_parent;
+    return root->m_document;
+}
+
 UInt cXml::getChildrenByAttributes(const String& name, const tXmlAttributes& attributes, tXmlList& list)
 {
     UInt added = 0;
@@ -240,6 +254,7 @@ Bool cXml::parseText(const String& document, const String& rawText, TiXmlEncodin
 
     const String text = normaliseText(rawText);
     clear();
+    m_document = document;
     m_text = decodeUtf8(document);
     TiXmlDocument parsed(document.c_str());
     parsed.Parse(text.c_str(), nullptr, encoding);

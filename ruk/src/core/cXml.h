@@ -46,6 +46,7 @@ public:
     UInt getAttributeCount() override;
     UInt getSize() override;
     Bool release() override;
+    const String& getDocumentName() override;
 
     // Appends each child of that name whose attributes hold every given name with
     // exactly the given value; returns how many were appended.
@@ -86,6 +87,8 @@ private:
     tChildren m_children;
     UTFString m_text;
     cXml* m_parent;
+    // Set on the root element of a parsed document.
+    String m_document;
     // The children in table order, rebuilt after the table changed.
     std::vector<tChildren::iterator> m_order;
     Bool m_orderValid;

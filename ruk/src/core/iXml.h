@@ -52,5 +52,8 @@ public:
     virtual UInt getSize() = 0;
     // Nothing to release: the document stays with its owner. Returns false.
     virtual Bool release() = 0;
+    // The name of the document the element was read from, for error messages; empty
+    // when unknown.
+    virtual const String& getDocumentName();
 };
 }

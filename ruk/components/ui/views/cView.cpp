@@ -2,6 +2,8 @@
 #include "core/callStack.h"
 #include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
+#include "core/iXml.h"
+#include "utils/fromString.h"
 #include "utils/iTime.h"
 #include <OgreStringConverter.h>
 
@@ -412,7 +414,24 @@ void cView::changeTransparency()
     RUK_CATCH("void cView::changeTransparency()")
 }
 
-void cView::loadXML(iXml* xml) {}
+void cView::loadXML(iXml* xml)
+{
+    Bool visible = false, enabled = false, absolute = false;
+    fromString(visible, xml->getAttribute("Visible"));
+    fromString(enabled, xml->getAttribute("Enable"));
+    fromString(m_transparencySpeed, xml->getAttribute("TranparencySpeed"));
+    fromString(absolute, xml->getAttribute("AbsoluteEnable"));
+    if (visible)
+        show();
+    else
+        hide();
+    if (enabled)
+        enable();
+    else
+        disable();
+    if (absolute)
+        absoluteEnable();
+}
 
 void cView::getDebugInfo(tDebugInfo& info)
 {
