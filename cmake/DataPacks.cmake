@@ -48,7 +48,11 @@ foreach(source ${RUK_MODEL_SOURCES})
 endforeach()
 
 ruk_pack_folder(engine engine.pack EXTRA ${RUK_DEBUG_FONT})
-ruk_pack_folder(game data.pack EXTRA ${RUK_MODELS})
+# The fonts of the game's texts (package fonts-dejavu-core).
+find_file(RUK_TEXT_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
+find_file(RUK_TEXT_BOLD_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
+
+ruk_pack_folder(game data.pack EXTRA ${RUK_MODELS} ${RUK_TEXT_FONT} ${RUK_TEXT_BOLD_FONT})
 ruk_pack_folder(sounds sounds.pack)
 
 file(GLOB_RECURSE RUK_SPLASH_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/splash/*)
