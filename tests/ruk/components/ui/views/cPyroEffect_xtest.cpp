@@ -44,6 +44,9 @@ protected:
         };
     }
 
+    // The views go before the engine that the fixture's members outlive.
+    void TearDown() override { m_engine.stop(); }
+
     void build()
     {
         m_screen.reset(new cView(nullptr));
@@ -53,7 +56,7 @@ protected:
         {
             cPyroEffect* effect = new cPyroEffect(m_screen.get(), "");
             cXml xml;
-            EXPECT_TRUE(parseText(xml, "<Effect PyroFile='sparkle.pyro' Position='200 220' Deep='2'/>"));
+            EXPECT_TRUE(parseText(xml, "<Effect PyroFile='effects/sparkle.pyro' Position='200 220' Deep='2'/>"));
             effect->loadXML(&xml);
             effect->show();
             effect->enable();
@@ -140,7 +143,7 @@ TEST_F(EffectScreen, TheEffectDrawsBetweenThePicturesAndMovesAndTheRadialBarShow
     EXPECT_GT(differing, 10) << "the particles move";
 
     // Both views share the one loaded file.
-    EXPECT_EQ(1u, m_log.count("Load pyro from file: sparkle.pyro"));
+    EXPECT_EQ(1u, m_log.count("Load pyro from file: effects/sparkle.pyro"));
     EXPECT_TRUE(m_effects[0]->hasEmitter() && m_effects[1]->hasEmitter());
 }
 
@@ -154,7 +157,7 @@ TEST_F(EffectScreen, WithNoPyroNothingIsLoadedOrDrawn)
     EXPECT_EQ(0, changedBackPixels(s));
     EXPECT_EQ(0, changedFrontPixels(s));
     EXPECT_FALSE(m_effects[0]->hasEmitter());
-    EXPECT_EQ(0u, m_log.count("Load pyro from file: sparkle.pyro"));
-    EXPECT_FALSE(cPyroResourceManager::getSingletonPtr()->resourceExists("sparkle.pyro", RESOURCE_GROUP_GAME_DATA));
+    EXPECT_EQ(0u, m_log.count("Load pyro from file: effects/sparkle.pyro"));
+    EXPECT_FALSE(cPyroResourceManager::getSingletonPtr()->resourceExists("effects/sparkle.pyro", RESOURCE_GROUP_GAME_DATA));
 }
 }

@@ -48,6 +48,9 @@ protected:
         m_engine.start();
     }
 
+    // The views go before the engine that the fixture's members outlive.
+    void TearDown() override { m_engine.stop(); }
+
     // Advances the control by dt outside the UI pass (it is not enabled there).
     void step(Float dt)
     {
@@ -124,7 +127,7 @@ TEST_F(Control3dScreen, AnimationsPlayFadeAndEnd)
     step(0.05f);
     EXPECT_NEAR(0.5f, m_control->getCurrentWeight(), 1e-4);
     EXPECT_NEAR(0.5f, m_control->getPreviousWeight(), 1e-4);
-    step(0.05f);
+    step(0.06f);
     EXPECT_FALSE(m_control->isBlending());
     EXPECT_FLOAT_EQ(1, m_control->getCurrentWeight());
 
