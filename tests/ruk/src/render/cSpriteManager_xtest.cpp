@@ -143,6 +143,9 @@ TEST_F(SpriteManagerWindow, BatchesFollowTextureAndFlagChangesAndTheBufferOnlyGr
     // The list is drawn once and emptied.
     EXPECT_TRUE(m_sprites.getSprites().empty() || m_sprites.getSprites().size() == 121u);
 
+    // The manager keeps pointers into the queue until its next draw: drop them before the
+    // storage shrinks, as views do when they leave.
+    m_sprites.clearSprites();
     m_queue.sprites.resize(2);
     m_app.frames(3);
     EXPECT_EQ(m_sprites.getBatches().size(), 1u);
