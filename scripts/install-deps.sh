@@ -7,7 +7,7 @@ PACKAGES=(
   libfreeimage-dev libfreetype-dev libzzip-dev zlib1g-dev libvorbis-dev libogg-dev libopenal-dev
   libsdl2-dev libx11-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core sox
+  xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core sox openbox
 )
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -1,0 +1,114 @@
+#include "core/cEngine.h"
+#include "core/cLogic.h"
+#include "core/iSubLogic.h"
+#include "input/cInputManager.h"
+#include "render/cSpriteManager.h"
+#include "support/cScreenshot.h"
+#include "support/cTestApplication.h"
+#include "support/cWindowManager.h"
+#include <OgreRenderWindow.h>
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+namespace
+{
+using namespace ruk;
+
+// Queues one white sprite over the whole virtual screen every frame.
+class cWholeScreen : public iSubLogic
+{
+public:
+    cWholeScreen()
+    {
+        const Vector2 corners[4] = {{0, 0}, {1024, 0}, {1024, 768}, {0, 768}};
+        for (int i = 0; i < 4; ++i)
+            m_sprite.vertices[size_t(i)].position = corners[i];
+    }
+    void process(Float) override
+    {
+        cSpriteManager::getSingletonPtr()->clearSprites();
+        cSpriteManager::getSingletonPtr()->addSprites(&m_sprite);
+    }
+    Bool isPaused() override { return false; }
+    String getName() override { return "whole screen"; }
+    void onRegister() override {}
+    void onUnregister() override {}
+
+private:
+    sSpriteElement m_sprite;
+};
+
+// Full screen needs a window manager that follows the desktop conventions, as players have.
+class FullScreen : public ::testing::Test
+{
+protected:
+    FullScreen() : m_app(false)
+    {
+        cEngine* engine = m_app.engine();
+        m_sprites.initialize(engine->mSceneManager, engine->mViewport, Ogre::RENDER_QUEUE_OVERLAY);
+        engine->mLogic->addSubLogic(&m_screen);
+        engine->mWindow->getCustomAttribute("WINDOW", &m_window);
+        xdotool("windowactivate --sync " + std::to_string(m_window));
+    }
+    ~FullScreen() override
+    {
+        m_app.engine()->mLogic->removeSubLogic(&m_screen);
+        m_sprites.shutdown();
+    }
+    void xdotool(const std::string& arguments)
+    {
+        const std::string command = "xdotool " + arguments;
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        m_app.frames(5);
+    }
+
+    cWindowManager m_windowManager;
+    cTestApplication m_app;
+    cSpriteManager m_sprites;
+    cWholeScreen m_screen;
+    unsigned long m_window = 0;
+};
+
+#define EXPECT_PIXEL(shot, x, y, r, g, b) \
+    EXPECT_TRUE(near(shot.at(x, y), r, g, b)) << "pixel (" << x << ", " << y << ") is " << toString(shot.at(x, y))
+
+TEST_F(FullScreen, AltEnterFitsTheUiInto4To3AndInputMapsThroughIt)
+{
+    ASSERT_TRUE(m_windowManager.running());
+    cEngine* engine = m_app.engine();
+    xdotool("key alt+Return");
+    ASSERT_TRUE(engine->isFullScreen());
+    // Xvfb's screen is 1280 x 1024: 4:3 fits 1280 x 960 with bars of 32 above and below.
+    EXPECT_EQ(engine->getViewportSize(), Vector2(1280, 1024));
+    EXPECT_EQ(m_sprites.getViewportScale(), Vector2(1.25f, 1.25f));
+    EXPECT_EQ(m_sprites.getViewportOffset(), Vector2(0, 32));
+    EXPECT_EQ(m_sprites.getScreenTopLeft(), Vector2(0, -25.6f));
+
+    const cScreenshot shot(engine->mWindow);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_PIXEL(shot, 640, 10, 0, 0, 0);
+    EXPECT_PIXEL(shot, 640, 40, 255, 255, 255);
+    EXPECT_PIXEL(shot, 640, 985, 255, 255, 255);
+    EXPECT_PIXEL(shot, 640, 1000, 0, 0, 0);
+
+    // The mouse covers the whole screen, and its pixels map to the virtual screen.
+    xdotool("mousemove --window " + std::to_string(m_window) + " 640 512");
+    const OIS::MouseState& mouse = engine->mInputManager->getMouse()->getMouseState();
+    EXPECT_EQ(mouse.width, 1280);
+    EXPECT_EQ(mouse.height, 1024);
+    EXPECT_EQ(m_sprites.toVirtual(Vector2(Float(mouse.X.abs), Float(mouse.Y.abs))), Vector2(512, 384));
+
+    xdotool("key alt+Return");
+    EXPECT_FALSE(engine->isFullScreen());
+    EXPECT_EQ(engine->getViewportSize(), Vector2(1024, 768));
+    EXPECT_EQ(m_sprites.getViewportScale(), Vector2(1, 1));
+    EXPECT_EQ(m_sprites.getViewportOffset(), Vector2(0, 0));
+    EXPECT_EQ(mouse.width, 1024);
+}
+
+TEST_F(FullScreen, EnterWithoutAltIsPassedOn)
+{
+    xdotool("key Return");
+    EXPECT_FALSE(m_app.engine()->isFullScreen());
+}
+}
