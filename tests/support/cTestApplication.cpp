@@ -1,6 +1,10 @@
 #include "support/cTestApplication.h"
 #include "core/cApplication.h"
 #include "core/cEngine.h"
+#include <OgreRenderWindow.h>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 void cTestDelegate::onInit()
 {
@@ -38,21 +42,28 @@ const ruk::String& cTestDelegate::getApplicationId()
     return id;
 }
 
-cTestApplication::cTestApplication(bool debugMode, Ogre::NameValuePairList params)
-    : m_delegate(debugMode), m_application(new ruk::cApplication(&m_delegate)), m_started(false)
+cTestApplication::cTestApplication(bool debugMode, Ogre::NameValuePairList params, eStart when)
+    : m_delegate(debugMode), m_params(std::move(params))
 {
-    params["sharedDir"] = m_folder.path();
-    m_application->start(&params, false);
-    m_started = true;
+    m_params["sharedDir"] = m_folder.path();
+    if (when == START_NOW)
+        start();
 }
 
 cTestApplication::~cTestApplication() { stop(); }
 
+void cTestApplication::start()
+{
+    m_application.reset(new ruk::cApplication(&m_delegate));
+    m_application->start(&m_params, false);
+}
+
 void cTestApplication::stop()
 {
-    if (m_started)
-        m_application->stop();
-    m_started = false;
+    if (!m_application)
+        return;
+    std::unique_ptr<ruk::cApplication> application = std::move(m_application);
+    application->stop();
 }
 
 bool cTestApplication::frames(int count)
@@ -63,4 +74,48 @@ bool cTestApplication::frames(int count)
     return running;
 }
 
+bool cTestApplication::runUntil(const std::function<bool()>& done, double seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > end || !frames())
+            return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 ruk::cEngine* cTestApplication::engine() { return ruk::cEngine::getSingletonPtr(); }
+
+unsigned long cTestApplication::windowId()
+{
+    unsigned long id = 0;
+    engine()->mWindow->getCustomAttribute("WINDOW", &id);
+    return id;
+}
+
+bool cTestApplication::xdotool(const std::string& arguments)
+{
+    return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+// Xlib defines Bool as a macro, so it comes after every use of ruk::Bool.
+#include <X11/Xlib.h>
+
+std::pair<int, int> cTestApplication::movePointer(int x, int y)
+{
+    const unsigned long window = windowId();
+    if (!xdotool("mousemove --sync --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+                 std::to_string(y)))
+        return {-1, -1};
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {-1, -1};
+    Window root, child;
+    int rootX, rootY, windowX = -1, windowY = -1;
+    unsigned int buttons;
+    XQueryPointer(display, Window(window), &root, &child, &rootX, &rootY, &windowX, &windowY, &buttons);
+    XCloseDisplay(display);
+    return {windowX, windowY};
+}

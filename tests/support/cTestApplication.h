@@ -1,8 +1,11 @@
 #pragma once
 #include "core/iApplicationDelegate.h"
 #include "support/cTempDir.h"
+#include <OgreCommon.h>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace ruk
 {
@@ -36,25 +39,46 @@ private:
     bool m_debugMode;
 };
 
-// A live engine with a window for one test: started without the automatic loop in a
-// fresh writable folder, stopped when the object goes away.
+// A live engine in a real window (under Xvfb) for one test, in a fresh writable folder,
+// without the automatic loop: frames are rendered on request. It starts at construction,
+// or with start() when the delegate's hooks have to be set first, and stops when the
+// object goes away.
 class cTestApplication
 {
 public:
-    explicit cTestApplication(bool debugMode = true, Ogre::NameValuePairList params = {});
+    enum eStart
+    {
+        START_NOW,
+        START_LATER
+    };
+
+    explicit cTestApplication(bool debugMode = true, Ogre::NameValuePairList params = {}, eStart when = START_NOW);
     ~cTestApplication();
+
+    void start();
+    // Shuts the engine down; the delegate's shut-down hook runs inside.
+    void stop();
 
     // Renders frames; false when the application stopped running.
     bool frames(int count = 1);
-    void stop();
+    // Renders frames until the condition holds or the time is up; answers the condition.
+    bool runUntil(const std::function<bool()>& done, double seconds = 10);
 
     ruk::cEngine* engine();
     cTestDelegate& delegate() { return m_delegate; }
     const cTempDir& folder() const { return m_folder; }
 
+    // The X11 id of the render window.
+    unsigned long windowId();
+    // Runs "xdotool <arguments>"; answers whether it succeeded.
+    bool xdotool(const std::string& arguments);
+    // Moves the pointer into the window near (x, y) and answers where, in window
+    // pixels, the X server put it.
+    std::pair<int, int> movePointer(int x, int y);
+
 private:
     cTempDir m_folder;
     cTestDelegate m_delegate;
+    Ogre::NameValuePairList m_params;
     std::unique_ptr<ruk::cApplication> m_application;
-    bool m_started;
 };

@@ -1,6 +1,6 @@
 #include "core/cEngine.h"
 #include "support/cLogCapture.h"
-#include "support/cTestEngine.h"
+#include "support/cTestApplication.h"
 #include "ui/cComponentUI.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/views/cView.h"
@@ -86,12 +86,12 @@ private:
 TEST(UIInput, TestScreenReceivesClicksMovesAndKeysAtUICoordinates)
 {
     cLogCapture log;
-    cTestEngine engine;
+    cTestApplication app(false, {}, cTestApplication::START_LATER);
     std::unique_ptr<cView> screen, hiddenScreen;
     cProbe* probe = nullptr;
     cProbe* hiddenProbe = nullptr;
     std::string leftOver;
-    engine.onInitHook = [&] {
+    app.delegate().onInitHook = [&] {
         ruk::cEngine::getSingletonPtr()->installComponent(new ruk::cComponentUI());
         screen.reset(new cView(nullptr));
         probe = new cProbe(screen.get());
@@ -104,7 +104,7 @@ TEST(UIInput, TestScreenReceivesClicksMovesAndKeysAtUICoordinates)
         hiddenProbe->show();
         hiddenProbe->enable();
     };
-    engine.onShutdownHook = [&] {
+    app.delegate().onShutdownHook = [&] {
         ruk::cComponentUI* ui = ruk::cComponentUI::getSingletonPtr();
         try
         {
@@ -119,43 +119,43 @@ TEST(UIInput, TestScreenReceivesClicksMovesAndKeysAtUICoordinates)
         ruk::cEngine::getSingletonPtr()->uninstallComponent(ui);
         delete ui;
     };
-    engine.start();
+    app.start();
     EXPECT_TRUE(log.contains("Register: component 'ui'"));
     EXPECT_TRUE(log.contains("Register: UI component sub-logic"));
 
-    engine.runFrames(3);
+    app.frames(3);
     // In a window the UI space is the window's pixel space.
-    const auto [x, y] = engine.movePointer(123, 321);
+    const auto [x, y] = app.movePointer(123, 321);
     ASSERT_GT(x, 100);
     ASSERT_GT(y, 300);
-    EXPECT_TRUE(engine.runUntil([&] { return probe->saw({"move", x, y, 0}); }))
+    EXPECT_TRUE(app.runUntil([&] { return probe->saw({"move", x, y, 0}); }))
         << ::testing::PrintToString(probe->events);
     EXPECT_EQ(cInputManagerUI::getSingletonPtr()->getMousePosition(), ruk::Vector2(ruk::Float(x), ruk::Float(y)));
 
-    ASSERT_TRUE(engine.xdotool("click 1"));
-    EXPECT_TRUE(engine.runUntil([&] { return probe->saw({"release", x, y, OIS::MB_Left}); }))
+    ASSERT_TRUE(app.xdotool("click 1"));
+    EXPECT_TRUE(app.runUntil([&] { return probe->saw({"release", x, y, OIS::MB_Left}); }))
         << ::testing::PrintToString(probe->events);
     EXPECT_TRUE(probe->saw({"press", x, y, OIS::MB_Left}));
 
-    const auto [x2, y2] = engine.movePointer(700, 40);
-    ASSERT_TRUE(engine.xdotool("click 3"));
-    EXPECT_TRUE(engine.runUntil([&] { return probe->saw({"release", x2, y2, OIS::MB_Right}); }));
+    const auto [x2, y2] = app.movePointer(700, 40);
+    ASSERT_TRUE(app.xdotool("click 3"));
+    EXPECT_TRUE(app.runUntil([&] { return probe->saw({"release", x2, y2, OIS::MB_Right}); }));
 
-    ASSERT_TRUE(engine.xdotool("key a"));
-    EXPECT_TRUE(engine.runUntil([&] { return probe->saw({"key", 0, 0, OIS::KC_A}); }));
+    ASSERT_TRUE(app.xdotool("key a"));
+    EXPECT_TRUE(app.runUntil([&] { return probe->saw({"key", 0, 0, OIS::KC_A}); }));
     EXPECT_TRUE(hiddenProbe->events.empty()) << "a hidden screen binds nothing";
 
     // The screen's own hiding unbinds the probe; no event reaches it afterwards.
     screen->hide();
     const size_t seen = probe->events.size();
-    engine.movePointer(10, 10);
-    ASSERT_TRUE(engine.xdotool("click 1"));
-    engine.runFrames(10);
+    app.movePointer(10, 10);
+    ASSERT_TRUE(app.xdotool("click 1"));
+    app.frames(10);
     EXPECT_EQ(probe->events.size(), seen);
 
     // A binding left at exit makes the uninstall fail with the dispatcher's message.
     screen->show();
-    engine.stop();
+    app.stop();
     EXPECT_EQ(leftOver, "There are binded key press events");
     EXPECT_TRUE(log.contains("Unregister: component 'ui'"));
     EXPECT_TRUE(log.contains("Unregister: UI component sub-logic"));
