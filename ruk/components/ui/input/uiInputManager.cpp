@@ -3,6 +3,7 @@
 #include "core/cEngine.h"
 #include "core/platform.h"
 #include "input/iInputManager.h"
+#include "render/cSpriteManager.h"
 #include "ui/utils/cUI.h"
 
 namespace ruk
@@ -87,7 +88,13 @@ void cInputManagerUI::toUICoordinates(OIS::MouseState& state, Float contentScale
 void cInputManagerUI::toUICoordinates(OIS::MouseState& state)
 {
     cEngine* engine = cEngine::getSingletonPtr();
-    toUICoordinates(state, getContentScale(), engine && engine->isFullScreen(), Vector2(0, 0), Vector2(1, 1));
+    const cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
+    // Without a sprite manager there is no virtual screen to map into.
+    if (!sprites)
+        toUICoordinates(state, getContentScale(), false, Vector2(0, 0), Vector2(1, 1));
+    else
+        toUICoordinates(state, getContentScale(), engine && engine->isFullScreen(), sprites->getViewportOffset(),
+                        sprites->getViewportScale());
 }
 
 bool cInputManagerUI::keyPressed(const OIS::KeyEvent& arg)

@@ -6,9 +6,12 @@
 #include "support/cScreenshot.h"
 #include "support/cTestApplication.h"
 #include "support/cWindowManager.h"
+#include "ui/input/uiInputManager.h"
 #include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -47,11 +50,15 @@ protected:
         cEngine* engine = m_app.engine();
         m_sprites.initialize(engine->mSceneManager, engine->mViewport, Ogre::RENDER_QUEUE_OVERLAY);
         engine->mLogic->addSubLogic(&m_screen);
+        m_ui.registerListeners();
         engine->mWindow->getCustomAttribute("WINDOW", &m_window);
         xdotool("windowactivate --sync " + std::to_string(m_window));
     }
     ~FullScreen() override
     {
+        if (!m_app.engine())
+            return;
+        m_ui.shutdown();
         m_app.engine()->mLogic->removeSubLogic(&m_screen);
         m_sprites.shutdown();
     }
@@ -65,6 +72,7 @@ protected:
     cWindowManager m_windowManager;
     cTestApplication m_app;
     cSpriteManager m_sprites;
+    cInputManagerUI m_ui;
     cWholeScreen m_screen;
     unsigned long m_window = 0;
 };
@@ -97,6 +105,10 @@ TEST_F(FullScreen, AltEnterFitsTheUiInto4To3AndInputMapsThroughIt)
     EXPECT_EQ(mouse.width, 1280);
     EXPECT_EQ(mouse.height, 1024);
     EXPECT_EQ(m_sprites.toVirtual(Vector2(Float(mouse.X.abs), Float(mouse.Y.abs))), Vector2(512, 384));
+    EXPECT_EQ(m_ui.getMousePosition(), Vector2(512, 384)) << "the UI's pointer is not in virtual-screen units";
+    // In the black bar above the picture the pointer is above the virtual screen.
+    xdotool("mousemove --window " + std::to_string(m_window) + " 640 8");
+    EXPECT_EQ(m_ui.getMousePosition(), Vector2(512, -19));
 
     xdotool("key alt+Return");
     EXPECT_FALSE(engine->isFullScreen());
@@ -104,6 +116,22 @@ TEST_F(FullScreen, AltEnterFitsTheUiInto4To3AndInputMapsThroughIt)
     EXPECT_EQ(m_sprites.getViewportScale(), Vector2(1, 1));
     EXPECT_EQ(m_sprites.getViewportOffset(), Vector2(0, 0));
     EXPECT_EQ(mouse.width, 1024);
+}
+
+// The mode in use at shut-down is what the settings keep for the next start.
+TEST_F(FullScreen, TheModeIsStoredInTheSettingsAtShutDown)
+{
+    ASSERT_TRUE(m_windowManager.running());
+    xdotool("key alt+Return");
+    ASSERT_TRUE(m_app.engine()->isFullScreen());
+    m_ui.shutdown();
+    m_app.engine()->mLogic->removeSubLogic(&m_screen);
+    m_sprites.shutdown();
+    m_app.stop();
+    std::ifstream file(m_app.folder().path() + "/common/settings.xml");
+    std::ostringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("full_screen=\"1\""), std::string::npos) << text.str();
 }
 
 TEST_F(FullScreen, EnterWithoutAltIsPassedOn)
