@@ -7,6 +7,7 @@ namespace ruk
 class cLogicUI;
 class cPyroRoot;
 class cSpriteManager;
+class cUIDebugInfoBuilder;
 
 // The UI library as an installable engine component: installing it creates the UI's
 // services, uninstalling it removes them again.
@@ -26,9 +27,15 @@ public:
     void setNoPyro(Bool noPyro) { m_noPyro = noPyro; }
 
 private:
+    // F9 batch colours and the views snapshot, only in a debug run.
+    void installDebugAids();
+    void uninstallDebugAids();
+
     cLogicUI* m_logic;
     cPyroRoot* m_pyroRoot;
     cSpriteManager* m_spriteManager;
     Bool m_noPyro;
+    // The views snapshot, in a debug run with the snapshot manager.
+    cUIDebugInfoBuilder* m_debugInfoBuilder;
 };
 }

@@ -1,6 +1,7 @@
 #include "ui/cLogicUI.h"
 #include "core/callStack.h"
 #include "core/cEngine.h"
+#include "debug/cEngineDebug.h"
 #include "render/cSpriteManager.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/cUI.h"
@@ -97,6 +98,8 @@ void cLogicUI::process(Float dt)
         sprites->clearSprites();
     cUI::forEachVisible(renderControl);
     cButtonPrototype::resetTopDeepButton();
+    if (cEngineDebug* debug = cEngineDebug::getSingletonPtr())
+        debug->addDebugText(getStatistics());
     RUK_CATCH("void cLogicUI::process(Float dt)")
 }
 
