@@ -61,7 +61,12 @@ protected:
         m_app.xdotool("windowfocus --sync " + window);
         m_app.frames(3);
     }
-    ~UIDebugWindow() override { std::filesystem::current_path(m_previous); }
+    ~UIDebugWindow() override
+    {
+        // The shut-down hook uses the fixture's members: stop while they all exist.
+        m_app.stop();
+        std::filesystem::current_path(m_previous);
+    }
 
     void key(const std::string& keys)
     {
