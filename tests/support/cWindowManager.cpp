@@ -34,6 +34,14 @@ bool announced()
 
 cWindowManager::cWindowManager()
 {
+    // A freshly started X server under load may turn the first connection away: openbox
+    // then exits at once and gets another try.
+    for (int attempt = 0; attempt < 3 && !start(); ++attempt)
+        usleep(100000);
+}
+
+bool cWindowManager::start()
+{
     m_pid = fork();
     if (m_pid == 0)
     {
@@ -43,12 +51,13 @@ cWindowManager::cWindowManager()
     for (int i = 0; i < 200 && m_pid > 0; ++i)
     {
         if (announced())
-            return;
+            return true;
         if (waitpid(m_pid, nullptr, WNOHANG) == m_pid)
             m_pid = -1;
         else
             usleep(25000);
     }
+    return m_pid > 0;
 }
 
 cWindowManager::~cWindowManager()

@@ -12,5 +12,8 @@ public:
     bool running() const { return m_pid > 0; }
 
 private:
+    // Starts openbox and waits until it announces itself; false when it exited.
+    bool start();
+
     pid_t m_pid = -1;
 };

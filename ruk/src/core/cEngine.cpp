@@ -396,7 +396,12 @@ void cEngine::setFullScreen(Bool fullScreen)
     if (fullScreen == isFullScreen())
         return;
     const Vector2 size = fullScreen ? getMonitorSize() : mWindowSize;
+    // The fixed window border limits the window to its own size, full screen too.
+    if (fullScreen)
+        x11Window::setMaximumSize(mWindow, 0, 0);
     mWindow->setFullscreen(fullScreen, unsigned(size.x), unsigned(size.y));
+    if (!fullScreen)
+        x11Window::setMaximumSize(mWindow, int(size.x), int(size.y));
     if (iSettings* settings = iSettings::getSingletonPtr())
         settings->setPropertyT("graph", "full_screen", fullScreen);
     mWindow->update(true);

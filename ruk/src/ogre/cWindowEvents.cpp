@@ -191,13 +191,15 @@ void cWindowEvents::handle(Ogre::RenderWindow* window, void* rawEvent)
     case ConfigureNotify:
     {
         const XConfigureEvent& configure = event.xconfigure;
-        const bool resized = unsigned(configure.width) != entry.width || unsigned(configure.height) != entry.height;
+        // The size the window has now counts, not the event's: a window manager's own
+        // notice may name a size before the window has it, and the real one follows.
+        window->windowMovedOrResized();
+        const bool resized = window->getWidth() != entry.width || window->getHeight() != entry.height;
         const bool moved = configure.x != entry.left || configure.y != entry.top;
-        entry.width = configure.width;
-        entry.height = configure.height;
+        entry.width = window->getWidth();
+        entry.height = window->getHeight();
         entry.left = configure.x;
         entry.top = configure.y;
-        window->windowMovedOrResized();
         std::vector<cWindowEventListener*> listeners = entry.listeners;
         for (cWindowEventListener* listener : listeners)
         {

@@ -175,7 +175,11 @@ void setCursorVisible(Ogre::RenderWindow* window, bool visible)
     XFlush(native.display);
 }
 
-void setMinimumSize(Ogre::RenderWindow* window, int width, int height)
+namespace
+{
+// Changes the window's size hints for the window manager, keeping the hints not touched.
+template <class Change>
+void changeSizeHints(Ogre::RenderWindow* window, Change change)
 {
     sNative native = renderWindow(window);
     if (!native.display)
@@ -183,11 +187,33 @@ void setMinimumSize(Ogre::RenderWindow* window, int width, int height)
     XSizeHints* hints = XAllocSizeHints();
     long supplied = 0;
     XGetWMNormalHints(native.display, native.window, hints, &supplied);
-    hints->flags |= PMinSize;
-    hints->min_width = width;
-    hints->min_height = height;
+    change(*hints);
     XSetWMNormalHints(native.display, native.window, hints);
     XFree(hints);
+}
+}
+
+void setMinimumSize(Ogre::RenderWindow* window, int width, int height)
+{
+    changeSizeHints(window, [&](XSizeHints& hints) {
+        hints.flags |= PMinSize;
+        hints.min_width = width;
+        hints.min_height = height;
+    });
+}
+
+void setMaximumSize(Ogre::RenderWindow* window, int width, int height)
+{
+    changeSizeHints(window, [&](XSizeHints& hints) {
+        if (width <= 0 || height <= 0)
+        {
+            hints.flags &= ~PMaxSize;
+            return;
+        }
+        hints.flags |= PMaxSize;
+        hints.max_width = width;
+        hints.max_height = height;
+    });
 }
 
 bool raiseWindowOfClass(const ruk::String& className)

@@ -23,6 +23,9 @@ void setClass(Ogre::RenderWindow* window, const ruk::String& className);
 // Shows the system cursor over the window, or hides it there.
 void setCursorVisible(Ogre::RenderWindow* window, bool visible);
 void setMinimumSize(Ogre::RenderWindow* window, int width, int height);
+// The largest size the window manager gives the window; 0 x 0 sets no limit. Window
+// managers keep a full-screen window within it as well.
+void setMaximumSize(Ogre::RenderWindow* window, int width, int height);
 // Finds a top-level window of the class, restores or raises it; false when none exists.
 bool raiseWindowOfClass(const ruk::String& className);
 }

@@ -52,7 +52,10 @@ protected:
         engine->mLogic->addSubLogic(&m_screen);
         m_ui.registerListeners();
         engine->mWindow->getCustomAttribute("WINDOW", &m_window);
-        xdotool("windowactivate --sync " + std::to_string(m_window));
+        // The window manager may not manage the new window yet.
+        const std::string activate = "windowactivate --sync " + std::to_string(m_window);
+        EXPECT_TRUE(m_app.runUntil([&] { return m_app.xdotool(activate); }, 5)) << activate;
+        m_app.frames(5);
     }
     ~FullScreen() override
     {
@@ -87,7 +90,9 @@ TEST_F(FullScreen, AltEnterFitsTheUiInto4To3AndInputMapsThroughIt)
     xdotool("key alt+Return");
     ASSERT_TRUE(engine->isFullScreen());
     // Xvfb's screen is 1280 x 1024: 4:3 fits 1280 x 960 with bars of 32 above and below.
-    EXPECT_EQ(engine->getViewportSize(), Vector2(1280, 1024));
+    // The window manager takes a few steps to get there.
+    EXPECT_TRUE(m_app.runUntil([&] { return engine->getViewportSize() == Vector2(1280, 1024); }, 5))
+        << "the window stays at " << engine->getViewportSize();
     EXPECT_EQ(m_sprites.getViewportScale(), Vector2(1.25f, 1.25f));
     EXPECT_EQ(m_sprites.getViewportOffset(), Vector2(0, 32));
     EXPECT_EQ(m_sprites.getScreenTopLeft(), Vector2(0, -25.6f));
@@ -112,10 +117,11 @@ TEST_F(FullScreen, AltEnterFitsTheUiInto4To3AndInputMapsThroughIt)
 
     xdotool("key alt+Return");
     EXPECT_FALSE(engine->isFullScreen());
-    EXPECT_EQ(engine->getViewportSize(), Vector2(1024, 768));
+    EXPECT_TRUE(m_app.runUntil(
+        [&] { return engine->getViewportSize() == Vector2(1024, 768) && mouse.width == 1024; }, 5))
+        << "the window stays at " << engine->getViewportSize() << ", the mouse area " << mouse.width;
     EXPECT_EQ(m_sprites.getViewportScale(), Vector2(1, 1));
     EXPECT_EQ(m_sprites.getViewportOffset(), Vector2(0, 0));
-    EXPECT_EQ(mouse.width, 1024);
 }
 
 // The mode in use at shut-down is what the settings keep for the next start.

@@ -3,7 +3,7 @@
 #include "render/cPyroResourceManager.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
-#include "support/cTestEngine.h"
+#include "support/cTestApplication.h"
 #include "ui/cComponentUI.h"
 #include "ui/views/cPicture.h"
 #include "ui/views/cProgressRadial.h"
@@ -31,12 +31,12 @@ class EffectScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_engine.onInitHook = [this] {
+        m_engine.delegate().onInitHook = [this] {
             cEngine::getSingletonPtr()->installComponent(new cComponentUI());
             cComponentUI::getSingletonPtr()->setNoPyro(m_noPyro);
             build();
         };
-        m_engine.onShutdownHook = [this] {
+        m_engine.delegate().onShutdownHook = [this] {
             m_screen.reset();
             cComponentUI* ui = cComponentUI::getSingletonPtr();
             cEngine::getSingletonPtr()->uninstallComponent(ui);
@@ -108,7 +108,7 @@ protected:
     }
 
     cLogCapture m_log;
-    cTestEngine m_engine;
+    cTestApplication m_engine{false, {}, cTestApplication::START_LATER};
     Bool m_noPyro = false;
     int m_effectCount = 1;
     std::unique_ptr<cView> m_screen;
@@ -119,7 +119,7 @@ TEST_F(EffectScreen, TheEffectDrawsBetweenThePicturesAndMovesAndTheRadialBarShow
 {
     m_effectCount = 2;
     m_engine.start();
-    m_engine.runFrames(30);
+    m_engine.frames(30);
     const cScreenshot first = shot();
     ASSERT_TRUE(first.ok());
     EXPECT_GT(changedBackPixels(first), 10) << "the effect shows over the back picture";
@@ -130,7 +130,7 @@ TEST_F(EffectScreen, TheEffectDrawsBetweenThePicturesAndMovesAndTheRadialBarShow
     EXPECT_TRUE(near(first.at(530, 230), 0, 0, 0)) << toString(first.at(530, 230));
     EXPECT_TRUE(near(first.at(470, 230), 0, 0, 0)) << toString(first.at(470, 230));
 
-    m_engine.runFrames(20);
+    m_engine.frames(20);
     const cScreenshot second = shot();
     ASSERT_TRUE(second.ok());
     int differing = 0;
@@ -151,7 +151,7 @@ TEST_F(EffectScreen, WithNoPyroNothingIsLoadedOrDrawn)
 {
     m_noPyro = true;
     m_engine.start();
-    m_engine.runFrames(30);
+    m_engine.frames(30);
     const cScreenshot s = shot();
     ASSERT_TRUE(s.ok());
     EXPECT_EQ(0, changedBackPixels(s));

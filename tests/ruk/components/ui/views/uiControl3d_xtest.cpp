@@ -2,7 +2,7 @@
 #include "resources/iResourceManager.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
-#include "support/cTestEngine.h"
+#include "support/cTestApplication.h"
 #include "ui/cComponentUI.h"
 #include "ui/views/uiControl3d.h"
 #include "utils/cTime.h"
@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         g_ends.clear();
-        m_engine.onInitHook = [this] {
+        m_engine.delegate().onInitHook = [this] {
             cEngine::getSingletonPtr()->installComponent(new cComponentUI());
             m_screen.reset(new cView(nullptr));
             m_control = new cControl3d(m_screen.get());
@@ -39,7 +39,7 @@ protected:
             m_screen->show();
             m_screen->enable();
         };
-        m_engine.onShutdownHook = [this] {
+        m_engine.delegate().onShutdownHook = [this] {
             m_screen.reset();
             cComponentUI* ui = cComponentUI::getSingletonPtr();
             cEngine::getSingletonPtr()->uninstallComponent(ui);
@@ -71,7 +71,7 @@ protected:
     }
 
     cLogCapture m_log;
-    cTestEngine m_engine;
+    cTestApplication m_engine{false, {}, cTestApplication::START_LATER};
     std::unique_ptr<cView> m_screen;
     cControl3d* m_control = nullptr;
 };
@@ -81,19 +81,19 @@ TEST_F(Control3dScreen, TheMeshDrawsAndALoopingAnimationReportsEachLoopOnce)
     m_control->enable();
     EXPECT_EQ(1u, m_control->getRenderOperationCount());
     m_control->playAnimation("sway", true, false);
-    m_engine.runFrames(3);
+    m_engine.frames(3);
     const int standing = litPixels();
     EXPECT_GT(standing, 500) << "the stalk is drawn";
 
-    // 0.016 s a frame: 2 s of "sway" are over after 125 frames.
-    m_engine.runFrames(120);
+    // 1/60 s a frame: 2 s of "sway" are over after 120 frames.
+    m_engine.frames(110);
     EXPECT_TRUE(g_ends.empty());
     const Float before = m_control->getAnimationTime();
     EXPECT_GT(before, 1.0f);
-    m_engine.runFrames(10);
+    m_engine.frames(10);
     EXPECT_EQ(std::vector<String>{"sway"}, g_ends);
     EXPECT_LT(m_control->getAnimationTime(), before) << "the animation wrapped";
-    m_engine.runFrames(125);
+    m_engine.frames(125);
     EXPECT_EQ((std::vector<String>{"sway", "sway"}), g_ends);
     EXPECT_TRUE(m_control->isAnimationPlaying());
 }
@@ -158,7 +158,7 @@ TEST_F(Control3dScreen, AControlWithoutMeshDrawsNothing)
     EXPECT_FALSE(empty.getAnimationNames());
     EXPECT_FALSE(empty.hasAnimation("sway"));
     m_control->hide();
-    m_engine.runFrames(3);
+    m_engine.frames(3);
     EXPECT_EQ(0, litPixels());
 }
 }
