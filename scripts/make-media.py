@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the engine's sample media into data/game: PNG textures, an atlas with its
-description, one RAW image per pixel layout and a mask file.
+description, one RAW image per pixel layout, a mask file and the textures of the
+controls test screen.
 
 Standard library only; the output is the same on every run. Run it again after
 changing a picture and commit what it writes:
@@ -126,8 +127,58 @@ def backgrounds():
           png(width, height, lambda x, y: (40 + y * 3, 90 + x, 160 - y, 255)))
 
 
+# Colours of the controls test screen; its window test checks them by name.
+RED, GREEN, BLUE, YELLOW = (255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0)
+MAGENTA, CYAN, GREY, WHITE = (255, 0, 255), (0, 255, 255), (128, 128, 128), (255, 255, 255)
+ORANGE, PURPLE = (255, 128, 0), (128, 0, 255)
+
+
+def solid(colour):
+    return colour + (255,)
+
+
+def frame_texture():
+    """24 x 24 nine-slice frame with 8-pixel slices: one colour per corner, grey sides,
+    a white centre, and top and bottom edges striped magenta and cyan every 4 pixels,
+    so that a tiled edge repeats the stripes and a stretched one widens them."""
+    corners = {(0, 0): RED, (2, 0): GREEN, (0, 2): BLUE, (2, 2): YELLOW}
+
+    def pixel(x, y):
+        column, row = x // 8, y // 8
+        if (column, row) in corners:
+            return solid(corners[(column, row)])
+        if column == 1 and row != 1:
+            return solid(MAGENTA if x < 12 else CYAN)
+        return solid(WHITE if (column, row) == (1, 1) else GREY)
+    return pixel
+
+
+def quadrants(width, height, colours):
+    """Four solid quadrants: top-left, top-right, bottom-left, bottom-right."""
+    def pixel(x, y):
+        return solid(colours[(y >= height // 2) * 2 + (x >= width // 2)])
+    return pixel
+
+
+def halves(width, colours):
+    """A left and a right half."""
+    def pixel(x, y):
+        return solid(colours[x >= width // 2])
+    return pixel
+
+
+def controls():
+    write("textures/controls/frame.png", png(24, 24, frame_texture()))
+    # Told apart in both directions, so that either mirroring shows.
+    write("textures/controls/quadrants.png", png(32, 16, quadrants(32, 16, (RED, BLUE, GREEN, WHITE))))
+    write("textures/controls/bar.png", png(64, 8, halves(64, (ORANGE, PURPLE))))
+    # A 2 x 2 sheet of 16-pixel frames, in frame order.
+    write("textures/controls/frames.png", png(32, 32, quadrants(32, 32, (RED, GREEN, BLUE, WHITE))))
+
+
 if __name__ == "__main__":
     atlas()
     raw_images()
     mask()
     backgrounds()
+    controls()
