@@ -1,19 +1,12 @@
 #include "core/cXml.h"
 #include "support/cLogCapture.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 
 using namespace ruk;
 
 namespace
 {
-// Parses a document held in memory under a name, the way a resource is parsed.
-Bool parseText(cXml& xml, const String& text, const String& name = "doc.xml")
-{
-    String copy = text;
-    Ogre::DataStreamPtr stream(OGRE_NEW Ogre::MemoryDataStream(name, &copy[0], copy.size(), false, true));
-    return xml.parse(stream);
-}
-
 String childName(cXml& xml, UInt index)
 {
     iXml* child = nullptr;
@@ -32,7 +25,7 @@ protected:
 
 TEST_F(Xml, ChildrenOrderedByNameThenDocumentOrder)
 {
-    ASSERT_TRUE(parseText(m_xml, "<root><z n='1'/><b n='2'/><z n='3'/><a n='4'/></root>"));
+    ASSERT_TRUE(parseXmlText(m_xml, "<root><z n='1'/><b n='2'/><z n='3'/><a n='4'/></root>"));
     ASSERT_EQ(m_xml.getChildCount(), 4u);
     EXPECT_EQ(m_xml.getSize(), 4u);
     const char* expected[] = {"a:4", "b:2", "z:1", "z:3"};
@@ -53,7 +46,7 @@ TEST_F(Xml, ChildrenOrderedByNameThenDocumentOrder)
 
 TEST_F(Xml, EmptyElementAndAttributes)
 {
-    ASSERT_TRUE(parseText(m_xml, "<root a='1' b='x &amp; y'/>"));
+    ASSERT_TRUE(parseXmlText(m_xml, "<root a='1' b='x &amp; y'/>"));
     iXml* child = nullptr;
     EXPECT_FALSE(m_xml.getChild(0, child));
     EXPECT_EQ(m_xml.getChildCount(), 0u);
@@ -66,8 +59,8 @@ TEST_F(Xml, EmptyElementAndAttributes)
 
 TEST_F(Xml, ChildValues)
 {
-    ASSERT_TRUE(parseText(m_xml, "<root><f>2.5</f><e></e><v>3 4</v><c>FF0000</c><r>1 2 3 4</r>"
-                                 "<t>caf\xc3\xa9</t><bad>x</bad></root>"));
+    ASSERT_TRUE(parseXmlText(m_xml, "<root><f>2.5</f><e></e><v>3 4</v><c>FF0000</c><r>1 2 3 4</r>"
+                                    "<t>caf\xc3\xa9</t><bad>x</bad></root>"));
     Float f = 1;
     EXPECT_TRUE(m_xml.getChildValue("f", f));
     EXPECT_EQ(f, 2.5f);
@@ -113,7 +106,7 @@ TEST_F(Xml, LineEndsAreNormalised)
     {
         cXml xml;
         const String text = String("<root>") + end + "<a v='x" + end + "y'/>" + end + "</root>" + end;
-        ASSERT_TRUE(parseText(xml, text));
+        ASSERT_TRUE(parseXmlText(xml, text));
         iXml* a = nullptr;
         ASSERT_TRUE(xml.getChild("a", a));
         EXPECT_EQ(a->getAttribute("v"), "x\ny") << int(end[0]) << int(end[1]);
@@ -131,14 +124,14 @@ TEST_F(Xml, SyntaxErrorIsReportedAndLeavesAnEmptyDocument)
     EXPECT_EQ(m_xml.getText().asUTF8(), "broken.xml");
 
     cXml empty;
-    EXPECT_FALSE(parseText(empty, "   ", "blank.xml"));
+    EXPECT_FALSE(parseXmlText(empty, "   ", "blank.xml"));
     EXPECT_TRUE(m_log.contains("Error: Error while parsing 'blank.xml' xml: ") && m_log.contains(". Check encoding!"));
 }
 
 TEST_F(Xml, RecursiveLookupAndAttributeFilter)
 {
-    ASSERT_TRUE(parseText(m_xml, "<root><i n='1' k='a'/><g><i n='2' k='a'/><g><i n='3' k='b'/></g></g>"
-                                 "<i n='4' k='b' x='1'/></root>"));
+    ASSERT_TRUE(parseXmlText(m_xml, "<root><i n='1' k='a'/><g><i n='2' k='a'/><g><i n='3' k='b'/></g></g>"
+                                    "<i n='4' k='b' x='1'/></root>"));
     tXmlList all;
     EXPECT_EQ(m_xml.getChildrenRecursive("i", all), 4u);
     tXmlList filtered;
@@ -179,7 +172,7 @@ TEST_P(XmlCopy, MergesLinkedContent)
 {
     cLogCapture log;
     cXml xml;
-    ASSERT_TRUE(parseText(xml, GetParam().document));
+    ASSERT_TRUE(parseXmlText(xml, GetParam().document));
     iXml* element = &xml;
     for (const String& part : Ogre::StringUtil::split(GetParam().path, "/"))
     {
@@ -238,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Xml, CopyIsNotAnAttribute)
 {
-    ASSERT_TRUE(parseText(m_xml, "<r><base X='1'/><use copy='base'/></r>"));
+    ASSERT_TRUE(parseXmlText(m_xml, "<r><base X='1'/><use copy='base'/></r>"));
     iXml* use = nullptr;
     ASSERT_TRUE(m_xml.getChild("use", use));
     EXPECT_EQ(use->getAttribute("copy"), "");
@@ -247,7 +240,7 @@ TEST_F(Xml, CopyIsNotAnAttribute)
 TEST_F(Xml, LatinOneTextIsDecodedByteByByte)
 {
     // The parser takes the byte E9 for the start of a three-byte sequence.
-    ASSERT_TRUE(parseText(m_xml, "<r><t>\xe9xy</t></r>"));
+    ASSERT_TRUE(parseXmlText(m_xml, "<r><t>\xe9xy</t></r>"));
     iXml* t = nullptr;
     ASSERT_TRUE(m_xml.getChild("t", t));
     ASSERT_EQ(t->getText().size(), 3u);

@@ -1,6 +1,6 @@
 #include "support/cLogCapture.h"
 #include "ui/views/cBorder.h"
-#include "layoutElement.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -19,7 +19,7 @@ std::vector<Vector2> pieceSizes(const tSpriteElementVector& sprites)
 std::unique_ptr<cBorder> border(const std::string& attributes)
 {
     std::unique_ptr<cBorder> result(new cBorder(nullptr));
-    auto xml = layoutElement("<Border Size='100 60' Position='50 30' " + attributes + "/>", "screens/frame.xml");
+    auto xml = xmlDocument("<Border Size='100 60' Position='50 30' " + attributes + "/>", "screens/frame.xml");
     result->loadXML(xml.get());
     return result;
 }

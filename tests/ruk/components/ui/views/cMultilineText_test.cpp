@@ -3,6 +3,7 @@
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cMultilineText.h"
 #include "ui/views/cTextLine.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -40,15 +41,6 @@ std::vector<Float> lineCentresY(const cMultilineText& text)
     for (cTextLine* line : text.getLines())
         ys.push_back(line->getPosition().y);
     return ys;
-}
-
-std::unique_ptr<cXml> parse(const String& document)
-{
-    std::unique_ptr<cXml> xml(new cXml());
-    String copy = document;
-    Ogre::DataStreamPtr stream(OGRE_NEW Ogre::MemoryDataStream("layout.xml", &copy[0], copy.size(), false, true));
-    EXPECT_TRUE(xml->parse(stream));
-    return xml;
 }
 
 class MultilineText : public ::testing::Test
@@ -221,8 +213,8 @@ TEST_F(MultilineText, LinesTakeTheTextColourAlphaAndRenderType)
 
 TEST_F(MultilineText, LayoutElementPlacesLinesFromThePrototype)
 {
-    auto xml = parse("<text Position='100 50' String='ignored' Size='300 100' Interlinear='30' VerticalAlign='0' "
-                     "Localized='false' Color='1 0 0'><Text>x/ny</Text></text>");
+    auto xml = xmlDocument("<text Position='100 50' String='ignored' Size='300 100' Interlinear='30' "
+                           "VerticalAlign='0' Localized='false' Color='1 0 0'><Text>x/ny</Text></text>");
     m_text->setVerticalAlign(1);
     m_text->loadXML(xml.get());
     EXPECT_EQ(lineTexts(*m_text), (std::vector<std::string>{"x", "y"}));
@@ -231,7 +223,7 @@ TEST_F(MultilineText, LayoutElementPlacesLinesFromThePrototype)
     EXPECT_EQ(m_text->getPosition(), Vector2(100, 50));
 
     // Absent vertical alignment and wrap style mean 3 and 0 whatever was set before.
-    auto plain = parse("<text Position='10 20' String='p/nq' Localized='false'/>");
+    auto plain = xmlDocument("<text Position='10 20' String='p/nq' Localized='false'/>");
     m_text->setVerticalAlign(0);
     m_text->setWrapStyle(1);
     m_text->loadXML(plain.get());
@@ -265,11 +257,11 @@ TEST(TextLine, LayoutElementReplacesLineBreaksAndTranslatesTheResult)
     strings.table = {{"a\nb", "translated"}};
     cTextLine line(nullptr);
     line.setAlign(2);
-    auto xml = parse("<line String='a/nb'/>");
+    auto xml = xmlDocument("<line String='a/nb'/>");
     line.loadXML(xml.get());
     EXPECT_EQ(line.m_text.asUTF8(), "translated");
     EXPECT_EQ(line.getAlign(), 0u);
-    auto slashes = parse("<line String='x//nny' Localized='false'/>");
+    auto slashes = xmlDocument("<line String='x//nny' Localized='false'/>");
     line.loadXML(slashes.get());
     EXPECT_EQ(line.m_text.asUTF8(), "x/\nny");
 }

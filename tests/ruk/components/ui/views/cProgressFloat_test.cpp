@@ -1,5 +1,6 @@
 #include "core/cXml.h"
 #include "ui/views/cProgressFloat.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
@@ -8,13 +9,6 @@ using namespace ruk;
 
 namespace
 {
-Bool parseText(cXml& xml, const String& text)
-{
-    String copy = text;
-    Ogre::DataStreamPtr stream(OGRE_NEW Ogre::MemoryDataStream("bar.xml", &copy[0], copy.size(), false, true));
-    return xml.parse(stream);
-}
-
 // A bar of 40 × 20 centred on (100, 50) showing the whole of a one-pixel image, so
 // that texture coordinates run from 0 to 1.
 std::unique_ptr<cProgressFloat> makeBar(UInt side, Float fraction, Bool inverceX = false, Bool inverceY = false)
@@ -139,7 +133,7 @@ TEST(ProgressFloat, SetSideWaitsForProgressChanged)
 TEST(ProgressFloat, ALayoutWithoutSideCutsFromTheLeft)
 {
     cXml xml;
-    ASSERT_TRUE(parseText(xml, "<Bar ProgressMaxValue='4' ProgressCurrentValue='1'/>"));
+    ASSERT_TRUE(parseXmlText(xml, "<Bar ProgressMaxValue='4' ProgressCurrentValue='1'/>"));
     cProgressFloat bar(nullptr);
     EXPECT_EQ(2u, bar.getSide());
     bar.loadXML(&xml);
@@ -152,8 +146,8 @@ TEST(ProgressFloat, ALayoutWithoutSideCutsFromTheLeft)
 TEST(ProgressFloat, TheLidRidesTheMovingEdgeAndStaysOneWhenLoadedAgain)
 {
     cXml xml;
-    ASSERT_TRUE(parseText(xml, "<Bar Position='100 50' Size='40 20' Side='1' ProgressMaxValue='10'"
-                               " ProgressCurrentValue='5'><Lid Size='4 4'/></Bar>"));
+    ASSERT_TRUE(parseXmlText(xml, "<Bar Position='100 50' Size='40 20' Side='1' ProgressMaxValue='10'"
+                                  " ProgressCurrentValue='5'><Lid Size='4 4'/></Bar>"));
     cProgressFloat bar(nullptr);
     bar.loadXML(&xml);
     cPicture* lid = bar.getLid();

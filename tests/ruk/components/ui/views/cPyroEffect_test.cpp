@@ -3,6 +3,7 @@
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cPyroEffect.h"
 #include "utils/cTime.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -52,13 +53,6 @@ public:
     }
 };
 
-Bool parseText(cXml& xml, const String& text)
-{
-    String copy = text;
-    Ogre::DataStreamPtr stream(OGRE_NEW Ogre::MemoryDataStream("effect.xml", &copy[0], copy.size(), false, true));
-    return xml.parse(stream);
-}
-
 struct sFinish
 {
     int calls = 0;
@@ -87,7 +81,7 @@ protected:
     {
         cRecordedEffect* effect = new cRecordedEffect(&m_calls, &m_deleted);
         cXml xml;
-        EXPECT_TRUE(parseText(xml, layout));
+        EXPECT_TRUE(parseXmlText(xml, layout));
         effect->loadXML(&xml);
         effect->setPosition(Vector2(100, 50));
         m_calls.clear();
@@ -298,7 +292,7 @@ TEST_F(PyroEffectView, ItDrawsItselfAtItsPlaceInTheSpritePass)
 TEST_F(PyroEffectView, ALayoutWithoutEffectFileFailsUnlessEffectsAreOff)
 {
     cXml xml;
-    ASSERT_TRUE(parseText(xml, "<Effect LiveTime='2'/>"));
+    ASSERT_TRUE(parseXmlText(xml, "<Effect LiveTime='2'/>"));
     cPyroEffect off(nullptr, "");
     EXPECT_NO_THROW(off.loadXML(&xml));
     EXPECT_FALSE(off.hasEmitter());

@@ -8,6 +8,7 @@
 #include "ui/views/cPicture.h"
 #include "ui/views/cProgressRadial.h"
 #include "ui/views/cPyroEffect.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -15,13 +16,6 @@ using namespace ruk;
 
 namespace
 {
-Bool parseText(cXml& xml, const String& text)
-{
-    String copy = text;
-    Ogre::DataStreamPtr stream(OGRE_NEW Ogre::MemoryDataStream("effect.xml", &copy[0], copy.size(), false, true));
-    return xml.parse(stream);
-}
-
 // A screen of an effect between two overlapping plain pictures and a radial bar:
 // the back picture (blue, depth 1) spans x 100..300, the front one (green, depth 3)
 // x 200..300, both y 100..300; the effect (depth 2) rises from (200, 220). The bar,
@@ -56,7 +50,7 @@ protected:
         {
             cPyroEffect* effect = new cPyroEffect(m_screen.get(), "");
             cXml xml;
-            EXPECT_TRUE(parseText(xml, "<Effect PyroFile='effects/sparkle.pyro' Position='200 220' Deep='2'/>"));
+            EXPECT_TRUE(parseXmlText(xml, "<Effect PyroFile='effects/sparkle.pyro' Position='200 220' Deep='2'/>"));
             effect->loadXML(&xml);
             effect->show();
             effect->enable();

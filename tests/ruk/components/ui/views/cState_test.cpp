@@ -1,6 +1,6 @@
 #include "support/cLogCapture.h"
 #include "ui/views/cControl.h"
-#include "layoutElement.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -12,7 +12,7 @@ class StateLayout : public ::testing::Test
 protected:
     void load(const std::string& attributes)
     {
-        m_xml = layoutElement("<Control " + attributes + "/>", "screens/test.xml");
+        m_xml = xmlDocument("<Control " + attributes + "/>", "screens/test.xml");
         m_control.cState::loadXML(m_xml.get());
     }
     cLogCapture m_log;
@@ -34,7 +34,7 @@ TEST_F(StateLayout, FramesCountIsLimitedToTheSheet)
     for (const sCase& c : cases)
     {
         cControl control(nullptr);
-        auto xml = layoutElement(String("<C ") + c.attributes + "/>");
+        auto xml = xmlDocument(String("<C ") + c.attributes + "/>");
         control.cState::loadXML(xml.get());
         EXPECT_EQ(control.getFramesCount(), c.frames) << c.attributes;
     }
@@ -74,7 +74,7 @@ TEST_F(StateLayout, ZeroSheetValuesAreRefusedNamingFileAndAttribute)
     {
         m_log.clear();
         cControl control(nullptr);
-        auto xml = layoutElement(String("<C ") + c.attribute + "='" + c.value + "'/>", "screens/broken.xml");
+        auto xml = xmlDocument(String("<C ") + c.attribute + "='" + c.value + "'/>", "screens/broken.xml");
         control.cState::loadXML(xml.get());
         EXPECT_TRUE(m_log.contains(String("Error: Layout 'screens/broken.xml': attribute \"") + c.attribute + "\""))
             << c.attribute << "=" << c.value;

@@ -9,6 +9,7 @@
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cMultilineText.h"
 #include "ui/views/cTextLine.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
@@ -21,22 +22,13 @@ namespace
 {
 using namespace ruk;
 
-std::unique_ptr<cXml> parse(const String& document)
-{
-    std::unique_ptr<cXml> xml(new cXml());
-    String copy = document;
-    Ogre::DataStreamPtr stream(OGRE_NEW Ogre::MemoryDataStream("layout.xml", &copy[0], copy.size(), false, true));
-    EXPECT_TRUE(xml->parse(stream));
-    return xml;
-}
-
 // A view loaded from the attributes of one layout element.
 template <class tView>
 std::unique_ptr<tView> load(const String& attributes)
 {
     std::unique_ptr<tView> view(new tView(nullptr));
     const String localized = attributes.find("Localized=") == String::npos ? "Localized='false' " : "";
-    auto xml = parse("<e Font='Text' " + localized + attributes + "/>");
+    auto xml = xmlDocument("<e Font='Text' " + localized + attributes + "/>");
     view->loadXML(xml.get());
     // Shown, so that its glyphs carry the full alpha of a visible root view.
     view->show();
