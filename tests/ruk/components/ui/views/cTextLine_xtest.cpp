@@ -260,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(sWrapCase{"fits", 20, 0, "WW WW", {"WW WW"}},
                       sWrapCase{"atBlanks", 3, 0, "WW WW WW", {"WW", "WW", "WW"}},
                       sWrapCase{"wideWordStaysWhole", 2.5f, 0, "WWWW W", {"WWWW", "W"}},
+                      sWrapCase{"leadingBlankAddsTheRestAndStops", 2.5f, 0, " WWWW WW W", {" WWWW", "WW W"}},
+                      sWrapCase{"secondBlankStaysOnTheContinuation", 3, 0, "WWW  WW", {"WWW", " WW"}},
                       sWrapCase{"negativeBoxAtBlanks", -3, 0, "WW W", {"WW", "W"}},
                       sWrapCase{"insideWordsNotAlwaysTheLongestHead", 2.5f, 1, "WWWWW", {"WW", "W", "WW"}},
                       sWrapCase{"insideWordsTrimmed", 2.5f, 1, "WW  WW", {"WW ", "WW"}},
@@ -267,6 +269,61 @@ INSTANTIATE_TEST_SUITE_P(
                       sWrapCase{"negativeBoxInsideWords", -3, 1, "W W", {"W", "W"}},
                       sWrapCase{"breaksAndWrapping", 3, 0, "WW WW/nW", {"WW", "WW", "W"}}),
     [](const ::testing::TestParamInfo<sWrapCase>& info) { return info.param.name; });
+
+struct sBlockCase
+{
+    std::string name;
+    std::string text;
+    UInt verticalAlign;
+    UInt align;
+    // The number of glyphs of every line, and the middle y of every glyph in order.
+    std::vector<size_t> glyphs;
+    std::vector<Float> middles;
+};
+
+class MultilineBlock : public TextWindow, public ::testing::WithParamInterface<sBlockCase>
+{
+};
+
+TEST_P(MultilineBlock, LinesAreCutAtBreaksAndPlacedInTheBox)
+{
+    // Lines 40 apart in a box 300 high centred on (500, 300).
+    const sBlockCase& c = GetParam();
+    auto text = load<cMultilineText>("Position='500 300' Size='400 300' Interlinear='40' String='" + c.text +
+                                     "' VerticalAlign='" + std::to_string(c.verticalAlign) + "' Align='" +
+                                     std::to_string(c.align) + "'");
+    std::vector<size_t> glyphs;
+    std::vector<Float> middles;
+    for (cTextLine* line : text->getLines())
+    {
+        const tSpriteElementVector& quads = line->getSprites();
+        glyphs.push_back(quads.size());
+        for (const sSpriteElement& quad : quads)
+            middles.push_back(middleY(quad));
+        if (quads.empty())
+            continue;
+        // Every line is aligned on the text's x by its own alignment.
+        const Float start = left(quads.front()), end = right(quads.back());
+        const Float anchor = c.align == 0 ? (start + end) / 2 : c.align == 2 ? end : start;
+        EXPECT_NEAR(anchor, 500, 1e-3) << line->m_text.asUTF8();
+    }
+    EXPECT_EQ(glyphs, c.glyphs);
+    ASSERT_EQ(middles.size(), c.middles.size());
+    for (size_t i = 0; i < middles.size(); ++i)
+        EXPECT_NEAR(middles[i], c.middles[i], 1e-3) << "glyph " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MultilineBlock,
+    ::testing::Values(sBlockCase{"emptyText", "", 0, 1, {}, {}},
+                      sBlockCase{"emptyMiddleLine", "A/n/nB", 3, 1, {1, 0, 1}, {300, 380}},
+                      sBlockCase{"noLineForAnEmptyEnd", "AB/n", 3, 1, {2}, {300, 300}},
+                      sBlockCase{"blanksLineHasNoGlyphs", "A/n  /nB", 3, 1, {1, 0, 1}, {300, 380}},
+                      sBlockCase{"centre", "A/nBC/nD", 0, 0, {1, 2, 1}, {260, 300, 300, 340}},
+                      sBlockCase{"top", "A/nBC/nD", 1, 1, {1, 2, 1}, {170, 210, 210, 250}},
+                      sBlockCase{"bottom", "A/nBC/nD", 2, 2, {1, 2, 1}, {350, 390, 390, 430}},
+                      sBlockCase{"noShift", "A/nBC/nD", 3, 2, {1, 2, 1}, {300, 340, 340, 380}}),
+    [](const ::testing::TestParamInfo<sBlockCase>& info) { return info.param.name; });
 
 TEST_F(TextWindow, TextSizeIsTheWidestLineAndTheBlockHeight)
 {
