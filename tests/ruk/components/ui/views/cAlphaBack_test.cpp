@@ -5,7 +5,7 @@
 #include "ui/views/cAlphaBack.h"
 #include "ui/views/cPicture.h"
 #include "utils/cTime.h"
-#include "layoutElement.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -42,9 +42,9 @@ protected:
     AlphaBack()
     {
         m_back = new cCountingBack(m_deletions);
-        auto xml = layoutElement("<Screen Visible='true' Enable='true' ShowTime='2' HideTime='0.5'>"
-                                 "<Background><Item Visible='true' Alpha='0.8'/></Background></Screen>",
-                                 "screens/fade.xml");
+        auto xml = xmlDocument("<Screen Visible='true' Enable='true' ShowTime='2' HideTime='0.5'>"
+                               "<Background><Item Visible='true' Alpha='0.8'/></Background></Screen>",
+                               "screens/fade.xml");
         m_back->loadXML(xml.get());
         m_picture = static_cast<cPicture*>(*m_back->getBacks().begin());
         m_grandChild = new cPicture(m_picture);
@@ -104,7 +104,7 @@ TEST_F(AlphaBack, FadeInFromHiddenTakesTheShowTime)
 
 TEST_F(AlphaBack, FadeOutTakesOverFromTheAlphaTheFadeInReached)
 {
-    auto xml = layoutElement("<Screen Visible='true' Enable='true' ShowTime='1' HideTime='0.5'/>");
+    auto xml = xmlDocument("<Screen Visible='true' Enable='true' ShowTime='1' HideTime='0.5'/>");
     m_back->loadXML(xml.get());
     m_back->alphaShow();
     run(0.75f);
@@ -122,7 +122,7 @@ TEST_F(AlphaBack, FadeOutTakesOverFromTheAlphaTheFadeInReached)
 
 TEST_F(AlphaBack, FadeOutAfterAFreezeTakesTheAlphaItStoodAt)
 {
-    auto xml = layoutElement("<Screen Visible='true' Enable='true' ShowTime='1' HideTime='1'/>");
+    auto xml = xmlDocument("<Screen Visible='true' Enable='true' ShowTime='1' HideTime='1'/>");
     m_back->loadXML(xml.get());
     m_back->alphaShow();
     run(0.25f);
@@ -177,7 +177,7 @@ TEST_F(AlphaBack, HidingInTheMiddleOfAFadeInStopsItWhereItStands)
 
 TEST_F(AlphaBack, FadesOfNoLengthEndInTheNextFrame)
 {
-    auto xml = layoutElement("<Screen Visible='true' Enable='true' ShowTime='0' HideTime='0'/>");
+    auto xml = xmlDocument("<Screen Visible='true' Enable='true' ShowTime='0' HideTime='0'/>");
     m_back->loadXML(xml.get());
     m_back->alphaShow();
     m_back->alphaHide();
@@ -196,7 +196,7 @@ TEST_F(AlphaBack, FadesOfNoLengthEndInTheNextFrame)
 TEST_F(AlphaBack, NegativeTimesAreRefusedNamingTheFile)
 {
     cLogCapture log;
-    auto xml = layoutElement("<Screen ShowTime='-1' HideTime='-0.5'/>", "screens/bad.xml");
+    auto xml = xmlDocument("<Screen ShowTime='-1' HideTime='-0.5'/>", "screens/bad.xml");
     m_back->loadXML(xml.get());
     EXPECT_FLOAT_EQ(m_back->getShowTime(), 2);
     EXPECT_FLOAT_EQ(m_back->getHideTime(), 0.5f);

@@ -3,7 +3,7 @@
 #include "ui/views/cBack.h"
 #include "ui/views/cBorder.h"
 #include "ui/views/cPyroEffect.h"
-#include "layoutElement.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,7 +21,7 @@ protected:
     std::unique_ptr<cBack> load(const std::string& children)
     {
         std::unique_ptr<cBack> back(new cBack(nullptr));
-        auto xml = layoutElement("<Screen Visible='true'>" + children + "</Screen>", "screens/back.xml");
+        auto xml = xmlDocument("<Screen Visible='true'>" + children + "</Screen>", "screens/back.xml");
         back->loadXML(xml.get());
         return back;
     }
@@ -147,9 +147,9 @@ TEST_F(Back, FailingItemKeepsTheViewsBeforeIt)
     // The second effect names a file while effect files are on and no particle kit runs.
     m_ui.setNoPyro(false);
     std::unique_ptr<cBack> back(new cBack(nullptr));
-    auto xml = layoutElement("<Screen><Background><A/></Background>"
-                             "<BackPyro><Effect PyroFile='effects/missing.pyro'/></BackPyro></Screen>",
-                             "screens/back.xml");
+    auto xml = xmlDocument("<Screen><Background><A/></Background>"
+                           "<BackPyro><Effect PyroFile='effects/missing.pyro'/></BackPyro></Screen>",
+                           "screens/back.xml");
     EXPECT_ANY_THROW(back->loadXML(xml.get()));
     EXPECT_EQ(back->getBacks().size(), 1u);
     EXPECT_EQ(back->getChildren().size(), 2u) << "the failing item's view stays a child";

@@ -1,7 +1,7 @@
 #include "resources/iResourceManager.h"
 #include "support/cTestApplication.h"
 #include "ui/views/cBorder.h"
-#include "layoutElement.h"
+#include "support/xmlText.h"
 #include <OgreTextureManager.h>
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     static std::unique_ptr<cTestPicture> load(const std::string& attributes)
     {
         std::unique_ptr<cTestPicture> picture(new cTestPicture());
-        auto xml = layoutElement("<Picture " + attributes + "/>", "screens/real.xml");
+        auto xml = xmlDocument("<Picture " + attributes + "/>", "screens/real.xml");
         picture->loadXML(xml.get());
         return picture;
     }
@@ -97,8 +97,8 @@ TEST_F(RealTextures, TextureLoadedAfterItWasAssignedFillsItsRectangleAndIsDrawn)
 TEST_F(RealTextures, BorderCountsItsSlicesInTheTexturesOwnSize)
 {
     auto border = std::unique_ptr<cBorder>(new cBorder(nullptr));
-    auto xml = layoutElement("<Frame Picture='textures/controls/frame.png' TextureSize='100 100' Size='40 40' "
-                             "Position='20 20' SliceTopLeft='8 8' SliceBottomRight='8 8'/>");
+    auto xml = xmlDocument("<Frame Picture='textures/controls/frame.png' TextureSize='100 100' Size='40 40' "
+                           "Position='20 20' SliceTopLeft='8 8' SliceBottomRight='8 8'/>");
     border->loadXML(xml.get());
     EXPECT_EQ(border->getTextureSize(), Vector2(24, 24));
     const sSpriteElement& centre = border->getSprites().back();
