@@ -369,7 +369,16 @@ int litPixels(const cScreenshot& shot, int x0, int y0, int x1, int y1)
 TEST_F(TextWindow, LinesAndAWrappedParagraphDrawInsideTheirBoxes)
 {
     cEngine* engine = ms_app->engine();
-    std::unique_ptr<cSpriteManager> own;
+    // A manager of the test's own leaves the viewport's listeners before it goes.
+    struct sShutDown
+    {
+        void operator()(cSpriteManager* manager) const
+        {
+            manager->shutdown();
+            delete manager;
+        }
+    };
+    std::unique_ptr<cSpriteManager, sShutDown> own;
     if (!cSpriteManager::getSingletonPtr())
     {
         own.reset(new cSpriteManager());
@@ -393,6 +402,8 @@ TEST_F(TextWindow, LinesAndAWrappedParagraphDrawInsideTheirBoxes)
     ms_app->frames(3);
     const cScreenshot shot(engine->mWindow);
     engine->mLogic->removeSubLogic(&queue);
+    // The lines go with this test: the manager keeps no pointer to their sprites.
+    cSpriteManager::getSingletonPtr()->clearSprites();
     ASSERT_TRUE(shot.ok());
 
     const int half = int(cellHeight() / 2) + 1;
