@@ -17,7 +17,12 @@ class cCountingBack : public cAlphaBack
 {
 public:
     cCountingBack(int& deletions) : cAlphaBack(nullptr), m_deletions(deletions) {}
-    ~cCountingBack() override { ++m_deletions; }
+    ~cCountingBack() override
+    {
+        ++m_deletions;
+        if (hidesAtDeletion)
+            *hidesAtDeletion = hides;
+    }
     void onAlphaShow() override
     {
         ++shows;
@@ -29,6 +34,7 @@ public:
         cAlphaBack::onAlphaHide();
     }
     int shows = 0, hides = 0;
+    int* hidesAtDeletion = nullptr;
 
 private:
     int& m_deletions;
@@ -140,6 +146,8 @@ TEST_F(AlphaBack, FadeOutAfterAFreezeTakesTheAlphaItStoodAt)
 
 TEST_F(AlphaBack, DiscardFadesOutFullyAndDeletesAtTheEndOfThatFrame)
 {
+    int hidesAtDeletion = -1;
+    m_back->hidesAtDeletion = &hidesAtDeletion;
     m_back->setupAlpha(1);
     m_back->alphaDiscard();
     run(0.25f);
@@ -147,7 +155,7 @@ TEST_F(AlphaBack, DiscardFadesOutFullyAndDeletesAtTheEndOfThatFrame)
     EXPECT_EQ(m_deletions, 0);
     run(0.25f);
     EXPECT_EQ(m_deletions, 1);
-    EXPECT_EQ(m_back->hides, 0) << "a discard ends without the hide hook";
+    EXPECT_EQ(hidesAtDeletion, 0) << "a discard ends without the hide hook";
 }
 
 TEST_F(AlphaBack, DiscardWaitsWhileTheBackgroundIsNotProcessed)
