@@ -12,7 +12,7 @@ namespace ruk
 cView::cView(cView* parent)
     : m_alpha(0), m_transparencySpeed(3.3f), m_transparencyState(TRANSPARENCY_NONE), m_userData(0),
       m_parent(parent), m_visible(false), m_parentVisible(true), m_enabled(false), m_parentEnabled(true),
-      m_absoluteEnabled(false), m_parentAbsoluteEnabled(true), m_subtreeFlag(false)
+      m_absoluteEnabled(false), m_parentAbsoluteEnabled(true), m_subtreeFlag(false), m_locked(false)
 {
     cUI::getAllViews().insert(this);
     if (m_parent)
@@ -30,7 +30,7 @@ cView::cView(const cView& other)
     : m_alpha(0), m_transparencySpeed(other.m_transparencySpeed), m_transparencyState(TRANSPARENCY_NONE),
       m_userData(other.m_userData), m_parent(nullptr), m_visible(other.m_visible), m_parentVisible(true),
       m_enabled(other.m_enabled), m_parentEnabled(true), m_absoluteEnabled(other.m_absoluteEnabled),
-      m_parentAbsoluteEnabled(true), m_subtreeFlag(other.m_subtreeFlag)
+      m_parentAbsoluteEnabled(true), m_subtreeFlag(other.m_subtreeFlag), m_locked(false)
 {
     cUI::getAllViews().insert(this);
     if (isEnabled())
@@ -322,6 +322,16 @@ Float cView::getRootAlpha() const
     while (root->m_parent)
         root = root->m_parent;
     return root->m_alpha;
+}
+
+void cView::lock()
+{
+    visitSubtree([](cView* view) { view->m_locked = true; });
+}
+
+void cView::unlock()
+{
+    visitSubtree([](cView* view) { view->m_locked = false; });
 }
 
 void cView::visitSubtree(void (*visitor)(cView*))

@@ -104,6 +104,12 @@ public:
     Bool isDiscarding() const { return m_transparencyState == TRANSPARENCY_DISCARDING; }
     Float getRootAlpha() const;
 
+    // Locking sets the flag on the view and on every descendant; a locked button
+    // ignores hover, press and release.
+    void lock();
+    void unlock();
+    Bool isLocked() const { return m_locked; }
+
     // Calls the function on this view and then, depth first, on every descendant.
     void visitSubtree(void (*visitor)(cView*));
 
@@ -120,6 +126,7 @@ public:
     Bool m_absoluteEnabled;
     Bool m_parentAbsoluteEnabled;
     Bool m_subtreeFlag;
+    Bool m_locked;
 
 private:
     typedef void (*tChildVisitor)(cView*);

@@ -222,6 +222,23 @@ TEST(View, HideOfHiddenViewKeepsAlphaAndSubtreeFlagCoversDescendants)
     EXPECT_FALSE(tree.grandChild->getSubtreeFlag());
 }
 
+TEST(View, LockCoversTheSubtreeAndACopyStartsUnlocked)
+{
+    sTree tree;
+    cView* grandChild = tree.grandChild;
+    tree.child->lock();
+    EXPECT_FALSE(tree.root->isLocked());
+    EXPECT_TRUE(tree.child->isLocked());
+    EXPECT_TRUE(grandChild->isLocked());
+    std::unique_ptr<cView> copy(new cView(*tree.child));
+    EXPECT_FALSE(copy->isLocked());
+    tree.root->lock();
+    tree.child->unlock();
+    EXPECT_TRUE(tree.root->isLocked());
+    EXPECT_FALSE(tree.child->isLocked());
+    EXPECT_FALSE(grandChild->isLocked());
+}
+
 TEST(View, DebugStringOfANewViewListsItsKeysInOrder)
 {
     cView view(nullptr);
