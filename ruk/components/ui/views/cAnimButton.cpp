@@ -51,7 +51,11 @@ void cAnimButton::loadXML(iXml* xml)
     fromString(m_frame_disabled, xml->getAttribute("FrameDisabled"));
     // The frames are pictures of states, never an animation that rolls.
     setPlayAnimation(false);
-    setState(isEnabled() ? BS_NORMAL : BS_DISABLED);
+    const eButtonState state = isEnabled() ? BS_NORMAL : BS_DISABLED;
+    setState(state);
+    // The view attributes may have set this state already, before the frames were
+    // read (a hidden or disabled element, a copy of a prototype): show its new frame.
+    setStatePicture(isInactive() ? BS_DISABLED : state);
     RUK_CATCH("void cAnimButton::loadXML(iXML* xml_doc)")
 }
 

@@ -7,7 +7,8 @@ namespace
 using namespace buttonTest;
 using ruk::cAnimButton;
 
-const char* const FRAMED = "<Button Position='100 100' Size='40 40' AnimColumns='4' FramesCount='4' "
+// Layouts enable their buttons: a view whose element has no "Enable" stays disabled.
+const char* const FRAMED = "<Button Enable='true' Position='100 100' Size='40 40' AnimColumns='4' FramesCount='4' "
                            "FrameNormal='1' FrameHover='2' FramePressed='3' FrameDisabled='0' PlayAnimation='true'/>";
 
 class AnimButton : public cButtonFixture
@@ -55,7 +56,7 @@ TEST_F(AnimButton, EachStateShowsItsFrameAndTheFramesNeverRoll)
 
 TEST_F(AnimButton, LoadedUnderADisabledParentShowsTheDisabledFrame)
 {
-    const char* element = "<Button AnimColumns='4' FramesCount='4' FrameNormal='1' FrameDisabled='3'/>";
+    const char* element = "<Button Enable='true' AnimColumns='4' FramesCount='4' FrameNormal='1' FrameDisabled='3'/>";
     m_screen->disable();
     cAnimButton* button = load(element, false);
     EXPECT_EQ(button->getState(), ruk::cButtonPrototype::BS_DISABLED);
@@ -66,9 +67,27 @@ TEST_F(AnimButton, LoadedUnderADisabledParentShowsTheDisabledFrame)
     EXPECT_EQ(enabled->getCurrentFrame(), 1u);
 }
 
+// The view attributes set the state before the frames are read; the loaded frames
+// must show all the same.
+TEST_F(AnimButton, LoadShowsTheNewFrameOfAStateSetBeforeTheFramesWereRead)
+{
+    cAnimButton* disabled = load("<Button AnimColumns='4' FramesCount='4' FrameNormal='1' FrameDisabled='2'/>");
+    EXPECT_FALSE(disabled->isEnabled()) << "no Enable attribute";
+    EXPECT_EQ(disabled->getCurrentFrame(), 2u);
+
+    cAnimButton* proto = load(FRAMED, false);
+    ASSERT_EQ(proto->getState(), ruk::cButtonPrototype::BS_NORMAL);
+    cAnimButton copy(*proto);
+    ruk::cXml xml;
+    ASSERT_TRUE(parseXml(xml, "<Button Enable='true' AnimColumns='4' FramesCount='4' FrameNormal='2'/>"));
+    copy.loadXML(&xml);
+    EXPECT_EQ(copy.getState(), ruk::cButtonPrototype::BS_NORMAL);
+    EXPECT_EQ(copy.getCurrentFrame(), 2u);
+}
+
 TEST_F(AnimButton, WithoutFrameAttributesEveryStateShowsFrameZero)
 {
-    cAnimButton* button = load("<Button Position='100 100' Size='40 40' AnimColumns='4' FramesCount='4'/>");
+    cAnimButton* button = load("<Button Enable='true' Position='100 100' Size='40 40' AnimColumns='4' FramesCount='4'/>");
     button->setAnimFrame(2);
     move(100, 100);
     EXPECT_EQ(button->getCurrentFrame(), 0u);

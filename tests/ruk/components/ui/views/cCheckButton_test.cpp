@@ -114,10 +114,10 @@ TEST_F(CheckButton, LayoutSetsTheFlagAndTheTickAtOnce)
         const char* element;
         bool checked;
     } cases[] = {
-        {"<Button Checked='true'/>", true},
-        {"<Button Checked='false'><Tick/></Button>", false},
-        {"<Button Checked='maybe'/>", false},
-        {"<Button/>", false},
+        {"<Button Visible='true' Enable='true' Checked='true'/>", true},
+        {"<Button Visible='true' Enable='true' Checked='false'><Tick/></Button>", false},
+        {"<Button Visible='true' Enable='true' Checked='maybe'/>", false},
+        {"<Button Visible='true' Enable='true'/>", false},
     };
     for (const auto& c : cases)
     {
@@ -129,5 +129,14 @@ TEST_F(CheckButton, LayoutSetsTheFlagAndTheTickAtOnce)
         EXPECT_EQ(box->getTick()->isVisible(), c.checked) << c.element;
         delete box;
     }
+
+    // A layout that leaves the box hidden: the tick shows with the box.
+    ruk::cXml xml;
+    ASSERT_TRUE(parseXml(xml, "<Button Checked='true'/>"));
+    cCheckButton* box = makeCheckBox();
+    box->loadXML(&xml);
+    EXPECT_FALSE(box->getTick()->isVisible());
+    box->show();
+    EXPECT_TRUE(box->getTick()->isVisible());
 }
 }
