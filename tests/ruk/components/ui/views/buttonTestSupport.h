@@ -2,7 +2,7 @@
 // What the button tests share: a sound manager that only records, the UI input
 // dispatcher fed with synthetic mouse events, and a journal of callbacks and sounds.
 #include "core/cXml.h"
-#include "sound/iSoundManager.h"
+#include "support/cQuietSoundManager.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/views/cButtonPrototype.h"
 #include <gtest/gtest.h>
@@ -21,31 +21,11 @@ inline tJournal& journal()
     return entries;
 }
 
-class cRecordingSoundManager : public ruk::iSoundManager
+// Records every sound played, in the journal.
+class cRecordingSoundManager : public cQuietSoundManager
 {
 public:
     void playSound(const ruk::String& file) override { journal().push_back("sound " + file); }
-    ruk::SoundPtr createSound(const ruk::String&, ruk::Bool, ruk::Bool) override { return ruk::SoundPtr(); }
-    ruk::SoundPtr createMusic(const ruk::String&, ruk::Bool, ruk::Bool, ruk::Bool) override { return ruk::SoundPtr(); }
-    void pauseAll() override {}
-    void resumeAll() override {}
-    void stopAll() override {}
-    void pauseSounds() override {}
-    void resumeSounds() override {}
-    void stopSounds() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    void stopMusic() override {}
-    void setSoundVolume(ruk::Float) override {}
-    ruk::Float getSoundVolume() override { return 1; }
-    void setMusicVolume(ruk::Float) override {}
-    ruk::Float getMusicVolume() override { return 1; }
-    void setSoundEnabled(ruk::Bool) override {}
-    void setMusicEnabled(ruk::Bool) override {}
-    ruk::Bool isSoundEnabled() override { return true; }
-    ruk::Bool isMusicEnabled() override { return true; }
-    void registerSound(ruk::cSound*) override {}
-    void unregisterSound(ruk::cSound*) override {}
 };
 
 // Parses an element held in memory into the given document.
