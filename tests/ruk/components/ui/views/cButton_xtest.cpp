@@ -1,5 +1,5 @@
 #include "core/cEngine.h"
-#include "support/cTestEngine.h"
+#include "support/cTestApplication.h"
 #include "ui/cComponentUI.h"
 #include "ui/views/cAnimButton.h"
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@ void countUnclick(ruk::cView*) { ++g_unclicks; }
 
 TEST(ButtonInWindow, InjectedClickFiresTheClickCallbacksOnce)
 {
-    cTestEngine engine;
+    cTestApplication app(false, {}, cTestApplication::START_LATER);
     std::unique_ptr<ruk::cView> screen;
     ruk::cAnimButton* button = nullptr;
-    engine.onInitHook = [&] {
+    app.delegate().onInitHook = [&] {
         ruk::cEngine::getSingletonPtr()->installComponent(new ruk::cComponentUI());
         screen.reset(new ruk::cView(nullptr));
         button = new ruk::cAnimButton(screen.get());
@@ -31,29 +31,29 @@ TEST(ButtonInWindow, InjectedClickFiresTheClickCallbacksOnce)
         screen->show();
         screen->enable();
     };
-    engine.onShutdownHook = [&] {
+    app.delegate().onShutdownHook = [&] {
         screen.reset();
         ruk::cComponentUI* ui = ruk::cComponentUI::getSingletonPtr();
         ruk::cEngine::getSingletonPtr()->uninstallComponent(ui);
         delete ui;
     };
-    engine.start();
-    engine.runFrames(3);
+    app.start();
+    app.frames(3);
 
     // A click beside the button reaches no callback.
-    engine.movePointer(20, 20);
-    ASSERT_TRUE(engine.xdotool("click 1"));
-    engine.runFrames(10);
+    app.movePointer(20, 20);
+    ASSERT_TRUE(app.xdotool("click 1"));
+    app.frames(10);
     EXPECT_EQ(g_clicks, 0);
 
-    engine.movePointer(210, 160);
-    EXPECT_TRUE(engine.runUntil([&] { return button->getState() == ruk::cButtonPrototype::BS_HOVERED; }));
-    ASSERT_TRUE(engine.xdotool("click 1"));
-    EXPECT_TRUE(engine.runUntil([&] { return g_unclicks > 0; }));
-    engine.runFrames(10);
+    app.movePointer(210, 160);
+    EXPECT_TRUE(app.runUntil([&] { return button->getState() == ruk::cButtonPrototype::BS_HOVERED; }));
+    ASSERT_TRUE(app.xdotool("click 1"));
+    EXPECT_TRUE(app.runUntil([&] { return g_unclicks > 0; }));
+    app.frames(10);
     EXPECT_EQ(g_clicks, 1);
     EXPECT_EQ(g_unclicks, 1);
     EXPECT_EQ(button->getState(), ruk::cButtonPrototype::BS_HOVERED);
-    engine.stop();
+    app.stop();
 }
 }
