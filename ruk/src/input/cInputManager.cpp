@@ -132,7 +132,12 @@ void cInputManager::createDevices()
                                              "\t There are no keyboard input deveices",
                                              "\t Create keyboard device: ", "\t Can't create keyboard device");
     if (m_keyboard)
+    {
         m_keyboard->setEventCallback(this);
+        // X11 gives a key's text as Latin-1 bytes, which the Unicode mode would decode
+        // as UTF-8; a single Latin-1 byte is its own code point.
+        m_keyboard->setTextTranslation(OIS::Keyboard::Ascii);
+    }
     m_multiTouch = createDevice<OIS::MultiTouch>(m_inputSystem, OIS::OISMultiTouch,
                                                  "\t There are no multitouch devices",
                                                  "\t Create multitouch device: ", "\t Can't create multitouch device");
@@ -270,7 +275,9 @@ bool cInputManager::keyPressed(const OIS::KeyEvent& arg)
     if (m_keysDown.test(key))
         return true;
     m_keysDown.set(key);
-    return fanOut(m_keyListeners, [&](OIS::KeyListener* l) { l->keyPressed(arg); });
+    // The byte may arrive sign-extended.
+    const OIS::KeyEvent latin1(const_cast<OIS::Object*>(arg.device), arg.key, arg.text & 0xFF);
+    return fanOut(m_keyListeners, [&](OIS::KeyListener* l) { l->keyPressed(latin1); });
 }
 
 bool cInputManager::keyReleased(const OIS::KeyEvent& arg)

@@ -215,3 +215,31 @@ TEST_F(InputManager, WithoutAMouseTheCursorCannotBeShown)
     EXPECT_FALSE(m_input.isCursorVisible());
 }
 }
+
+namespace
+{
+class cTextRecorder : public OIS::KeyListener
+{
+public:
+    bool keyPressed(const OIS::KeyEvent& arg) override
+    {
+        texts.push_back(arg.text);
+        return true;
+    }
+    bool keyReleased(const OIS::KeyEvent&) override { return true; }
+    std::vector<unsigned int> texts;
+};
+}
+
+// X11 hands over a key's text as one Latin-1 byte, possibly sign-extended on the way.
+TEST_F(InputManager, KeyTextIsTheLatin1CodePointOfItsByte)
+{
+    cTextRecorder recorder;
+    m_input.registerKeyListener(&recorder);
+    m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_A, 'a'));
+    m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_UNASSIGNED, 0xFFFFFFF6u));
+    m_input.keyReleased(OIS::KeyEvent(nullptr, OIS::KC_UNASSIGNED, 0));
+    m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_UNASSIGNED, 0xE9));
+    EXPECT_EQ(recorder.texts, (std::vector<unsigned int>{'a', 0xF6, 0xE9}));
+    m_input.unregisterKeyListener(&recorder);
+}

@@ -3,10 +3,8 @@
 #include "support/xmlText.h"
 #include "ui/cComponentUI.h"
 #include "ui/views/cTextInput.h"
-#include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -14,8 +12,6 @@
 namespace
 {
 using namespace ruk;
-
-bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
 
 class TextInputTyping : public ::testing::Test
 {
@@ -36,9 +32,7 @@ protected:
         m_input->setFocus(true);
         m_app->frames(3);
         // Without a window manager the keyboard follows the pointer.
-        unsigned long window = 0;
-        cEngine::getSingletonPtr()->mWindow->getCustomAttribute("WINDOW", &window);
-        ASSERT_TRUE(xdotool("mousemove --sync --window " + std::to_string(window) + " 300 300"));
+        ASSERT_GT(m_app->movePointer(300, 300).first, 0);
     }
     void TearDown() override
     {
@@ -46,17 +40,6 @@ protected:
         cEngine::getSingletonPtr()->uninstallComponent(m_ui);
         delete m_ui;
         m_app.reset();
-    }
-
-    // Renders frames of a sixtieth of a second each until the condition holds.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 600 && !done(); ++i)
-        {
-            m_app->frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
     }
 
     std::unique_ptr<cTestApplication> m_app;
@@ -67,9 +50,9 @@ protected:
 
 TEST_F(TextInputTyping, TypedTextAppearsInTheFocusedField)
 {
-    ASSERT_TRUE(xdotool("type --delay 20 'Hello, W\xc3\xb6rld'"));
+    ASSERT_TRUE(m_app->xdotool("type --delay 20 'Hello, W\xc3\xb6rld'"));
     const UTFString expected(L"Hello, W\u00f6rld");
-    EXPECT_TRUE(runUntil([&] { return m_input->getText() == expected; })) << m_input->getText().asUTF8();
+    EXPECT_TRUE(m_app->runUntil([&] { return m_input->getText() == expected; })) << m_input->getText().asUTF8();
 }
 
 // One deletion at the press, then one per 0.3 s of game time while held, however often
@@ -77,15 +60,15 @@ TEST_F(TextInputTyping, TypedTextAppearsInTheFocusedField)
 TEST_F(TextInputTyping, HeldBackspaceDeletesAtItsPeriod)
 {
     m_input->setText(UTFString("abcdefghij"));
-    ASSERT_TRUE(xdotool("keydown BackSpace"));
-    ASSERT_TRUE(runUntil([&] { return m_input->getText().size() == 9; }));
+    ASSERT_TRUE(m_app->xdotool("keydown BackSpace"));
+    ASSERT_TRUE(m_app->runUntil([&] { return m_input->getText().size() == 9; }));
     // A second of game time held, over more real time than X waits before repeating.
     for (int i = 0; i < 60; ++i)
     {
         m_app->frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ASSERT_TRUE(xdotool("keyup BackSpace"));
+    ASSERT_TRUE(m_app->xdotool("keyup BackSpace"));
     m_app->frames(5);
     EXPECT_EQ(m_input->getText(), UTFString("abcdef"));
     m_app->frames(60);
