@@ -5,6 +5,7 @@
 #include "ui/views/cTextInput.h"
 #include "utils/cTime.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -95,7 +96,7 @@ struct sWidthCase
     std::string name;
     Float multiplier;
     UInt typed;
-    // MaxLength = cursor + width of "AB" + width of the typed character + slack.
+    // MaxLength = cursor + width of "AB" and the typed character + slack.
     Float slack;
     bool taken;
 };
@@ -109,9 +110,13 @@ TEST_P(TextInputWidth, TakesACharacterOnlyWhenTheTextAndCursorStayNarrowerThanTh
 {
     const sWidthCase& c = GetParam();
     const Float m = c.multiplier;
+    cTextInput* input = load("String='AB' MaxLength='1000' Multiplier='" + std::to_string(m) + "'");
+    UTFString longer("AB");
+    longer.append(1, UTFString::unicode_char(c.typed));
+    // Blanks and glyphs alike grow the line by their width at the line's scale.
     const Float typedWidth = c.typed == ' ' ? 10 * m : glyphWidth(c.typed) * m;
-    const Float limit = glyphWidth('_') + (glyphWidth('A') + glyphWidth('B')) * m + typedWidth + c.slack;
-    cTextInput* input = load("String='AB' Multiplier='" + std::to_string(m) + "' MaxLength='" + std::to_string(limit) + "'");
+    EXPECT_NEAR(input->measureWidth(longer) - input->getWidth(), typedWidth, 1e-3);
+    input->setMaxLength(input->getCursorWidth() + input->measureWidth(longer) + c.slack);
     EXPECT_FLOAT_EQ(input->getCursorWidth(), glyphWidth('_'));
     EXPECT_TRUE(type(input, c.typed));
     EXPECT_EQ(input->getText().size(), c.taken ? 3u : 2u);
