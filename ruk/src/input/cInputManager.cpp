@@ -9,6 +9,7 @@
 #include <OgreStringConverter.h>
 #include <OgreViewport.h>
 #include <algorithm>
+#include <cstdlib>
 
 namespace ruk
 {
@@ -50,6 +51,23 @@ bool fanOut(const std::vector<T*>& list, Call call)
 
 void log(const String& text) { Ogre::LogManager::getSingleton().logMessage(text); }
 
+// X11 encodes a key's text in the character set its locale variables name: UTF-8 in a
+// UTF-8 locale, otherwise Latin-1, whose single byte is its own code point.
+bool keyTextIsUtf8()
+{
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    {
+        const char* value = std::getenv(name);
+        if (value && *value)
+        {
+            String locale(value);
+            Ogre::StringUtil::toLowerCase(locale);
+            return locale.find("utf-8") != String::npos || locale.find("utf8") != String::npos;
+        }
+    }
+    return false;
+}
+
 template <class T>
 T* createDevice(OIS::InputManager* system, OIS::Type type, const char* none, const char* created,
                 const char* failed)
@@ -70,7 +88,8 @@ T* createDevice(OIS::InputManager* system, OIS::Type type, const char* none, con
 
 cInputManager::cInputManager()
     : m_inputSystem(nullptr), m_renderWindow(nullptr), m_keyboard(nullptr), m_mouse(nullptr),
-      m_multiTouch(nullptr), m_restartRequested(false), m_mouseTouch(0), m_cursorVisible(true)
+      m_multiTouch(nullptr), m_restartRequested(false), m_mouseTouch(0), m_cursorVisible(true),
+      m_keyTextUtf8(keyTextIsUtf8())
 {
 }
 
@@ -134,9 +153,7 @@ void cInputManager::createDevices()
     if (m_keyboard)
     {
         m_keyboard->setEventCallback(this);
-        // X11 gives a key's text as Latin-1 bytes, which the Unicode mode would decode
-        // as UTF-8; a single Latin-1 byte is its own code point.
-        m_keyboard->setTextTranslation(OIS::Keyboard::Ascii);
+        m_keyboard->setTextTranslation(m_keyTextUtf8 ? OIS::Keyboard::Unicode : OIS::Keyboard::Ascii);
     }
     m_multiTouch = createDevice<OIS::MultiTouch>(m_inputSystem, OIS::OISMultiTouch,
                                                  "\t There are no multitouch devices",
@@ -275,9 +292,9 @@ bool cInputManager::keyPressed(const OIS::KeyEvent& arg)
     if (m_keysDown.test(key))
         return true;
     m_keysDown.set(key);
-    // The byte may arrive sign-extended.
-    const OIS::KeyEvent latin1(const_cast<OIS::Object*>(arg.device), arg.key, arg.text & 0xFF);
-    return fanOut(m_keyListeners, [&](OIS::KeyListener* l) { l->keyPressed(latin1); });
+    // A Latin-1 byte may arrive sign-extended.
+    const OIS::KeyEvent event(const_cast<OIS::Object*>(arg.device), arg.key, m_keyTextUtf8 ? arg.text : arg.text & 0xFF);
+    return fanOut(m_keyListeners, [&](OIS::KeyListener* l) { l->keyPressed(event); });
 }
 
 bool cInputManager::keyReleased(const OIS::KeyEvent& arg)

@@ -79,6 +79,8 @@ private:
     Bool m_restartRequested;
     Int m_mouseTouch;
     Bool m_cursorVisible;
+    // Key texts come as UTF-8 (decoded by OIS) rather than as one Latin-1 byte.
+    Bool m_keyTextUtf8;
     // Keys reported down: a second press without a release is the system's auto-repeat.
     std::bitset<256> m_keysDown;
 

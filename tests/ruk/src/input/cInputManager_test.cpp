@@ -3,7 +3,9 @@
 #include "input/ZoomListener.h"
 #include "support/thrownDescription.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,14 +234,48 @@ public:
 }
 
 // X11 hands over a key's text as one Latin-1 byte, possibly sign-extended on the way.
-TEST_F(InputManager, KeyTextIsTheLatin1CodePointOfItsByte)
+// X11 sends a key's text in the locale's character set: one Latin-1 byte (possibly
+// sign-extended) unless the locale is UTF-8, whose code points OIS has decoded.
+struct sKeyTextCase
 {
+    const char* locale;
+    unsigned int sent;
+    unsigned int received;
+};
+
+class KeyText : public ::testing::TestWithParam<sKeyTextCase>
+{
+protected:
+    void SetUp() override
+    {
+        const char* all = std::getenv("LC_ALL");
+        m_saved = all ? std::optional<std::string>(all) : std::nullopt;
+        setenv("LC_ALL", GetParam().locale, 1);
+    }
+    void TearDown() override
+    {
+        if (m_saved)
+            setenv("LC_ALL", m_saved->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    std::optional<std::string> m_saved;
+};
+
+TEST_P(KeyText, ReachesListenersAsItsCodePoint)
+{
+    const sKeyTextCase& c = GetParam();
+    cInputManager input;
     cTextRecorder recorder;
-    m_input.registerKeyListener(&recorder);
-    m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_A, 'a'));
-    m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_UNASSIGNED, 0xFFFFFFF6u));
-    m_input.keyReleased(OIS::KeyEvent(nullptr, OIS::KC_UNASSIGNED, 0));
-    m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_UNASSIGNED, 0xE9));
-    EXPECT_EQ(recorder.texts, (std::vector<unsigned int>{'a', 0xF6, 0xE9}));
-    m_input.unregisterKeyListener(&recorder);
+    input.registerKeyListener(&recorder);
+    input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_A, 'a'));
+    input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_UNASSIGNED, c.sent));
+    EXPECT_EQ(recorder.texts, (std::vector<unsigned int>{'a', c.received}));
+    input.unregisterKeyListener(&recorder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, KeyText,
+                         ::testing::Values(sKeyTextCase{"C", 0xFFFFFFF6u, 0xF6}, sKeyTextCase{"C", 0xE9, 0xE9},
+                                           sKeyTextCase{"de_DE.ISO-8859-1", 0xFFFFFFE9u, 0xE9},
+                                           sKeyTextCase{"C.UTF-8", 0xF6, 0xF6},
+                                           sKeyTextCase{"en_US.utf8", 0x20AC, 0x20AC}));

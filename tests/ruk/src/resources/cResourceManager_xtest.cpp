@@ -62,7 +62,9 @@ TEST_F(ShippedMedia, RAWImagesOfEveryLayoutBecomeTextures)
         EXPECT_TRUE(near(image.getColourAt(7, 0, 0), Ogre::ColourValue::Green)) << image.getColourAt(7, 0, 0);
         EXPECT_TRUE(near(image.getColourAt(0, 3, 0), Ogre::ColourValue::Blue)) << image.getColourAt(0, 3, 0);
         if (Ogre::PixelUtil::hasAlpha(texture->getFormat()))
+        {
             EXPECT_EQ(image.getColourAt(7, 3, 0).a, 0.0f);
+        }
     }
 }
 

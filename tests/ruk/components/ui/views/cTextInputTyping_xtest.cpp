@@ -5,6 +5,7 @@
 #include "ui/views/cTextInput.h"
 #include <gtest/gtest.h>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -16,6 +17,10 @@ using namespace ruk;
 class TextInputTyping : public ::testing::Test
 {
 protected:
+    // A UTF-8 locale, as players have: xdotool reads its text in it, and the X server
+    // sends the key texts in it.
+    static void SetUpTestSuite() { setenv("LC_ALL", "C.UTF-8", 1); }
+
     void SetUp() override
     {
         m_app.reset(new cTestApplication(false));
@@ -50,9 +55,15 @@ protected:
 
 TEST_F(TextInputTyping, TypedTextAppearsInTheFocusedField)
 {
-    ASSERT_TRUE(m_app->xdotool("type --delay 20 'Hello, W\xc3\xb6rld'"));
+    // The server's keyboard has no such letter: xdotool lends it a spare key for the
+    // moment of the key press, so the application has to read the press in that moment.
+    bool typed = false;
+    std::thread typing([&] { typed = m_app->xdotool("type --delay 400 'Hello, W\xc3\xb6rld'"); });
     const UTFString expected(L"Hello, W\u00f6rld");
-    EXPECT_TRUE(m_app->runUntil([&] { return m_input->getText() == expected; })) << m_input->getText().asUTF8();
+    const bool arrived = m_app->runUntil([&] { return m_input->getText() == expected; });
+    typing.join();
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(arrived) << m_input->getText().asUTF8();
 }
 
 // One deletion at the press, then one per 0.3 s of game time while held, however often

@@ -265,7 +265,9 @@ TEST_P(TextInputBackspace, HeldBackspaceDeletesAtItsPeriod)
     for (int i = 0; i < c.frames; ++i)
     {
         if (c.systemRepeat)
+        {
             EXPECT_TRUE(key(input, OIS::KC_BACK));
+        }
         frame(input, c.frameTime);
     }
     EXPECT_TRUE(release(input, OIS::KC_BACK));
