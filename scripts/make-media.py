@@ -176,9 +176,46 @@ def controls():
     write("textures/controls/frames.png", png(32, 32, quadrants(32, 32, (RED, GREEN, BLUE, WHITE))))
 
 
+def bee(colour, wings_up):
+    """A round bee body in the colour with dark stripes and two wings, up or down."""
+    size = 48
+
+    def pixel(x, y):
+        wing_y = 12 if wings_up else 30
+        for wx in (14, 34):
+            if math.hypot(x - wx, y - wing_y) <= 8:
+                return (220, 235, 255, 200)
+        if math.hypot(x - 24, y - 26) <= 15:
+            return (30, 25, 20, 255) if (x // 5) % 2 == 0 else colour + (255,)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def button_strip(width, height, colour):
+    """Four button frames side by side: disabled (grey), normal, hovered (lighter) and
+    pressed (darker)."""
+    looks = [(130, 130, 130), colour, tuple(min(255, c + 50) for c in colour), tuple(c * 2 // 3 for c in colour)]
+
+    def pixel(x, y):
+        return button(width, height, looks[x // width])(x % width, y)
+    return pixel
+
+
+def dialogs():
+    """The darkening layer, the plate of the dialogs, their buttons and the bees."""
+    write("textures/ui/fade.png", png(4, 4, lambda x, y: solid((0, 0, 0))))
+    write("textures/ui/dialog.png", png(120, 80, button(120, 80, (200, 170, 110))))
+    write("textures/ui/btn_yes.png", png(384, 40, button_strip(96, 40, (70, 160, 70))))
+    write("textures/ui/btn_no.png", png(384, 40, button_strip(96, 40, (180, 70, 60))))
+    write("textures/ui/bee0.png", png(48, 48, bee((240, 200, 40), True)))
+    write("textures/ui/bee1.png", png(48, 48, bee((150, 140, 200), False)))
+    write("textures/ui/bee2.png", png(48, 48, bee((120, 220, 80), True)))
+
+
 if __name__ == "__main__":
     atlas()
     raw_images()
     mask()
     backgrounds()
     controls()
+    dialogs()
