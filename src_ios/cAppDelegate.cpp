@@ -1,77 +1,235 @@
 #include "cAppDelegate.h"
+#include "NotificationManager/cNotificationManager.h"
+#include "UI/cFadeScreen.h"
+#include "UI/cYesNoExit.h"
 #include "cGameConfig.h"
+#include "cGameSounds.h"
 #include "core/cApplication.h"
+#include "core/cEngine.h"
+#include "core/cProfile.h"
+#include "core/callStack.h"
+#include "core/cXmlManager.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "resources/iResourceManager.h"
-#include "core/cEngine.h"
+#include "shippedLink.h"
+#include "sound/iSoundManager.h"
 #include "ui/cComponentUI.h"
+#include "ui/utils/uiScavenger.h"
+#include "ui/views/cBack.h"
 
-cAppDelegate::cAppDelegate() : m_exitDialog(false), m_currentView(nullptr) {}
+using namespace ruk;
+
+namespace
+{
+const char* const FIRST_SCREEN = "UI/FirstScreen.xml";
+const char* const PLAY_LINK = "play.url";
+
+}
+
+cAppDelegate::cAppDelegate() : m_exitDialogShown(false), m_activeView(nullptr), m_firstScreen(nullptr) {}
+
+cAppDelegate::~cAppDelegate() {}
 
 void cAppDelegate::onInit()
 {
-    ruk::cEngine::getSingletonPtr()->installComponent(new ruk::cComponentUI());
+    RUK_TRY
+    cEngine::getSingletonPtr()->installComponent(new cComponentUI());
     // The configuration lives until the process ends.
     if (!cGameConfig::getSingletonPtr())
         new cGameConfig();
+    if (!cGameSounds::getSingletonPtr())
+        new cGameSounds();
+    if (!cFadeScreen::getSingletonPtr())
+        new cFadeScreen();
+    if (!cNotificationManager::getSingletonPtr())
+        new cNotificationManager();
+    cFadeScreen::getSingletonPtr()->hide();
     // The screens load and unload these groups by name.
-    ruk::iResourceManager::getSingletonPtr()->loadResourceGroupFromXml("common/resources.xml");
+    iResourceManager::getSingletonPtr()->loadResourceGroupFromXml("common/resources.xml");
+    showFirstScreen();
+    m_version = "1.0";
+    RUK_CATCH("void cAppDelegate::onInit()")
 }
 
-ruk::Bool cAppDelegate::onClose()
+void cAppDelegate::showFirstScreen()
 {
-    // The window never closes by itself; until the exit confirmation exists a close
-    // request ends the game as a confirmed exit would.
-    ruk::logMessage("onClose(): exit requested");
-    ruk::cApplication::getSingletonPtr()->quit();
+    RUK_TRY
+    // Until the start screen with its logos exists, the game opens on the menu background.
+    cBack* screen = new cBack(nullptr);
+    screen->loadXML(cXmlManager::getSingletonPtr()->getXml(FIRST_SCREEN)->getXml());
+    m_firstScreen = screen;
+    m_activeView = screen;
+    logMessage("showFirstScreen(): first screen shown");
+    RUK_CATCH("void cAppDelegate::showFirstScreen()")
+}
+
+Bool cAppDelegate::isScreen(const cView* view) const { return view && view == m_firstScreen; }
+
+Bool cAppDelegate::onClose()
+{
+    RUK_TRY
+    if (m_exitDialogShown)
+        return false;
+    logMessage("onClose(): exit requested");
+    // What the active view holds stops while the question is up; a running level or comic
+    // pauses itself once those exist, every other view is disabled.
+    if (m_activeView)
+        m_activeView->disable();
+
+    cYesNoExit* dialog = new cYesNoExit();
+    dialog->m_on_yes = onExitConfirm;
+    dialog->m_on_no = onExitDecline;
+    dialog->hide();
+    dialog->showTransparently();
+    dialog->enable();
+    cFadeScreen::getSingletonPtr()->show(dialog);
+    m_exitDialogShown = true;
     return false;
+    RUK_CATCH("bool cAppDelegate::onClose()")
 }
 
-void cAppDelegate::onShutdown()
+void cAppDelegate::onExitConfirm(cView* _yesno)
 {
-    if (ruk::cComponentUI* ui = ruk::cComponentUI::getSingletonPtr())
-    {
-        ruk::cEngine::getSingletonPtr()->uninstallComponent(ui);
-        delete ui;
-    }
+    RUK_TRY
+    logMessage("onExitConfirm(): the player leaves the game");
+    _yesno->hide();
+    _yesno->disable();
+    cScavenger::discard(_yesno);
+    cAppDelegate* self = getSingletonPtr();
+    self->m_exitDialogShown = false;
+    cApplication::getSingletonPtr()->quit();
+    RUK_CATCH("void cAppDelegate::onExitConfirm(cView* _yesno)")
 }
 
-void cAppDelegate::onFocusChanged(ruk::Bool) {}
-
-void cAppDelegate::onBackgroundChange(ruk::Bool background)
+void onExitDecline(cView* _yesno)
 {
-    ruk::logMessage(background ? "onBackgroundChange(): goes background"
-                               : "onBackgroundChange(): comes from background");
+    RUK_TRY
+    logMessage("onExitDecline(): the game goes on");
+    _yesno->discardTransparently();
+    cAppDelegate* self = cAppDelegate::getSingletonPtr();
+    self->m_exitDialogShown = false;
+    cFadeScreen* fade = cFadeScreen::getSingletonPtr();
+    fade->hide();
+    cView* active = self->m_activeView;
+    if (!active)
+        return;
+    active->enable();
+    // A dialog that was in front keeps its darkening layer; a screen needs none.
+    if (!self->isScreen(active))
+        fade->show(active);
+    RUK_CATCH("void onExitDecline(cView* _yesno)")
+}
+
+void cAppDelegate::onFocusChanged(Bool active)
+{
+    RUK_TRY
+    iSoundManager* sounds = iSoundManager::getSingletonPtr();
+    if (!sounds)
+        return;
+    if (active)
+        sounds->resumeAll();
+    else
+        sounds->pauseAll();
+    RUK_CATCH("void cAppDelegate::onFocusChanged(bool active)")
+}
+
+void cAppDelegate::onBackgroundChange(Bool background)
+{
+    RUK_TRY
+    logMessage(background ? "onBackgroundChange(): goes background" : "onBackgroundChange(): comes from background");
+    RUK_CATCH("void cAppDelegate::onBackgroundChange( bool background )")
 }
 
 void cAppDelegate::onTerminate() {}
 
-void cAppDelegate::onRestartSound(ruk::Bool) {}
-
-const ruk::String& cAppDelegate::getDataDirName()
+void cAppDelegate::onRestartSound(Bool restart)
 {
-    static const ruk::String name = "Data";
+    if (restart && cGameSounds::getSingletonPtr())
+        cGameSounds::getSingletonPtr()->restartMusic();
+}
+
+void cAppDelegate::openPlayLink()
+{
+    // The link is a courtesy: whatever goes wrong here, the tear-down goes on.
+    try
+    {
+        cEngine* engine = cEngine::getSingletonPtr();
+        const String link = readShippedLink(PLAY_LINK, engine ? engine->mWritableDir : String());
+        if (!link.empty())
+            openUrl(link);
+    }
+    catch (...)
+    {
+        traceCurrentException();
+        logWarning("can't open the link of " + String(PLAY_LINK) + ": " + getCallStack());
+    }
+}
+
+void cAppDelegate::onShutdown()
+{
+    RUK_TRY
+    setIdleAllowed(true);
+    // A running level is saved here, before anything that may fail, once levels exist.
+    openPlayLink();
+
+    // The player's profile is written by its destructor and kept, whatever its name.
+    delete cProfile::getSingletonPtr();
+
+    if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
+    {
+        if (sounds->m_sound_manager)
+            sounds->m_sound_manager->stopAll();
+        cScavenger::discard(sounds);
+    }
+    if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
+    {
+        fade->hide();
+        cScavenger::discard(fade);
+    }
+    delete cNotificationManager::getSingletonPtr();
+    if (m_firstScreen)
+    {
+        if (!cScavenger::isInGarbage(m_firstScreen))
+            cScavenger::discard(m_firstScreen);
+        m_firstScreen = nullptr;
+    }
+    m_activeView = nullptr;
+    cScavenger::freeAll();
+
+    if (cComponentUI* ui = cComponentUI::getSingletonPtr())
+    {
+        cEngine::getSingletonPtr()->uninstallComponent(ui);
+        delete ui;
+    }
+    RUK_CATCH("void cAppDelegate::onShutdown()")
+}
+
+const String& cAppDelegate::getDataDirName()
+{
+    static const String name = "Data";
     return name;
 }
 
-ruk::tStringVectorPtr cAppDelegate::getResourceArchives()
+tStringVectorPtr cAppDelegate::getResourceArchives()
 {
-    return std::make_shared<ruk::tStringVector>(ruk::tStringVector{"data.pack", "sounds.pack", ".", "../splash"});
+    return std::make_shared<tStringVector>(tStringVector{"data.pack", "sounds.pack", ".", "../splash"});
 }
 
-const ruk::String& cAppDelegate::getApplicationId()
+const String& cAppDelegate::getApplicationId()
 {
-    static const ruk::String id = "Korvath/PlumvaleRidge";
+    static const String id = "Korvath/PlumvaleRidge";
     return id;
 }
 
-ruk::Int cAppDelegate::getIconId() { return 102; }
+Int cAppDelegate::getIconId() { return 102; }
 
-ruk::Bool cAppDelegate::isDebugMode() { return false; }
+Bool cAppDelegate::isDebugMode() { return false; }
 
-ruk::Bool cAppDelegate::onError(const ruk::String&)
+Bool cAppDelegate::onError(const String&)
 {
-    ruk::setIdleAllowed(true);
+    RUK_TRY
+    setIdleAllowed(true);
     return false;
+    RUK_CATCH("bool cAppDelegate::onError(const String &msg)")
 }

@@ -2,13 +2,22 @@
 #include "core/iApplicationDelegate.h"
 #include "utils/cSingleton.h"
 
-// The game's hooks into the engine's application object.
+namespace ruk
+{
+class cView;
+}
+
+// The game's hooks into the engine's application object: it creates the game's long-lived
+// singletons, shows the first screen, owns the road to the exit confirmation and tears the
+// game down in a fixed order.
 class cAppDelegate : public ruk::iApplicationDelegate, public ruk::cSingleton<cAppDelegate>
 {
 public:
     cAppDelegate();
+    ~cAppDelegate() override;
 
     void onInit() override;
+    // Opens the exit confirmation; the window's own close request is always refused.
     ruk::Bool onClose() override;
     void onShutdown() override;
     void onFocusChanged(ruk::Bool active) override;
@@ -20,10 +29,28 @@ public:
     const ruk::String& getApplicationId() override;
     ruk::Int getIconId() override;
     ruk::Bool isDebugMode() override;
-    ruk::Bool onError(const ruk::String& trace) override;
+    ruk::Bool onError(const ruk::String& msg) override;
+
+    // The exit confirmation's "yes": the game ends after this frame.
+    static void onExitConfirm(ruk::cView* _yesno);
+
+    ruk::Bool m_exitDialogShown;
+    ruk::String m_version;
+    // The screen or dialog that has the player's attention; screens and dialogs store
+    // themselves here when they come to the front and put back what they covered.
+    ruk::cView* m_activeView;
+
+    // Screens that fill the window: declining the exit over one of them leaves no fade.
+    ruk::Bool isScreen(const ruk::cView* view) const;
 
 private:
-    ruk::Bool m_exitDialog;
-    void* m_currentView;
-    ruk::String m_name;
+    // The first screen the player sees; the single place that chooses it.
+    void showFirstScreen();
+    // Shut-down steps that must not keep the rest of the tear-down from running.
+    void openPlayLink();
+
+    ruk::cView* m_firstScreen;
 };
+
+// The exit confirmation's "no": the confirmation fades away and the game goes on.
+void onExitDecline(ruk::cView* _yesno);

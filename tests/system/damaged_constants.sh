@@ -14,7 +14,7 @@ printf '<constants><graph color_depth="32"' > "$WORK/unpacked/common/constants.x
 start_game damaged -gameData "$(realpath --relative-to="$BUILD_DIR" "$DATA")"
 LOG="$WORK/damaged/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
-"$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window of class $WINDOW_CLASS"
+close_game "$LOG"
 wait_for_exit "$GAME_PID"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 grep -qF "Error: Error while parsing 'common/constants.xml' xml:" "$LOG" || fail "the parse error is not logged"

@@ -13,7 +13,7 @@ wait_for_exit "$GAME_PID" 10
 [ "$(grep -cF -- "-*- Initialize main loop -*-" "$WORK/first/ruk.log")" = 1 ] || fail "a second main loop banner"
 kill -0 "$FIRST" || fail "the first instance ended"
 
-"$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window to close"
+close_game "$WORK/first/ruk.log"
 wait_for_exit "$FIRST"
 [ "$EXIT_STATUS" = 0 ] || fail "first instance exit status $EXIT_STATUS"
 echo "second_instance: ok"

@@ -17,7 +17,7 @@ run_once() {
   [ -n "$window" ] || fail "no window of class $WINDOW_CLASS"
   xwininfo -id "$window" | grep -q "Width: ${size%x*}" && xwininfo -id "$window" | grep -q "Height: ${size#*x}" \
     || fail "window is not $size: $(xwininfo -id "$window" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
-  "$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "can't close the window"
+  close_game "$LOG"
   wait_for_exit "$GAME_PID"
   [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 }

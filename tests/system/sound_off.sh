@@ -9,7 +9,7 @@ export ALSOFT_CONF="$WORK/alsoft.conf" ALSOFT_DRIVERS=wave
 start_game silent
 LOG="$WORK/silent/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
-"$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window of class $WINDOW_CLASS"
+close_game "$LOG"
 wait_for_exit "$GAME_PID"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 

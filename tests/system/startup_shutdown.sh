@@ -1,11 +1,12 @@
 # The game starts, logs its banners in start-up order, and a close request from the
-# window manager reaches the delegate, which ends the game cleanly.
+# window manager reaches the delegate, whose exit question, answered yes, ends the game
+# cleanly.
 source "$(dirname "$0")/lib/common.sh"
 
 start_game first
 LOG="$WORK/first/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
-"$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window of class $WINDOW_CLASS"
+close_game "$LOG"
 wait_for_exit "$GAME_PID"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 

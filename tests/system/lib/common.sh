@@ -59,3 +59,51 @@ line_of() {
 }
 
 WINDOW_CLASS="Korvath_Korvath/PlumvaleRidge"
+
+# wait_for_count FILE TEXT COUNT [SECONDS]: waits until TEXT is in FILE COUNT times.
+wait_for_count() {
+  local file=$1 text=$2 count=$3 limit=${4:-30}
+  for _ in $(seq $((limit * 10))); do
+    [ "$(grep -cF -- "$text" "$file" 2>/dev/null)" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  fail "'$text' did not appear $count times in $file within ${limit}s"
+}
+
+# The exit question's buttons in window pixels: in a window the UI is laid out 1:1.
+YES_BUTTON="432 450"
+NO_BUTTON="592 450"
+
+game_window() { xdotool search --class "$WINDOW_CLASS" | head -n 1; }
+
+# ask_to_close LOG: a close request from the window manager; returns once the exit
+# question is up and has faded in.
+ask_to_close() {
+  local log=$1 before
+  before=$(grep -cF "onClose(): exit requested" "$log")
+  "$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window of class $WINDOW_CLASS"
+  wait_for_count "$log" "onClose(): exit requested" $((before + 1))
+  sleep 0.6
+}
+
+# point_at X Y: moves the pointer into the game's window, at window pixels.
+point_at() {
+  local window
+  window=$(game_window)
+  [ -n "$window" ] || fail "no window of class $WINDOW_CLASS"
+  xdotool mousemove --sync --window "$window" "$1" "$2" || fail "can't move the pointer to $1 $2"
+  sleep 0.2
+}
+
+# click_at X Y: a left click in the game's window.
+click_at() {
+  point_at "$1" "$2"
+  xdotool click 1 || fail "can't click at $1 $2"
+}
+
+# close_game LOG: closes the window and answers the exit question with yes.
+close_game() {
+  ask_to_close "$1"
+  # shellcheck disable=SC2086
+  click_at $YES_BUTTON
+}

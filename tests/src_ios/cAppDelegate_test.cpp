@@ -1,0 +1,100 @@
+#include "UI/cFadeScreen.h"
+#include "cAppDelegate.h"
+#include "support/cLogCapture.h"
+#include "support/cQuietSoundManager.h"
+#include "support/cResourceTestRoot.h"
+#include "ui/cLogicUI.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/utils/uiScavenger.h"
+#include "ui/views/cPicture.h"
+#include "utils/cTime.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace ruk;
+
+// The delegate's exit road up to the answer, with the fade screen and the question's
+// layout from test files, run frame by frame through the UI logic.
+class AppDelegateExit : public ::testing::Test
+{
+protected:
+    AppDelegateExit()
+    {
+        m_data.write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
+        m_data.write("UI/YesNoExit.xml",
+                     "<Q><YesButton Visible='true' Enable='true' Position='10 10' Size='5 5' Deep='40'/></Q>");
+        m_data.index();
+        m_fade = new cFadeScreen();
+        m_dialog = new cView(nullptr);
+        m_dialog->show();
+        m_dialog->enable();
+        (new cPicture(m_dialog))->setDeep(30);
+    }
+    ~AppDelegateExit() override
+    {
+        frames(3);  // a declined question fades away and is deleted
+        cScavenger::discard(m_fade);
+        cScavenger::discard(m_dialog);
+        cScavenger::freeAll();
+    }
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            m_time.update(1);
+            m_logic.process(1);
+        }
+    }
+    void close() { EXPECT_FALSE(m_delegate.onClose()) << "the window's own close request is always refused"; }
+    void escape() { EXPECT_TRUE(m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0))); }
+
+    cLogCapture m_log;
+    cResourceTestRoot m_data;
+    cQuietSoundManager m_sound;
+    cInputManagerUI m_input;
+    cTime m_time;
+    cLogicUI m_logic;
+    cAppDelegate m_delegate;
+    cFadeScreen* m_fade;
+    cView* m_dialog;
+};
+
+TEST_F(AppDelegateExit, QuestionOverTheDisabledActiveView)
+{
+    m_delegate.m_activeView = m_dialog;
+    close();
+    EXPECT_TRUE(m_delegate.m_exitDialogShown);
+    EXPECT_FALSE(m_dialog->isEnabled()) << "the view under the question takes no input";
+    EXPECT_TRUE(m_fade->isVisible());
+    EXPECT_FLOAT_EQ(m_fade->getDeep(), 39.99f) << "the darkening lies directly under the question";
+
+    close();
+    EXPECT_EQ(m_log.count("onClose(): exit requested"), 1u)
+        << "a second request while the question is up changes nothing";
+    escape();
+}
+
+TEST_F(AppDelegateExit, DecliningOverADialogPutsTheDarkeningBackUnderIt)
+{
+    m_delegate.m_activeView = m_dialog;
+    close();
+    escape();
+    EXPECT_FALSE(m_delegate.m_exitDialogShown);
+    EXPECT_TRUE(m_dialog->isEnabled());
+    EXPECT_TRUE(m_fade->isVisible());
+    EXPECT_FLOAT_EQ(m_fade->getDeep(), 29.99f);
+    EXPECT_EQ(m_log.count("onExitDecline(): the game goes on"), 1u);
+    close();
+    EXPECT_EQ(m_log.count("onClose(): exit requested"), 2u) << "after an answer the window may ask again";
+    escape();
+}
+
+TEST_F(AppDelegateExit, DecliningWithoutActiveViewLeavesNoDarkening)
+{
+    close();
+    escape();
+    EXPECT_FALSE(m_delegate.m_exitDialogShown);
+    EXPECT_FALSE(m_fade->isVisible());
+}
+}
