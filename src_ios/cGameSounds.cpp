@@ -1,8 +1,8 @@
 #include "cGameSounds.h"
+#include "GameStatics.h"
 #include "core/callStack.h"
 #include "core/cXmlManager.h"
 #include "core/log.h"
-#include "gameSoundIds.h"
 #include "sound/cSound.h"
 #include "utils/iTime.h"
 #include <OgreMath.h>
@@ -120,7 +120,7 @@ SoundPtr cGameSounds::playMusic(const String& id)
     RUK_CATCH("SoundPtr cGameSounds::playMusic( const String& id )")
 }
 
-void cGameSounds::playFamily(SoundPtr& track, const char* id, eMusic family, Bool start)
+void cGameSounds::playFamily(SoundPtr& track, const String& id, eMusic family, Bool start)
 {
     if (start)
     {
@@ -135,14 +135,14 @@ void cGameSounds::playFamily(SoundPtr& track, const char* id, eMusic family, Boo
 void cGameSounds::playMenuMusic(Bool start)
 {
     RUK_TRY
-    playFamily(m_menu_music, soundId::MAIN_MENU_MUSIC, MUSIC_MENU, start);
+    playFamily(m_menu_music, SND_MAIN_MENU_MUSIC, MUSIC_MENU, start);
     RUK_CATCH("void cGameSounds::playMenuMusic( Bool start )")
 }
 
 void cGameSounds::playMapMusic(Bool start)
 {
     RUK_TRY
-    playFamily(m_map_music, soundId::MAP_MUSIC, MUSIC_MAP, start);
+    playFamily(m_map_music, SND_MAP_MUSIC, MUSIC_MAP, start);
     RUK_CATCH("void cGameSounds::playMapMusic( Bool start )")
 }
 
@@ -153,7 +153,7 @@ void cGameSounds::playLevelMusic(Bool start)
     // level's music: the fade ends with the old track and leaves the new one alone.
     if (start && !m_level_music)
         m_fade_left = 0;
-    playFamily(m_level_music, soundId::GAME_MUSIC, MUSIC_LEVEL, start);
+    playFamily(m_level_music, SND_GAME_MUSIC, MUSIC_LEVEL, start);
     RUK_CATCH("void cGameSounds::playLevelMusic( Bool start )")
 }
 

@@ -59,7 +59,7 @@ public:
     ruk::Bool isSilent(const ruk::String& id) const;
 
 private:
-    void playFamily(ruk::SoundPtr& track, const char* id, eMusic family, ruk::Bool start);
+    void playFamily(ruk::SoundPtr& track, const ruk::String& id, eMusic family, ruk::Bool start);
     // The entry of the id, or null after logging an unknown id (once per id).
     sSoundInfo* find(const ruk::String& id);
 

@@ -143,7 +143,15 @@ void cYesNoExit::onUnButtonHower(cView* _sender)
     cButtonPrototype* button = dynamic_cast<cButtonPrototype*>(_sender);
     if (button && button->getState() == cButtonPrototype::BS_PRESSED)
         return;
-    if (cYesNoExit* dialog = dynamic_cast<cYesNoExit*>(_sender->getParent()))
+    cYesNoExit* dialog = dynamic_cast<cYesNoExit*>(_sender->getParent());
+    if (!dialog)
+        return;
+    // Leaving one button straight onto the other may come after entering the other.
+    if (_sender == dialog->m_yes_btn && dialog->m_no_btn->getState() == cButtonPrototype::BS_HOVERED)
+        dialog->showBee(dialog->m_bee1);
+    else if (_sender == dialog->m_no_btn && dialog->m_yes_btn->getState() == cButtonPrototype::BS_HOVERED)
+        dialog->showBee(dialog->m_bee2);
+    else
         dialog->showBee(dialog->m_bee0);
     RUK_CATCH("void cYesNoExit::onUnButtonHower(cView *_sender)")
 }

@@ -1,7 +1,9 @@
 #include "GameStatics.h"
+#include "cGameSounds.h"
 #include "cGameDataFixture.h"
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 using namespace ruk;
 
@@ -75,5 +77,29 @@ TEST_F(ShippedGameData, LoadsWithoutAWarning)
             EXPECT_EQ(unit->m_upgrades[0]->m_districts.size(), size_t(DISTRICTS_COUNT));
         }
     }
+}
+
+// Every sound id the game plays has an entry, and every entry names a shipped sound file.
+TEST_F(ShippedGameData, SoundTableCoversTheGamesIds)
+{
+    ship("GameSounds.xml");
+    index();
+    cGameSounds& sounds = *new cGameSounds();
+    std::vector<String> ids = {SND_MAIN_MENU_MUSIC, SND_MAP_MUSIC,     SND_GAME_MUSIC,    SND_BTN_HOVERED,
+                               SND_BTN_CLICKED,     SND_UNIT_UPGRADED, SND_UNIT_POWER_OFF, SND_POWER_UPGRADE,
+                               SND_ECO_UPGRADE,     SND_RENT_CYCLE,    SND_BUY_SELL,       SND_GAME_GOAL,
+                               SND_GOLD_TIME,       SND_SILVER_TIME,   SND_BRIEF_PAGE,     SND_FANFARE_AWARD,
+                               SND_FINISH_LEVEL,    SND_TUTOR_ARROW,   SND_MONEY,          SND_REPAIR_UNIT};
+    ids.insert(ids.end(), std::begin(SND_GOOD_ECO), std::end(SND_GOOD_ECO));
+    ids.insert(ids.end(), std::begin(SND_BAD_ECO), std::end(SND_BAD_ECO));
+    for (const String& id : ids)
+    {
+        const String& path = sounds.getSound(id);
+        ASSERT_FALSE(path.empty()) << id;
+        std::ifstream file(std::string(RUK_TEST_SOURCE_DIR) + "/data/sounds/" + path);
+        EXPECT_TRUE(file) << id << ": " << path;
+    }
+    EXPECT_EQ(warnings(), 0u);
+    delete &sounds;
 }
 }

@@ -1,5 +1,6 @@
 #include "UI/cFadeScreen.h"
 #include "cAppDelegate.h"
+#include "support/cFakeStrings.h"
 #include "support/cLogCapture.h"
 #include "support/cQuietSoundManager.h"
 #include "support/cResourceTestRoot.h"
@@ -50,6 +51,7 @@ protected:
     void escape() { EXPECT_TRUE(m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0))); }
 
     cLogCapture m_log;
+    cFakeStrings m_strings;
     cResourceTestRoot m_data;
     cQuietSoundManager m_sound;
     cInputManagerUI m_input;

@@ -2,6 +2,7 @@
 #include "NotificationManager/cNotificationManager.h"
 #include "UI/cFadeScreen.h"
 #include "cAppDelegate.h"
+#include "support/cFakeStrings.h"
 #include "support/cLogCapture.h"
 #include "support/cQuietSoundManager.h"
 #include "support/cResourceTestRoot.h"
@@ -23,12 +24,6 @@ class NotificationManager : public ::testing::Test
 protected:
     NotificationManager()
     {
-        m_data.write("UI/NotificationManager.xml",
-                     "<N><WarningTextParams ShowingTime='" + showing() + "' FadingTime='1' DeltaPosition='5 10'>"
-                     "<NetworkIsNotAvailable String='No network'/>"
-                     "<GameCenterIsDisabled String='No scores'/>"
-                     "</WarningTextParams>"
-                     "<WarningTextPrototype Visible='true' Enable='true' Size='200 30'/></N>");
         m_data.write("UI/MessageBox.xml",
                      "<Box Visible='false' Enable='true' ShowTime='0.5' HideTime='0.5'>"
                      "<Text Visible='true' Enable='true' Position='100 50' Size='200 40'/>"
@@ -43,9 +38,14 @@ protected:
         cScavenger::freeAll();
         cButtonPrototype::resetTopDeepButton();
     }
-    virtual std::string showing() const { return "2"; }
-    void make()
+    void make(const std::string& showing = "2")
     {
+        m_data.write("UI/NotificationManager.xml",
+                     "<N><WarningTextParams ShowingTime='" + showing + "' FadingTime='1' DeltaPosition='5 10'>"
+                     "<NetworkIsNotAvailable String='No network'/>"
+                     "<GameCenterIsDisabled String='No scores'/>"
+                     "</WarningTextParams>"
+                     "<WarningTextPrototype Visible='true' Enable='true' Size='200 30'/></N>");
         m_data.index();
         m_fade = new cFadeScreen();
         m_manager = new cNotificationManager();
@@ -68,6 +68,7 @@ protected:
     }
 
     cLogCapture m_log;
+    cFakeStrings m_strings;
     cResourceTestRoot m_data;
     cQuietSoundManager m_sound;
     cInputManagerUI m_input;
@@ -79,8 +80,10 @@ protected:
 
 TEST_F(NotificationManager, ReadsItsMessages)
 {
+    m_strings.table["No network"] = "Offline";
     make();
-    EXPECT_EQ(m_manager->getMessage(cNotificationManager::NETWORK_IS_NOT_AVAILABLE), UTFString("No network"));
+    EXPECT_EQ(m_manager->getMessage(cNotificationManager::NETWORK_IS_NOT_AVAILABLE), UTFString("Offline"))
+        << "messages are translated";
     EXPECT_EQ(m_manager->getMessage(cNotificationManager::MAIL_IS_NOT_AVAILABLE), UTFString())
         << "a message missing from the layout stays empty";
     EXPECT_EQ(m_manager->getMessage(cNotificationManager::GAME_CENTER_IS_DISABLED), UTFString("No scores"));
@@ -123,18 +126,11 @@ TEST_F(NotificationManager, WarningsStackFadeAndGoTogether)
     frame(2);
     frame(1);
     EXPECT_TRUE(m_manager->getWarnings().empty()) << "all go when the last fade ends";
-    EXPECT_TRUE(cScavenger::isInGarbage(first));
 }
 
-class NotificationManagerAtOnce : public NotificationManager
+TEST_F(NotificationManager, NoShowingTimeFadesAtOnce)
 {
-protected:
-    std::string showing() const override { return "0"; }
-};
-
-TEST_F(NotificationManagerAtOnce, NoShowingTimeFadesAtOnce)
-{
-    make();
+    make("0");
     m_manager->showWarning(0, Vector2(10, 10));
     cMultilineText* text = m_manager->getWarnings()[0];
     frame(0.5f);

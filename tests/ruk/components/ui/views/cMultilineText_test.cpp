@@ -1,5 +1,5 @@
 #include "core/cXml.h"
-#include "core/iStringManager.h"
+#include "support/cFakeStrings.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cMultilineText.h"
 #include "ui/views/cTextLine.h"
@@ -15,17 +15,6 @@
 namespace
 {
 using namespace ruk;
-
-class cFakeStrings : public iStringManager
-{
-public:
-    UTFString getString(const UTFString& text) override
-    {
-        auto found = table.find(text.asUTF8());
-        return found == table.end() ? text : UTFString(found->second);
-    }
-    std::map<std::string, std::string> table;
-};
 
 std::vector<std::string> lineTexts(const cMultilineText& text)
 {
