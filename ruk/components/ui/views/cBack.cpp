@@ -3,7 +3,9 @@
 #include "core/iXml.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cBorder.h"
+#include "ui/views/cMultilineText.h"
 #include "ui/views/cPyroEffect.h"
+#include "ui/views/cTextLine.h"
 #include "utils/fromString.h"
 
 namespace ruk
@@ -38,6 +40,8 @@ void cBack::loadBack(iXml* xml)
 {
     RUK_TRY
     forEachItem(xml, "Background", &cBack::loadBackground);
+    forEachItem(xml, "BackText", &cBack::loadItem<cTextLine>);
+    forEachItem(xml, "BackMultitext", &cBack::loadItem<cMultilineText>);
     forEachItem(xml, "BackPyro", &cBack::loadPyro);
     RUK_CATCH("void cBack::loadBack(iXML* xml_doc)")
 }
@@ -70,6 +74,14 @@ void cBack::loadBackground(iXml* item)
     cPicture* picture = animated || !sliced ? new cPicture(this) : new cBorder(this);
     picture->loadXML(item);
     m_backs.insert(picture);
+}
+
+template <class tItem>
+void cBack::loadItem(iXml* item)
+{
+    tItem* view = new tItem(this);
+    view->loadXML(item);
+    m_backs.insert(view);
 }
 
 void cBack::loadPyro(iXml* item)

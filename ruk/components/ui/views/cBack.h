@@ -37,6 +37,9 @@ private:
     // Calls the function with every item of the group named, in the element's order.
     void forEachItem(iXml* xml, const String& group, void (cBack::*load)(iXml*));
     void loadBackground(iXml* item);
+    // One text view ("BackText", "BackMultitext") made from the item.
+    template <class tItem>
+    void loadItem(iXml* item);
     void loadPyro(iXml* item);
 };
 }

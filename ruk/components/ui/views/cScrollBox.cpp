@@ -53,9 +53,13 @@ cScrollBox::cScrollBox(cView* parent)
 
 cScrollBox::~cScrollBox()
 {
-    // The knob goes with the children; no drag callback reaches a box being destroyed.
+    // No drag callback reaches a box being destroyed. The knob goes first, while it can
+    // still reach this box as a scroll box: the bases would hide it when this part of
+    // the box is already gone.
     m_dragging = false;
     m_on_drag = nullptr;
+    delete m_slider;
+    m_slider = nullptr;
 }
 
 Int cScrollBox::getType() { return VIEW_TYPE_SCROLL_BOX; }

@@ -2,6 +2,7 @@
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cBack.h"
 #include "ui/views/cBorder.h"
+#include "ui/views/cMultilineText.h"
 #include "ui/views/cPyroEffect.h"
 #include "support/xmlText.h"
 #include <gtest/gtest.h>
@@ -83,6 +84,24 @@ TEST_F(Back, ItemsAreEveryChildOfTheFirstGroupWhateverTheirNames)
     for (cView* view : back->getBacks())
         placed |= static_cast<cControl*>(view)->getPosition() == Vector2(10, 20);
     EXPECT_TRUE(placed);
+}
+
+TEST_F(Back, TextItemsBecomeTextViewsLoadedFromTheirItems)
+{
+    // Texts shown as written: no string table runs here.
+    auto back = load("<BackMultitext><Note Position='30 40' Localized='false' String='Two&#10;lines'/></BackMultitext>"
+                     "<BackText><Title Localized='false' String='Title'/><Other Localized='false'/></BackText>"
+                     "<Background><A/></Background>");
+    EXPECT_EQ(backTypes(*back),
+              (std::vector<Int>{VIEW_TYPE_TEXT_LINE, VIEW_TYPE_TEXT_LINE, VIEW_TYPE_PICTURE, VIEW_TYPE_MULTILINE_TEXT}));
+    for (cView* view : back->getBacks())
+    {
+        if (auto* note = dynamic_cast<cMultilineText*>(view))
+        {
+            EXPECT_EQ(note->getPosition(), Vector2(30, 40));
+            EXPECT_EQ(note->getText(), UTFString("Two\nlines"));
+        }
+    }
 }
 
 TEST_F(Back, NoGroupsOrEmptyGroupsCreateNothing)
