@@ -4,7 +4,7 @@
 #include "core/cXmlManager.h"
 #include "core/iXml.h"
 #include "ui/input/uiInputManager.h"
-#include "ui/views/cAnimButton.h"
+#include "ui/views/cTextAnimButton.h"
 #include "ui/views/cMultilineText.h"
 #include "ui/views/cPicture.h"
 #include <OgreRenderWindow.h>
@@ -29,8 +29,8 @@ cYesNoExit::cYesNoExit()
       m_text(nullptr), m_bee0(nullptr), m_bee1(nullptr), m_bee2(nullptr)
 {
     RUK_TRY
-    m_yes_btn = new cAnimButton(this);
-    m_no_btn = new cAnimButton(this);
+    m_yes_btn = new cTextAnimButton(this);
+    m_no_btn = new cTextAnimButton(this);
     m_text = new cMultilineText(this);
     m_bee0 = new cPicture(this);
     m_bee1 = new cPicture(this);

@@ -4,7 +4,7 @@
 
 namespace ruk
 {
-class cAnimButton;
+class cTextAnimButton;
 class cMultilineText;
 class cPicture;
 }
@@ -33,8 +33,8 @@ public:
 
     tAnswer m_on_yes;
     tAnswer m_on_no;
-    ruk::cAnimButton* m_yes_btn;
-    ruk::cAnimButton* m_no_btn;
+    ruk::cTextAnimButton* m_yes_btn;
+    ruk::cTextAnimButton* m_no_btn;
     ruk::cMultilineText* m_text;
     ruk::cPicture* m_bee0;
     ruk::cPicture* m_bee1;

@@ -5,7 +5,7 @@
 #include "support/cResourceTestRoot.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cAnimButton.h"
+#include "ui/views/cTextAnimButton.h"
 #include "ui/views/cMultilineText.h"
 #include "ui/views/cPicture.h"
 #include <gtest/gtest.h>
@@ -39,8 +39,10 @@ protected:
         cButtonPrototype::resetTopDeepButton();
         m_data.write("UI/YesNoExit.xml",
                      "<YesNoExit Visible='false' Enable='false'>"
-                     "<YesButton Visible='true' Enable='true' Position='150 100' Size='100 40' Deep='2'/>"
-                     "<NoButton Visible='true' Enable='true' Position='350 100' Size='100 40' Deep='2'/>"
+                     "<YesButton Visible='true' Enable='true' Position='150 100' Size='100 40' Deep='2'>"
+                     "<Text Localized='false' String='Quit'/></YesButton>"
+                     "<NoButton Visible='true' Enable='true' Position='350 100' Size='100 40' Deep='2'>"
+                     "<Text Localized='false' String='Stay'/></NoButton>"
                      "<Text Visible='true' Enable='true' Position='250 40' Size='300 40' String='Leave?'/>"
                      "<Bee0 Visible='true' Position='20 20' Size='10 10'/>"
                      "<Bee1 Visible='true' Position='20 20' Size='10 10'/>"
@@ -110,6 +112,8 @@ TEST_F(YesNoExit, BuildsItsControlsFromTheLayout)
     EXPECT_EQ(m_dialog->m_yes_btn->getParent(), m_dialog);
     EXPECT_EQ(m_dialog->m_text->getText(), UTFString("Leave?"));
     EXPECT_FLOAT_EQ(m_dialog->m_no_btn->getPosition().x, 350);
+    EXPECT_EQ(m_dialog->m_yes_btn->getCaption()->m_text, UTFString("Quit"));
+    EXPECT_EQ(m_dialog->m_no_btn->getCaption()->m_text, UTFString("Stay"));
     EXPECT_EQ(bee(), 0) << "only the resting bee shows at first";
 }
 
