@@ -7,6 +7,7 @@
 #include "ui/views/cPicture.h"
 #include "ui/views/cProgressFloat.h"
 #include "ui/views/cPyroEffect.h"
+#include "ui/views/cTextAnimButton.h"
 #include "ui/views/cTextLine.h"
 #include "utils/fromString.h"
 #include <OgreException.h>
@@ -25,6 +26,7 @@ struct sKindName
 const sKindName KIND_NAMES[] = {
     {"ctrl", cComposite::ITEM_CTRL}, {"pic", cComposite::ITEM_PIC},   {"txt", cComposite::ITEM_TXT},
     {"mtxt", cComposite::ITEM_MTXT}, {"pyro", cComposite::ITEM_PYRO}, {"fprg", cComposite::ITEM_FPRG},
+    {"tabtn", cComposite::ITEM_TABTN},
 };
 }
 
@@ -96,6 +98,8 @@ cControl* cComposite::createControl(eItemType type, cView* parent)
         return new cPyroEffect(parent, String());
     case ITEM_FPRG:
         return new cProgressFloat(parent);
+    case ITEM_TABTN:
+        return new cTextAnimButton(parent);
     default:
         return new cControl(parent);
     }
@@ -141,6 +145,13 @@ cMultilineText* cComposite::getMultiText(const String& tag)
     RUK_TRY
     return getTyped<cMultilineText>(tag, "a multi-line text");
     RUK_CATCH("cMultilineText* cComposite::getMultiText( const String& tag )")
+}
+
+cTextAnimButton* cComposite::getTextAnimBtn(const String& tag)
+{
+    RUK_TRY
+    return getTyped<cTextAnimButton>(tag, "a text button");
+    RUK_CATCH("cTextAnimButton* cComposite::getTextAnimBtn( const String& tag )")
 }
 
 void cComposite::clearButtonsHandlers()

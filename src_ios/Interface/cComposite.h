@@ -8,6 +8,7 @@ class cControl;
 class cPicture;
 class cTextLine;
 class cMultilineText;
+class cTextAnimButton;
 }
 
 // A fading container whose controls are listed in its layout: every child element is one
@@ -54,6 +55,7 @@ public:
     ruk::cPicture* getPicture(const ruk::String& tag);
     ruk::cTextLine* getText(const ruk::String& tag);
     ruk::cMultilineText* getMultiText(const ruk::String& tag);
+    ruk::cTextAnimButton* getTextAnimBtn(const ruk::String& tag);
 
     // Removes the click callback of every button item.
     void clearButtonsHandlers();

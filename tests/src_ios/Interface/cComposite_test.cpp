@@ -5,6 +5,7 @@
 #include "ui/views/cMultilineText.h"
 #include "ui/views/cPicture.h"
 #include "ui/views/cProgressFloat.h"
+#include "ui/views/cTextAnimButton.h"
 #include "ui/views/cTextLine.h"
 #include <OgreException.h>
 #include <functional>
@@ -38,6 +39,7 @@ const char* const TYPED_LAYOUT = "<Dialog ShowTime='0.5'>"
                                  "<Title type='txt' Localized='false' String='Hello'/>"
                                  "<Body type='mtxt' Localized='false'/>"
                                  "<Bar type='fprg' ProgressMaxValue='10'/>"
+                                 "<Ok type='tabtn'><Text Localized='false' String='OK'/></Ok>"
                                  "</Dialog>";
 
 // Which getter is asked for which tag, and what it must answer.
@@ -57,6 +59,7 @@ TEST_F(Composite, TypedGettersAnswerOnlyForTheKindTheControlIs)
         {"picture", [&](const String& t) { return m_composite->getPicture(t); }},
         {"text", [&](const String& t) { return m_composite->getText(t); }},
         {"multitext", [&](const String& t) { return m_composite->getMultiText(t); }},
+        {"textbutton", [&](const String& t) { return m_composite->getTextAnimBtn(t); }},
     };
     const sLookup cases[] = {
         {"control", "Frame", true, ""},
@@ -70,6 +73,10 @@ TEST_F(Composite, TypedGettersAnswerOnlyForTheKindTheControlIs)
         {"multitext", "Title", false, "Error: control is not a multi-line text: Title"},
         {"picture", "Frame", false, "Error: control is not a picture: Frame"},
         {"picture", "Title", false, "Error: control is not a picture: Title"},
+        {"textbutton", "Ok", true, ""},
+        {"picture", "Ok", true, ""}, // a button is a picture
+        {"textbutton", "Logo", false, "Error: control is not a text button: Logo"},
+        {"text", "Ok", false, "Error: control is not a text line: Ok"},
     };
     for (const sLookup& c : cases)
     {
@@ -95,8 +102,9 @@ TEST_F(Composite, ItemsAreChildrenOfTheContainerWithTheirKindAndAttributes)
                                                                    {"Logo", cComposite::ITEM_PIC},
                                                                    {"Title", cComposite::ITEM_TXT},
                                                                    {"Body", cComposite::ITEM_MTXT},
-                                                                   {"Bar", cComposite::ITEM_FPRG}};
-    ASSERT_EQ(m_composite->getItems().size(), 5u);
+                                                                   {"Bar", cComposite::ITEM_FPRG},
+                                                                   {"Ok", cComposite::ITEM_TABTN}};
+    ASSERT_EQ(m_composite->getItems().size(), 6u);
     for (const auto& kind : kinds)
     {
         SCOPED_TRACE(kind.first);
@@ -162,10 +170,27 @@ TEST_F(Composite, AnUnknownTypeFailsTheLoadNamingLayoutElementAndType)
     EXPECT_NE(m_composite->getPicture("Badge"), nullptr);
 }
 
+void onPicture(cPicture*) {}
+void onButton(cView*) {}
+
+TEST_F(Composite, ClearingButtonHandlersTouchesOnlyTheClickOfButtons)
+{
+    load(TYPED_LAYOUT);
+    cTextAnimButton* ok = m_composite->getTextAnimBtn("Ok");
+    ok->setOnClick(onButton);
+    ok->setOnUnclick(onButton);
+    cPicture* logo = m_composite->getPicture("Logo");
+    logo->m_onProcess = onPicture;
+    m_composite->clearButtonsHandlers();
+    EXPECT_EQ(ok->getOnClick(), nullptr);
+    EXPECT_EQ(ok->getOnUnclick(), onButton);
+    EXPECT_EQ(logo->m_onProcess, onPicture);
+}
+
 TEST_F(Composite, TypeNamesAreExactAndCaseSensitive)
 {
     const std::pair<const char*, bool> names[] = {{"ctrl", true}, {"pic", true},  {"txt", true},
-                                                  {"mtxt", true}, {"pyro", true}, {"fprg", true},
+                                                  {"mtxt", true}, {"pyro", true}, {"fprg", true}, {"tabtn", true},
                                                   {"Pic", false}, {"pic ", false}, {"picture", false}};
     for (const auto& name : names)
     {
