@@ -4,8 +4,8 @@
 #include "core/callStack.h"
 #include "core/cXmlManager.h"
 #include "core/iXml.h"
-#include "ui/views/cAnimButton.h"
 #include "ui/views/cMultilineText.h"
+#include "ui/views/cTextAnimButton.h"
 
 using namespace ruk;
 
@@ -14,32 +14,19 @@ namespace
 const char* const LAYOUT = "UI/MessageBox.xml";
 }
 
-cMessageBox::cMessageBox() : cAlphaBack(nullptr), m_onClose(nullptr), m_covered(nullptr), m_text(nullptr), m_yes(nullptr)
+cMessageBox::cMessageBox() : cComposite(nullptr), m_onClose(nullptr), m_covered(nullptr)
 {
     RUK_TRY
-    m_text = new cMultilineText(this);
-    m_yes = new cAnimButton(this);
     loadXML(cXmlManager::getSingletonPtr()->getXml(LAYOUT)->getXml());
     RUK_CATCH("cMessageBox::cMessageBox()")
-}
-
-void cMessageBox::loadXML(iXml* xml_doc)
-{
-    RUK_TRY
-    cAlphaBack::loadXML(xml_doc);
-    iXml* element = nullptr;
-    if (xml_doc->getChild("Text", element))
-        m_text->loadXML(element);
-    element = nullptr;
-    if (xml_doc->getChild("YesButton", element))
-        m_yes->loadXML(element);
-    RUK_CATCH("void cMessageBox::loadXML(iXml* xml_doc)")
 }
 
 void cMessageBox::setText(const UTFString& text)
 {
     RUK_TRY
-    m_text->setText(text, true);
+    // A layout without the text has already been reported by the lookup.
+    if (cMultilineText* line = getMultiText("Text"))
+        line->setText(text, true);
     RUK_CATCH("void cMessageBox::setText(const Ogre::UTFString& text)")
 }
 
@@ -62,7 +49,8 @@ void cMessageBox::onAlphaShow()
 {
     RUK_TRY
     cAlphaBack::onAlphaShow();
-    m_yes->setOnClick(onOkBtn_s);
+    if (cTextAnimButton* ok = getTextAnimBtn("YesButton"))
+        ok->setOnClick(onOkBtn_s);
     RUK_CATCH("void cMessageBox::onAlphaShow()")
 }
 
@@ -72,7 +60,7 @@ void cMessageBox::onOkBtn_s(cView* sender)
     cMessageBox* box = dynamic_cast<cMessageBox*>(sender->getParent());
     if (!box)
         return;
-    box->m_yes->setOnClick(nullptr);
+    box->clearButtonsHandlers();
     box->alphaHide();
     RUK_CATCH("void cMessageBox::onOkBtn_s(cView* sender)")
 }

@@ -11,6 +11,7 @@
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cAnimButton.h"
 #include "ui/views/cMultilineText.h"
+#include "ui/views/cTextAnimButton.h"
 #include "utils/cTime.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -26,8 +27,9 @@ protected:
     {
         m_data.write("UI/MessageBox.xml",
                      "<Box Visible='false' Enable='true' ShowTime='0.5' HideTime='0.5'>"
-                     "<Text Visible='true' Enable='true' Position='100 50' Size='200 40'/>"
-                     "<YesButton Visible='true' Enable='true' Position='100 100' Size='60 20' Deep='3'/>"
+                     "<Text type='mtxt' Visible='true' Enable='true' Position='100 50' Size='200 40'/>"
+                     "<YesButton type='tabtn' Visible='true' Enable='true' Position='100 100' Size='60 20' Deep='3'>"
+                     "<Text Localized='false' String='Fine'/></YesButton>"
                      "</Box>");
         m_data.write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
     }
@@ -146,7 +148,8 @@ TEST_F(NotificationManager, MessageBoxOpensAndClosesWithOk)
     delegate.m_activeView = &screen;
     cMessageBox* box = m_manager->getMessageBox();
     m_manager->showMessage(cNotificationManager::GAME_CENTER_IS_DISABLED);
-    EXPECT_EQ(box->getText()->getText(), UTFString("No scores"));
+    EXPECT_EQ(box->getMultiText("Text")->getText(), UTFString("No scores"));
+    EXPECT_EQ(box->getTextAnimBtn("YesButton")->getCaption()->m_text, UTFString("Fine"));
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(m_fade->isVisible());
     EXPECT_EQ(delegate.m_activeView, box);
@@ -166,6 +169,21 @@ TEST_F(NotificationManager, MessageBoxOpensAndClosesWithOk)
 
     m_manager->showMessage(cNotificationManager::NETWORK_IS_NOT_AVAILABLE);
     EXPECT_TRUE(box->isVisible()) << "the same box shows the next message";
-    EXPECT_EQ(box->getText()->getText(), UTFString("No network"));
+    EXPECT_EQ(box->getMultiText("Text")->getText(), UTFString("No network"));
+}
+
+// A layout that lacks the text or the button is reported when the box needs them; the
+// box still opens and fades without them.
+TEST_F(NotificationManager, MessageBoxWithoutItsItemsReportsThem)
+{
+    m_data.write("UI/MessageBox.xml", "<Box Visible='false' Enable='true' ShowTime='0.5' HideTime='0.5'/>");
+    make();
+    cMessageBox* box = m_manager->getMessageBox();
+    m_manager->showMessage(cNotificationManager::GAME_CENTER_IS_DISABLED);
+    EXPECT_TRUE(m_log.contains("Error: ") && m_log.contains("Text")) << "the missing text is named";
+    m_log.clear();
+    frame(0.6f);
+    EXPECT_EQ(box->getAlphaState(), cAlphaBack::ALPHA_NONE) << "the fade-in ended";
+    EXPECT_TRUE(m_log.contains("YesButton")) << "the missing button is named";
 }
 }
