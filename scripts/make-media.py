@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the engine's sample media into data/game: PNG textures, an atlas with its
 description, one RAW image per pixel layout, a mask file and the textures of the
-controls test screen.
+controls test screen, the dialogs, the logos and the main menu.
 
 Standard library only; the output is the same on every run. Run it again after
 changing a picture and commit what it writes:
@@ -212,6 +212,26 @@ def dialogs():
     write("textures/ui/bee2.png", png(48, 48, bee((120, 220, 80), True)))
 
 
+def logo(background, mark):
+    """A logo: a field of one colour with a ring of another in the middle."""
+    width, height = 64, 48
+
+    def pixel(x, y):
+        distance = math.hypot(x - (width - 1) / 2.0, y - (height - 1) / 2.0)
+        return solid(mark if 9 <= distance <= 15 else background)
+    return png(width, height, pixel)
+
+
+def menus():
+    """The start screen's three logos, told apart by their colours, and the main menu's
+    button strip and title plate."""
+    write("textures/logo/logo1.png", logo((40, 150, 80), (240, 230, 200)))
+    write("textures/logo/logo2.png", logo((210, 110, 40), (250, 240, 220)))
+    write("textures/logo/logo3.png", logo((50, 80, 190), (230, 230, 250)))
+    write("textures/menu/button.png", png(640, 44, button_strip(160, 44, (90, 120, 180))))
+    write("textures/menu/plate.png", png(120, 80, button(120, 80, (230, 215, 170))))
+
+
 if __name__ == "__main__":
     atlas()
     raw_images()
@@ -219,3 +239,4 @@ if __name__ == "__main__":
     backgrounds()
     controls()
     dialogs()
+    menus()

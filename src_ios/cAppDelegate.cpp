@@ -1,6 +1,7 @@
 #include "cAppDelegate.h"
 #include "NotificationManager/cNotificationManager.h"
 #include "UI/cFadeScreen.h"
+#include "UI/cMainMenu.h"
 #include "UI/cYesNoExit.h"
 #include "cGameConfig.h"
 #include "cGameSounds.h"
@@ -64,7 +65,18 @@ void cAppDelegate::showFirstScreen()
     RUK_CATCH("void cAppDelegate::showFirstScreen()")
 }
 
-Bool cAppDelegate::isScreen(const cView* view) const { return view && view == m_firstScreen; }
+Bool cAppDelegate::isScreen(const cView* view) const
+{
+    return view && (view == m_firstScreen || view == cMainMenu::getSingletonPtr());
+}
+
+void cAppDelegate::forgetView(const cView* view)
+{
+    if (m_firstScreen == view)
+        m_firstScreen = nullptr;
+    if (m_activeView == view)
+        m_activeView = nullptr;
+}
 
 Bool cAppDelegate::onClose()
 {
@@ -173,6 +185,12 @@ void cAppDelegate::onShutdown()
     // A running level is saved here, before anything that may fail, once levels exist.
     openPlayLink();
 
+    if (cMainMenu* menu = cMainMenu::getSingletonPtr())
+        cScavenger::discard(menu);
+    // A screen that may still be up when the player leaves early, waiting for input.
+    if (m_firstScreen && !cScavenger::isInGarbage(m_firstScreen))
+        cScavenger::discard(m_firstScreen);
+
     // The player's profile is written by its destructor and kept, whatever its name.
     delete cProfile::getSingletonPtr();
 
@@ -188,12 +206,7 @@ void cAppDelegate::onShutdown()
         cScavenger::discard(fade);
     }
     delete cNotificationManager::getSingletonPtr();
-    if (m_firstScreen)
-    {
-        if (!cScavenger::isInGarbage(m_firstScreen))
-            cScavenger::discard(m_firstScreen);
-        m_firstScreen = nullptr;
-    }
+    m_firstScreen = nullptr;
     m_activeView = nullptr;
     cScavenger::freeAll();
 

@@ -42,9 +42,11 @@ public:
 
     // Screens that fill the window: declining the exit over one of them leaves no fade.
     ruk::Bool isScreen(const ruk::cView* view) const;
+    // A view that goes away is neither the first screen nor the active view any more.
+    void forgetView(const ruk::cView* view);
 
 private:
-    // The first screen the player sees; the single place that chooses it.
+    // The first screen the player sees, the start screen; the single place that chooses it.
     void showFirstScreen();
     // Shut-down steps that must not keep the rest of the tear-down from running.
     void openPlayLink();

@@ -1,0 +1,240 @@
+#include "UI/cFadeScreen.h"
+#include "UI/cMainMenu.h"
+#include "cAppDelegate.h"
+#include "cGameConfig.h"
+#include "core/cProfile.h"
+#include "resources/cResourceManager.h"
+#include "support/cFakeStrings.h"
+#include "support/cLogCapture.h"
+#include "support/cQuietSoundManager.h"
+#include "support/cResourceTestRoot.h"
+#include "ui/cLogicUI.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/utils/uiScavenger.h"
+#include "ui/views/cTextAnimButton.h"
+#include "ui/views/cTextLine.h"
+#include "utils/cTime.h"
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+using namespace ruk;
+
+const Float FRAME = 0.125f;
+const char* const LEVEL_ONE = "cMainMenu: level 1 of district 0 requested (district repute up to 36)";
+const char* const MAP = "cMainMenu: district map requested (level -1)";
+
+std::string menuLayout()
+{
+    std::string buttons;
+    for (const char* name : {"StartButton", "Options", "AwardsButton", "CreditsButton", "ChangeUserButton", "ExitButton"})
+        buttons += std::string("<") + name + " Visible='true' Enable='false' Position='100 100' Size='50 20'/>";
+    return "<Menu ShowTime='0.5' HideTime='0.5' before_start_time='0.5'>" + buttons +
+           "<UserName Visible='true' Localized='false'/></Menu>";
+}
+
+std::string shipped(const std::string& name)
+{
+    std::ifstream file(std::string(RUK_TEST_SOURCE_DIR) + "/data/game/" + name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The main menu from a test layout without pictures, over the real resource groups, the
+// fade screen, the delegate's exit road and a profile without a file, run frame by frame
+// (an eighth of a second each) through the UI logic.
+class MainMenu : public ::testing::Test
+{
+protected:
+    MainMenu()
+    {
+        m_data.write("Ui/FixedBack.xml", "<Fixed/>");
+        m_data.write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
+        m_data.write("UI/YesNoExit.xml", "<Q/>");
+        m_data.write("GameConfig.xml", shipped("GameConfig.xml"));
+        m_data.write("UnlockTable.xml", shipped("UnlockTable.xml"));
+        m_data.write(cMainMenu::LAYOUT, menuLayout());
+        m_data.index();
+        m_resources.initialize();
+        for (const char* group : {"map", "awards", "options", "credits", "moregames"})
+            m_resources.createResourceGroup(group);
+        m_config = new cGameConfig();
+        m_fade = new cFadeScreen();
+        m_profile = new cProfile(UTFString());
+    }
+    ~MainMenu() override
+    {
+        if (cMainMenu* menu = cMainMenu::getSingletonPtr())
+            cScavenger::discard(menu);
+        frames(8); // an exit question fades away
+        cScavenger::discard(m_fade);
+        cScavenger::freeAll();
+        delete cProfile::getSingletonPtr();
+        delete m_config;
+        m_resources.shutdown();
+    }
+
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            m_time.update(FRAME);
+            m_logic.process(FRAME);
+        }
+    }
+    // Shown as its creators show it, faded in and with its handlers bound.
+    cMainMenu* open(Float beforeStart = 0.5f)
+    {
+        cMainMenu* menu = new cMainMenu();
+        menu->m_beforeStartTime = beforeStart;
+        menu->hide();
+        menu->enable();
+        menu->alphaShow();
+        m_delegate.m_activeView = menu;
+        frames(4 + 4);
+        return menu;
+    }
+    static void press(cButtonPrototype* button)
+    {
+        ASSERT_NE(button->getOnClick(), nullptr);
+        button->getOnClick()(button);
+    }
+    void escape() { m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)); }
+
+    cLogCapture m_log;
+    cFakeStrings m_strings;
+    cResourceTestRoot m_data;
+    cResourceManager m_resources;
+    cQuietSoundManager m_sound;
+    cInputManagerUI m_input;
+    cTime m_time;
+    cLogicUI m_logic;
+    cAppDelegate m_delegate;
+    cGameConfig* m_config;
+    cFadeScreen* m_fade;
+    cProfile* m_profile;
+};
+
+TEST_F(MainMenu, StartLeadsToTheFirstLevelOrTheMapOnceTheDelayAfterTheFadeOutIsOver)
+{
+    struct
+    {
+        Float delay;
+        Int counter;
+        const char* request;
+        int frames; // after the press; the fade-out takes four
+    } cases[] = {
+        {0, 0, LEVEL_ONE, 4}, // a delay of 0 starts in the frame the fade-out ends
+        {0.5f, 0, LEVEL_ONE, 7},
+        {0, 2, MAP, 4},
+        {0.25f, 7, MAP, 5},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.delay) + " s, counter " + std::to_string(c.counter));
+        cProfile::clearProperties();
+        cProfile::setInt("Counter", c.counter);
+        m_log.clear();
+        cMainMenu* menu = open(c.delay);
+        EXPECT_TRUE(m_resources.isResourceGroupLoaded("options"));
+        press(menu->m_startButton);
+        frames(c.frames - 1);
+        EXPECT_EQ(m_log.count(c.request), 0u) << "too early";
+        EXPECT_TRUE(menu->isVisible()) << "unseen, the menu counts down";
+        frames(1);
+        EXPECT_EQ(m_log.count(c.request), 1u);
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_FALSE(menu->m_fixedBack->isVisible());
+        EXPECT_EQ(cProfile::getInt("OpenedLevel"), c.counter == 0 ? 1 : 0);
+        EXPECT_EQ(m_resources.isResourceGroupLoaded("options"), c.counter == 0)
+            << "the options group goes on the way to the map";
+        frames(8);
+        EXPECT_EQ(m_log.count(LEVEL_ONE) + m_log.count(MAP), 1u) << "one start only";
+        cScavenger::discard(menu);
+        cScavenger::freeAll();
+    }
+}
+
+TEST_F(MainMenu, TheButtonsAnswerFromTheFourthFrameAfterTheFadeInAndOnlyOnce)
+{
+    cMainMenu* menu = new cMainMenu();
+    menu->hide();
+    menu->enable();
+    menu->alphaShow();
+    frames(3);
+    EXPECT_FALSE(menu->isFullyShown());
+    frames(1);
+    ASSERT_TRUE(menu->isFullyShown());
+    for (int frame = 1; frame <= 3; ++frame)
+    {
+        frames(1);
+        EXPECT_EQ(menu->m_startButton->getOnClick(), nullptr) << frame;
+    }
+    frames(1);
+    EXPECT_EQ(menu->m_startButton->getOnClick(), &cMainMenu::onStartGame);
+    EXPECT_EQ(menu->m_exitButton->getOnUnclick(), &cMainMenu::onExitBtnClick);
+    EXPECT_EQ(menu->m_changeUserButton->getOnUnclick(), &cMainMenu::onChangeUser);
+
+    press(menu->m_startButton);
+    for (cButtonPrototype* button : {menu->m_startButton, menu->m_optionsButton, menu->m_awardsButton,
+                                     menu->m_creditsButton, menu->m_changeUserButton, menu->m_exitButton})
+    {
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->getOnClick(), nullptr);
+        EXPECT_EQ(button->getOnUnclick(), nullptr);
+    }
+}
+
+TEST_F(MainMenu, WithoutAProfileTheMenuWaits)
+{
+    delete m_profile;
+    cMainMenu* menu = new cMainMenu();
+    menu->hide();
+    menu->enable();
+    menu->alphaShow();
+    frames(10);
+    EXPECT_FALSE(menu->isFullyShown()) << "no fade without a player";
+    m_profile = new cProfile(UTFString());
+    frames(4);
+    EXPECT_TRUE(menu->isFullyShown());
+}
+
+TEST_F(MainMenu, EscapeAsksBeforeTheExitAndDecliningGivesTheKeyBack)
+{
+    cMainMenu* menu = open();
+    escape();
+    EXPECT_TRUE(m_delegate.m_exitDialogShown);
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_FALSE(m_input.isBindedKeyPress(menu, cMainMenu::onExit));
+    EXPECT_TRUE(m_fade->isVisible());
+
+    escape(); // the question's own Escape: no
+    EXPECT_FALSE(m_delegate.m_exitDialogShown);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(m_input.isBindedKeyPress(menu, cMainMenu::onExit));
+    EXPECT_FALSE(m_fade->isVisible()) << "the menu is a screen: no darkening";
+    frames(8);
+
+    m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_SPACE, 0));
+    EXPECT_FALSE(m_delegate.m_exitDialogShown) << "other keys do nothing";
+    escape();
+    EXPECT_TRUE(m_delegate.m_exitDialogShown);
+    escape();
+}
+
+TEST_F(MainMenu, ShowsTheNameOfTheNewPlayer)
+{
+    cMainMenu* menu = open();
+    delete m_profile;
+    m_profile = new cProfile(UTFString());
+    m_profile->m_name = "Mira";
+    menu->userNameChanged();
+    EXPECT_EQ(menu->m_userName->m_text, UTFString("Mira"));
+    EXPECT_EQ(m_log.count("userNameChanged(): player Mira"), 1u);
+    m_profile->m_name.clear(); // a profile without a file to write
+}
+}
