@@ -41,6 +41,9 @@ public:
     // (its destruction then saves nothing); deleting another one keeps this profile.
     void deleteProfile(const UTFString& name);
     void getNames(NAME_LIST& _names) const;
+    // The name of the current profile: this object's own (the registry's current user
+    // is not read back when the registry is written for the first time).
+    const UTFString& getCurrentUser() const { return m_name; }
     // The ID text of this profile; throws when the profile is not registered.
     String getProfileID() const;
     // Stores the sound manager's volumes as the profile's own.
