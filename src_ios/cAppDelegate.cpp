@@ -2,6 +2,7 @@
 #include "NotificationManager/cNotificationManager.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cMainMenu.h"
+#include "UI/cPreload.h"
 #include "UI/cYesNoExit.h"
 #include "cGameConfig.h"
 #include "cGameSounds.h"
@@ -17,13 +18,12 @@
 #include "sound/iSoundManager.h"
 #include "ui/cComponentUI.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cBack.h"
+#include "ui/views/cNewProfile.h"
 
 using namespace ruk;
 
 namespace
 {
-const char* const FIRST_SCREEN = "UI/FirstScreen.xml";
 const char* const PLAY_LINK = "play.url";
 
 }
@@ -56,9 +56,7 @@ void cAppDelegate::onInit()
 void cAppDelegate::showFirstScreen()
 {
     RUK_TRY
-    // Until the start screen with its logos exists, the game opens on the menu background.
-    cBack* screen = new cBack(nullptr);
-    screen->loadXML(cXmlManager::getSingletonPtr()->getXml(FIRST_SCREEN)->getXml());
+    cPreload* screen = new cPreload();
     m_firstScreen = screen;
     m_activeView = screen;
     logMessage("showFirstScreen(): first screen shown");
@@ -187,9 +185,12 @@ void cAppDelegate::onShutdown()
 
     if (cMainMenu* menu = cMainMenu::getSingletonPtr())
         cScavenger::discard(menu);
-    // A screen that may still be up when the player leaves early, waiting for input.
+    // Screens that may still be up when the player leaves early, waiting for input.
     if (m_firstScreen && !cScavenger::isInGarbage(m_firstScreen))
         cScavenger::discard(m_firstScreen);
+    if (cNewProfile* dialog = cNewProfile::getSingletonPtr())
+        if (!cScavenger::isInGarbage(dialog))
+            cScavenger::discard(dialog);
 
     // The player's profile is written by its destructor and kept, whatever its name.
     delete cProfile::getSingletonPtr();

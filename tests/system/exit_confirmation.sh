@@ -1,12 +1,15 @@
-# With a fresh writable folder the game opens on its first screen. A close request from
-# the window manager brings up the exit question over the darkened screen; Escape and
-# "no" take it away and the game goes on; "yes" ends the game in the shut-down order.
+# With a fresh writable folder the game runs through its logos and the first player's
+# name into the main menu. A close request from the window manager brings up the exit
+# question over the darkened menu; Escape and "no" take it away and the game goes on;
+# "yes" ends the game in the shut-down order.
 source "$(dirname "$0")/lib/common.sh"
 
 start_game player
 LOG="$WORK/player/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 wait_for_text "$LOG" "showFirstScreen(): first screen shown"
+skip_logos "$LOG"
+create_player "$LOG" Tess
 sleep 1
 
 shot() { import -window "$(game_window)" "$WORK/$1.png" || fail "no screenshot $1"; }
@@ -16,7 +19,7 @@ level() { convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.intensity)]" inf
 shot first
 back=$(level first 50 50)
 middle=$(level first 512 300)
-[ "$back" -gt 40 ] || fail "the first screen is not shown (level $back)"
+[ "$back" -gt 40 ] || fail "the main menu is not shown (level $back)"
 
 # The question: the screen darkened around a bright plate in the middle.
 ask_to_close "$LOG"

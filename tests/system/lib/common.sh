@@ -107,3 +107,45 @@ close_game() {
   # shellcheck disable=SC2086
   click_at $YES_BUTTON
 }
+
+# rgb FILE X Y: the red, green and blue (0..255) of a pixel of a screenshot.
+rgb() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# pointer_inside: the pointer into the middle of the game's window, where the keys go.
+# Without --sync, which waits for a move that never comes when the pointer is there.
+pointer_inside() {
+  local window
+  window=$(game_window)
+  [ -n "$window" ] || fail "no window of class $WINDOW_CLASS"
+  xdotool mousemove --window "$window" 512 384 || fail "can't move the pointer into the window"
+}
+
+# press_key KEY: a key press for the game's window.
+press_key() {
+  pointer_inside
+  xdotool key "$1" || fail "can't press $1"
+}
+
+# skip_logos LOG: a key through each logo of the start screen; returns once the start
+# screen has handed over.
+skip_logos() {
+  local key
+  for key in 1 2 3; do
+    press_key space
+    sleep 0.3
+  done
+  wait_for_text "$1" "createMainMenu():"
+}
+
+# create_player LOG NAME: types the first player's name into the new-profile dialog and
+# confirms it; returns once the main menu shows that name.
+create_player() {
+  wait_for_text "$1" "createMainMenu(): asking for the first player's name"
+  sleep 0.8
+  pointer_inside
+  xdotool type --delay 60 "$2" || fail "can't type $2"
+  xdotool key Return || fail "can't press Return"
+  wait_for_text "$1" "userNameChanged(): player $2"
+}
