@@ -12,6 +12,7 @@
 #include "sLevelInfo.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/uiScavenger.h"
+#include "ui/utils/loadChild.h"
 #include "ui/views/cBack.h"
 #include "ui/views/cTextAnimButton.h"
 #include "ui/views/cTextLine.h"
@@ -34,14 +35,6 @@ const Int BIND_AFTER = 4;
 const Int FIRST_DISTRICT_LEVELS = 12;
 // The range of seconds between two traffic spawns on the first level.
 const Vector2 FIRST_LEVEL_TRAFFIC(5.0f, 12.0f);
-
-template <class tControl>
-void loadChild(iXml* xml_doc, const char* name, tControl* control)
-{
-    iXml* element = nullptr;
-    if (control && xml_doc->getChild(name, element))
-        control->loadXML(element);
-}
 
 // A screen reached from the menu that the game does not have yet: the request is logged
 // and the menu stays as it is.

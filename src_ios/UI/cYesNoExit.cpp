@@ -4,6 +4,7 @@
 #include "core/cXmlManager.h"
 #include "core/iXml.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/utils/loadChild.h"
 #include "ui/views/cTextAnimButton.h"
 #include "ui/views/cMultilineText.h"
 #include "ui/views/cPicture.h"
@@ -14,14 +15,6 @@ using namespace ruk;
 namespace
 {
 const char* const LAYOUT = "UI/YesNoExit.xml";
-
-template <class tControl>
-void loadChild(iXml* xml_doc, const char* name, tControl* control)
-{
-    iXml* element = nullptr;
-    if (control && xml_doc->getChild(name, element))
-        control->loadXML(element);
-}
 }
 
 cYesNoExit::cYesNoExit()

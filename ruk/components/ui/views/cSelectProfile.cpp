@@ -1,3 +1,4 @@
+#include "ui/utils/loadChild.h"
 #include "ui/views/cSelectProfile.h"
 #include "core/cProfile.h"
 #include "core/callStack.h"
@@ -26,14 +27,6 @@ namespace
 const char* const LAYOUT = "UI/SelectUser.xml";
 // Typed and taken away again to bring the buttons into their empty-list state.
 const char* const PLACEHOLDER = "_1_2_fictitioust_temporary_text_2_1_";
-
-template <class tView>
-void loadChild(iXml* xml, const char* name, tView* view)
-{
-    iXml* child = nullptr;
-    if (xml->getChild(name, child))
-        view->loadXML(child);
-}
 
 void showAndEnable(cView* view, Bool on)
 {
