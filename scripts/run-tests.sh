@@ -1,18 +1,30 @@
 #!/bin/bash
-# Installs what is missing, builds and runs every test: first a normal build, then the
-# unit and window tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds and runs every test in one build with AddressSanitizer and
+# UndefinedBehaviorSanitizer: the unit tests, the window tests, the whole-program tests and a
+# short run of each benchmark. Prints the wall time of each stage at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
 jobs=$(nproc)
+build=build-test
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+stages=()
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  stages+=("$(printf '%-22s %5d s' "$name" $((SECONDS - start)))")
+}
+report() {
+  echo "Wall time per stage:"
+  for line in "${stages[@]}"; do echo "  $line"; done
+  echo "  $(printf '%-22s %5d s' total "$SECONDS")"
+}
+trap report EXIT
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUK_SANITIZE=ON -DRUK_BUILD_BENCHMARKS=OFF
-cmake --build build-asan -j"$jobs"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+stage install scripts/install-deps.sh
+stage configure cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRUK_SANITIZE=ON -DRUK_BUILD_BENCHMARKS=ON
+stage build cmake --build "$build" -j"$jobs"
 # Leak reports stay on where no GL driver is loaded.
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" -L unit
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$jobs" -L xvfb
+stage unit-tests env ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$build" --output-on-failure -j"$jobs" -L unit
+stage window-tests env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE unit
