@@ -3,8 +3,7 @@
 #include "core/cXmlResource.h"
 #include "resources/iResourceManager.h"
 #include "support/cScreenshot.h"
-#include "support/cTestApplication.h"
-#include "ui/cComponentUI.h"
+#include "support/cUiTestEngine.h"
 #include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cAlphaBack.h"
@@ -32,20 +31,14 @@ class ControlsScreen : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ms_app = new cTestApplication(false);
-        ms_ui = new cComponentUI();
-        cEngine::getSingletonPtr()->installComponent(ms_ui);
-        iResourceManager* resources = iResourceManager::getSingletonPtr();
-        resources->loadResourceGroupFromXml("common/resources.xml");
-        resources->loadResourceGroup("controls");
+        ms_engine = new cUiTestEngine({"controls"});
+        ms_app = &ms_engine->app();
     }
     static void TearDownTestSuite()
     {
-        cEngine::getSingletonPtr()->uninstallComponent(ms_ui);
-        delete ms_ui;
-        ms_ui = nullptr;
-        delete ms_app;
         ms_app = nullptr;
+        delete ms_engine;
+        ms_engine = nullptr;
     }
 
     void SetUp() override
@@ -101,13 +94,13 @@ protected:
         }
     }
 
+    static cUiTestEngine* ms_engine;
     static cTestApplication* ms_app;
-    static cComponentUI* ms_ui;
     cAlphaBack* m_screen = nullptr;
 };
 
+cUiTestEngine* ControlsScreen::ms_engine = nullptr;
 cTestApplication* ControlsScreen::ms_app = nullptr;
-cComponentUI* ControlsScreen::ms_ui = nullptr;
 
 TEST_F(ControlsScreen, EveryDecorationDrawsItsKnownPixels)
 {
