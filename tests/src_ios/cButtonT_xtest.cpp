@@ -1,17 +1,10 @@
 #include "cGameButton.h"
 #include "cUIButton.h"
 #include "cZoomObj.h"
-#include "core/cEngine.h"
-#include "core/cXmlResource.h"
 #include "core/iXml.h"
-#include "resources/iResourceManager.h"
-#include "support/cScreenshot.h"
-#include "support/cUiTestEngine.h"
-#include "ui/utils/cUI.h"
-#include "ui/utils/uiScavenger.h"
+#include "support/cControlsScreenTest.h"
 #include "ui/views/cAlphaBack.h"
 #include "ui/views/cPicture.h"
-#include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
 
 // The game's buttons of the shipped controls test screen in a 1024 x 768 window, where
@@ -21,38 +14,17 @@ namespace
 {
 using namespace ruk;
 
-class GameButtonsInWindow : public ::testing::Test
+class GameButtonsInWindow : public cControlsScreenTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ms_engine = new cUiTestEngine({"controls"});
-        ms_app = &ms_engine->app();
-    }
-    static void TearDownTestSuite()
-    {
-        ms_app = nullptr;
-        delete ms_engine;
-        ms_engine = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_EQ(ms_app->engine()->mWindow->getWidth(), 1024u);
-        m_screen = new cAlphaBack(nullptr);
-        iXml* layout = iResourceManager::getSingletonPtr()->getXml("screens/controls_test.xml")->getXml();
-        m_screen->loadXML(layout);
+        cControlsScreenTest::SetUp();
         iXml* buttons = nullptr;
-        ASSERT_TRUE(layout->getChild("GameButtons", buttons));
+        ASSERT_TRUE(m_layout->getChild("GameButtons", buttons));
         m_inactive = load(new cUIButton(m_screen), buttons, "InactiveButton");
         m_lower = load(new cZoomObjT<cGameButton>(m_screen), buttons, "DeepLower");
         m_upper = load(new cZoomObjT<cGameButton>(m_screen), buttons, "DeepUpper");
-    }
-    void TearDown() override
-    {
-        if (cUI::isAlive(m_screen) && !cScavenger::isInGarbage(m_screen))
-            cScavenger::discard(m_screen);
-        ms_app->frames(2);
     }
 
     template <class tButton>
@@ -63,13 +35,6 @@ protected:
         if (element)
             button->loadXML(element);
         return button;
-    }
-
-    void showFully()
-    {
-        m_screen->alphaShow();
-        ASSERT_TRUE(ms_app->runUntil([&] { return m_screen->isFullyShown(); }));
-        ms_app->frames(2);
     }
 
     // Moves the pointer there and waits until the button under it is hovered.
@@ -85,29 +50,23 @@ protected:
         EXPECT_TRUE(near(s.at(x, y), r, g, b, 6)) << what << " at (" << x << ", " << y << ") is " << toString(s.at(x, y));
     }
 
-    static cUiTestEngine* ms_engine;
-    static cTestApplication* ms_app;
-    cAlphaBack* m_screen = nullptr;
     cUIButton* m_inactive = nullptr;
     cZoomObjT<cGameButton>* m_lower = nullptr;
     cZoomObjT<cGameButton>* m_upper = nullptr;
 };
-
-cUiTestEngine* GameButtonsInWindow::ms_engine = nullptr;
-cTestApplication* GameButtonsInWindow::ms_app = nullptr;
 
 TEST_F(GameButtonsInWindow, TheInactiveButtonShowsItsDisabledFrameAndTheTopDeepButtonTakesTheHover)
 {
     showFully();
     EXPECT_FALSE(m_inactive->isActive());
     pointAt(200, 650, m_inactive);
-    cScreenshot hovered(ms_app->engine()->mWindow);
+    const cScreenshot hovered = shot();
     ASSERT_TRUE(hovered.ok());
     expectColour(hovered, "hovered inactive button", 200, 650, 255, 255, 255);
 
     pointAt(488, 650, m_upper);
     EXPECT_EQ(m_lower->getState(), cButtonPrototype::BS_NORMAL);
-    cScreenshot overlap(ms_app->engine()->mWindow);
+    const cScreenshot overlap = shot();
     ASSERT_TRUE(overlap.ok());
     expectColour(overlap, "inactive button left alone", 200, 650, 255, 255, 255);
     expectColour(overlap, "covered deep button", 450, 650, 255, 0, 0);

@@ -1,14 +1,7 @@
-#include "core/cEngine.h"
-#include "core/cXml.h"
-#include "core/cXmlResource.h"
-#include "resources/iResourceManager.h"
-#include "support/cScreenshot.h"
-#include "support/cUiTestEngine.h"
+#include "support/cControlsScreenTest.h"
 #include "ui/utils/cUI.h"
-#include "ui/utils/uiScavenger.h"
 #include "ui/views/cAlphaBack.h"
 #include "ui/views/cPicture.h"
-#include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <set>
@@ -26,48 +19,9 @@ struct sProbe
     int r, g, b;
 };
 
-class ControlsScreen : public ::testing::Test
+class ControlsScreen : public cControlsScreenTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ms_engine = new cUiTestEngine({"controls"});
-        ms_app = &ms_engine->app();
-    }
-    static void TearDownTestSuite()
-    {
-        ms_app = nullptr;
-        delete ms_engine;
-        ms_engine = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_EQ(ms_app->engine()->mWindow->getWidth(), 1024u);
-        ASSERT_EQ(ms_app->engine()->mWindow->getHeight(), 768u);
-        m_screen = new cAlphaBack(nullptr);
-        m_screen->loadXML(iResourceManager::getSingletonPtr()->getXml("screens/controls_test.xml")->getXml());
-    }
-    // Goes through deferred deletion, so that the sprite list never points at a
-    // deleted view.
-    void TearDown() override
-    {
-        if (cUI::isAlive(m_screen) && !cScavenger::isInGarbage(m_screen))
-            cScavenger::discard(m_screen);
-        ms_app->frames(2);
-    }
-
-    // Fades the screen in and renders until the last fade frame is on the window.
-    void showFully()
-    {
-        m_screen->alphaShow();
-        for (int i = 0; i < 120 && !m_screen->isFullyShown(); ++i)
-            ms_app->frames();
-        ASSERT_TRUE(m_screen->isFullyShown());
-        // What a frame's logic queues is drawn by the next frame.
-        ms_app->frames(2);
-    }
-
     // The decoration view placed at that position.
     cPicture* item(const Vector2& position)
     {
@@ -81,8 +35,6 @@ protected:
         return nullptr;
     }
 
-    static cScreenshot shot() { return cScreenshot(ms_app->engine()->mWindow); }
-
     static void expectPixels(const cScreenshot& s, const std::vector<sProbe>& probes, float scale = 1)
     {
         for (const sProbe& p : probes)
@@ -94,13 +46,7 @@ protected:
         }
     }
 
-    static cUiTestEngine* ms_engine;
-    static cTestApplication* ms_app;
-    cAlphaBack* m_screen = nullptr;
 };
-
-cUiTestEngine* ControlsScreen::ms_engine = nullptr;
-cTestApplication* ControlsScreen::ms_app = nullptr;
 
 TEST_F(ControlsScreen, EveryDecorationDrawsItsKnownPixels)
 {
