@@ -1,4 +1,6 @@
 #include "Interface/cComposite.h"
+#include "GameStatics.h"
+#include "cUIButton.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
@@ -24,9 +26,10 @@ struct sKindName
 };
 
 const sKindName KIND_NAMES[] = {
-    {"ctrl", cComposite::ITEM_CTRL}, {"pic", cComposite::ITEM_PIC},   {"txt", cComposite::ITEM_TXT},
-    {"mtxt", cComposite::ITEM_MTXT}, {"pyro", cComposite::ITEM_PYRO}, {"fprg", cComposite::ITEM_FPRG},
-    {"tabtn", cComposite::ITEM_TABTN},
+    {COMPOSITE_CTRL, cComposite::ITEM_CTRL}, {COMPOSITE_PIC, cComposite::ITEM_PIC},
+    {COMPOSITE_TXT, cComposite::ITEM_TXT},   {COMPOSITE_MTXT, cComposite::ITEM_MTXT},
+    {COMPOSITE_BTN, cComposite::ITEM_BTN},   {COMPOSITE_PYRO, cComposite::ITEM_PYRO},
+    {COMPOSITE_FPRG, cComposite::ITEM_FPRG}, {COMPOSITE_TABTN, cComposite::ITEM_TABTN},
 };
 }
 
@@ -98,6 +101,8 @@ cControl* cComposite::createControl(eItemType type, cView* parent)
         return new cPyroEffect(parent, String());
     case ITEM_FPRG:
         return new cProgressFloat(parent);
+    case ITEM_BTN:
+        return new cUIButton(parent);
     case ITEM_TABTN:
         return new cTextAnimButton(parent);
     default:
@@ -145,6 +150,13 @@ cMultilineText* cComposite::getMultiText(const String& tag)
     RUK_TRY
     return getTyped<cMultilineText>(tag, "a multi-line text");
     RUK_CATCH("cMultilineText* cComposite::getMultiText( const String& tag )")
+}
+
+cUIButton* cComposite::getButton(const String& tag)
+{
+    RUK_TRY
+    return getTyped<cUIButton>(tag, "a game button");
+    RUK_CATCH("cUIButton* cComposite::getButton( const String& tag )")
 }
 
 cTextAnimButton* cComposite::getTextAnimBtn(const String& tag)

@@ -10,6 +10,7 @@ class cTextLine;
 class cMultilineText;
 class cTextAnimButton;
 }
+class cUIButton;
 
 // A fading container whose controls are listed in its layout: every child element is one
 // control, its kind named by the attribute "type", its name (the tag) by the element
@@ -55,6 +56,7 @@ public:
     ruk::cPicture* getPicture(const ruk::String& tag);
     ruk::cTextLine* getText(const ruk::String& tag);
     ruk::cMultilineText* getMultiText(const ruk::String& tag);
+    cUIButton* getButton(const ruk::String& tag);
     ruk::cTextAnimButton* getTextAnimBtn(const ruk::String& tag);
 
     // Removes the click callback of every button item.

@@ -1,6 +1,7 @@
 #include "UI/cMainMenu.h"
 #include "UI/cFadeScreen.h"
 #include "cAppDelegate.h"
+#include "cUIButton.h"
 #include "cGameConfig.h"
 #include "cGameSounds.h"
 #include "core/cProfile.h"
@@ -54,7 +55,7 @@ cMainMenu::cMainMenu()
       m_countdown(false)
 {
     RUK_TRY
-    m_startButton = new cTextAnimButton(this);
+    m_startButton = new cUIButton(this);
     m_optionsButton = new cTextAnimButton(this);
     m_awardsButton = new cTextAnimButton(this);
     m_creditsButton = new cTextAnimButton(this);
@@ -194,8 +195,8 @@ void cMainMenu::alphaHide()
 
 void cMainMenu::enableButtons(Bool enable)
 {
-    for (cTextAnimButton* button :
-         {m_startButton, m_optionsButton, m_awardsButton, m_creditsButton, m_changeUserButton, m_exitButton})
+    for (cTextAnimButton* button : std::initializer_list<cTextAnimButton*>{
+             m_startButton, m_optionsButton, m_awardsButton, m_creditsButton, m_changeUserButton, m_exitButton})
         if (enable)
             button->enable();
         else

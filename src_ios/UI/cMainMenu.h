@@ -12,6 +12,7 @@ class cTextAnimButton;
 class cTextLine;
 }
 struct sLevelInfo;
+class cUIButton;
 
 // The title screen: a fading background with the start, options, awards, credits,
 // change-user and exit buttons, the player's name, a fixed background layer with animated
@@ -55,7 +56,7 @@ public:
     // the first district.
     static ruk::Int firstDistrictMaxRepute();
 
-    ruk::cTextAnimButton* m_startButton;
+    cUIButton* m_startButton;
     ruk::cTextAnimButton* m_optionsButton;
     ruk::cTextAnimButton* m_awardsButton;
     ruk::cTextAnimButton* m_creditsButton;

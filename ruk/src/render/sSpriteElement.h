@@ -1,6 +1,7 @@
 #pragma once
 #include "core/rukTypes.h"
 #include <OgreRenderOperation.h>
+#include <algorithm>
 #include <vector>
 
 namespace ruk
@@ -51,6 +52,26 @@ struct sSpriteElement
     Bool isQuad() const
     {
         return vertexCount == 4 && vertices.size() >= 4 && operationType == Ogre::RenderOperation::OT_TRIANGLE_LIST;
+    }
+
+    // The midpoint of the diagonal of a four-vertex sprite, else the average of its
+    // vertices; (0, 0) for a sprite without any.
+    Vector2 getCenter() const
+    {
+        const size_t count = std::min<size_t>(vertexCount, vertices.size());
+        if (count == 4)
+            return (vertices[0].position + vertices[2].position) * 0.5f;
+        Vector2 sum(0, 0);
+        for (size_t i = 0; i < count; ++i)
+            sum += vertices[i].position;
+        return count ? sum / Float(count) : sum;
+    }
+
+    // Shifts every vertex by the offset.
+    void move(const Vector2& offset)
+    {
+        for (sSpriteVertex& vertex : vertices)
+            vertex.position += offset;
     }
 };
 

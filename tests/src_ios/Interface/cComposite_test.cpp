@@ -1,4 +1,5 @@
 #include "Interface/cComposite.h"
+#include "cUIButton.h"
 #include "support/cLogCapture.h"
 #include "support/xmlText.h"
 #include "ui/utils/uiScavenger.h"
@@ -40,6 +41,7 @@ const char* const TYPED_LAYOUT = "<Dialog ShowTime='0.5'>"
                                  "<Body type='mtxt' Localized='false'/>"
                                  "<Bar type='fprg' ProgressMaxValue='10'/>"
                                  "<Ok type='tabtn'><Text Localized='false' String='OK'/></Ok>"
+                                 "<Go type='btn' Active='false'><Text Localized='false' String='Go'/></Go>"
                                  "</Dialog>";
 
 // Which getter is asked for which tag, and what it must answer.
@@ -60,6 +62,7 @@ TEST_F(Composite, TypedGettersAnswerOnlyForTheKindTheControlIs)
         {"text", [&](const String& t) { return m_composite->getText(t); }},
         {"multitext", [&](const String& t) { return m_composite->getMultiText(t); }},
         {"textbutton", [&](const String& t) { return m_composite->getTextAnimBtn(t); }},
+        {"button", [&](const String& t) { return m_composite->getButton(t); }},
     };
     const sLookup cases[] = {
         {"control", "Frame", true, ""},
@@ -77,6 +80,10 @@ TEST_F(Composite, TypedGettersAnswerOnlyForTheKindTheControlIs)
         {"picture", "Ok", true, ""}, // a button is a picture
         {"textbutton", "Logo", false, "Error: control is not a text button: Logo"},
         {"text", "Ok", false, "Error: control is not a text line: Ok"},
+        {"button", "Go", true, ""},
+        {"textbutton", "Go", true, ""}, // the game's button is a text button
+        {"button", "Ok", false, "Error: control is not a game button: Ok"},
+        {"button", "Missing", false, "Error: control was not found: Missing"},
     };
     for (const sLookup& c : cases)
     {
@@ -103,8 +110,9 @@ TEST_F(Composite, ItemsAreChildrenOfTheContainerWithTheirKindAndAttributes)
                                                                    {"Title", cComposite::ITEM_TXT},
                                                                    {"Body", cComposite::ITEM_MTXT},
                                                                    {"Bar", cComposite::ITEM_FPRG},
-                                                                   {"Ok", cComposite::ITEM_TABTN}};
-    ASSERT_EQ(m_composite->getItems().size(), 6u);
+                                                                   {"Ok", cComposite::ITEM_TABTN},
+                                                                   {"Go", cComposite::ITEM_BTN}};
+    ASSERT_EQ(m_composite->getItems().size(), 7u);
     for (const auto& kind : kinds)
     {
         SCOPED_TRACE(kind.first);
@@ -115,6 +123,7 @@ TEST_F(Composite, ItemsAreChildrenOfTheContainerWithTheirKindAndAttributes)
     EXPECT_EQ(m_composite->getPicture("Logo")->getPosition(), Vector2(5, 6));
     EXPECT_EQ(m_composite->getText("Title")->m_text, UTFString("Hello"));
     EXPECT_EQ(static_cast<cProgressFloat*>(m_composite->getPicture("Bar"))->m_max_value, 10.0f);
+    EXPECT_FALSE(m_composite->getButton("Go")->isActive()) << "a game button reads its own attributes";
 }
 
 TEST_F(Composite, AnElementWithoutTypeMakesNothingAndShadowsNothing)
@@ -181,7 +190,10 @@ TEST_F(Composite, ClearingButtonHandlersTouchesOnlyTheClickOfButtons)
     ok->setOnUnclick(onButton);
     cPicture* logo = m_composite->getPicture("Logo");
     logo->m_onProcess = onPicture;
+    cUIButton* go = m_composite->getButton("Go");
+    go->setOnClick(onButton);
     m_composite->clearButtonsHandlers();
+    EXPECT_EQ(go->getOnClick(), nullptr);
     EXPECT_EQ(ok->getOnClick(), nullptr);
     EXPECT_EQ(ok->getOnUnclick(), onButton);
     EXPECT_EQ(logo->m_onProcess, onPicture);
@@ -191,6 +203,7 @@ TEST_F(Composite, TypeNamesAreExactAndCaseSensitive)
 {
     const std::pair<const char*, bool> names[] = {{"ctrl", true}, {"pic", true},  {"txt", true},
                                                   {"mtxt", true}, {"pyro", true}, {"fprg", true}, {"tabtn", true},
+                                                  {"btn", true},
                                                   {"Pic", false}, {"pic ", false}, {"picture", false}};
     for (const auto& name : names)
     {

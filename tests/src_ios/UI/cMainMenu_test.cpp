@@ -1,7 +1,9 @@
 #include "UI/cFadeScreen.h"
+#include "TutorialGate.h"
 #include "UI/cMainMenu.h"
 #include "cAppDelegate.h"
 #include "cGameConfig.h"
+#include "cUIButton.h"
 #include "core/cProfile.h"
 #include "resources/cResourceManager.h"
 #include "support/cFakeStrings.h"
@@ -180,13 +182,27 @@ TEST_F(MainMenu, TheButtonsAnswerFromTheFourthFrameAfterTheFadeInAndOnlyOnce)
     EXPECT_EQ(menu->m_changeUserButton->getOnUnclick(), &cMainMenu::onChangeUser);
 
     press(menu->m_startButton);
-    for (cButtonPrototype* button : {menu->m_startButton, menu->m_optionsButton, menu->m_awardsButton,
-                                     menu->m_creditsButton, menu->m_changeUserButton, menu->m_exitButton})
+    for (cButtonPrototype* button :
+         std::initializer_list<cButtonPrototype*>{menu->m_startButton, menu->m_optionsButton, menu->m_awardsButton,
+                                                  menu->m_creditsButton, menu->m_changeUserButton, menu->m_exitButton})
     {
         EXPECT_FALSE(button->isEnabled());
         EXPECT_EQ(button->getOnClick(), nullptr);
         EXPECT_EQ(button->getOnUnclick(), nullptr);
     }
+}
+
+TEST_F(MainMenu, StartIsAGameButtonThatTheTutorialGateCanHoldBack)
+{
+    cMainMenu* menu = open();
+    addEnabledView(menu->m_optionsButton);
+    menu->m_startButton->clicked();
+    EXPECT_FALSE(menu->m_starting) << "the gate names another view";
+    EXPECT_TRUE(menu->m_startButton->isEnabled());
+    addEnabledView(menu->m_startButton);
+    menu->m_startButton->clicked();
+    EXPECT_TRUE(menu->m_starting);
+    clearEnabledViews();
 }
 
 TEST_F(MainMenu, WithoutAProfileTheMenuWaits)

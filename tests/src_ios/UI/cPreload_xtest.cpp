@@ -1,5 +1,7 @@
+#include "TutorialGate.h"
 #include "UI/cMainMenu.h"
 #include "UI/cPreload.h"
+#include "cUIButton.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
 #include "resources/iResourceManager.h"
@@ -7,6 +9,7 @@
 #include "support/cTestApplication.h"
 #include "ui/cComponentUI.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cPicture.h"
 #include "utils/cTime.h"
@@ -47,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        if (!cScavenger::isInGarbage(m_screen))
+        if (cUI::isAlive(m_screen) && !cScavenger::isInGarbage(m_screen))
             cScavenger::discard(m_screen);
         m_engine.frames(2);
         m_engine.stop();
@@ -139,5 +142,31 @@ TEST_F(StartScreen, AKeyOrAClickCutsALogoShortAndTheThirdEndsTheSequence)
     EXPECT_TRUE(handedOver());
     EXPECT_TRUE(cMainMenu::getSingletonPtr()->isEnabled());
     EXPECT_EQ(m_log.count("createMainMenu(): the main menu for the current player"), 1u);
+}
+
+TEST_F(StartScreen, OnTheMenuItHandsOverToAStartClickIsDroppedWhileTheTutorialGateHoldsAnotherView)
+{
+    for (int logo = 0; logo < 3; ++logo)
+    {
+        step();
+        key();
+    }
+    step();
+    ASSERT_TRUE(handedOver());
+    cMainMenu* menu = cMainMenu::getSingletonPtr();
+    ASSERT_TRUE(m_engine.runUntil([&] { return menu->m_startButton->getOnClick() != nullptr; }));
+
+    // Start of the shipped layout in the 1024 x 768 window.
+    addEnabledView(menu->m_exitButton);
+    m_engine.movePointer(512, 330);
+    ASSERT_TRUE(m_engine.runUntil([&] { return menu->m_startButton->getState() == cButtonPrototype::BS_HOVERED; }));
+    ASSERT_TRUE(m_engine.xdotool("click 1"));
+    m_engine.frames(10);
+    clearEnabledViews();
+    EXPECT_FALSE(menu->m_starting) << "the gate names the exit button only";
+    EXPECT_EQ(menu->m_startButton->getState(), cButtonPrototype::BS_HOVERED);
+
+    ASSERT_TRUE(m_engine.xdotool("click 1"));
+    EXPECT_TRUE(m_engine.runUntil([&] { return menu->m_starting; }));
 }
 }

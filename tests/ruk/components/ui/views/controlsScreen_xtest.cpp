@@ -1,15 +1,7 @@
-#include "core/cEngine.h"
-#include "core/cXml.h"
-#include "core/cXmlResource.h"
-#include "resources/iResourceManager.h"
-#include "support/cScreenshot.h"
-#include "support/cTestApplication.h"
-#include "ui/cComponentUI.h"
+#include "support/cControlsScreenTest.h"
 #include "ui/utils/cUI.h"
-#include "ui/utils/uiScavenger.h"
 #include "ui/views/cAlphaBack.h"
 #include "ui/views/cPicture.h"
-#include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <set>
@@ -27,54 +19,9 @@ struct sProbe
     int r, g, b;
 };
 
-class ControlsScreen : public ::testing::Test
+class ControlsScreen : public cControlsScreenTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ms_app = new cTestApplication(false);
-        ms_ui = new cComponentUI();
-        cEngine::getSingletonPtr()->installComponent(ms_ui);
-        iResourceManager* resources = iResourceManager::getSingletonPtr();
-        resources->loadResourceGroupFromXml("common/resources.xml");
-        resources->loadResourceGroup("controls");
-    }
-    static void TearDownTestSuite()
-    {
-        cEngine::getSingletonPtr()->uninstallComponent(ms_ui);
-        delete ms_ui;
-        ms_ui = nullptr;
-        delete ms_app;
-        ms_app = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_EQ(ms_app->engine()->mWindow->getWidth(), 1024u);
-        ASSERT_EQ(ms_app->engine()->mWindow->getHeight(), 768u);
-        m_screen = new cAlphaBack(nullptr);
-        m_screen->loadXML(iResourceManager::getSingletonPtr()->getXml("screens/controls_test.xml")->getXml());
-    }
-    // Goes through deferred deletion, so that the sprite list never points at a
-    // deleted view.
-    void TearDown() override
-    {
-        if (cUI::isAlive(m_screen) && !cScavenger::isInGarbage(m_screen))
-            cScavenger::discard(m_screen);
-        ms_app->frames(2);
-    }
-
-    // Fades the screen in and renders until the last fade frame is on the window.
-    void showFully()
-    {
-        m_screen->alphaShow();
-        for (int i = 0; i < 120 && !m_screen->isFullyShown(); ++i)
-            ms_app->frames();
-        ASSERT_TRUE(m_screen->isFullyShown());
-        // What a frame's logic queues is drawn by the next frame.
-        ms_app->frames(2);
-    }
-
     // The decoration view placed at that position.
     cPicture* item(const Vector2& position)
     {
@@ -88,8 +35,6 @@ protected:
         return nullptr;
     }
 
-    static cScreenshot shot() { return cScreenshot(ms_app->engine()->mWindow); }
-
     static void expectPixels(const cScreenshot& s, const std::vector<sProbe>& probes, float scale = 1)
     {
         for (const sProbe& p : probes)
@@ -101,13 +46,7 @@ protected:
         }
     }
 
-    static cTestApplication* ms_app;
-    static cComponentUI* ms_ui;
-    cAlphaBack* m_screen = nullptr;
 };
-
-cTestApplication* ControlsScreen::ms_app = nullptr;
-cComponentUI* ControlsScreen::ms_ui = nullptr;
 
 TEST_F(ControlsScreen, EveryDecorationDrawsItsKnownPixels)
 {

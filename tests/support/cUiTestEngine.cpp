@@ -1,0 +1,19 @@
+#include "support/cUiTestEngine.h"
+#include "core/cEngine.h"
+#include "resources/iResourceManager.h"
+#include "ui/cComponentUI.h"
+
+cUiTestEngine::cUiTestEngine(std::initializer_list<const char*> groups) : m_app(false), m_ui(new ruk::cComponentUI())
+{
+    ruk::cEngine::getSingletonPtr()->installComponent(m_ui);
+    ruk::iResourceManager* resources = ruk::iResourceManager::getSingletonPtr();
+    resources->loadResourceGroupFromXml("common/resources.xml");
+    for (const char* group : groups)
+        resources->loadResourceGroup(group);
+}
+
+cUiTestEngine::~cUiTestEngine()
+{
+    ruk::cEngine::getSingletonPtr()->uninstallComponent(m_ui);
+    delete m_ui;
+}
