@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/iComponent.h"
 #include "core/iEngineListener.h"
+#include "core/log.h"
 #include "core/platform.h"
 #include "debug/cEngineDebug.h"
 #include "input/cInputManager.h"
@@ -87,6 +88,7 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
         OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE, "Can't create the writable folder " + mWritableDir,
                     "cApplication::initialize()");
 
+    openLog(mWritableDir + "ruk.log");
     mRoot = new Ogre::Root("", "", mWritableDir + "ruk.log");
     std::srand(unsigned(uint32_t(uint64_t(std::time(nullptr)) * 123456789ull)));
     logMessage("-*- Initialize engine version: " + getVersionString(getVersion()) + " -*-");
@@ -311,6 +313,7 @@ void cEngine::shutdown()
     logMessage("-*- Shutdown engine -*-");
     delete mRoot;
     mRoot = nullptr;
+    closeLog();
     mWindow = nullptr;
     mViewport = nullptr;
     mSceneManager = nullptr;
