@@ -1,5 +1,6 @@
 #include "core/cApplication.h"
 #include "core/cEngine.h"
+#include "core/cFramePacer.h"
 #include "core/platform.h"
 #include "input/cInputManager.h"
 #include "ogre/cWindowEvents.h"
@@ -8,6 +9,12 @@
 
 namespace ruk
 {
+namespace
+{
+// The frame rate the main loop keeps to when the display's vsync does not hold it.
+const double FRAMES_PER_SECOND = 60;
+}
+
 cApplication::cApplication(iApplicationDelegate* appDelegate)
     : mRunning(false), mAutoLoop(false), mEngine(nullptr), mDelegate(appDelegate), mActive(false),
       mBackground(false)
@@ -61,11 +68,13 @@ void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
     mAutoLoop = autoLoop;
     if (!autoLoop)
         return;
+    cFramePacer pacer(FRAMES_PER_SECOND);
     while (mRunning)
     {
         pumpMessages();
         if (!mRunning || !mEngine->mRoot->renderOneFrame())
             break;
+        pacer.frameDone();
     }
 }
 
