@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "input/cInputManager.h"
 #include "ogre/cWindowEvents.h"
+#include "utils/cStepTimer.h"
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 
@@ -61,7 +62,9 @@ void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
     if (mDelegate && params)
         mDelegate->mParams = *params;
 
+    cStepTimer timer("Start-up");
     onInit();
+    timer.step("game set-up");
     logMessage("-*- Initialize main loop -*-");
 
     mRunning = true;
@@ -69,11 +72,13 @@ void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
     if (!autoLoop)
         return;
     cFramePacer pacer(FRAMES_PER_SECOND);
-    while (mRunning)
+    for (bool first = true; mRunning; first = false)
     {
         pumpMessages();
         if (!mRunning || !mEngine->mRoot->renderOneFrame())
             break;
+        if (first)
+            timer.sinceLaunch("first frame shown after launch");
         pacer.frameDone();
     }
 }
