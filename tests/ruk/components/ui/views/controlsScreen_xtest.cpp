@@ -36,7 +36,7 @@ protected:
         ms_ui = new cComponentUI();
         cEngine::getSingletonPtr()->installComponent(ms_ui);
         iResourceManager* resources = iResourceManager::getSingletonPtr();
-        resources->loadResourceGroupFromXml("common/resources.xml");
+        resources->loadResourceGroupFromXml("common/test_resources.xml");
         resources->loadResourceGroup("controls");
     }
     static void TearDownTestSuite()
