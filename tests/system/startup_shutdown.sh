@@ -1,6 +1,7 @@
 # The game starts, logs its banners in start-up order, and a close request from the
 # window manager reaches the delegate, whose exit question, answered yes, ends the game
-# cleanly.
+# cleanly. The log keeps everything; the terminal shows no more than warnings and errors,
+# none of them from the shipped scripts, and no colour codes.
 source "$(dirname "$0")/lib/common.sh"
 
 start_game first
@@ -29,4 +30,9 @@ helpers_down=$(line_of "$LOG" "-*- Shutdown Helpers -*-")
 grep -q "Error:" "$LOG" && fail "an error was logged"
 grep -E -q "Warning: (GameConfig|UnlockTable)\.xml" "$LOG" && fail "the shipped configuration logged a warning"
 grep -q "is in no location" "$LOG" && fail "a shipped resource group names a missing file"
+grep -qF "Start-up: first frame shown after launch" "$LOG" || fail "the start-up steps are not timed in the log"
+OUT="$WORK/first.out"
+grep -qF -- "-*-" "$OUT" && fail "banners on the terminal: $(grep -F -- "-*-" "$OUT" | head -n 3)"
+grep -q $'\e' "$OUT" && fail "colour codes on the terminal"
+grep -qi "deprecated" "$LOG" && fail "a shipped script uses deprecated syntax: $(grep -i deprecated "$LOG" | head -n 3)"
 echo "startup_shutdown: ok"

@@ -1,13 +1,21 @@
 #include "core/cApplication.h"
 #include "core/cEngine.h"
+#include "core/cFramePacer.h"
 #include "core/platform.h"
 #include "input/cInputManager.h"
 #include "ogre/cWindowEvents.h"
+#include "utils/cStepTimer.h"
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 
 namespace ruk
 {
+namespace
+{
+// The frame rate the main loop keeps to when the display's vsync does not hold it.
+const double FRAMES_PER_SECOND = 60;
+}
+
 cApplication::cApplication(iApplicationDelegate* appDelegate)
     : mRunning(false), mAutoLoop(false), mEngine(nullptr), mDelegate(appDelegate), mActive(false),
       mBackground(false)
@@ -54,18 +62,24 @@ void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
     if (mDelegate && params)
         mDelegate->mParams = *params;
 
+    cStepTimer timer("Start-up");
     onInit();
+    timer.step("game set-up");
     logMessage("-*- Initialize main loop -*-");
 
     mRunning = true;
     mAutoLoop = autoLoop;
     if (!autoLoop)
         return;
-    while (mRunning)
+    cFramePacer pacer(FRAMES_PER_SECOND);
+    for (bool first = true; mRunning; first = false)
     {
         pumpMessages();
         if (!mRunning || !mEngine->mRoot->renderOneFrame())
             break;
+        if (first)
+            timer.sinceLaunch("first frame shown after launch");
+        pacer.frameDone();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/iComponent.h"
 #include "core/iEngineListener.h"
+#include "core/log.h"
 #include "core/platform.h"
 #include "debug/cEngineDebug.h"
 #include "input/cInputManager.h"
@@ -18,6 +19,7 @@
 #include "ogre/cWindowEvents.h"
 #include "ogre/x11Window.h"
 #include "sound/cSoundManager.h"
+#include "utils/cStepTimer.h"
 #include "utils/cTime.h"
 #include <Ogre.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -87,29 +89,37 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
         OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE, "Can't create the writable folder " + mWritableDir,
                     "cApplication::initialize()");
 
+    openLog(mWritableDir + "ruk.log");
     mRoot = new Ogre::Root("", "", mWritableDir + "ruk.log");
     std::srand(unsigned(uint32_t(uint64_t(std::time(nullptr)) * 123456789ull)));
     logMessage("-*- Initialize engine version: " + getVersionString(getVersion()) + " -*-");
+    cStepTimer timer("Start-up");
+    timer.sinceLaunch("log opened");
 
     g_pluginLoader = new cStaticPluginLoader(mRoot);
     mXmlManager = new cXmlManager();
     mOverlaySystem = new Ogre::OverlaySystem();
+    timer.step("render system and overlays");
 
     addResourceLocations(pairs);
 
     mResourceManager = new cResourceManager();
     mResourceManager->initialize();
+    timer.step("resource locations");
 
     loadConfiguration();
+    timer.step("constants, settings and strings");
 
     if (mRoot->getAvailableRenderers().empty())
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Can't find suitable render", "cApplication::initialize()");
     mRoot->setRenderSystem(mRoot->getAvailableRenderers().front());
 
     createRenderWindow(pairs);
+    timer.step("render window");
 
     mInputManager = new cInputManager();
     mInputManager->initialize(mWindow);
+    timer.step("input");
 
     mSceneManager = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "Default");
     mCamera = mSceneManager->createCamera("Default");
@@ -126,12 +136,16 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     mCamera->setFarClipDistance(10000);
     Ogre::Math::setAngleUnit(Ogre::Math::AU_DEGREE);
 
+    timer.step("scene");
+
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    timer.step("resource groups");
 
     mTime = new cTime();
 
     mSoundManager = new cSoundManager();
     mSoundManager->initialize();
+    timer.step("sound");
 
     mLogic = new cLogic();
     mLogic->initialize();
@@ -155,6 +169,7 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
 
     mRoot->getRenderSystem()->_initRenderTargets();
     mRoot->clearEventTimes();
+    timer.step("logic and helpers");
 }
 
 void cEngine::addResourceLocations(const Ogre::NameValuePairList& pairs)
@@ -311,6 +326,7 @@ void cEngine::shutdown()
     logMessage("-*- Shutdown engine -*-");
     delete mRoot;
     mRoot = nullptr;
+    closeLog();
     mWindow = nullptr;
     mViewport = nullptr;
     mSceneManager = nullptr;

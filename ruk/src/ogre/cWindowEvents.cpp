@@ -3,6 +3,7 @@
 #include "ogre/cWindowEventListener.h"
 #include <OgreRenderWindow.h>
 #include <algorithm>
+#include <set>
 
 namespace ruk
 {
@@ -43,6 +44,34 @@ bool hasMaximizedState(Display* display, Window window)
         XFree(data);
     return maximized;
 }
+
+XErrorHandler g_previousErrorHandler = nullptr;
+
+// X windows destroyed from outside; requests on them fail until OGRE lets them go,
+// possibly after the engine has stopped watching them.
+std::set<unsigned long>& goneXWindows()
+{
+    static std::set<unsigned long> gone;
+    return gone;
+}
+
+// A window destroyed from outside (as "xdotool windowclose" does) fails every request
+// made on it until the engine has shut down; those failures are expected and must not
+// end the program, which Xlib's own handler would do.
+int onXError(Display* display, XErrorEvent* error)
+{
+    if (goneXWindows().count(error->resourceid) || cWindowEvents::isWatchedXWindow(error->resourceid))
+        return 0;
+    return g_previousErrorHandler ? g_previousErrorHandler(display, error) : 0;
+}
+}
+
+Bool cWindowEvents::isWatchedXWindow(unsigned long xWindow)
+{
+    for (auto& entry : windows())
+        if (entry.second.xWindow == xWindow)
+            return true;
+    return false;
 }
 
 std::map<Ogre::RenderWindow*, cWindowEvents::sWindow>& cWindowEvents::windows()
@@ -59,6 +88,9 @@ void cWindowEvents::watchWindow(Ogre::RenderWindow* window)
     sNative x = native(window);
     if (!x.display)
         return;
+    entry.xWindow = x.window;
+    if (!g_previousErrorHandler)
+        g_previousErrorHandler = XSetErrorHandler(&onXError);
     XWindowAttributes attributes;
     XGetWindowAttributes(x.display, x.window, &attributes);
     XSelectInput(x.display, x.window,
@@ -101,17 +133,21 @@ void cWindowEvents::messagePump()
         all.push_back(entry.first);
     for (Ogre::RenderWindow* window : all)
     {
-        if (windows().find(window) == windows().end() || window->isClosed())
+        auto found = windows().find(window);
+        if (found == windows().end() || window->isClosed() || found->second.destroyed)
             continue;
         sNative x = native(window);
         if (!x.display)
             continue;
         XEvent event;
         const long mask = StructureNotifyMask | FocusChangeMask | PropertyChangeMask | VisibilityChangeMask;
-        while (windows().count(window) && !window->isClosed() && XCheckWindowEvent(x.display, x.window, mask, &event))
+        auto open = [&]() {
+            auto entry = windows().find(window);
+            return entry != windows().end() && !window->isClosed() && !entry->second.destroyed;
+        };
+        while (open() && XCheckWindowEvent(x.display, x.window, mask, &event))
             handle(window, &event);
-        while (windows().count(window) && !window->isClosed() &&
-               XCheckTypedWindowEvent(x.display, x.window, ClientMessage, &event))
+        while (open() && XCheckTypedWindowEvent(x.display, x.window, ClientMessage, &event))
             handle(window, &event);
     }
 }
@@ -138,6 +174,18 @@ void cWindowEvents::handleClose(Ogre::RenderWindow* window)
     for (cWindowEventListener* listener : listeners)
         listener->windowClosed(window);
     window->destroy();
+}
+
+void cWindowEvents::handleDestroyed(Ogre::RenderWindow* window)
+{
+    sWindow& entry = windows()[window];
+    entry.destroyed = true;
+    goneXWindows().insert(entry.xWindow);
+    // Nobody can refuse: the window is gone, so the application ends as if it had
+    // been closed.
+    std::vector<cWindowEventListener*> listeners = entry.listeners;
+    for (cWindowEventListener* listener : listeners)
+        listener->windowClosed(window);
 }
 
 void cWindowEvents::handleStateChange(Ogre::RenderWindow* window)
@@ -167,6 +215,9 @@ void cWindowEvents::handle(Ogre::RenderWindow* window, void* rawEvent)
             handleClose(window);
         break;
     }
+    case DestroyNotify:
+        handleDestroyed(window);
+        break;
     case FocusIn:
         notifyFocus(window, true);
         break;

@@ -12,7 +12,7 @@ class cWindowEventListener;
 // Our message pump for the render windows on X11. It keeps the app-active flag of
 // each window (focus, minimising), turns the window manager's maximise into a
 // maximise request, asks every listener before a close request closes the window,
-// and reports moves and resizes.
+// reports a window destroyed from outside as closed, and reports moves and resizes.
 class cWindowEvents
 {
 public:
@@ -25,12 +25,17 @@ public:
 
     static Bool isAppActive(Ogre::RenderWindow* window);
     static void setAppActive(Ogre::RenderWindow* window, Bool active);
+    // Whether the X window is that of a watched render window.
+    static Bool isWatchedXWindow(unsigned long xWindow);
 
 private:
     struct sWindow
     {
         Bool appActive = true;
         Bool maximized = false;
+        // Destroyed from outside; its closing has been reported.
+        Bool destroyed = false;
+        unsigned long xWindow = 0;
         unsigned int width = 0, height = 0;
         int left = 0, top = 0;
         std::vector<cWindowEventListener*> listeners;
@@ -39,6 +44,7 @@ private:
     static void handle(Ogre::RenderWindow* window, void* event);
     static void notifyFocus(Ogre::RenderWindow* window, Bool active);
     static void handleClose(Ogre::RenderWindow* window);
+    static void handleDestroyed(Ogre::RenderWindow* window);
     static void handleStateChange(Ogre::RenderWindow* window);
 };
 }

@@ -1,11 +1,13 @@
 // The sprite pass with many quads over a few textures: CPU time per frame, draw calls
-// per frame and heap allocations per frame once the buffers have grown.
+// per frame and heap allocations per drawn frame once the buffers have grown.
 #include "core/cEngine.h"
 #include "core/cLogic.h"
 #include "core/iSubLogic.h"
 #include "render/cSpriteManager.h"
 #include "support/cTestApplication.h"
 #include <OgreImage.h>
+#include <OgreRenderQueueListener.h>
+#include <OgreSceneManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreTextureManager.h>
 #include <benchmark/benchmark.h>
@@ -16,14 +18,19 @@
 
 namespace
 {
+// The sprite manager's share of a frame, and the whole frame.
 thread_local bool t_counting = false;
+thread_local bool t_countingFrame = false;
 std::atomic<size_t> g_allocations{0};
+std::atomic<size_t> g_frameAllocations{0};
 }
 
 void* operator new(size_t size)
 {
     if (t_counting)
         ++g_allocations;
+    if (t_countingFrame)
+        ++g_frameAllocations;
     if (void* memory = std::malloc(size ? size : 1))
         return memory;
     throw std::bad_alloc();
@@ -99,7 +106,12 @@ class cQueue : public iSubLogic
 {
 public:
     cQueue(const sScene& scene, cSpriteManager& sprites) : m_scene(scene), m_sprites(sprites) {}
-    void process(Float) override { m_scene.queue(m_sprites); }
+    void process(Float) override
+    {
+        t_counting = true;
+        m_scene.queue(m_sprites);
+        t_counting = false;
+    }
     Bool isPaused() override { return false; }
     String getName() override { return "bench queue"; }
     void onRegister() override {}
@@ -110,7 +122,24 @@ private:
     cSpriteManager& m_sprites;
 };
 
-// The CPU side of one frame: queueing and building the batches into vertex memory.
+// Switches the sprite manager's counting on or off when its queue group comes up: one
+// listener is registered before the sprite manager and one after it, so that together
+// they enclose its batching and drawing.
+class cDrawCounting : public Ogre::RenderQueueListener
+{
+public:
+    explicit cDrawCounting(bool on) : m_on(on) {}
+    void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String&, bool&) override
+    {
+        if (queueGroupId == Ogre::RENDER_QUEUE_OVERLAY)
+            t_counting = m_on;
+    }
+
+private:
+    bool m_on;
+};
+
+// The CPU side of one frame alone: queueing and building the batches into vertex memory.
 void BM_QueueAndBatch(benchmark::State& state)
 {
     cTestApplication app(false);
@@ -119,43 +148,53 @@ void BM_QueueAndBatch(benchmark::State& state)
         const sScene scene(int(state.range(0)));
         cSpriteBatcher batcher;
         std::vector<sSpriteGpuVertex> vertices;
-        size_t allocations = 0, frames = 0;
         for (auto _ : state)
         {
-            t_counting = true;
             scene.queue(sprites);
             const UInt budget = cSpriteBatcher::vertexBudget(sprites.getSprites());
             if (vertices.size() < budget)
                 vertices.resize(budget);
             batcher.build(sprites.getSprites(), vertices.data(), false, 1.0f);
-            t_counting = false;
-            if (frames++ == 0)
-                g_allocations = 0;  // the first frame grows the buffers
             benchmark::DoNotOptimize(vertices.data());
         }
-        allocations = g_allocations;
         state.counters["batches/frame"] = double(batcher.batches().size());
-        state.counters["allocs/frame"] = frames > 1 ? double(allocations) / double(frames - 1) : 0;
     }
 }
 
-// Whole frames drawn by OGRE's GL render system (Mesa under Xvfb).
+// Whole frames drawn by OGRE's GL render system (Mesa under Xvfb), with the heap
+// allocations of each drawn frame once the first frames have grown the buffers: those of
+// the sprite manager (queueing, batching, drawing) and those of the whole frame.
 void BM_RenderFrame(benchmark::State& state)
 {
     cTestApplication app(false);
     cEngine* engine = app.engine();
     {
+        cDrawCounting countOn(true), countOff(false);
+        engine->mSceneManager->addRenderQueueListener(&countOn);
         cSpriteManager sprites;
         sprites.initialize(engine->mSceneManager, engine->mViewport, Ogre::RENDER_QUEUE_OVERLAY);
+        engine->mSceneManager->addRenderQueueListener(&countOff);
         const sScene scene(int(state.range(0)));
         cQueue queue(scene, sprites);
         engine->mLogic->addSubLogic(&queue);
-        app.frames(2);
+        app.frames(3);
+        g_allocations = 0;
+        g_frameAllocations = 0;
+        size_t frames = 0;
         for (auto _ : state)
+        {
+            t_countingFrame = true;
             app.frames(1);
+            t_countingFrame = false;
+            ++frames;
+        }
         state.counters["draw calls/frame"] = double(engine->mWindow->getStatistics().batchCount);
         state.counters["sprite batches/frame"] = double(sprites.getBatches().size());
+        state.counters["sprite allocs/frame"] = double(g_allocations) / double(frames);
+        state.counters["frame allocs/frame"] = double(g_frameAllocations) / double(frames);
         engine->mLogic->removeSubLogic(&queue);
+        engine->mSceneManager->removeRenderQueueListener(&countOff);
+        engine->mSceneManager->removeRenderQueueListener(&countOn);
         sprites.shutdown();
     }
 }

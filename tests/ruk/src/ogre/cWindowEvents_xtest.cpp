@@ -1,0 +1,30 @@
+// A render window destroyed by another X client, as "xdotool windowclose" does.
+#include "core/cApplication.h"
+#include "core/cEngine.h"
+#include "support/cLogCapture.h"
+#include "support/cTestApplication.h"
+#include <gtest/gtest.h>
+
+// Xlib defines Bool as a macro, so it comes after every use of ruk::Bool.
+#include <X11/Xlib.h>
+
+namespace
+{
+TEST(WindowDestroyedFromOutside, EndsTheLoopWithoutAskingAndShutsDownCleanly)
+{
+    cLogCapture log;
+    cTestApplication app(false);
+    ASSERT_TRUE(app.frames(3));
+
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XDestroyWindow(other, Window(app.windowId()));
+    XCloseDisplay(other);
+
+    // Frames drawn before the notice arrives fail quietly; the notice ends the loop.
+    EXPECT_TRUE(app.runUntil([] { return !ruk::cApplication::getSingletonPtr()->isRunning(); }, 5));
+    EXPECT_EQ(app.delegate().closeRequests, 0);
+    app.stop();
+    EXPECT_TRUE(log.contains("-*- Shutdown engine -*-"));
+}
+}
