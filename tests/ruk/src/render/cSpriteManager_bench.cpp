@@ -4,31 +4,12 @@
 #include "core/cLogic.h"
 #include "core/iSubLogic.h"
 #include "render/cSpriteManager.h"
+#include "support/allocationCount.h"
 #include "support/cTestApplication.h"
 #include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <OgreTextureManager.h>
 #include <benchmark/benchmark.h>
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace
-{
-thread_local bool t_counting = false;
-std::atomic<size_t> g_allocations{0};
-}
-
-void* operator new(size_t size)
-{
-    if (t_counting)
-        ++g_allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace
 {
@@ -98,18 +79,18 @@ void BM_QueueAndBatch(benchmark::State& state)
         size_t allocations = 0, frames = 0;
         for (auto _ : state)
         {
-            t_counting = true;
+            allocationCount::setCounting(true);
             scene.queue(sprites);
             const UInt budget = cSpriteBatcher::vertexBudget(sprites.getSprites());
             if (vertices.size() < budget)
                 vertices.resize(budget);
             batcher.build(sprites.getSprites(), vertices.data(), false, 1.0f);
-            t_counting = false;
+            allocationCount::setCounting(false);
             if (frames++ == 0)
-                g_allocations = 0;  // the first frame grows the buffers
+                allocationCount::reset();  // the first frame grows the buffers
             benchmark::DoNotOptimize(vertices.data());
         }
-        allocations = g_allocations;
+        allocations = allocationCount::count();
         state.counters["batches/frame"] = double(batcher.batches().size());
         state.counters["allocs/frame"] = frames > 1 ? double(allocations) / double(frames - 1) : 0;
     }
