@@ -3,7 +3,7 @@
 #include "Controllers/GameController.h"
 #include "Controllers/iActionProgress.h"
 #include "cGameBase.h"
-#include "cGameDataFixture.h"
+#include "../cGameDataFixture.h"
 #include "utils/cTime.h"
 #include <OgreDataStream.h>
 #include <boost/make_shared.hpp>
