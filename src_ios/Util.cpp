@@ -1,9 +1,11 @@
 #include "Util.h"
 #include "core/callStack.h"
 #include <OgreException.h>
+#include <OgreMath.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 using namespace ruk;
@@ -15,6 +17,16 @@ void writeLittleEndian(Ogre::DataStream& saver, uint32_t bits)
     unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
                               static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
     saver.write(bytes, sizeof(bytes));
+}
+
+// False when the stream ends before four bytes.
+bool readLittleEndian(Ogre::DataStream& loader, uint32_t& bits)
+{
+    unsigned char bytes[4];
+    if (loader.read(bytes, sizeof(bytes)) != sizeof(bytes))
+        return false;
+    bits = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+    return true;
 }
 }
 
@@ -28,11 +40,8 @@ void saveBool(Ogre::DataStream& saver, Bool value)
 
 Int loadInt(Ogre::DataStream& loader, Int value)
 {
-    unsigned char bytes[4];
-    if (loader.read(bytes, sizeof(bytes)) != sizeof(bytes))
-        return value;
-    uint32_t bits = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-    return static_cast<Int>(bits);
+    uint32_t bits;
+    return readLittleEndian(loader, bits) ? static_cast<Int>(bits) : value;
 }
 
 Bool loadBool(Ogre::DataStream& loader, Bool value)
@@ -42,6 +51,25 @@ Bool loadBool(Ogre::DataStream& loader, Bool value)
         return value;
     return byte != 0;
 }
+
+void saveFloat(Ogre::DataStream& saver, Float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    writeLittleEndian(saver, bits);
+}
+
+Float loadFloat(Ogre::DataStream& loader, Float value)
+{
+    uint32_t bits;
+    if (!readLittleEndian(loader, bits))
+        return value;
+    Float result;
+    std::memcpy(&result, &bits, sizeof(result));
+    return result;
+}
+
+size_t bytesLeft(Ogre::DataStream& loader) { return loader.size() > loader.tell() ? loader.size() - loader.tell() : 0; }
 
 void saveString(Ogre::DataStream& saver, const String& str)
 {
@@ -57,7 +85,7 @@ String loadString(Ogre::DataStream& loader)
     RUK_TRY
     Int length = loadInt(loader);
     // A damaged save must not make us allocate whatever its bytes say.
-    size_t remaining = loader.size() > loader.tell() ? loader.size() - loader.tell() : 0;
+    size_t remaining = bytesLeft(loader);
     if (length < 0 || static_cast<size_t>(length) > remaining)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
                     "Damaged string record: length " + std::to_string(length) + " with " +
@@ -84,6 +112,15 @@ Int roundPrice(Float price)
     Int steps = half_up >= static_cast<Float>(max_steps) ? max_steps : static_cast<Int>(half_up);
     return sign * steps * 5;
     RUK_CATCH("ruk::Int roundPrice( Float price )")
+}
+
+Int randomInt(const Int& min, const Int& max)
+{
+    // The draw covers min to max - 0.01 inclusive, so truncation never reaches max.
+    if (max <= min)
+        return min;
+    const double high = static_cast<double>(max) - static_cast<double>(0.01f);
+    return static_cast<Int>(Ogre::Math::RangeRandom(static_cast<Float>(min), static_cast<Float>(high)));
 }
 
 UTFString toUTFString(Int value) { return UTFString(std::to_string(value)); }

@@ -10,6 +10,11 @@ void saveBool(Ogre::DataStream& saver, ruk::Bool value);
 // A stream that ends early leaves the value as passed in.
 ruk::Int loadInt(Ogre::DataStream& loader, ruk::Int value = 0);
 ruk::Bool loadBool(Ogre::DataStream& loader, ruk::Bool value = false);
+// A float32 by its bit pattern, little-endian.
+void saveFloat(Ogre::DataStream& saver, ruk::Float value);
+ruk::Float loadFloat(Ogre::DataStream& loader, ruk::Float value = 0);
+// The bytes between the read position and the end of the stream.
+size_t bytesLeft(Ogre::DataStream& loader);
 
 // A string record: its byte count as Int, then the bytes without a terminator.
 void saveString(Ogre::DataStream& saver, const ruk::String& str);
@@ -22,6 +27,10 @@ ruk::String getBinarySaveName();
 ruk::Bool hasBinarySave();
 // Removes the level save when there is one.
 void deleteBinarySave();
+
+// A whole number from min up to max - 1, drawn with Ogre::Math::RangeRandom; min when
+// max is not above min.
+ruk::Int randomInt(const ruk::Int& min, const ruk::Int& max);
 
 // The price rounded to the nearest multiple of 5, halves away from zero.
 ruk::Int roundPrice(ruk::Float price);

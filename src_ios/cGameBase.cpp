@@ -20,3 +20,7 @@ cGameBase::~cGameBase()
 cGameBase* cGameBase::getRunningLevel() { return ms_running; }
 
 void cGameBase::onResourcesChanged(cGameResources*) {}
+
+void cGameBase::onActionFinished() {}
+
+void cGameBase::runLevel() {}

@@ -16,6 +16,10 @@ public:
     static cGameBase* getRunningLevel();
 
     virtual void onResourcesChanged(cGameResources* res);
+    // An action of the level's game controller has finished; it has left the table.
+    virtual void onActionFinished();
+    // The player's command: a level waiting for the first move goes into play.
+    virtual void runLevel();
 
     // The level's ecology value.
     ruk::Int m_eco_value;

@@ -4,6 +4,7 @@
 #include "core/cLogic.h"
 #include "core/iSubLogic.h"
 #include "render/cSpriteManager.h"
+#include "support/allocationCount.h"
 #include "support/cTestApplication.h"
 #include <OgreImage.h>
 #include <OgreRenderQueueListener.h>
@@ -11,56 +12,6 @@
 #include <OgreRenderWindow.h>
 #include <OgreTextureManager.h>
 #include <benchmark/benchmark.h>
-#include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace
-{
-// The sprite manager's share of a frame, and the whole frame.
-thread_local bool t_counting = false;
-thread_local bool t_countingFrame = false;
-std::atomic<size_t> g_allocations{0};
-std::atomic<size_t> g_frameAllocations{0};
-}
-
-void* operator new(size_t size)
-{
-    if (t_counting)
-        ++g_allocations;
-    if (t_countingFrame)
-        ++g_frameAllocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void* operator new(size_t size, std::align_val_t alignment)
-{
-    if (t_counting)
-        ++g_allocations;
-    const size_t align = size_t(alignment);
-    if (void* memory = std::aligned_alloc(align, (std::max<size_t>(size, 1) + align - 1) / align * align))
-        return memory;
-    throw std::bad_alloc();
-}
-// Every other form goes through the two above, so no block of the runtime's own allocator
-// ever reaches free() (the GL driver allocates with several of them).
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new[](size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-
 namespace
 {
 using namespace ruk;
@@ -108,9 +59,9 @@ public:
     cQueue(const sScene& scene, cSpriteManager& sprites) : m_scene(scene), m_sprites(sprites) {}
     void process(Float) override
     {
-        t_counting = true;
+        allocationCount::setCounting(true);
         m_scene.queue(m_sprites);
-        t_counting = false;
+        allocationCount::setCounting(false);
     }
     Bool isPaused() override { return false; }
     String getName() override { return "bench queue"; }
@@ -132,7 +83,7 @@ public:
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String&, bool&) override
     {
         if (queueGroupId == Ogre::RENDER_QUEUE_OVERLAY)
-            t_counting = m_on;
+            allocationCount::setCounting(m_on);
     }
 
 private:
@@ -178,20 +129,20 @@ void BM_RenderFrame(benchmark::State& state)
         cQueue queue(scene, sprites);
         engine->mLogic->addSubLogic(&queue);
         app.frames(3);
-        g_allocations = 0;
-        g_frameAllocations = 0;
+        allocationCount::reset();
+        allocationCount::reset(allocationCount::WHOLE);
         size_t frames = 0;
         for (auto _ : state)
         {
-            t_countingFrame = true;
+            allocationCount::setCounting(true, allocationCount::WHOLE);
             app.frames(1);
-            t_countingFrame = false;
+            allocationCount::setCounting(false, allocationCount::WHOLE);
             ++frames;
         }
         state.counters["draw calls/frame"] = double(engine->mWindow->getStatistics().batchCount);
         state.counters["sprite batches/frame"] = double(sprites.getBatches().size());
-        state.counters["sprite allocs/frame"] = double(g_allocations) / double(frames);
-        state.counters["frame allocs/frame"] = double(g_frameAllocations) / double(frames);
+        state.counters["sprite allocs/frame"] = double(allocationCount::count()) / double(frames);
+        state.counters["frame allocs/frame"] = double(allocationCount::count(allocationCount::WHOLE)) / double(frames);
         engine->mLogic->removeSubLogic(&queue);
         engine->mSceneManager->removeRenderQueueListener(&countOff);
         engine->mSceneManager->removeRenderQueueListener(&countOn);

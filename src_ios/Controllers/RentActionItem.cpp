@@ -1,0 +1,11 @@
+#include "Controllers/RentActionItem.h"
+
+using namespace ruk;
+
+RentActionItem::RentActionItem() : ActionItem(AT_RENT)
+{
+}
+
+RentActionItem::RentActionItem(cUnitPtr unit) : ActionItem(AT_RENT), m_unit(unit)
+{
+}

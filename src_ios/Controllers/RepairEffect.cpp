@@ -1,0 +1,3 @@
+#include "Controllers/RepairEffect.h"
+
+RepairEffect::RepairEffect(cUnitPtr unit) : JournalAction(unit) { m_type = AT_REPAIR_EFFECT; }
