@@ -13,16 +13,6 @@ import struct
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "game")
-# The RAW images and the controls test screen's textures are the tests' own media.
-TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "data")
-
-
-def for_tests(draw):
-    """Runs a drawing function with its output going to the tests' media."""
-    global ROOT
-    ROOT, game = TESTS, ROOT
-    draw()
-    ROOT = game
 
 
 def write(name, data):
@@ -244,9 +234,9 @@ def menus():
 
 if __name__ == "__main__":
     atlas()
-    for_tests(raw_images)
+    raw_images()
     mask()
     backgrounds()
-    for_tests(controls)
+    controls()
     dialogs()
     menus()

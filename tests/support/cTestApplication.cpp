@@ -4,7 +4,6 @@
 #include <OgreRenderWindow.h>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 void cTestDelegate::onInit()
@@ -34,10 +33,7 @@ const ruk::String& cTestDelegate::getDataDirName()
 
 ruk::tStringVectorPtr cTestDelegate::getResourceArchives()
 {
-    // The tests' own media, as a folder named from the game-data folder.
-    const std::string tests = std::filesystem::relative(RUK_TEST_SOURCE_DIR "/tests/data",
-                                                        std::filesystem::absolute(getDataDirName()));
-    return std::make_shared<ruk::tStringVector>(ruk::tStringVector{"data.pack", tests});
+    return std::make_shared<ruk::tStringVector>(ruk::tStringVector{"data.pack"});
 }
 
 const ruk::String& cTestDelegate::getApplicationId()

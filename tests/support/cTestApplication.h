@@ -13,7 +13,7 @@ class cApplication;
 class cEngine;
 }
 
-// The delegate of a test run: the engine and game packs with the tests' own media, its own application id, debug
+// The delegate of a test run: the engine and game packs, its own application id, debug
 // mode as asked, and hooks for what the game would do at start and shut-down.
 class cTestDelegate : public ruk::iApplicationDelegate
 {

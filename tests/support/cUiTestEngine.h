@@ -8,7 +8,7 @@ class cComponentUI;
 }
 
 // A live engine in its test window with the UI component installed and the shipped
-// resource groups and the tests' own declared; the groups it is given are loaded. Stopped when it goes away.
+// resource groups declared; the groups it is given are loaded. Stopped when it goes away.
 class cUiTestEngine
 {
 public:

@@ -9,7 +9,7 @@
 
 namespace
 {
-// The resource manager over the shipped game data and the tests' own media, with OpenGL rendering.
+// The resource manager over the shipped game data, with OpenGL rendering.
 class ShippedMedia : public ::testing::Test
 {
 protected:
@@ -19,8 +19,6 @@ protected:
         m_root.loadImageCodecs();
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation("Data/data.pack", "Zip",
                                                                        ruk::RESOURCE_GROUP_GAME_DATA, true);
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(RUK_TEST_SOURCE_DIR "/tests/data",
-                                                                       "FileSystem", ruk::RESOURCE_GROUP_GAME_DATA);
         m_manager = std::make_unique<ruk::cResourceManager>();
         m_manager->initialize();
     }
@@ -47,7 +45,7 @@ bool near(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
     return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
 }
 
-// Every pixel layout of the tests' RAW images becomes a texture that shows its four
+// Every pixel layout of the shipped RAW images becomes a texture that shows its four
 // quarters: red, green, blue and (where the layout has alpha) transparent white.
 TEST_F(ShippedMedia, RAWImagesOfEveryLayoutBecomeTextures)
 {
@@ -90,7 +88,7 @@ TEST_F(ShippedMedia, GroupsOfTheResourceFileLoadAndUnload)
     m_manager->loadResourceGroup("common");
     m_manager->loadResourceGroup("mainmenu");
     for (const char* name : {"textures/ui_atlas.png", "textures/button_round.png", "textures/menu_back.png",
-                             "textures/menu/plate.png"})
+                             "textures/quarters_r5g6b5.rawimage"})
         EXPECT_TRUE(isTextureLoaded(name)) << name;
 
     // The round button is in both groups: it stays while "common" is loaded.
