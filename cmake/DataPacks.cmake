@@ -1,12 +1,14 @@
 # Packs the data tree into the archives that start-up loads from the game-data folder "Data":
-#   data/engine -> Data/engine.pack, data/game -> Data/data.pack, data/sounds -> Data/sounds.pack
+#   data/engine -> Data/engine.pack, data/game and the pictures rendered from data/art/game
+#   -> Data/data.pack, data/sounds -> Data/sounds.pack
 # and copies data/splash to the folder "splash" beside "Data".
 set(RUK_DATA_OUT ${CMAKE_BINARY_DIR}/Data)
 
-# ruk_pack_folder(FOLDER PACK [EXTRA files...]): the extra files (taken from Debian
-# packages) are packed at the archive's top level beside the folder's content.
+# ruk_pack_folder(FOLDER PACK [EXTRA files...] [TREE folder stamp]): the extra files (taken
+# from Debian packages) are packed at the archive's top level beside the folder's content;
+# the tree (build output, made by the command whose output is the stamp) is merged into it.
 function(ruk_pack_folder folder pack)
-  cmake_parse_arguments(ARG "" "" "EXTRA" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXTRA;TREE" ${ARGN})
   set(src ${CMAKE_SOURCE_DIR}/data/${folder})
   set(stage ${CMAKE_BINARY_DIR}/pack_stage/${folder})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${src}/*)
@@ -15,14 +17,22 @@ function(ruk_pack_folder folder pack)
   if(ARG_EXTRA)
     set(copy_extra COMMAND ${CMAKE_COMMAND} -E copy ${ARG_EXTRA} ${stage})
   endif()
+  set(copy_tree "")
+  set(tree_stamp "")
+  if(ARG_TREE)
+    list(GET ARG_TREE 0 tree)
+    list(GET ARG_TREE 1 tree_stamp)
+    set(copy_tree COMMAND ${CMAKE_COMMAND} -E copy_directory ${tree} ${stage})
+  endif()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E remove_directory ${stage}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${src} ${stage}
     ${copy_extra}
+    ${copy_tree}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${RUK_DATA_OUT}
     COMMAND ${CMAKE_COMMAND} -E remove -f ${out}
     COMMAND ${CMAKE_COMMAND} -E chdir ${stage} ${CMAKE_COMMAND} -E tar cf ${out} --format=zip .
-    DEPENDS ${files} ${ARG_EXTRA}
+    DEPENDS ${files} ${ARG_EXTRA} ${tree_stamp}
     COMMENT "Packing ${pack}")
   set(RUK_PACKS ${RUK_PACKS} ${out} PARENT_SCOPE)
 endfunction()
@@ -47,12 +57,35 @@ foreach(source ${RUK_MODEL_SOURCES})
   list(APPEND RUK_MODELS ${model})
 endforeach()
 
+# The pictures, drawn as SVG in data/art/game and rendered at build time into the tree
+# that data.pack merges (packages librsvg2-bin and python3-pil); then every button caption
+# of the layouts is checked for a readable contrast against its pictures. Debian's own
+# python3, where python3-pil lives, rather than another one first on the PATH.
+find_program(RUK_RSVG rsvg-convert REQUIRED)
+find_program(RUK_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+file(GLOB_RECURSE RUK_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/art/game/*)
+set(RUK_ART_OUT ${CMAKE_BINARY_DIR}/art/game)
+set(RUK_ART_STAMP ${CMAKE_BINARY_DIR}/art/game.stamp)
+set(RUK_ART_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/render-art.py)
+set(RUK_ATLASES ${CMAKE_SOURCE_DIR}/data/game/common/atlases.xml)
+set(RUK_CONTRAST_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/check-contrast.py)
+file(GLOB RUK_LAYOUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/game/UI/*.xml)
+add_custom_command(OUTPUT ${RUK_ART_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E remove_directory ${RUK_ART_OUT}
+  COMMAND ${RUK_SYSTEM_PYTHON} ${RUK_ART_SCRIPT} ${CMAKE_SOURCE_DIR}/data/art/game ${RUK_ART_OUT}
+          --atlases ${RUK_ATLASES} --rsvg ${RUK_RSVG}
+  COMMAND ${RUK_SYSTEM_PYTHON} ${RUK_CONTRAST_SCRIPT} ${RUK_ART_OUT} ${CMAKE_SOURCE_DIR}/data/game/UI ${RUK_ATLASES}
+  COMMAND ${CMAKE_COMMAND} -E touch ${RUK_ART_STAMP}
+  DEPENDS ${RUK_ART_SOURCES} ${RUK_ART_SCRIPT} ${RUK_ATLASES} ${RUK_CONTRAST_SCRIPT} ${RUK_LAYOUTS}
+  COMMENT "Rendering the pictures")
+
 ruk_pack_folder(engine engine.pack EXTRA ${RUK_DEBUG_FONT})
 # The fonts of the game's texts (package fonts-dejavu-core).
 find_file(RUK_TEXT_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 find_file(RUK_TEXT_BOLD_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 
-ruk_pack_folder(game data.pack EXTRA ${RUK_MODELS} ${RUK_TEXT_FONT} ${RUK_TEXT_BOLD_FONT})
+ruk_pack_folder(game data.pack EXTRA ${RUK_MODELS} ${RUK_TEXT_FONT} ${RUK_TEXT_BOLD_FONT}
+  TREE ${RUK_ART_OUT} ${RUK_ART_STAMP})
 ruk_pack_folder(sounds sounds.pack)
 
 file(GLOB_RECURSE RUK_SPLASH_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/splash/*)

@@ -46,15 +46,19 @@ def mesh():
            'operationtype="triangle_list">',
            '      <faces count="%d">' % len(faces)]
     out += ['        <face v1="%d" v2="%d" v3="%d"/>' % f for f in faces]
+    # Positions and normals in a buffer of their own: skinning on the CPU replaces that
+    # buffer with the animated copy, so texture coordinates sharing it would be lost.
     out += ['      </faces>', '      <geometry vertexcount="%d">' % len(vertices),
-            '        <vertexbuffer positions="true" normals="true" texture_coords="1" '
-            'texture_coord_dimensions_0="2">']
+            '        <vertexbuffer positions="true" normals="true">']
     for x, y, u, v in vertices:
         out += ['          <vertex>',
                 '            <position x="%g" y="%g" z="0"/>' % (x, y),
                 '            <normal x="0" y="0" z="1"/>',
-                '            <texcoord u="%g" v="%g"/>' % (u, v),
                 '          </vertex>']
+    out += ['        </vertexbuffer>',
+            '        <vertexbuffer texture_coords="1" texture_coord_dimensions_0="2">']
+    for x, y, u, v in vertices:
+        out += ['          <vertex>', '            <texcoord u="%g" v="%g"/>' % (u, v), '          </vertex>']
     out += ['        </vertexbuffer>', '      </geometry>', '      <boneassignments>']
     for index, (x, y, u, v) in enumerate(vertices):
         for bone, weight in weights(y):

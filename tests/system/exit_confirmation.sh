@@ -12,7 +12,6 @@ skip_logos "$LOG"
 create_player "$LOG" Tess
 sleep 1
 
-shot() { import -window "$(game_window)" "$WORK/$1.png" || fail "no screenshot $1"; }
 # level NAME X Y: the grey level (0..255) of a pixel of a screenshot.
 level() { convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.intensity)]" info:; }
 

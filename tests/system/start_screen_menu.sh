@@ -2,19 +2,10 @@
 # each short, then the new-profile dialog; a typed name and Return bring the main menu
 # with that name, and the profile registry names the player. A second start with the
 # same folder goes from the logos straight to the main menu, where Escape brings up the
-# exit question.
+# exit question. The logos, the dialog, the menu (as it is and with a hovered button)
+# and the exit question look like their reference images.
 source "$(dirname "$0")/lib/common.sh"
 
-shot() { import -window "$(game_window)" "$WORK/$1.png" || fail "no screenshot $1"; }
-# colour_of NAME X Y: green, orange, blue, plate or other, by the pixel's channels.
-colour_of() {
-  local r g b
-  read -r r g b < <(rgb "$WORK/$1.png" "$2" "$3")
-  if [ "$g" -gt $((r + 50)) ] && [ "$g" -gt $((b + 30)) ]; then echo green
-  elif [ "$r" -gt $((g + 50)) ] && [ "$r" -gt $((b + 80)) ]; then echo orange
-  elif [ "$b" -gt $((r + 80)) ] && [ "$b" -gt $((g + 40)) ]; then echo blue
-  else echo "other ($r $g $b)"; fi
-}
 # dark_pixels NAME X0 Y0 WIDTH HEIGHT: pixels darker than the plates in the box (text).
 dark_pixels() {
   convert "$WORK/$1.png" -crop "$4x$5+$2+$3" -colorspace Gray -threshold 45% -negate -format "%[fx:int(mean*w*h+0.5)]" info:
@@ -25,29 +16,30 @@ LOG="$WORK/player/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 sleep 1.5
 shot logo1
-[ "$(colour_of logo1 100 100)" = green ] || fail "the first logo is not shown: $(colour_of logo1 100 100)"
 
 press_key space
 sleep 1.5
 shot logo2
-[ "$(colour_of logo2 100 100)" = orange ] || fail "a key did not bring the second logo: $(colour_of logo2 100 100)"
 
 press_key space
 sleep 1.5
 shot logo3
-[ "$(colour_of logo3 100 100)" = blue ] || fail "a key did not bring the third logo: $(colour_of logo3 100 100)"
 
 press_key space
 wait_for_text "$LOG" "createMainMenu(): asking for the first player's name"
 sleep 1
 shot new_profile
-[ "$(dark_pixels new_profile 392 270 240 150)" -gt 0 ] || fail "no new-profile dialog with its texts"
 
 create_player "$LOG" Mira
+point_at 1000 20
 sleep 1
 shot menu
 # The menu's plate in the middle and the player's name on it.
 [ "$(dark_pixels menu 412 245 200 30)" -gt 20 ] || fail "no player's name on the main menu"
+# The pointer over "Play".
+point_at 512 330
+sleep 0.5
+shot menu_hover
 grep -q 'Mira' "$WORK/player/profiles/profiles.xml" || fail "profiles.xml does not name the player"
 
 press_key Escape
@@ -79,6 +71,14 @@ sleep 0.6
 shot question
 dimmed=$(convert "$WORK/question.png" -format "%[fx:int(255*p{50,50}.intensity)]" info:)
 [ $((dimmed * 10)) -lt $((back * 6)) ] || fail "Escape in the main menu brought no exit question ($dimmed vs $back)"
+# Compared only now: a comparison takes longer than a logo stays. The swaying stalks of
+# the menu's background are left out.
+for picture in logo1 logo2 logo3; do
+  match_reference "$picture"
+done
+for picture in new_profile menu menu_hover question; do
+  match_reference "$picture" 150,480,335,665 689,480,874,665
+done
 # shellcheck disable=SC2086
 click_at $YES_BUTTON
 wait_for_exit "$GAME_PID"

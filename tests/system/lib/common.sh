@@ -76,6 +76,18 @@ NO_BUTTON="592 450"
 
 game_window() { xdotool search --class "$WINDOW_CLASS" | head -n 1; }
 
+# shot NAME: a screenshot of the game's window into $WORK/NAME.png.
+shot() { import -window "$(game_window)" "$WORK/$1.png" || fail "no screenshot $1"; }
+
+# match_reference NAME [X0,Y0,X1,Y1 ...]: the screenshot $WORK/NAME.png looks like its
+# committed reference image outside the rectangles (lib/match-reference.sh); a failing
+# shot is kept in the build folder's "reference_failures".
+match_reference() {
+  local name=$1; shift
+  bash "$(dirname "${BASH_SOURCE[0]}")/match-reference.sh" "$WORK/$name.png" "$name" \
+    "$BUILD_DIR/reference_failures" "$@" || fail "$name does not look like its reference image"
+}
+
 # ask_to_close LOG: a close request from the window manager; returns once the exit
 # question is up and has faded in.
 ask_to_close() {

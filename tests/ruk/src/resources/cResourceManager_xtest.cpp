@@ -78,7 +78,7 @@ TEST_F(ShippedMedia, AtlasMembersYieldTheirAtlasTexture)
     EXPECT_EQ(cancel.atlasRect, ruk::cRect(64, 0, 56, 28));
     EXPECT_FLOAT_EQ(cancel.localRect.left, 0.125f);
     EXPECT_FLOAT_EQ(cancel.localRect.bottom, 0.125f);
-    EXPECT_EQ(m_manager->getTexture("textures/menu_back.png")->getHeight(), 48u);
+    EXPECT_EQ(m_manager->getTexture("textures/menu_back.png")->getHeight(), 768u);
 }
 
 TEST_F(ShippedMedia, GroupsOfTheResourceFileLoadAndUnload)

@@ -101,7 +101,7 @@ TEST_F(ButtonFaces, AtlasPieceFaceShowsThePieceAndFacesKeepTheElementsFrames)
 {
     cButton* button = load("AnimColumns='2' FramesCount='2' TexturePressed='" + std::string(CANCEL_PIECE) + "'");
     const ruk::cRect whole = button->getTextureRect();
-    EXPECT_EQ(whole, ruk::cRect(0, 0, 64, 48));
+    EXPECT_EQ(whole, ruk::cRect(0, 0, 1024, 768));
     move(100, 100);
     press(100, 100);
     EXPECT_EQ(button->getTextureName(), ATLAS);

@@ -59,7 +59,7 @@ TEST_F(NewProfile, ShippedLayoutStartsHiddenWithOkDisabledUntilTheOwnerShowsIt)
     EXPECT_FALSE(dialog->isEnabled());
     EXPECT_EQ(dialog->getType(), 7);
     EXPECT_FALSE(keyBound(dialog, cNewProfile::onKey));
-    EXPECT_EQ(dialog->getBacks().size(), 3u) << "the plate, the greeting and the question";
+    EXPECT_EQ(dialog->getBacks().size(), 4u) << "the plate, the name field, the greeting and the question";
 
     dialog->showTransparently();
     dialog->enable();

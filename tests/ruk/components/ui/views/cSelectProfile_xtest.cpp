@@ -1,4 +1,5 @@
 #include "dialogTestSupport.h"
+#include "support/referenceImage.h"
 #include "support/thrownDescription.h"
 #include "ui/views/cListBox.h"
 #include "ui/views/cMultilineText.h"
@@ -78,6 +79,18 @@ TEST_F(SelectProfile, OpensWithTheProfilesAndTheCurrentName)
     EXPECT_FALSE(shown(dialog->getConfirm()));
     EXPECT_EQ(dialog->getConfirm()->getText()->getText().asUTF8(), "Do you really want to delete this player?");
     EXPECT_EQ(thrownDescription([] { new cSelectProfile(false, false); }), "Object already exist.");
+}
+
+// As drawn in the window, once faded in: the game's title, the names in their field with
+// the scroll arrows hidden, the current name in the name field and the captioned buttons.
+TEST_F(SelectProfile, LooksLikeItsReferenceImage)
+{
+    makeProfiles({"Cleo", "Anna", "Bob"});
+    cSelectProfile* dialog = open();
+    ms_app->movePointer(4, 4);
+    ASSERT_TRUE(ms_app->runUntil([dialog] { return dialog->getRootAlpha() >= 1; }));
+    ms_app->frames(2);
+    EXPECT_EQ(differenceFromReference(ms_app->windowId(), "select_profile"), "");
 }
 
 TEST_F(SelectProfile, AnExistingNameOffersDeleteAndAChangedOneOffersCancel)

@@ -88,8 +88,8 @@ TEST_F(RealTextures, TextureLoadedAfterItWasAssignedFillsItsRectangleAndIsDrawn)
         picture.rebuilt();
         texture->load();
         EXPECT_TRUE(picture.isChanged());
-        EXPECT_EQ(picture.getTextureRect(), rectangleSetBefore ? cRect(16, 0, 16, 16) : cRect(0, 0, 64, 48));
-        EXPECT_EQ(picture.getImageSize(), rectangleSetBefore ? Vector2(0, 0) : Vector2(64, 48));
+        EXPECT_EQ(picture.getTextureRect(), rectangleSetBefore ? cRect(16, 0, 16, 16) : cRect(0, 0, 1024, 768));
+        EXPECT_EQ(picture.getImageSize(), rectangleSetBefore ? Vector2(0, 0) : Vector2(1024, 768));
     }
     textures.remove(name, RESOURCE_GROUP_GAME_DATA);
 }
