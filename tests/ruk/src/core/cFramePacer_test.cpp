@@ -16,9 +16,12 @@ milliseconds timeOf(cFramePacer& pacer)
 
 TEST(FramePacer, QuickFrameSleepsTheRestOfItsShare)
 {
+    const auto start = cFramePacer::tClock::now();
     cFramePacer pacer(20);
     std::this_thread::sleep_for(milliseconds(10));
-    EXPECT_GE(timeOf(pacer).count(), 39);
+    pacer.frameDone();
+    // However long the work's own sleep really took, the frame lasts its whole share.
+    EXPECT_GE(std::chrono::duration_cast<milliseconds>(cFramePacer::tClock::now() - start).count(), 49);
     // The next share starts when the frame ends.
     EXPECT_GE(timeOf(pacer).count(), 49);
 }

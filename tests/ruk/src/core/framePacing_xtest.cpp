@@ -42,8 +42,8 @@ public:
     double elapsed() const { return std::chrono::duration<double>(m_end - m_start).count(); }
     double framesPerSecond() const { return double(m_frameTimes.size() - 1) / elapsed(); }
 
-    static const size_t LATE_FRAME = 20;
-    static const int LATE_MS = 100;
+    static constexpr size_t LATE_FRAME = 20;
+    static constexpr int LATE_MS = 100;
     std::vector<Float> m_frameTimes;
 
 private:
