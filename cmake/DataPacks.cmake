@@ -63,21 +63,38 @@ endforeach()
 # python3, where python3-pil lives, rather than another one first on the PATH.
 find_program(RUK_RSVG rsvg-convert REQUIRED)
 find_program(RUK_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-file(GLOB_RECURSE RUK_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/art/game/*)
+
+# ruk_render_art(SOURCE OUTPUT STAMP [ATLASES file] [AFTER command...] [DEPENDS files...]):
+# renders the SVG tree SOURCE into OUTPUT, then runs the AFTER command on the result.
+set(RUK_ART_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/render-art.py)
+function(ruk_render_art source output stamp)
+  cmake_parse_arguments(ARG "" "ATLASES" "AFTER;DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*)
+  set(atlases "")
+  if(ARG_ATLASES)
+    set(atlases --atlases ${ARG_ATLASES})
+  endif()
+  set(after "")
+  if(ARG_AFTER)
+    set(after COMMAND ${ARG_AFTER})
+  endif()
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E remove_directory ${output}
+    COMMAND ${RUK_SYSTEM_PYTHON} ${RUK_ART_SCRIPT} ${source} ${output} ${atlases} --rsvg ${RUK_RSVG}
+    ${after}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${RUK_ART_SCRIPT} ${ARG_ATLASES} ${ARG_DEPENDS}
+    COMMENT "Rendering the pictures of ${source}")
+endfunction()
+
 set(RUK_ART_OUT ${CMAKE_BINARY_DIR}/art/game)
 set(RUK_ART_STAMP ${CMAKE_BINARY_DIR}/art/game.stamp)
-set(RUK_ART_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/render-art.py)
 set(RUK_ATLASES ${CMAKE_SOURCE_DIR}/data/game/common/atlases.xml)
 set(RUK_CONTRAST_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/check-contrast.py)
 file(GLOB RUK_LAYOUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/game/UI/*.xml)
-add_custom_command(OUTPUT ${RUK_ART_STAMP}
-  COMMAND ${CMAKE_COMMAND} -E remove_directory ${RUK_ART_OUT}
-  COMMAND ${RUK_SYSTEM_PYTHON} ${RUK_ART_SCRIPT} ${CMAKE_SOURCE_DIR}/data/art/game ${RUK_ART_OUT}
-          --atlases ${RUK_ATLASES} --rsvg ${RUK_RSVG}
-  COMMAND ${RUK_SYSTEM_PYTHON} ${RUK_CONTRAST_SCRIPT} ${RUK_ART_OUT} ${CMAKE_SOURCE_DIR}/data/game/UI ${RUK_ATLASES}
-  COMMAND ${CMAKE_COMMAND} -E touch ${RUK_ART_STAMP}
-  DEPENDS ${RUK_ART_SOURCES} ${RUK_ART_SCRIPT} ${RUK_ATLASES} ${RUK_CONTRAST_SCRIPT} ${RUK_LAYOUTS}
-  COMMENT "Rendering the pictures")
+ruk_render_art(${CMAKE_SOURCE_DIR}/data/art/game ${RUK_ART_OUT} ${RUK_ART_STAMP} ATLASES ${RUK_ATLASES}
+  AFTER ${RUK_SYSTEM_PYTHON} ${RUK_CONTRAST_SCRIPT} ${RUK_ART_OUT} ${CMAKE_SOURCE_DIR}/data/game/UI ${RUK_ATLASES}
+  DEPENDS ${RUK_CONTRAST_SCRIPT} ${RUK_LAYOUTS})
 
 ruk_pack_folder(engine engine.pack EXTRA ${RUK_DEBUG_FONT})
 # The fonts of the game's texts (package fonts-dejavu-core).

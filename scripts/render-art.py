@@ -2,7 +2,7 @@
 """Renders the game's pictures from their SVG sources into a folder tree that the build
 packs beside the rest of the data.
 
-    render-art.py SOURCE OUTPUT --atlases ATLASES.xml [--rsvg rsvg-convert]
+    render-art.py SOURCE OUTPUT [--atlases ATLASES.xml] [--rsvg rsvg-convert]
 
 Every "NAME.svg" below SOURCE becomes "NAME.png" at the same place below OUTPUT, drawn
 at the size the SVG declares (rsvg-convert, package librsvg2-bin). Beside that:
@@ -99,6 +99,8 @@ def numbers(text, count, what):
 def atlas_members(atlases):
     """Atlas name -> [(member name, atlasRect, localRect, localSize)]."""
     atlases_of = {}
+    if not atlases:
+        return atlases_of
     for texture in ElementTree.parse(atlases).getroot():
         name, atlas = texture.get("name"), texture.get("atlasName")
         if not name or not atlas:
@@ -194,7 +196,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("source")
     parser.add_argument("output")
-    parser.add_argument("--atlases", required=True)
+    parser.add_argument("--atlases")
     parser.add_argument("--rsvg", default="rsvg-convert")
     args = parser.parse_args()
     try:

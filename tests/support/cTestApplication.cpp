@@ -33,7 +33,8 @@ const ruk::String& cTestDelegate::getDataDirName()
 
 ruk::tStringVectorPtr cTestDelegate::getResourceArchives()
 {
-    return std::make_shared<ruk::tStringVector>(ruk::tStringVector{"data.pack"});
+    // The tests' own media lie in "TestData" beside the game-data folder.
+    return std::make_shared<ruk::tStringVector>(ruk::tStringVector{"data.pack", "../TestData"});
 }
 
 const ruk::String& cTestDelegate::getApplicationId()

@@ -8,6 +8,7 @@ cUiTestEngine::cUiTestEngine(std::initializer_list<const char*> groups) : m_app(
     ruk::cEngine::getSingletonPtr()->installComponent(m_ui);
     ruk::iResourceManager* resources = ruk::iResourceManager::getSingletonPtr();
     resources->loadResourceGroupFromXml("common/resources.xml");
+    resources->loadResourceGroupFromXml("common/test_resources.xml");
     for (const char* group : groups)
         resources->loadResourceGroup(group);
 }

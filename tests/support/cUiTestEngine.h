@@ -7,8 +7,8 @@ namespace ruk
 class cComponentUI;
 }
 
-// A live engine in its test window with the UI component installed and the shipped
-// resource groups declared; the groups it is given are loaded. Stopped when it goes away.
+// A live engine in its test window with the UI component installed, the shipped and the
+// tests' own resource groups declared; the groups it is given are loaded. Stopped when it goes away.
 class cUiTestEngine
 {
 public:

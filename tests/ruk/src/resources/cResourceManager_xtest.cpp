@@ -9,7 +9,7 @@
 
 namespace
 {
-// The resource manager over the shipped game data, with OpenGL rendering.
+// The resource manager over the shipped game data and the tests' own media, with OpenGL rendering.
 class ShippedMedia : public ::testing::Test
 {
 protected:
@@ -18,6 +18,8 @@ protected:
         m_root.openWindow();
         m_root.loadImageCodecs();
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation("Data/data.pack", "Zip",
+                                                                       ruk::RESOURCE_GROUP_GAME_DATA, true);
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation("TestData", "FileSystem",
                                                                        ruk::RESOURCE_GROUP_GAME_DATA, true);
         m_manager = std::make_unique<ruk::cResourceManager>();
         m_manager->initialize();
@@ -45,7 +47,7 @@ bool near(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
     return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
 }
 
-// Every pixel layout of the shipped RAW images becomes a texture that shows its four
+// Every pixel layout of the tests' RAW images becomes a texture that shows its four
 // quarters: red, green, blue and (where the layout has alpha) transparent white.
 TEST_F(ShippedMedia, RAWImagesOfEveryLayoutBecomeTextures)
 {
@@ -87,9 +89,10 @@ TEST_F(ShippedMedia, GroupsOfTheResourceFileLoadAndUnload)
     EXPECT_FALSE(m_log.contains("Warning:"));
     m_manager->loadResourceGroup("common");
     m_manager->loadResourceGroup("mainmenu");
-    for (const char* name : {"textures/ui_atlas.png", "textures/button_round.png", "textures/menu_back.png",
-                             "textures/quarters_r5g6b5.rawimage"})
+    for (const char* name : {"textures/ui_atlas.png", "textures/button_round.png", "textures/menu_back.png"})
         EXPECT_TRUE(isTextureLoaded(name)) << name;
+    // The game's groups hold only what the game shows, none of the tests' media.
+    EXPECT_FALSE(isTextureLoaded("textures/quarters_r5g6b5.rawimage"));
 
     // The round button is in both groups: it stays while "common" is loaded.
     m_manager->unloadResourceGroup("mainmenu");
