@@ -96,6 +96,19 @@ Bool cFileManager::removeFile(const String& path)
     return false;
 }
 
+Bool cFileManager::renameFile(const String& path, const String& newPath)
+{
+    const String from = slashes(path), to = slashes(newPath);
+    if (fileExists(to))
+        return false;
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!error)
+        return true;
+    logError("can't rename '" + from + "' to '" + to + "': " + error.message());
+    return false;
+}
+
 Bool cFileManager::fileExists(const String& path)
 {
     struct stat status;

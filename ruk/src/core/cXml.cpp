@@ -255,6 +255,7 @@ Bool cXml::parseText(const String& document, const String& rawText, TiXmlEncodin
     const String text = normaliseText(rawText);
     clear();
     m_document = document;
+    m_rootName.clear();
     m_text = decodeUtf8(document);
     TiXmlDocument parsed(document.c_str());
     parsed.Parse(text.c_str(), nullptr, encoding);
@@ -273,6 +274,7 @@ Bool cXml::parseText(const String& document, const String& rawText, TiXmlEncodin
             *error = message;
         return false;
     }
+    m_rootName = root->Value();
     build(root, document);
     return true;
 }
