@@ -16,6 +16,7 @@
 #include "debug/cEngineDebug.h"
 #include "input/cInputManager.h"
 #include "resources/cResourceManager.h"
+#include "resources/textureLimit.h"
 #include "ogre/cWindowEvents.h"
 #include "ogre/x11Window.h"
 #include "sound/cSoundManager.h"
@@ -131,6 +132,7 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     mRoot->setRenderSystem(mRoot->getAvailableRenderers().front());
 
     createRenderWindow(pairs);
+    readLargestTextureSide();
     timer.step("render window");
 
     mInputManager = new cInputManager();
