@@ -184,6 +184,18 @@ const String& iXml::getDocumentName()
     return unknown;
 }
 
+String iXml::getElementName() { return String(); }
+
+String cXml::getElementName()
+{
+    if (!m_parent)
+        return m_rootName;
+    for (const auto& child : m_parent->m_children)
+        if (child.second == this)
+            return child.first;
+    return String();
+}
+
 const String& cXml::getDocumentName()
 {
     const cXml* root = this;

@@ -47,6 +47,7 @@ public:
     UInt getSize() override;
     Bool release() override;
     const String& getDocumentName() override;
+    String getElementName() override;
 
     // Appends each child of that name whose attributes hold every given name with
     // exactly the given value; returns how many were appended.
