@@ -15,9 +15,7 @@ namespace
 {
 String slashes(const String& path)
 {
-    String result = path;
-    Ogre::StringUtil::replaceAll(result, "\\", "/");
-    return result;
+    return Ogre::StringUtil::replaceAll(path, "\\", "/");
 }
 
 }

@@ -44,7 +44,7 @@ String makeWritableDir(const String& sharedDir)
 {
     String dir = sharedDir.size() && sharedDir[0] == '/' ? sharedDir
                                                            : String(getWritableDir().asUTF8()) + "/" + sharedDir;
-    Ogre::StringUtil::replaceAll(dir, "\\", "/");
+    dir = Ogre::StringUtil::replaceAll(dir, "\\", "/");
     if (dir.empty() || dir.back() != '/')
         dir += "/";
     return dir;
