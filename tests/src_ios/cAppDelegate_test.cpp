@@ -1,4 +1,6 @@
 #include "UI/cFadeScreen.h"
+#include "core/cProfile.h"
+#include "core/cEngine.h"
 #include "cAppDelegate.h"
 #include "support/cFakeStrings.h"
 #include "support/cLogCapture.h"
@@ -10,6 +12,7 @@
 #include "ui/views/cPicture.h"
 #include "utils/cTime.h"
 #include <gtest/gtest.h>
+#include <filesystem>
 
 namespace
 {
@@ -98,5 +101,50 @@ TEST_F(AppDelegateExit, DecliningWithoutActiveViewLeavesNoDarkening)
     escape();
     EXPECT_FALSE(m_delegate.m_exitDialogShown);
     EXPECT_FALSE(m_fade->isVisible());
+}
+
+// What shut-down keeps of the player: the current profile is saved whatever its name,
+// the editor's among them, and a link that can't be read stops none of the tear-down.
+class AppDelegateShutdown : public ::testing::Test
+{
+protected:
+    // The writable folder comes first, the game data's folder second.
+    AppDelegateShutdown() : m_data(2)
+    {
+        m_data.index();
+        m_engine.mWritableDir = m_data.folder(0);
+        cProfile::clearProperties();
+    }
+    ~AppDelegateShutdown() override
+    {
+        delete cProfile::getSingletonPtr();
+        cProfile::clearProperties();
+    }
+
+    cLogCapture m_log;
+    cResourceTestRoot m_data;
+    cEngine m_engine;
+    cAppDelegate m_delegate;
+};
+
+TEST_F(AppDelegateShutdown, TheEditorsProfileIsSavedAndKept)
+{
+    new cProfile(UTFString("Editor_profile"));
+    cProfile::setInt("Level", 3);
+    m_delegate.onShutdown();
+    EXPECT_EQ(cProfile::getSingletonPtr(), nullptr);
+    new cProfile(UTFString("Editor_profile"));
+    EXPECT_EQ(cProfile::getSingletonPtr()->getProfileID(), "00000001");
+    EXPECT_EQ(cProfile::getInt("Level"), 3);
+}
+
+TEST_F(AppDelegateShutdown, ALinkThatCannotBeReadIsReportedAndTheTearDownGoesOn)
+{
+    // The link file is there but can't be opened: it points nowhere.
+    std::filesystem::create_symlink(m_data.folder(1) + "absent.url", m_data.folder(1) + "play.url");
+    new cProfile(UTFString("Anna"));
+    m_delegate.onShutdown();
+    EXPECT_EQ(m_log.count("Warning: can't open the link of play.url"), 1u);
+    EXPECT_EQ(cProfile::getSingletonPtr(), nullptr) << "the profile was still saved and released";
 }
 }

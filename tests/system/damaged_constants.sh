@@ -22,4 +22,9 @@ grep -qF "Error: the constants file 'common/constants.xml' is damaged; every con
   || fail "the fallback is not logged"
 grep -qF "Can't get property 'window_title' from section 'game' set it to default" "$LOG" \
   || fail "the defaults were not used"
+# Every constant read at start-up is missing, and each is reported exactly once.
+for name in vsync_interval color_depth depth_buffer outer_dimension default_mip_maps back_color; do
+  count=$(grep -cF "Can't get property '$name' from section 'graph' set it to default" "$LOG")
+  [ "$count" = 1 ] || fail "the missing constant $name is reported $count times"
+done
 echo "damaged_constants: ok"

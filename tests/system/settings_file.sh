@@ -40,4 +40,17 @@ grep -qF "Error: Error while parsing '$SAVED' xml:" "$LOG" || fail "the parse er
 grep -qF "Error: the saved settings '$SAVED' are damaged; the default settings are used" "$LOG" \
   || fail "the fallback is not logged"
 [ "$(cat "$SAVED")" = "$expected" ] || fail "the damaged file was not replaced by sound settings"
+
+# Well-formed but unusable values: each is replaced by its default, named in a warning,
+# and the corrected settings are saved.
+for graph in 'resolution="0 0"' 'resolution="-5 99999" full_screen="maybe" fsaa="4000000000"'; do
+  printf '<?xml version="1.0" encoding="UTF-8"?><main><graph %s /><sound music_volume="250" /></main>' "$graph" > "$SAVED"
+  run_once 1024x768
+  grep -qF "Warning: the setting 'music_volume' of section 'sound' is '250', which can't be used; it is set to 50" "$LOG" \
+    || fail "the volume is not reported"
+  for key in $(echo "$graph" | grep -o '[a-z_]*='); do
+    grep -qF "Warning: the setting '${key%=}' of section 'graph'" "$LOG" || fail "${key%=} is not reported"
+  done
+  [ "$(cat "$SAVED")" = "$expected" ] || fail "the unusable settings were not saved corrected: $(cat "$SAVED")"
+done
 echo "settings_file: ok"

@@ -16,6 +16,7 @@
 #include "debug/cEngineDebug.h"
 #include "input/cInputManager.h"
 #include "resources/cResourceManager.h"
+#include "resources/textureLimit.h"
 #include "ogre/cWindowEvents.h"
 #include "ogre/x11Window.h"
 #include "sound/cSoundManager.h"
@@ -36,6 +37,22 @@ cStaticPluginLoader* g_pluginLoader = nullptr;
 
 const char* boolText(Bool value) { return value ? "true" : "false"; }
 
+// The smallest client size the window may take.
+const Int MIN_WINDOW_SIDE = 100;
+// The most samples per pixel any render system offers for anti-aliasing.
+const UInt MAX_FSAA = 16;
+
+Bool anyValue(Bool) { return true; }
+
+// A windowed client size of whole pixels that the monitor can show.
+Bool isWindowSize(const Vector2& size, const Vector2& monitor)
+{
+    auto side = [](Float length, Float limit) {
+        return length >= MIN_WINDOW_SIDE && length <= limit && length == Float(Int(length));
+    };
+    return side(size.x, monitor.x) && side(size.y, monitor.y);
+}
+
 Bool isZipName(const String& path)
 {
     String lower = path;
@@ -48,7 +65,7 @@ cEngine::cEngine()
     : mRoot(nullptr), mWindow(nullptr), mViewport(nullptr), mSceneManager(nullptr), mCamera(nullptr),
       mLogic(nullptr), mXmlManager(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mResourceManager(nullptr),
       mStringManager(nullptr), mInputManager(nullptr), mFileManager(nullptr), mSoundManager(nullptr),
-      mSettings(nullptr), mWindowSize(1024, 768), mEngineDebug(nullptr)
+      mSettings(nullptr), mWindowSize(1024, 768), mEngineDebug(nullptr), mDefaultMipMaps(0)
 {
 }
 
@@ -115,6 +132,7 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     mRoot->setRenderSystem(mRoot->getAvailableRenderers().front());
 
     createRenderWindow(pairs);
+    readLargestTextureSide();
     timer.step("render window");
 
     mInputManager = new cInputManager();
@@ -163,9 +181,7 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
 
     installHelpers();
 
-    UInt defaultMipMaps = 0;
-    readConstant("graph", "default_mip_maps", defaultMipMaps);
-    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(defaultMipMaps);
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(mDefaultMipMaps);
 
     mRoot->getRenderSystem()->_initRenderTargets();
     mRoot->clearEventTimes();
@@ -208,17 +224,18 @@ void cEngine::loadConfiguration()
 
 void cEngine::createRenderWindow(const Ogre::NameValuePairList& pairs)
 {
-    UInt vsyncInterval = 1, colorDepth = 32, defaultMipMaps = 0, fsaa = 0;
+    UInt vsyncInterval = 1, colorDepth = 32, fsaa = 0;
     Bool depthBuffer = true, outerDimension = false, vsync = true, fullScreen = false;
     readConstant("graph", "vsync_interval", vsyncInterval);
     readConstant("graph", "color_depth", colorDepth);
     readConstant("graph", "depth_buffer", depthBuffer);
     readConstant("graph", "outer_dimension", outerDimension);
-    readConstant("graph", "default_mip_maps", defaultMipMaps);
-    readSetting("graph", "vsync", vsync);
-    readSetting("graph", "fsaa", fsaa);
-    readSetting("graph", "resolution", mWindowSize);
-    readSetting("graph", "full_screen", fullScreen);
+    readConstant("graph", "default_mip_maps", mDefaultMipMaps);
+    const Vector2 monitor = getMonitorSize();
+    readSetting("graph", "vsync", vsync, anyValue);
+    readSetting("graph", "fsaa", fsaa, [](UInt samples) { return samples <= MAX_FSAA; });
+    readSetting("graph", "resolution", mWindowSize, [&](const Vector2& size) { return isWindowSize(size, monitor); });
+    readSetting("graph", "full_screen", fullScreen, anyValue);
     UTFString title = String("RUK: Engine");
     readConstant("game", "window_title", title);
 
@@ -236,12 +253,12 @@ void cEngine::createRenderWindow(const Ogre::NameValuePairList& pairs)
 
     mRoot->initialise(false, "OGRE Render Window", "");
     const Bool full = !fitsMonitor() || fullScreen;
-    const Vector2 size = full ? getMonitorSize() : mWindowSize;
+    const Vector2 size = full ? monitor : mWindowSize;
     mWindow = mRoot->createRenderWindow(title.asUTF8(), unsigned(size.x), unsigned(size.y), full, &creation);
     if (!mWindow)
         OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, "Can't create render window", "cApplication::initialize()");
     x11Window::setClass(mWindow, creation["wndClassName"]);
-    x11Window::setMinimumSize(mWindow, 100, 100);
+    x11Window::setMinimumSize(mWindow, MIN_WINDOW_SIDE, MIN_WINDOW_SIDE);
     cWindowEvents::watchWindow(mWindow);
     setWindowTitle(title);
     setWindowIcon(application->getIconId());

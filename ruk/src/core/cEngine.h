@@ -3,6 +3,7 @@
 #include "core/sVersion.h"
 #include "core/iConstants.h"
 #include "core/iSettings.h"
+#include "core/usableSetting.h"
 #include "core/log.h"
 #include "utils/cSingleton.h"
 #include <OgreCommon.h>
@@ -71,11 +72,13 @@ public:
         if (!constants || !constants->getPropertyT(section, name, value))
             logMissingProperty(section, name);
     }
-    template <class T>
-    static void readSetting(const String& section, const String& name, T& value)
+    // A setting the engine must be able to use: a text that does not parse or a value
+    // `usable` refuses is replaced by the default (see readUsableSetting).
+    template <class T, class Usable>
+    static void readSetting(const String& section, const String& name, T& value, Usable usable)
     {
         iSettings* settings = iSettings::getSingletonPtr();
-        if (!settings || !settings->getPropertyT(section, name, value))
+        if (!settings || !readUsableSetting(*settings, section, name, value, usable))
             logMissingProperty(section, name);
     }
 
@@ -103,6 +106,8 @@ public:
 
 private:
     static void logMissingProperty(const String& section, const String& name);
+    // Read with the window's properties, applied once the helpers are installed.
+    UInt mDefaultMipMaps;
     void createRenderWindow(const Ogre::NameValuePairList& params);
     void addResourceLocations(const Ogre::NameValuePairList& params);
     void loadConfiguration();

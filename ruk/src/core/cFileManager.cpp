@@ -15,9 +15,7 @@ namespace
 {
 String slashes(const String& path)
 {
-    String result = path;
-    Ogre::StringUtil::replaceAll(result, "\\", "/");
-    return result;
+    return Ogre::StringUtil::replaceAll(path, "\\", "/");
 }
 
 }
@@ -93,6 +91,19 @@ Bool cFileManager::removeFile(const String& path)
     if (fs::remove(name, error) || !error)
         return true;
     logError("can't remove '" + name + "': " + error.message());
+    return false;
+}
+
+Bool cFileManager::renameFile(const String& path, const String& newPath)
+{
+    const String from = slashes(path), to = slashes(newPath);
+    if (fileExists(to))
+        return false;
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!error)
+        return true;
+    logError("can't rename '" + from + "' to '" + to + "': " + error.message());
     return false;
 }
 

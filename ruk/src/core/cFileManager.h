@@ -17,6 +17,7 @@ public:
     Ogre::DataStreamPtr createFile(const String& path, Bool binary) override;
     Bool removeFile(const String& path) override;
     Bool fileExists(const String& path) override;
+    Bool renameFile(const String& path, const String& newPath) override;
     void syncFolder(const String& path, Bool recursive) override;
     Bool createDirectory(const String& path) override;
 

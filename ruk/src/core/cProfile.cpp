@@ -6,6 +6,7 @@
 #include "core/cXml.h"
 #include "core/iFileManager.h"
 #include "core/log.h"
+#include "core/platform.h"
 #include "core/profileText.h"
 #include "utils/fromString.h"
 #include "utils/textFile.h"
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 namespace ruk
 {
@@ -21,19 +23,47 @@ namespace
 {
 const String REGISTRY_FILE = "profiles.xml";
 const String REGISTRY_BACKUP = "b_profiles.xml";
+const String REGISTRY_ROOT = "Profiles";
 
-// The parsed document of a file; null when the file is missing or damaged, and then
-// damaged tells which of the two.
-std::unique_ptr<cXml> readDocument(const String& path, Bool& damaged)
+// The parsed document of a file; null when the file is missing or damaged (it does not
+// parse, or its root is not the expected one), and then damaged tells which of the two.
+std::unique_ptr<cXml> readDocument(const String& path, const String& root, Bool& damaged)
 {
     iFileManager* files = iFileManager::getSingletonPtr();
     if (!files->fileExists(path))
         return nullptr;
     std::unique_ptr<cXml> document(new cXml());
     if (document->parse(files->openFile(path)))
-        return document;
+    {
+        if (document->getRootName() == root)
+            return document;
+        logError("the profile file '" + path + "' is no <" + root + "> document");
+    }
     damaged = true;
     return nullptr;
+}
+
+// Renames a damaged file to "<name>.damaged" ("<name>.<n>.damaged" when that is taken).
+void keepDamagedFile(const String& path)
+{
+    iFileManager* files = iFileManager::getSingletonPtr();
+    String kept = path + ".damaged";
+    for (UInt n = 2; files->fileExists(kept); ++n)
+        kept = path + "." + toString(n) + ".damaged";
+    if (files->renameFile(path, kept))
+        logWarning("the damaged file '" + path + "' is kept as '" + kept + "'");
+}
+
+// Reads a file of a profile; a damaged one is moved aside, so that nothing written later
+// replaces it and nothing read from it is written anywhere.
+std::unique_ptr<cXml> readOrKeepAside(const String& path, const String& root, Bool& damaged)
+{
+    Bool thisDamaged = false;
+    std::unique_ptr<cXml> document = readDocument(path, root, thisDamaged);
+    if (thisDamaged)
+        keepDamagedFile(path);
+    damaged = damaged || thisDamaged;
+    return document;
 }
 
 // The part of a path after its last slash.
@@ -43,16 +73,23 @@ String fileNameOf(const String& path)
     return slash == String::npos ? path : path.substr(slash + 1);
 }
 
-// The ID a file name starts with, or 0 when it starts with no ID text.
-ULong idOfFile(const String& fileName)
+// The ID a file name starts with, or 0 when it starts with no ID text; digits tells
+// where the ID text ends.
+ULong idOfFile(const String& fileName, size_t& digits)
 {
-    size_t digits = 0;
+    digits = 0;
     while (digits < fileName.size() && std::isdigit(static_cast<unsigned char>(fileName[digits])))
         ++digits;
     const size_t maxDigits = 18;
     if (digits < 8 || digits > maxDigits)
         return 0;
     return std::stoul(fileName.substr(0, digits));
+}
+
+ULong idOfFile(const String& fileName)
+{
+    size_t digits;
+    return idOfFile(fileName, digits);
 }
 }
 
@@ -131,54 +168,92 @@ void cProfile::load()
     clearProperties();
     const String dir = getProfilesDir();
     Bool damaged = false;
-    std::unique_ptr<cXml> registry = readDocument(dir + REGISTRY_FILE, damaged);
+    std::unique_ptr<cXml> registry = readOrKeepAside(dir + REGISTRY_FILE, REGISTRY_ROOT, damaged);
     if (!registry)
-        registry = readDocument(dir + REGISTRY_BACKUP, damaged);
+        registry = readOrKeepAside(dir + REGISTRY_BACKUP, REGISTRY_ROOT, damaged);
     if (registry)
     {
         loadHeaders(registry.get());
         registry.reset();
-        if (m_name != m_currentUser)
-        {
-            m_currentUser = m_name;
-            m_headersChanged = true;
-        }
-        if (m_profiles.count(m_name))
-            loadProperties();
-        else
-            createProfile();
     }
     else
+        restoreRegistry(damaged);
+    if (m_name != m_currentUser)
     {
-        // The profiles' files stay: only their names are lost, and new IDs keep clear
-        // of them.
-        if (damaged)
-            logError("It is impossible to load profile headers file. File is damaged. All profiles are lost");
-        createProfile();
+        m_currentUser = m_name;
+        m_headersChanged = true;
     }
+    if (m_profiles.count(m_name))
+        loadProperties();
+    else
+        createProfile();
     m_nowPlaying = true;
     m_headersChanged = true;
     saveHeaders();
     RUK_CATCH("void cProfile::load()")
 }
 
+void cProfile::restoreRegistry(Bool damaged)
+{
+    m_profiles = findProfilesInFiles();
+    if (m_profiles.empty())
+    {
+        if (damaged)
+            logError("It is impossible to load profile headers file. File is damaged. All profiles are lost");
+        return;
+    }
+    m_nextId = freeId();
+    logError("the list of profiles is lost; " + toString(UInt(m_profiles.size())) +
+             " profiles are restored from their files");
+    tellPlayer(UTFString("Profiles"),
+               UTFString("The list of players was damaged. The players whose progress was found are listed again."));
+}
+
+cProfile::tProfileMap cProfile::findProfilesInFiles()
+{
+    const String dir = getProfilesDir();
+    std::set<ULong> ids;
+    const iFileManager::tFileListPtr files = iFileManager::getSingletonPtr()->listFiles(dir, false);
+    for (const String& path : *files)
+    {
+        size_t digits;
+        const String fileName = fileNameOf(path);
+        const ULong id = idOfFile(fileName, digits);
+        const String rest = fileName.substr(digits);
+        if (id && (rest == ".xml" || rest == "_b.xml"))
+            ids.insert(id);
+    }
+    tProfileMap profiles;
+    for (ULong id : ids)
+    {
+        const String path = dir + idToString(id);
+        Bool damaged = false;
+        std::unique_ptr<cXml> properties = readDocument(path + ".xml", PROPERTIES_ROOT, damaged);
+        if (!properties)
+            properties = readDocument(path + "_b.xml", PROPERTIES_ROOT, damaged);
+        if (!properties)
+            continue;
+        const UTFString name = decodeUtf8(properties->getAttribute("Name"));
+        if (name.empty() || !profiles.emplace(name, id).second)
+            profiles.emplace(decodeUtf8("Player " + toString(id)), id);
+    }
+    return profiles;
+}
+
 void cProfile::loadProperties()
 {
     const String path = getProfilesDir() + getProfileID();
     Bool mainDamaged = false, backupDamaged = false;
-    std::unique_ptr<cXml> properties = readDocument(path + ".xml", mainDamaged);
+    std::unique_ptr<cXml> properties = readOrKeepAside(path + ".xml", PROPERTIES_ROOT, mainDamaged);
     if (!properties)
-        properties = readDocument(path + "_b.xml", backupDamaged);
+        properties = readOrKeepAside(path + "_b.xml", PROPERTIES_ROOT, backupDamaged);
     if (properties)
         readProperties(properties.get());
     else if (backupDamaged)
     {
+        // The profile starts again under its own ID: its other files (a level save) stay.
         logError("It is impossible to load profile. Profile is damaged");
-        const UTFString name = m_name;
-        deleteProfile(m_name);
-        m_deleted = false;
-        m_name = m_currentUser = name;
-        createProfile();
+        startAgain();
     }
     else if (mainDamaged)
         logError("It is impossible to load profile. Profile file " + path + ".xml is damaged and has no backup");
@@ -252,11 +327,16 @@ void cProfile::createProfile()
     const ULong id = freeId();
     m_nextId = id + 1;
     m_profiles[m_name] = id;
+    startAgain();
+    m_headersChanged = true;
+    RUK_CATCH("void cProfile::createProfile()")
+}
+
+void cProfile::startAgain()
+{
     clearProperties();
     if (m_onProfileCreated)
         m_onProfileCreated();
-    m_headersChanged = true;
-    RUK_CATCH("void cProfile::createProfile()")
 }
 
 ULong cProfile::freeId() const
@@ -319,14 +399,20 @@ String cProfile::getProfileID() const
 UTFString cProfile::readCurrentUser()
 {
     const String dir = getProfilesDir();
+    Bool damaged = false;
+    Bool registryRead = false;
     for (const String& file : {REGISTRY_FILE, REGISTRY_BACKUP})
     {
-        Bool damaged = false;
-        std::unique_ptr<cXml> registry = readDocument(dir + file, damaged);
+        std::unique_ptr<cXml> registry = readDocument(dir + file, REGISTRY_ROOT, damaged);
+        registryRead = registryRead || registry;
         if (registry && !registry->getAttribute("CurrentUser").empty())
             return decodeUtf8(registry->getAttribute("CurrentUser"));
     }
-    return UTFString();
+    if (registryRead)
+        return UTFString();
+    // Without a registry, the first profile its files restore is opened again.
+    const tProfileMap restored = findProfilesInFiles();
+    return restored.empty() ? UTFString() : restored.begin()->first;
 }
 
 Bool cProfile::hasCurrentUser() { return !readCurrentUser().empty(); }

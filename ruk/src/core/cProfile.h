@@ -113,8 +113,15 @@ private:
     template <class T>
     static void writeProps(String& text);
     // The single-line property file of the stores.
-    static String propertiesText();
+    static String propertiesText(const UTFString& name);
     void loadProperties();
+    // Rebuilds a lost registry from the property files that remain and tells the player.
+    void restoreRegistry(Bool damaged);
+    // The profiles whose property files remain, by name: the ID from the file name, the
+    // name the file holds, or "Player <ID>" when it holds none or another profile has it.
+    static tProfileMap findProfilesInFiles();
+    // Empties the stores as for a new profile.
+    void startAgain();
     void readProperties(iXml* xml_doc);
     // The ID for a new profile: m_nextId, raised above every registered ID and every ID
     // that files of the profiles folder carry, so a registry started anew never takes

@@ -107,11 +107,11 @@ void cProfile::writeProps(String& text)
                 "/>";
 }
 
-String cProfile::propertiesText()
+String cProfile::propertiesText(const UTFString& name)
 {
-    String text = PROFILE_XML_DECLARATION + "<Props>";
+    String text = PROFILE_XML_DECLARATION + "<" + PROPERTIES_ROOT + " " + profileAttribute("Name", name.asUTF8()) + ">";
     forEachPropertyType([&](auto tag) { writeProps<typename decltype(tag)::type>(text); });
-    return text + "</Props>";
+    return text + "</" + PROPERTIES_ROOT + ">";
 }
 
 void cProfile::saveAllProps()
@@ -119,7 +119,7 @@ void cProfile::saveAllProps()
     RUK_TRY
     if (m_name.empty())
         return;
-    const UTFString text = decodeUtf8(propertiesText());
+    const UTFString text = decodeUtf8(propertiesText(m_name));
     const String path = getProfilesDir() + getProfileID();
     writeFile(path + ".xml", text);
     writeFile(path + "_b.xml", text);

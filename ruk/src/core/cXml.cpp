@@ -184,6 +184,18 @@ const String& iXml::getDocumentName()
     return unknown;
 }
 
+String iXml::getElementName() { return String(); }
+
+String cXml::getElementName()
+{
+    if (!m_parent)
+        return m_rootName;
+    for (const auto& child : m_parent->m_children)
+        if (child.second == this)
+            return child.first;
+    return String();
+}
+
 const String& cXml::getDocumentName()
 {
     const cXml* root = this;
@@ -255,6 +267,7 @@ Bool cXml::parseText(const String& document, const String& rawText, TiXmlEncodin
     const String text = normaliseText(rawText);
     clear();
     m_document = document;
+    m_rootName.clear();
     m_text = decodeUtf8(document);
     TiXmlDocument parsed(document.c_str());
     parsed.Parse(text.c_str(), nullptr, encoding);
@@ -273,6 +286,7 @@ Bool cXml::parseText(const String& document, const String& rawText, TiXmlEncodin
             *error = message;
         return false;
     }
+    m_rootName = root->Value();
     build(root, document);
     return true;
 }

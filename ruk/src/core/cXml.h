@@ -47,6 +47,7 @@ public:
     UInt getSize() override;
     Bool release() override;
     const String& getDocumentName() override;
+    String getElementName() override;
 
     // Appends each child of that name whose attributes hold every given name with
     // exactly the given value; returns how many were appended.
@@ -65,6 +66,8 @@ public:
                String* error = nullptr);
     // The same for a file read directly, as UTF-8.
     Bool parseFile(const String& fileName, String* error = nullptr);
+    // The tag of the root element of the document parsed last; empty before.
+    const String& getRootName() const { return m_rootName; }
 
 private:
     // For each element name, the next existing child that the n-th child of that name
@@ -89,6 +92,7 @@ private:
     cXml* m_parent;
     // Set on the root element of a parsed document.
     String m_document;
+    String m_rootName;
     // The children in table order, rebuilt after the table changed.
     std::vector<tChildren::iterator> m_order;
     Bool m_orderValid;

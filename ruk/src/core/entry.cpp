@@ -131,11 +131,18 @@ void showFatalError(const String& text) { cApplication::getSingletonPtr()->showE
 
 int runApplication(const String& commandLine)
 {
-    try
-    {
+    return runReported([&] {
         Ogre::NameValuePairList params = parseCommandLine(commandLine);
         cApplication::getSingletonPtr()->start(&params, true);
         cApplication::getSingletonPtr()->stop();
+    });
+}
+
+int runReported(const std::function<void()>& work)
+{
+    try
+    {
+        work();
         return 0;
     }
     catch (...)

@@ -25,6 +25,9 @@ public:
     // False when the file could not be removed; a missing file counts as removed.
     virtual Bool removeFile(const String& path) = 0;
     virtual Bool fileExists(const String& path) = 0;
+    // Moves a file to a new name, replacing nothing: false when the new name is taken or
+    // the move fails.
+    virtual Bool renameFile(const String& path, const String& newPath) = 0;
     virtual void syncFolder(const String& path, Bool recursive) = 0;
     // Creates every missing folder along the path (user-only access); false when
     // the folder does not exist afterwards.

@@ -55,5 +55,7 @@ public:
     // The name of the document the element was read from, for error messages; empty
     // when unknown.
     virtual const String& getDocumentName();
+    // The element's tag, for error messages; empty when unknown.
+    virtual String getElementName();
 };
 }

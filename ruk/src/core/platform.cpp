@@ -44,7 +44,7 @@ String makeWritableDir(const String& sharedDir)
 {
     String dir = sharedDir.size() && sharedDir[0] == '/' ? sharedDir
                                                            : String(getWritableDir().asUTF8()) + "/" + sharedDir;
-    Ogre::StringUtil::replaceAll(dir, "\\", "/");
+    dir = Ogre::StringUtil::replaceAll(dir, "\\", "/");
     if (dir.empty() || dir.back() != '/')
         dir += "/";
     return dir;
@@ -93,8 +93,17 @@ void setWindowIcon(Int iconId) { x11Window::setIcon(iconId); }
 
 void setWindowTitle(const UTFString& title) { x11Window::setTitle(title.asUTF8()); }
 
+namespace
+{
+fMessageBox g_messageBox = nullptr;
+}
+
+void replaceMessageBox(fMessageBox messageBox) { g_messageBox = messageBox; }
+
 void showMessageBox(const UTFString& caption, const UTFString& text)
 {
+    if (g_messageBox)
+        return g_messageBox(caption, text);
     const String captionText = caption.asUTF8(), messageText = text.asUTF8();
     // Without a display (or when the box can't be made) the message goes to standard error.
     const char* display = std::getenv("DISPLAY");
@@ -105,14 +114,13 @@ void showMessageBox(const UTFString& caption, const UTFString& text)
 
 void showErrorMessage(const String& text, Bool details)
 {
-    UTFString caption = "Error";
-    UTFString message = details ? UTFString(text) : UTFString("Restart application please");
-    if (iStringManager* strings = iStringManager::getSingletonPtr())
-    {
-        caption = strings->getString(caption);
-        message = strings->getString(message);
-    }
-    showMessageBox(caption, message);
+    tellPlayer(UTFString("Error"), details ? UTFString(text) : UTFString("Restart application please"));
+}
+
+void tellPlayer(const UTFString& caption, const UTFString& text)
+{
+    iStringManager* strings = iStringManager::getSingletonPtr();
+    showMessageBox(strings ? strings->getString(caption) : caption, strings ? strings->getString(text) : text);
 }
 
 String getWindowClassName(const String& applicationId) { return "Korvath_" + applicationId; }

@@ -20,7 +20,14 @@ Vector2 adjustWindowSize(const Vector2& client);
 Vector2 getMonitorSize();
 void setWindowIcon(Int iconId);
 void setWindowTitle(const UTFString& title);
+// Shows a modal message box; without a display the message goes to standard error.
 void showMessageBox(const UTFString& caption, const UTFString& text);
+typedef void (*fMessageBox)(const UTFString& caption, const UTFString& text);
+// Puts another function in the message box's place (tests watch what a player is told);
+// null brings the message box back.
+void replaceMessageBox(fMessageBox messageBox);
+// The caption and the text looked up in the localised strings, then shown in a message box.
+void tellPlayer(const UTFString& caption, const UTFString& text);
 void showErrorMessage(const String& text, Bool details);
 Bool findRunningInstance(const String& applicationId);
 // The X11 window class of the render window of an application.

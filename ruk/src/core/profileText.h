@@ -6,6 +6,9 @@
 namespace ruk
 {
 const String PROFILE_XML_DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+// The root of a property file; its attribute Name keeps the profile's name, so that a lost
+// registry can list the profile again.
+const String PROPERTIES_ROOT = "Props";
 
 // name="value" followed by one space, the value escaped.
 inline String profileAttribute(const String& name, const String& value)

@@ -1,5 +1,6 @@
 #include "resources/cMask.h"
 #include "core/log.h"
+#include "resources/textureLimit.h"
 #include <OgreDataStream.h>
 #include <OgreImage.h>
 #include <OgrePixelFormat.h>
@@ -87,15 +88,25 @@ void cMask::loadMaskFile()
     Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource(mName, mGroup, this);
     Ogre::MemoryDataStream file(stream);
     const Ogre::uint8* bytes = file.getPtr();
+    // A file that is no mask must not count as a loaded, empty mask.
     if (file.size() < HEADER_SIZE || std::memcmp(bytes, "MASK", 4) != 0)
-    {
-        // A file that is no mask must not count as a loaded, empty mask.
-        const String message = "Mask " + mName + " has invalid header";
-        logError(message);
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, message, "cMask::loadImpl()");
-    }
-    setSize(readUInt16(bytes + 4), readUInt16(bytes + 6));
-    copyData(bytes + HEADER_SIZE, file.size() - HEADER_SIZE);
+        refuse("Mask " + mName + " has invalid header");
+    const UInt width = readUInt16(bytes + 4), height = readUInt16(bytes + 6);
+    if (!fitsTexture(width, height))
+        refuse("Mask " + mName + " of " + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels exceeds the largest texture, " + std::to_string(getLargestTextureSide()) + " pixels a side");
+    const size_t payload = file.size() - HEADER_SIZE;
+    if (payload < (size_t(width) * height + 7) / 8)
+        refuse("Mask " + mName + " holds fewer bits than its " + std::to_string(width) + " x " +
+               std::to_string(height) + " pixels");
+    setSize(width, height);
+    copyData(bytes + HEADER_SIZE, payload);
+}
+
+void cMask::refuse(const String& message)
+{
+    logError(message);
+    OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, message, "cMask::loadImpl()");
 }
 
 void cMask::generateFromTexture()

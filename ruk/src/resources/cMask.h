@@ -35,6 +35,8 @@ protected:
 
 private:
     void loadMaskFile();
+    // Logs the message as an error and fails the load: the mask is not loaded.
+    [[noreturn]] void refuse(const String& message);
     void generateFromTexture();
     Bool bitIndex(UInt x, UInt y, size_t& index) const;
 

@@ -1,5 +1,6 @@
 #include "resources/cRAWImageCodec.h"
 #include "core/log.h"
+#include "resources/textureLimit.h"
 #include <OgreDataStream.h>
 #include <OgreImage.h>
 #include <OgrePixelFormat.h>
@@ -14,23 +15,10 @@ const size_t HEADER_SIZE = 8;
 
 Ogre::uint16 readUInt16(const Ogre::uint8* bytes) { return Ogre::uint16(bytes[0] | (bytes[1] << 8)); }
 
-// Reads exactly size bytes into target; false when the stream ends first.
-Bool readPixels(const Ogre::DataStreamPtr& input, Ogre::uchar* target, size_t size)
-{
-    while (size > 0)
-    {
-        const size_t got = input->read(target, size);
-        if (got == 0)
-            return false;
-        target += got;
-        size -= got;
-    }
-    return true;
-}
-
-// A stream of unknown size is read in bounded chunks, so a header claiming more
-// pixels than the file holds never makes a buffer of the claimed size.
-Bool readPixelsOfUnknownLength(const Ogre::DataStreamPtr& input, std::vector<Ogre::uchar>& pixels, size_t size)
+// Reads the pixels in bounded chunks: the size a stream reports is not trusted (an
+// archive entry may claim any size), so a header claiming more pixels than the file holds
+// never makes a buffer of the claimed size.
+Bool readPixels(const Ogre::DataStreamPtr& input, std::vector<Ogre::uchar>& pixels, size_t size)
 {
     const size_t CHUNK = 1 << 16;
     while (pixels.size() < size)
@@ -45,8 +33,17 @@ Bool readPixelsOfUnknownLength(const Ogre::DataStreamPtr& input, std::vector<Ogr
     return true;
 }
 
-[[noreturn]] void failCorrupted()
+// Refuses the file with one error line naming it.
+[[noreturn]] void refuse(const Ogre::DataStreamPtr& input, const String& why)
 {
+    logError("the RAW image '" + input->getName() + "' is refused: " + why);
+    OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "RAW image " + input->getName() + " is refused: " + why,
+                "cRAWImageCodec::decode");
+}
+
+[[noreturn]] void failCorrupted(const Ogre::DataStreamPtr& input)
+{
+    logError("the RAW image '" + input->getName() + "' is refused: it holds fewer pixels than its header claims");
     OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, "Corrupted RAW image file", "cRAWImageCodec::decode");
 }
 }
@@ -97,25 +94,18 @@ void cRAWImageCodec::decode(const Ogre::DataStreamPtr& input, const Ogre::Any& o
     const Ogre::PixelFormat format = formatFromCode(header[3]);
     const Ogre::uint32 width = readUInt16(header + 4);
     const Ogre::uint32 height = readUInt16(header + 6);
+    if (!fitsTexture(width, height))
+        refuse(input, std::to_string(width) + " x " + std::to_string(height) + " pixels exceed the largest texture, " +
+                          std::to_string(getLargestTextureSide()) + " pixels a side");
+    // A texture of such an image would be made of its size in some other layout.
+    if (format == Ogre::PF_UNKNOWN && width * height > 0)
+        refuse(input, "its format code " + std::to_string(header[3]) + " names no pixel layout");
+
     const size_t size = Ogre::PixelUtil::getMemorySize(width, height, 1, format);
-
-    // The header is checked against what the stream holds before anything is allocated.
-    const size_t streamSize = input->size();
-    const Bool sizeKnown = streamSize > 0;
-    if (sizeKnown && streamSize - std::min(streamSize, input->tell()) < size)
-        failCorrupted();
-
-    Ogre::Image* image = Ogre::any_cast<Ogre::Image*>(output);
-    if (sizeKnown)
-    {
-        image->create(format, width, height);
-        if (size > 0 && !readPixels(input, image->getData(), size))
-            failCorrupted();
-        return;
-    }
     std::vector<Ogre::uchar> pixels;
-    if (!readPixelsOfUnknownLength(input, pixels, size))
-        failCorrupted();
+    if (!readPixels(input, pixels, size))
+        failCorrupted(input);
+    Ogre::Image* image = Ogre::any_cast<Ogre::Image*>(output);
     image->create(format, width, height);
     if (size > 0)
         std::memcpy(image->getData(), pixels.data(), size);

@@ -54,11 +54,12 @@ void cSoundManager::initialize()
 
 void cSoundManager::readVolumes()
 {
+    auto isPercent = [](UInt volume) { return volume <= 100; };
     UInt music = 50;
-    cEngine::readSetting("sound", "music_volume", music);
+    cEngine::readSetting("sound", "music_volume", music, isPercent);
     setMusicVolume(Float(music) / 100);
     UInt sound = 50;
-    cEngine::readSetting("sound", "sound_volume", sound);
+    cEngine::readSetting("sound", "sound_volume", sound, isPercent);
     setSoundVolume(Float(sound) / 100);
 }
 

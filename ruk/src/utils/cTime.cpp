@@ -34,10 +34,11 @@ void fromTime(sDate& date)
 }
 }
 
-cTime::cTime() : mTimeSpeed(1), mLastFrameTime(0), mTotalTime(0) {}
+cTime::cTime() : mTimeSpeed(1), mLastFrameTime(0), mRealFrameTime(0), mTotalTime(0) {}
 
 void cTime::update(Float dt)
 {
+    mRealFrameTime = dt;
     mLastFrameTime = mTimeSpeed * dt;
     mTotalTime += mLastFrameTime;
 }
@@ -53,6 +54,8 @@ void cTime::setTimeSpeed(Float speed)
 }
 
 Float cTime::getLastFrameTime() { return mLastFrameTime; }
+
+Float cTime::getRealFrameTime() { return mRealFrameTime; }
 
 Float cTime::getTotalTime() { return mTotalTime; }
 

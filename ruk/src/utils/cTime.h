@@ -14,6 +14,7 @@ public:
     Float getTimeSpeed() override;
     void setTimeSpeed(Float speed) override;
     Float getLastFrameTime() override;
+    Float getRealFrameTime() override;
     Float getTotalTime() override;
     const sDate& getCurrentDate() override;
     const int64_t& getTime() override;
@@ -26,6 +27,7 @@ public:
 private:
     Float mTimeSpeed;
     Float mLastFrameTime;
+    Float mRealFrameTime;
     Float mTotalTime;
     sDate mDate;
 };

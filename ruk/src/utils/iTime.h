@@ -11,6 +11,8 @@ public:
     virtual Float getTimeSpeed() = 0;
     virtual void setTimeSpeed(Float speed) = 0;
     virtual Float getLastFrameTime() = 0;
+    // The last frame's time unscaled by the time speed.
+    virtual Float getRealFrameTime() = 0;
     virtual Float getTotalTime() = 0;
     virtual const sDate& getCurrentDate() = 0;
     virtual const int64_t& getTime() = 0;

@@ -18,8 +18,7 @@ Bool writeWhole(const String& path, const String& bytes)
     if (!folder.empty() && files && !files->createDirectory(folder))
         return false;
 
-    String target = path;
-    Ogre::StringUtil::replaceAll(target, "\\", "/");
+    const String target = Ogre::StringUtil::replaceAll(path, "\\", "/");
     const String temporary = target + ".tmp";
     {
         std::ofstream stream(temporary.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);

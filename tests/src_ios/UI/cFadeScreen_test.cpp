@@ -2,10 +2,12 @@
 #include "support/cLogCapture.h"
 #include "support/cResourceTestRoot.h"
 #include "ui/cLogicUI.h"
+#include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cPicture.h"
 #include "utils/cTime.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -112,8 +114,19 @@ TEST_F(FadeScreen, DepthUnderAControlAndUnchangedUnderOtherKinds)
     m_fade->show(&picture);
     EXPECT_FLOAT_EQ(m_fade->getDeep(), 49.99f);
     // A control at 49.98 is drawn before the layer (dimmed), one at 49.995 after it.
-    EXPECT_LT(49.98f, m_fade->getDeep());
-    EXPECT_GT(49.995f, m_fade->getDeep());
+    {
+        cKindControl dimmed(nullptr, 1, 49.98f), over(nullptr, 1, 49.995f);
+        dimmed.show();
+        over.show();
+        std::vector<cControl*> order;
+        static std::vector<cControl*>* s_order;
+        s_order = &order;
+        cUI::forEachVisible([](cControl* control) { s_order->push_back(control); });
+        auto at = [&](cControl* control) { return std::find(order.begin(), order.end(), control) - order.begin(); };
+        ASSERT_LT(at(m_fade), std::ptrdiff_t(order.size())) << "the layer is drawn";
+        EXPECT_LT(at(&dimmed), at(m_fade));
+        EXPECT_LT(at(m_fade), at(&over));
+    }
 
     cKindControl text(&root, 1, 12);
     m_fade->show(&text);

@@ -7,7 +7,8 @@ namespace ruk
 void logLayoutError(iXml* xml, const String& attribute, const String& problem)
 {
     const String document = xml ? xml->getDocumentName() : String();
+    const String element = xml ? xml->getElementName() : String();
     logError("Layout '" + (document.empty() ? String("(unnamed)") : document) + "': attribute \"" + attribute +
-             "\" " + problem);
+             "\" " + (element.empty() ? String() : "of element \"" + element + "\" ") + problem);
 }
 }

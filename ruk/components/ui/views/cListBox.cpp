@@ -1,4 +1,5 @@
 #include "ui/views/cListBox.h"
+#include "ui/utils/layoutError.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
@@ -67,8 +68,9 @@ void cListBox::loadXML(iXml* xml)
     }
     if (xml->getChild("Strings", child))
     {
+        // No more rows than the element names strings for (its other attributes).
         UInt count = 0;
-        fromString(count, child->getAttribute("Count"));
+        readLayoutNumber(child, "Count", count, 0u, std::max(child->getAttributeCount(), 1u) - 1);
         for (UInt i = 0; i < count; ++i)
             appendRow(decodeUtf8(child->getAttribute("str" + std::to_string(i))));
     }

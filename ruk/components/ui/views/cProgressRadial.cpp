@@ -1,6 +1,7 @@
 #include "ui/views/cProgressRadial.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
+#include "ui/utils/layoutError.h"
 #include "ui/views/sFrameCell.h"
 #include "utils/fromString.h"
 #include <cmath>
@@ -11,6 +12,10 @@ namespace
 {
 const Float TWO_PI = Float(2 * M_PI);
 const Float HALF_PI = Float(M_PI / 2);
+// The rim of a full disc has at most one side per degree.
+const UInt MIN_SIDES = 3;
+const UInt MAX_SIDES = 360;
+const Float MAX_ANGLE_OFFSET = 360;
 }
 
 cProgressRadial::cProgressRadial(cView* parent)
@@ -32,10 +37,10 @@ void cProgressRadial::loadXML(iXml* xml_doc)
     cControl::loadXML(xml_doc);
     fromString(m_max_value, xml_doc->getAttribute("MaxValue"));
     fromString(m_progress, xml_doc->getAttribute("Progress"));
-    fromString(m_angle_offset, xml_doc->getAttribute("AngleOffset"));
+    readLayoutNumber(xml_doc, "AngleOffset", m_angle_offset, -MAX_ANGLE_OFFSET, MAX_ANGLE_OFFSET);
     fromString(m_clockwise, xml_doc->getAttribute("Clockwise"));
     fromString(m_increase, xml_doc->getAttribute("Increase"));
-    fromString(m_sides, xml_doc->getAttribute("Sides"));
+    readLayoutNumber(xml_doc, "Sides", m_sides, MIN_SIDES, MAX_SIDES);
     RUK_CATCH("void cProgressRadial::loadXML(iXml* xml_doc)")
 }
 
@@ -43,7 +48,7 @@ void cProgressRadial::makeSprite(sSpriteElement& sprite, UInt, Float alpha)
 {
     RUK_TRY
     sprite.operationType = Ogre::RenderOperation::OT_TRIANGLE_FAN;
-    m_sides = std::max(m_sides, 3u);
+    m_sides = std::min(std::max(m_sides, MIN_SIDES), MAX_SIDES);
     if (m_progress > m_max_value)
         m_progress = m_max_value;
     else if (m_progress < 0)
@@ -54,7 +59,8 @@ void cProgressRadial::makeSprite(sSpriteElement& sprite, UInt, Float alpha)
 
     const Float step = TWO_PI / Float(m_sides);
     const Float radius = m_size.x / 2;
-    const Float fixedEdge = Ogre::Degree(m_angle_offset).valueRadians();
+    // Taken within one turn: far from zero, floats have no room for the steps of a rim.
+    const Float fixedEdge = Ogre::Degree(std::fmod(m_angle_offset, 360.0f)).valueRadians();
     const Float start = m_clockwise ? fixedEdge : fixedEdge - TWO_PI * fraction;
     const Float end = m_clockwise ? fixedEdge + TWO_PI * fraction : fixedEdge;
 
@@ -76,13 +82,12 @@ void cProgressRadial::makeSprite(sSpriteElement& sprite, UInt, Float alpha)
         fan.push_back(sSpriteVertex{centre + radius * d,
                                       Vector2(left + du * (d.x + 1) / 2, top + dv * (d.y + 1) / 2), colour});
     };
-    Float angle = start;
-    addRim(angle);
-    while (angle < end - 0.001f)
-    {
-        angle = std::min(angle + step, end);
-        addRim(angle);
-    }
+    // Counted, not summed up: a sum of steps may stop growing at large angles.
+    addRim(start);
+    const Float sweep = end - start;
+    const UInt steps = sweep > 0.001f ? UInt(std::ceil((sweep - 0.001f) / step)) : 0;
+    for (UInt i = 1; i <= steps; ++i)
+        addRim(i == steps ? end : start + step * Float(i));
 
     sprite.vertexCount = UInt(fan.size());
     sprite.texture = m_texture ? m_texture->getHandle() : 0;

@@ -7,7 +7,9 @@
 #include "render/cPyroResourceManager.h"
 #include "resources/iResourceManager.h"
 #include "ui/cComponentUI.h"
+#include "ui/utils/layoutError.h"
 #include "ui/utils/uiScavenger.h"
+#include <cmath>
 #include "utils/fromString.h"
 #include "utils/iTime.h"
 #include "utils/toString.h"
@@ -19,6 +21,9 @@ const Float cPyroEffect::MAX_STEP = 0.05f;
 namespace
 {
 const Float DEFAULT_TIME_DELTA = 0.017f;
+// An effect starts at most a minute into its run (or holds back as long): the run up to
+// the offset is simulated in steps at the start.
+const Float MAX_TIME_OFFSET = 60;
 
 template <class T>
 void readAttribute(iXml* xml, const char* name, T& value)
@@ -73,7 +78,7 @@ void cPyroEffect::loadXML(iXml* xml_doc)
     // Read with or without an emitter: the live time ends an undrawn effect too.
     readAttribute(xml_doc, "LiveTime", m_live_time);
     readAttribute(xml_doc, "TimeDelta", m_time_delta);
-    readAttribute(xml_doc, "TimeOffset", m_time_offset);
+    readLayoutNumber(xml_doc, "TimeOffset", m_time_offset, -MAX_TIME_OFFSET, MAX_TIME_OFFSET);
     readAttribute(xml_doc, "PyroScale", m_pyro_scale);
     m_size *= m_pyro_scale;
     readAttribute(xml_doc, "IgnoreScaleFactor", m_ignore_scale_factor);
@@ -143,14 +148,16 @@ void cPyroEffect::processPyroEffect(Float dt, Bool force)
     {
         const Float scale = getContentScale();
         const Vector2 point = getScreenPosition() * scale;
-        Float rest = m_accumulated;
-        while (rest > 0)
+        // Counted, not subtracted (a large time minus a small step may stay the same), and
+        // no longer than the longest offset: a stalled frame is not worth minutes of steps.
+        const Float span = std::min(m_accumulated, MAX_TIME_OFFSET);
+        const UInt steps = span > 0 ? UInt(std::ceil(span / MAX_STEP)) : 0;
+        for (UInt i = 0; i < steps; ++i)
         {
-            const Float step = rest < MAX_STEP ? rest : MAX_STEP;
+            const Float step = i + 1 < steps ? MAX_STEP : span - MAX_STEP * Float(i);
             // The particles of this step come from the control's place.
             m_emitter->Move(point.x, point.y);
             m_emitter->Update(step);
-            rest -= step;
         }
     }
     m_time += m_accumulated;

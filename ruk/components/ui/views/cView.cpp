@@ -1,6 +1,7 @@
 #include "ui/views/cView.h"
 #include "core/callStack.h"
 #include "ui/utils/cUI.h"
+#include "ui/utils/layoutError.h"
 #include "ui/utils/uiScavenger.h"
 #include "core/iXml.h"
 #include "utils/fromString.h"
@@ -9,6 +10,13 @@
 
 namespace ruk
 {
+namespace
+{
+// Fades last at most ten seconds and at least a thousandth of one.
+const Float MIN_TRANSPARENCY_SPEED = 0.1f;
+const Float MAX_TRANSPARENCY_SPEED = 1000.0f;
+}
+
 cView::cView(cView* parent)
     : m_alpha(0), m_transparencySpeed(3.3f), m_transparencyState(TRANSPARENCY_NONE), m_userData(0),
       m_parent(parent), m_visible(false), m_parentVisible(true), m_enabled(false), m_parentEnabled(true),
@@ -384,9 +392,10 @@ void cView::changeTransparency()
     RUK_TRY
     // Only roots have a fading alpha of their own (controls draw with their root's);
     // a fade requested for a child ends in one step, so it never stays in the fading
-    // set, where it would hold back the per-frame work of the whole UI.
+    // set, where it would hold back the per-frame work of the whole UI. Fades run on the
+    // real frame time: a stopped game clock must not stop the interface.
     const Float step =
-        m_parent ? 1.0f : iTime::getSingletonPtr()->getLastFrameTime() * m_transparencySpeed;
+        m_parent ? 1.0f : iTime::getSingletonPtr()->getRealFrameTime() * m_transparencySpeed;
     switch (m_transparencyState)
     {
     case TRANSPARENCY_SHOWING:
@@ -429,7 +438,8 @@ void cView::loadXML(iXml* xml)
     Bool visible = false, enabled = false, absolute = false;
     fromString(visible, xml->getAttribute("Visible"));
     fromString(enabled, xml->getAttribute("Enable"));
-    fromString(m_transparencySpeed, xml->getAttribute("TranparencySpeed"));
+    // A fade holds back the per-frame work of the whole UI, so it must end.
+    readLayoutNumber(xml, "TranparencySpeed", m_transparencySpeed, MIN_TRANSPARENCY_SPEED, MAX_TRANSPARENCY_SPEED);
     fromString(absolute, xml->getAttribute("AbsoluteEnable"));
     if (visible)
         show();

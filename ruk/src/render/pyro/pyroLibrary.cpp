@@ -13,6 +13,10 @@ namespace
 const uint32_t BATCH_SIZE = 512;
 const uint32_t VERTEX_FORMAT = PyroGraphics::VF_POSITION | PyroGraphics::VF_DIFFUSE | PyroGraphics::VF_TEXCOORD;
 const char* const DATA_MARK = "data";
+// What one emitter may hold and emit per second; more is no effect but a stall.
+const float MAX_PARTICLES = 100000;
+const float MAX_RATE = 100000;
+const float MAX_BLEND = PyroGraphics::BLEND_COUNT - 1;
 
 struct sVertex
 {
@@ -193,8 +197,8 @@ void cPyroFile::parse()
             continue;
         auto numbers = [&](std::initializer_list<float*> values) {
             for (float* value : values)
-                if (!(statement >> *value))
-                    badFile(line, "'" + word + "' needs " + std::to_string(values.size()) + " numbers");
+                if (!(statement >> *value) || !std::isfinite(*value))
+                    badFile(line, "'" + word + "' needs " + std::to_string(values.size()) + " finite numbers");
         };
         if (line == 1)
         {
@@ -257,17 +261,21 @@ void cPyroFile::parse()
         else if (word == "blend")
         {
             numbers({&blend[0], &blend[1]});
+            if (std::min(blend[0], blend[1]) < 0 || std::max(blend[0], blend[1]) > MAX_BLEND)
+                badFile(line, "out of range");
             e.blendSource = int(blend[0]);
             e.blendDestination = int(blend[1]);
         }
         else if (word == "max")
         {
             numbers({&count});
+            if (count < 0 || count > MAX_PARTICLES)
+                badFile(line, "out of range");
             e.maxParticles = int(count);
         }
         else
             badFile(line, "unknown statement '" + word + "'");
-        if (e.life <= 0 || e.rate < 0 || e.maxParticles < 0 || e.maxParticles > 100000)
+        if (e.life <= 0 || e.rate < 0 || e.rate > MAX_RATE || e.maxParticles < 0 || e.maxParticles > MAX_PARTICLES)
             badFile(line, "out of range");
     }
     if (!ended && !m_images.empty())
@@ -388,7 +396,8 @@ void cEmitter::Update(float dt)
     }
     if (m_emitting)
     {
-        m_pending += m_desc.rate * dt;
+        // Never more at once than the emitter may hold, whatever the step.
+        m_pending = std::min(m_pending + m_desc.rate * dt, float(m_desc.maxParticles));
         const int count = int(m_pending);
         m_pending -= float(count);
         Emit(m_x, m_y, count);

@@ -2,6 +2,7 @@
 #include "core/cEngine.h"
 #include "core/cFileManager.h"
 #include "core/cProfile.h"
+#include "core/platform.h"
 #include "support/cLogCapture.h"
 #include "support/cTempDir.h"
 #include <gtest/gtest.h>
@@ -19,9 +20,14 @@ protected:
         m_engine.mWritableDir = m_dir.path();
         ruk::cProfile::clearProperties();
         ruk::cProfile::m_onProfileCreated = nullptr;
+        told().clear();
+        ruk::replaceMessageBox([](const ruk::UTFString& caption, const ruk::UTFString& text) {
+            told().push_back(caption.asUTF8() + ": " + text.asUTF8());
+        });
     }
     ~cProfileFixture() override
     {
+        ruk::replaceMessageBox(nullptr);
         delete ruk::cProfile::getSingletonPtr();
         ruk::cProfile::clearProperties();
         ruk::cProfile::m_onProfileCreated = nullptr;
@@ -35,6 +41,12 @@ protected:
     }
     static void close() { delete ruk::cProfile::getSingletonPtr(); }
 
+    // What the player was told in message boxes, "caption: text".
+    static std::vector<std::string>& told()
+    {
+        static std::vector<std::string> messages;
+        return messages;
+    }
     std::string profilesDir() const { return m_dir.path() + "profiles/"; }
     bool exists(const std::string& name) const { return std::filesystem::exists(profilesDir() + name); }
     std::string read(const std::string& name) const

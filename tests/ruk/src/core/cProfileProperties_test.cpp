@@ -107,7 +107,7 @@ TEST_F(PropertyFile, IsOneLineInStoreOrderThenNameOrderAndBothCopiesMatch)
     close();
 
     const std::string expected =
-        DECLARATION + "<Props>" + "<prop Name=\"Long\" Val=\"1.23457\" Type=\"Float\" />" +
+        DECLARATION + "<Props Name=\"Anna\" >" + "<prop Name=\"Long\" Val=\"1.23457\" Type=\"Float\" />" +
         "<prop Name=\"Tenth\" Val=\"0.1\" Type=\"Float\" />" + "<prop Name=\"Two\" Val=\"2\" Type=\"Float\" />" +
         "<prop Name=\"Apple\" Val=\"3\" Type=\"Int\" />" + "<prop Name=\"Level\" Val=\"3\" Type=\"Int\" />" +
         "<prop Name=\"apple\" Val=\"2\" Type=\"Int\" />" + "<prop Name=\"banana\" Val=\"1\" Type=\"Int\" />" +

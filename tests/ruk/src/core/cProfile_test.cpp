@@ -63,7 +63,8 @@ TEST_F(ProfileRegistry, FirstStartWritesTheRegistryAndNoPropertyFile)
     EXPECT_EQ(read("profiles.xml"), registryText(2, "Anna", false, {{"Anna", 1}}));
     EXPECT_EQ(read("b_profiles.xml"), read("profiles.xml"));
     // Without a sound manager the profile holds no volumes of its own.
-    EXPECT_EQ(read("00000001.xml"), DECLARATION + "<Props><prop Name=\"SaveSettings\" Val=\"false\" Type=\"Bool\" /></Props>");
+    EXPECT_EQ(read("00000001.xml"),
+              DECLARATION + "<Props Name=\"Anna\" ><prop Name=\"SaveSettings\" Val=\"false\" Type=\"Bool\" /></Props>");
     EXPECT_EQ(read("00000001_b.xml"), read("00000001.xml"));
 }
 
@@ -150,50 +151,108 @@ TEST_F(ProfileRegistry, ADamagedRegistryIsReadFromItsBackupWithoutAWord)
     EXPECT_EQ(cProfile::getInt("Level"), 6);
 }
 
-TEST_F(ProfileRegistry, ALostRegistryKeepsEveryProfileFile)
+TEST_F(ProfileRegistry, ARegistryWithAnotherRootIsDamagedAndTheBackupServes)
 {
     open("Anna");
-    cProfile::setInt("Level", 6);
     open("Bob");
     close();
-    write("00000002.save", "level save");
-    const std::string annaProps = read("00000001.xml");
+    const std::string strange = "<?xml version=\"1.0\"?><Other NextID=\"9\"><Row Name=\"\" ID=\"0\"/></Other>";
+    write("profiles.xml", strange);
+    cProfile* bob = open("Bob");
+    EXPECT_EQ(bob->getProfileID(), "00000002");
+    EXPECT_EQ(names(*bob), (std::vector<std::string>{"Anna", "Bob"}));
+    EXPECT_EQ(read("profiles.xml.damaged"), strange);
+    EXPECT_EQ(read("profiles.xml"), registryText(3, "Bob", true, {{"Anna", 1}, {"Bob", 2}}));
+    EXPECT_EQ(read("b_profiles.xml"), read("profiles.xml"));
+}
 
+class ProfileRecovery : public cProfileFixture
+{
+protected:
+    // Anna with a saved Level, Bob current afterwards.
+    void SetUp() override
+    {
+        open("Anna");
+        cProfile::setInt("Level", 7);
+        open("Bob");
+        close();
+        write("00000001.save", "level");
+        m_log.clear();
+    }
+
+    void loseRegistry(const char* main, const char* backup)
+    {
+        std::filesystem::remove(profilesDir() + "profiles.xml");
+        std::filesystem::remove(profilesDir() + "b_profiles.xml");
+        if (main)
+            write("profiles.xml", main);
+        if (backup)
+            write("b_profiles.xml", backup);
+    }
+};
+
+TEST_F(ProfileRecovery, ALostRegistryListsTheProfilesOfTheRemainingFilesAgain)
+{
     struct sDamage
     {
         const char* name;
         const char* main;
         const char* backup;
-        bool logged;
-    } damages[] = {{"BothDamaged", "<Profiles", "<<<", true},
-                   {"MainDamagedNoBackup", "<Profiles", nullptr, true},
-                   {"BothMissing", nullptr, nullptr, false}};
+    } damages[] = {{"BothDamaged", "<Profiles", "<<<"},
+                   {"MainDamagedNoBackup", "<Profiles", nullptr},
+                   {"OtherRoots", "<a/>", "<b/>"},
+                   {"BothMissing", nullptr, nullptr}};
     for (const sDamage& damage : damages)
     {
         SCOPED_TRACE(damage.name);
-        std::filesystem::remove(profilesDir() + "profiles.xml");
-        std::filesystem::remove(profilesDir() + "b_profiles.xml");
+        loseRegistry(damage.main, damage.backup);
+        told().clear();
+        // The player is not asked for a name: the first restored profile opens.
+        EXPECT_EQ(cProfile::readCurrentUser(), UTFString("Anna"));
+        cProfile* anna = open("Anna");
+        EXPECT_EQ(names(*anna), (std::vector<std::string>{"Anna", "Bob"}));
+        EXPECT_EQ(anna->getProfileID(), "00000001");
+        EXPECT_EQ(cProfile::getInt("Level"), 7);
+        EXPECT_EQ(told().size(), 1u);
+        EXPECT_FALSE(m_log.contains("All profiles are lost"));
         if (damage.main)
-            write("profiles.xml", damage.main);
-        if (damage.backup)
-            write("b_profiles.xml", damage.backup);
-        m_log.clear();
-
-        cProfile* cleo = open("Cleo");
-        EXPECT_EQ(m_log.contains(
-                      "Error: It is impossible to load profile headers file. File is damaged. All profiles are lost"),
-                  damage.logged);
-        EXPECT_EQ(names(*cleo), std::vector<std::string>{"Cleo"});
-        // The new profile takes an ID that no file of a lost profile carries.
-        EXPECT_EQ(cleo->getProfileID(), "00000003");
+            EXPECT_EQ(read("profiles.xml.damaged"), damage.main);
+        std::filesystem::remove(profilesDir() + "profiles.xml.damaged");
+        std::filesystem::remove(profilesDir() + "b_profiles.xml.damaged");
+        // Told once: the registry is whole again.
+        open("Bob");
+        EXPECT_EQ(told().size(), 1u);
+        EXPECT_EQ(read("00000001.save"), "level");
         close();
-        EXPECT_EQ(read("00000001.xml"), annaProps);
-        EXPECT_TRUE(exists("00000001_b.xml"));
-        EXPECT_TRUE(exists("00000002.xml"));
-        EXPECT_EQ(read("00000002.save"), "level save");
-        std::filesystem::remove(profilesDir() + "00000003.xml");
-        std::filesystem::remove(profilesDir() + "00000003_b.xml");
     }
+}
+
+TEST_F(ProfileRecovery, ARestoredProfileWithoutItsNameIsCalledPlayerAndItsId)
+{
+    write("00000001.xml", DECLARATION + "<Props><prop Name=\"Level\" Val=\"3\" Type=\"Int\"/></Props>");
+    std::string bob = read("00000002.xml");
+    bob.replace(bob.find("Name=\"Bob\""), 10, "Name=\"\"");
+    write("00000002_b.xml", bob);
+    write("00000002.xml", "<Props");
+    loseRegistry("<<<", nullptr);
+    cProfile* cleo = open("Cleo");
+    EXPECT_EQ(names(*cleo), (std::vector<std::string>{"Cleo", "Player 1", "Player 2"}));
+    EXPECT_EQ(cleo->getProfileID(), "00000003");
+    open("Player 1");
+    EXPECT_EQ(cProfile::getInt("Level"), 3);
+}
+
+TEST_F(ProfileRecovery, NothingToRestoreLosesTheProfilesWithAnError)
+{
+    for (const char* file : {"00000001.xml", "00000001_b.xml", "00000002.xml", "00000002_b.xml"})
+        std::filesystem::remove(profilesDir() + file);
+    loseRegistry("<<<", "<<<");
+    EXPECT_TRUE(cProfile::readCurrentUser().empty());
+    cProfile* cleo = open("Cleo");
+    EXPECT_TRUE(m_log.contains("Error: It is impossible to load profile headers file. File is damaged. All profiles are lost"));
+    EXPECT_EQ(names(*cleo), std::vector<std::string>{"Cleo"});
+    EXPECT_EQ(cleo->getProfileID(), "00000002") << "the level save keeps ID 1";
+    EXPECT_TRUE(told().empty());
 }
 
 TEST_F(ProfileRegistry, DeletingTheLastProfileRemovesTheRegistryAndItsFiles)
@@ -321,21 +380,6 @@ TEST_F(ProfileRegistry, KeepsItsOwnVolumesInWholePercent)
     EXPECT_FLOAT_EQ(volumes.sound, 0.7f);
 }
 
-class ProfileRecovery : public cProfileFixture
-{
-protected:
-    // Anna with a saved Level, Bob current afterwards.
-    void SetUp() override
-    {
-        open("Anna");
-        cProfile::setInt("Level", 7);
-        open("Bob");
-        close();
-        write("00000001.save", "level");
-        m_log.clear();
-    }
-};
-
 TEST_F(ProfileRecovery, ADamagedPropertyFileIsReadFromItsBackup)
 {
     write("00000001.xml", "<Props><prop");
@@ -346,7 +390,20 @@ TEST_F(ProfileRecovery, ADamagedPropertyFileIsReadFromItsBackup)
     EXPECT_EQ(read("00000001.xml"), read("00000001_b.xml"));
 }
 
-TEST_F(ProfileRecovery, ADamagedPropertyFileWithoutBackupIsLogged)
+TEST_F(ProfileRecovery, APropertyFileWithAnotherRootIsDamagedAndTheBackupServes)
+{
+    const std::string backup = read("00000001_b.xml");
+    write("00000001.xml", DECLARATION + "<Profiles><prop Name=\"Level\" Val=\"1\" Type=\"Int\"/></Profiles>");
+    open("Anna");
+    EXPECT_EQ(cProfile::getInt("Level"), 7);
+    EXPECT_TRUE(exists("00000001.xml.damaged"));
+    EXPECT_EQ(read("00000001_b.xml"), backup);
+    close();
+    EXPECT_EQ(read("00000001.xml"), backup);
+    EXPECT_EQ(read("00000001_b.xml"), backup);
+}
+
+TEST_F(ProfileRecovery, ADamagedPropertyFileWithoutBackupIsKeptAside)
 {
     write("00000001.xml", "<Props><prop");
     std::filesystem::remove(profilesDir() + "00000001_b.xml");
@@ -355,21 +412,25 @@ TEST_F(ProfileRecovery, ADamagedPropertyFileWithoutBackupIsLogged)
     EXPECT_FALSE(cProfile::hasInt("Level"));
     EXPECT_TRUE(m_log.contains("Error: It is impossible to load profile. Profile file " + profilesDir() +
                                "00000001.xml is damaged and has no backup"));
+    close();
+    EXPECT_EQ(read("00000001.xml.damaged"), "<Props><prop");
+    EXPECT_TRUE(exists("00000001.xml"));
 }
 
-TEST_F(ProfileRecovery, BothPropertyFilesDamagedStartTheProfileAgainUnderANewId)
+TEST_F(ProfileRecovery, BothPropertyFilesDamagedStartTheProfileAgainKeepingItsOtherFiles)
 {
     write("00000001.xml", "<Props><prop");
     write("00000001_b.xml", "<<<");
+    write("00000001.xml.damaged", "older damage");
     cProfile* anna = open("Anna");
     EXPECT_TRUE(m_log.contains("Error: It is impossible to load profile. Profile is damaged"));
     EXPECT_EQ(anna->m_name, UTFString("Anna"));
-    EXPECT_FALSE(anna->m_deleted);
-    EXPECT_EQ(anna->getProfileID(), "00000003");
+    EXPECT_EQ(anna->getProfileID(), "00000001");
     EXPECT_FALSE(cProfile::hasInt("Level"));
-    EXPECT_FALSE(exists("00000001.xml"));
-    EXPECT_FALSE(exists("00000001.save"));
-    EXPECT_TRUE(exists("00000002.xml"));
-    EXPECT_EQ(read("profiles.xml"), registryText(4, "Anna", true, {{"Anna", 3}, {"Bob", 2}}));
+    EXPECT_EQ(read("00000001.save"), "level");
+    EXPECT_EQ(read("00000001.xml.damaged"), "older damage");
+    EXPECT_EQ(read("00000001.xml.2.damaged"), "<Props><prop");
+    EXPECT_EQ(read("00000001_b.xml.damaged"), "<<<");
+    EXPECT_EQ(read("profiles.xml"), registryText(3, "Anna", true, {{"Anna", 1}, {"Bob", 2}}));
 }
 }

@@ -1,4 +1,5 @@
 #include "core/cSettings.h"
+#include "core/usableSetting.h"
 #include "support/cLogCapture.h"
 #include "support/cResourceTestRoot.h"
 #include <gtest/gtest.h>
@@ -182,5 +183,63 @@ TEST(SettingsWithoutData, MissingShippedFileFailsWithTheTrace)
     {
         EXPECT_NE(trace.find("void cSettings::load(const String &_filename)"), String::npos) << trace;
     }
+}
+
+bool isWindowSize(const Vector2& size) { return size.x >= 100 && size.y >= 100 && size.x <= 1920 && size.y <= 1080; }
+bool anyValue(Bool) { return true; }
+
+// Texts that are well formed XML but no usable value: each is replaced by the default,
+// named in one warning and saved corrected.
+TEST_F(Settings, AnUnusableValueIsReplacedByItsDefaultAndSavedCorrected)
+{
+    struct sCase
+    {
+        const char* text;
+        bool usable;
+    } cases[] = {{"0 0", false}, {"-5 99999", false}, {"800", false}, {"wide tall", false},
+                 {"1e30 768", false}, {"800 600", true}};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        cSettings& settings = make();
+        settings.setPropertyT("graph", "resolution", String(c.text));
+        m_log.clear();
+        Vector2 resolution(1024, 768);
+        EXPECT_TRUE(readUsableSetting(settings, "graph", "resolution", resolution, isWindowSize));
+        String stored;
+        settings.getPropertyT("graph", "resolution", stored);
+        if (c.usable)
+        {
+            EXPECT_EQ(resolution, Vector2(800, 600));
+            EXPECT_EQ(m_log.count("Warning:"), 0u);
+            EXPECT_EQ(stored, c.text);
+        }
+        else
+        {
+            EXPECT_EQ(resolution, Vector2(1024, 768));
+            EXPECT_EQ(m_log.count("Warning: the setting 'resolution' of section 'graph' is '" + String(c.text) + "'"),
+                      1u);
+            EXPECT_EQ(stored, "1024 768");
+        }
+    }
+}
+
+TEST_F(Settings, AFlagThatDoesNotParseIsReplacedAndAMissingOneIsLeftToTheCaller)
+{
+    cSettings& settings = make();
+    settings.setPropertyT("graph", "full_screen", String("garbage"));
+    Bool fullScreen = false;
+    EXPECT_TRUE(readUsableSetting(settings, "graph", "full_screen", fullScreen, anyValue));
+    EXPECT_FALSE(fullScreen);
+    EXPECT_EQ(m_log.count("Warning: the setting 'full_screen'"), 1u);
+    settings.save();
+    std::ifstream saved(savedPath());
+    std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("full_screen=\"0\""), std::string::npos) << text;
+
+    Bool vsync = true;
+    EXPECT_FALSE(readUsableSetting(settings, "graph", "vsync", vsync, anyValue));
+    EXPECT_TRUE(vsync);
+    EXPECT_EQ(m_log.count("Warning:"), 1u);
 }
 }

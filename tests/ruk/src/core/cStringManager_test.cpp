@@ -41,13 +41,15 @@ TEST_F(StringManager, LooksUpExactTextsAndReturnsOthersUnchanged)
 
 TEST_F(StringManager, TheAnswerOutlivesTheQuestion)
 {
-    load("<strings/>");
-    UTFString answer;
+    load("<strings><s><text>temporary</text><translation>lasting</translation></s></strings>");
+    UTFString translated, untranslated;
     {
-        const UTFString question = text("temporary");
-        answer = m_strings.getString(question);
+        const UTFString question = text("temporary"), other = text("passing");
+        translated = m_strings.getString(question);
+        untranslated = m_strings.getString(other);
     }
-    EXPECT_EQ(answer.asUTF8(), "temporary");
+    EXPECT_EQ(translated.asUTF8(), "lasting");
+    EXPECT_EQ(untranslated.asUTF8(), "passing");
 }
 
 TEST_F(StringManager, MalformedItemsAreLoggedInChildrenOrder)

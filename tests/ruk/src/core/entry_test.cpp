@@ -1,4 +1,9 @@
 #include "core/entry.h"
+#include "core/cApplication.h"
+#include "core/callStack.h"
+#include "core/platform.h"
+#include "support/cLogCapture.h"
+#include <OgreException.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -53,5 +58,60 @@ TEST(JoinArguments, NoArgumentsGiveAnEmptyText)
 {
     const char* argv[] = {"plumvale"};
     EXPECT_EQ(ruk::joinArguments(1, argv), "");
+}
+}
+
+namespace
+{
+std::vector<std::string> g_boxes;
+
+// The program entry's report of each kind of failure: the logged text, the trace the
+// error box shows (the application has no delegate, so the whole trace), and status 1.
+TEST(StartUpFailure, EachKindIsLoggedAndShownAndEndsWithStatusOne)
+{
+    const std::string R = "\"Restart game please\"";
+    ruk::cApplication application(nullptr);
+    ruk::replaceMessageBox([](const ruk::UTFString& caption, const ruk::UTFString& text) {
+        g_boxes.push_back(caption.asUTF8() + ": " + text.asUTF8());
+    });
+    struct sCase
+    {
+        const char* kind;
+        std::function<void()> work;
+        std::string shown, logged;
+    } cases[] = {
+        {"ogre",
+         [] { OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, "Can't create render window", "cApplication::initialize()"); },
+         "", ""},
+        {"text", [] { throw ruk::String("first\nvoid cEngine::initialize()"); }, "first\nvoid cEngine::initialize()\n" + R,
+         "Call stack: \nfirst\nvoid cEngine::initialize()\n" + R + "\n" + R},
+        {"pointer", [] { throw "plain"; }, "plain\n" + R, "Call stack: \nplain\n" + R},
+        {"other", [] { throw 42; }, "before", "Call stack: \nbefore\n" + R},
+    };
+    for (sCase& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        cLogCapture log;
+        g_boxes.clear();
+        ruk::getCallStack() = "before";
+        EXPECT_EQ(ruk::runReported(c.work), 1);
+        if (c.shown.empty())
+        {
+            // OGRE's full description names the kind, the text and the source.
+            const std::string trace = ruk::getCallStack();
+            EXPECT_NE(trace.find("Can't create render window"), std::string::npos) << trace;
+            EXPECT_NE(trace.find("cApplication::initialize()"), std::string::npos) << trace;
+            EXPECT_EQ(trace.substr(trace.size() - R.size() - 1), "\n" + R);
+            c.shown = trace;
+            c.logged = "Call stack: \n" + trace;
+        }
+        EXPECT_EQ(ruk::getCallStack(), c.shown);
+        EXPECT_EQ(log.count(c.logged), 1u);
+        EXPECT_EQ(g_boxes, std::vector<std::string>{"Error: " + c.shown});
+    }
+    g_boxes.clear();
+    EXPECT_EQ(ruk::runReported([] {}), 0);
+    EXPECT_TRUE(g_boxes.empty());
+    ruk::replaceMessageBox(nullptr);
 }
 }

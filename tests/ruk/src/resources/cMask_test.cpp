@@ -1,6 +1,7 @@
 #include "resources/cMask.h"
 #include "resources/cMaskResourceManager.h"
 #include "resources/cRAWImageCodec.h"
+#include "resources/textureLimit.h"
 #include "support/cResourceTestRoot.h"
 #include "support/cLogCapture.h"
 #include "support/mediaFiles.h"
@@ -42,7 +43,10 @@ protected:
                          mediaFiles::rawImage(0, 3, 1, {255, 255, 255, 0, 0, 0, 0, 1, 9, 9, 9, 255}));
         // Red decides for a picture without alpha.
         m_root.write("pictures/rgb.rawimage", mediaFiles::rawImage(1, 2, 1, {0xE0, 0x07, 0x00, 0x08}));
-        m_root.write("pictures/none.rawimage", mediaFiles::rawImage(4, 5, 5, {}));
+        m_root.write("pictures/none.rawimage", mediaFiles::rawImage(4, 0, 5, {}));
+        // 65535 x 65535 pixels would take 512 MiB of bits; the file holds a few.
+        m_root.write("masks/huge.mask", mediaFiles::mask(0xFFFF, 0xFFFF, Bytes(16, 0xFF)));
+        m_root.write("masks/wide.mask", mediaFiles::mask(65, 1, Bytes(9, 0xFF)));
         m_root.write("pictures/grid.masks", mediaFiles::rawImage(1, 1, 1, {0x00, 0xF8}));
         m_root.write("pictures/gray.png", encodedPng(Ogre::PF_L8, {0, 200, 0, 1}));
         m_root.write("pictures/rgba.png", encodedPng(Ogre::PF_BYTE_RGBA, {255, 255, 255, 0, 0, 0, 0, 255,
@@ -53,6 +57,7 @@ protected:
 
     void TearDown() override
     {
+        ruk::setLargestTextureSide(m_largestSide);
         m_manager.reset();
         ruk::cRAWImageCodec::shutdown();
     }
@@ -87,6 +92,7 @@ protected:
 
     cResourceTestRoot m_root;
     cLogCapture m_log;
+    const ruk::UInt m_largestSide = ruk::getLargestTextureSide();
     std::unique_ptr<ruk::cMaskResourceManager> m_manager;
 };
 
@@ -108,9 +114,35 @@ TEST_F(Masks, PayloadSizeRules)
     ruk::MaskPtr oversize = load("masks/oversize.MaSk");
     EXPECT_EQ(oversize->getWidth(), 3u);
     EXPECT_EQ(solidPixels(*oversize), ".../.../.../");
-    // Shorter: fills the start, the rest stays clear.
-    ruk::MaskPtr shortMask = load("masks/short.mask");
-    EXPECT_EQ(solidPixels(*shortMask), "####................/..................../");
+}
+
+// A header is checked against the bits the file holds and against the largest texture
+// before the bits are made: such a file is refused with one error line naming it.
+TEST_F(Masks, AHeaderClaimingMoreThanTheFileOrATextureHoldsIsRefused)
+{
+    ruk::setLargestTextureSide(64);
+    const struct
+    {
+        const char* name;
+        const char* error;
+    } cases[] = {{"masks/short.mask", "Mask masks/short.mask holds fewer bits than its 20 x 2 pixels"},
+                 {"masks/huge.mask", "Mask masks/huge.mask of 65535 x 65535 pixels exceeds the largest texture, 64 "
+                                     "pixels a side"},
+                 {"masks/wide.mask", "Mask masks/wide.mask of 65 x 1 pixels exceeds the largest texture, 64 "
+                                     "pixels a side"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_log.clear();
+        EXPECT_EQ(loadError(c.name), c.error);
+        EXPECT_EQ(m_log.count("Error: "), 1u);
+        EXPECT_TRUE(m_log.contains(std::string("Error: ") + c.error));
+        ruk::MaskPtr mask = Ogre::static_pointer_cast<ruk::cMask>(m_manager->getResourceByName(c.name, ruk::RESOURCE_GROUP_GAME_DATA));
+        EXPECT_FALSE(mask->isLoaded());
+        EXPECT_EQ(mask->getWidth(), 0u) << "no bits of the claimed size were made";
+    }
+    ruk::setLargestTextureSide(65536);
+    EXPECT_EQ(loadError("masks/huge.mask"), "Mask masks/huge.mask holds fewer bits than its 65535 x 65535 pixels");
 }
 
 TEST_F(Masks, FileWithoutMagicFailsTheLoad)

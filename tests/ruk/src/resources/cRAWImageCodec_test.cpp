@@ -1,10 +1,10 @@
 #include "resources/cRAWImageCodec.h"
+#include "resources/textureLimit.h"
 #include "support/cLogCapture.h"
 #include "support/mediaFiles.h"
 #include <OgreDataStream.h>
 #include <OgreImage.h>
 #include <gtest/gtest.h>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -138,7 +138,7 @@ TEST_F(RAWImageCodec, ExtraBytesAfterThePixelsAreNotRead)
 
 TEST_F(RAWImageCodec, EmptyImagesReadNothingAfterTheHeader)
 {
-    for (const Bytes& file : {mediaFiles::rawImage(0, 0, 5, {9, 9}), mediaFiles::rawImage(0, 5, 0, {}), mediaFiles::rawImage(4, 7, 7, {})})
+    for (const Bytes& file : {mediaFiles::rawImage(0, 0, 5, {9, 9}), mediaFiles::rawImage(0, 5, 0, {}), mediaFiles::rawImage(4, 0, 7, {})})
     {
         Ogre::DataStreamPtr stream = streamOf(file);
         Ogre::Image image;
@@ -147,10 +147,10 @@ TEST_F(RAWImageCodec, EmptyImagesReadNothingAfterTheHeader)
         EXPECT_EQ(stream->tell(), 8u);
     }
     Ogre::Image unknown;
-    m_codec.decode(streamOf(mediaFiles::rawImage(4, 7, 3, {})), &unknown);
+    m_codec.decode(streamOf(mediaFiles::rawImage(4, 7, 0, {})), &unknown);
     EXPECT_EQ(unknown.getFormat(), Ogre::PF_UNKNOWN);
     EXPECT_EQ(unknown.getWidth(), 7u);
-    EXPECT_EQ(unknown.getHeight(), 3u);
+    EXPECT_EQ(unknown.getHeight(), 0u);
 }
 
 TEST_F(RAWImageCodec, ShortFilesFailWithTheirMessages)
@@ -163,14 +163,77 @@ TEST_F(RAWImageCodec, ShortFilesFailWithTheirMessages)
     EXPECT_EQ(decodeError(std::make_shared<cUnsizedStream>(mediaFiles::rawImage(0, 2, 2, Bytes(16, 1)))), "");
 }
 
-TEST_F(RAWImageCodec, AHeaderClaimingHugePixelsFailsWithoutMakingTheirBuffer)
+// A stream that claims far more bytes than it holds, as a damaged archive entry does.
+class cBoastingStream : public cUnsizedStream
 {
-    // 65535 x 65535 x 4 bytes would be 16 GiB; the file holds a few bytes.
-    const Bytes file = mediaFiles::rawImage(0, 0xFFFF, 0xFFFF, Bytes(64, 7));
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(decodeError(streamOf(file)), "Corrupted RAW image file");
-    EXPECT_EQ(decodeError(std::make_shared<cUnsizedStream>(file)), "Corrupted RAW image file");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+public:
+    explicit cBoastingStream(const Bytes& bytes) : cUnsizedStream(bytes) { mSize = ~size_t(0) - 7; }
+};
+
+// What a refused decoding left in the image and logged: the image keeps its empty size.
+struct sRefusal
+{
+    std::string error;
+    size_t width;
+    size_t errorLines;
+};
+
+sRefusal refusal(const Ogre::DataStreamPtr& stream)
+{
+    cLogCapture log;
+    ruk::cRAWImageCodec codec;
+    Ogre::Image image;
+    sRefusal result{"", 0, 0};
+    try
+    {
+        codec.decode(stream, &image);
+    }
+    catch (const Ogre::Exception& e)
+    {
+        result.error = e.getDescription();
+    }
+    result.width = image.getWidth();
+    result.errorLines = log.count("Error: the RAW image '" + stream->getName() + "' is refused");
+    return result;
+}
+
+TEST_F(RAWImageCodec, AHeaderClaimingMorePixelsThanTheFileHoldsMakesNoImageOfThatSize)
+{
+    const Bytes file = mediaFiles::rawImage(0, 4000, 4000, Bytes(64, 7));
+    for (const Ogre::DataStreamPtr& stream : {streamOf(file), Ogre::DataStreamPtr(std::make_shared<cUnsizedStream>(file)),
+                                              Ogre::DataStreamPtr(std::make_shared<cBoastingStream>(file))})
+    {
+        const sRefusal result = refusal(stream);
+        EXPECT_EQ(result.error, "Corrupted RAW image file");
+        EXPECT_EQ(result.width, 0u) << "an image of the claimed size was made";
+        EXPECT_EQ(result.errorLines, 1u);
+    }
+}
+
+TEST_F(RAWImageCodec, AnImageLargerThanATextureOrWithoutPixelLayoutIsRefused)
+{
+    const ruk::UInt largest = ruk::getLargestTextureSide();
+    ruk::setLargestTextureSide(64);
+    struct sCase
+    {
+        Bytes file;
+        const char* why;
+    } cases[] = {{mediaFiles::rawImage(0, 0xFFFF, 0xFFFF, Bytes(64, 7)),
+                  "65535 x 65535 pixels exceed the largest texture, 64 pixels a side"},
+                 {mediaFiles::rawImage(1, 65, 1, Bytes(130, 7)), "65 x 1 pixels exceed the largest texture, 64 pixels a side"},
+                 {mediaFiles::rawImage(4, 64, 64, {}), "its format code 4 names no pixel layout"}};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        auto stream = std::make_shared<Ogre::MemoryDataStream>("pictures/damaged.rawimage", c.file.size());
+        std::memcpy(stream->getPtr(), c.file.data(), c.file.size());
+        const sRefusal result = refusal(stream);
+        EXPECT_EQ(result.error, std::string("RAW image pictures/damaged.rawimage is refused: ") + c.why);
+        EXPECT_EQ(result.width, 0u);
+        EXPECT_EQ(result.errorLines, 1u);
+    }
+    ruk::setLargestTextureSide(largest);
+    EXPECT_EQ(refusal(streamOf(mediaFiles::rawImage(1, 64, 1, Bytes(128, 7)))).error, "");
 }
 
 TEST_F(RAWImageCodec, RecognisesOnlyTheCapitalMagic)

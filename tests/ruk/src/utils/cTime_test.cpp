@@ -25,6 +25,7 @@ TEST(Time, ScalesFramesAndAddsThemUp)
             time.update(frame);
         EXPECT_FLOAT_EQ(time.getLastFrameTime(), c.last) << "speed " << c.speed;
         EXPECT_FLOAT_EQ(time.getTotalTime(), c.total) << "speed " << c.speed;
+        EXPECT_FLOAT_EQ(time.getRealFrameTime(), c.frames.back()) << "speed " << c.speed;
     }
 }
 

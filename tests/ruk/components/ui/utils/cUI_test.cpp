@@ -3,6 +3,8 @@
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cControl.h"
 #include "utils/cTime.h"
+#include "support/cLogCapture.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -218,6 +220,33 @@ TEST_F(UIFrames, ChildFadesEndInOneStepAndNeverFreezeTheUI)
     m_journal.clear();
     frame();
     EXPECT_EQ(m_journal, (std::vector<std::string>{"process root"}));
+}
+
+// A stopped game clock, or a fade speed of 0, negative or next to nothing, used to hold a
+// fade, and with it the work of the whole UI, for ever.
+TEST_F(UIFrames, AFadeEndsWhateverTheClockOrTheLayoutSays)
+{
+    for (const char* speed : {"", "0", "-4", "1e-30"})
+    {
+        SCOPED_TRACE(speed);
+        cLogCapture log;
+        std::unique_ptr<cJournalView> screen(new cJournalView(nullptr, "screen", m_journal));
+        auto xml = xmlDocument(std::string("<Screen Visible='0' TranparencySpeed='") + speed + "'/>", "screens/fade.xml");
+        screen->loadXML(xml.get());
+        EXPECT_EQ(log.count("Error: Layout 'screens/fade.xml': attribute \"TranparencySpeed\" of element \"Screen\""),
+                  *speed ? 1u : 0u);
+        m_time.setTimeSpeed(0);
+        screen->showTransparently();
+        int frames = 0;
+        while (!ruk::cUI::getTransparenty().empty() && frames < 200)
+        {
+            frame(0.1f);
+            ++frames;
+        }
+        EXPECT_EQ(screen->m_alpha, 1);
+        EXPECT_LT(frames, 110) << "a fade takes ten seconds at most";
+        m_time.setTimeSpeed(1);
+    }
 }
 
 TEST_F(UIFrames, StatisticsCountBothRegistries)

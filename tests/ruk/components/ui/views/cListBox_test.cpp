@@ -182,6 +182,15 @@ TEST_F(ListBox, StringsOfTheLayoutBecomeRows)
     EXPECT_EQ(info["Bottom_right"], "300 200");
 }
 
+// A count far beyond the strings named used to make billions of rows.
+TEST_F(ListBox, ACountBeyondTheNamedStringsIsCut)
+{
+    cLogCapture log;
+    cListBox* list = load(FOUR_ROWS, ROW + "<Strings Count='4000000000' str0='Ann' str1='Bo'/>");
+    EXPECT_EQ(list->getRows().size(), 2u);
+    EXPECT_TRUE(log.contains("attribute \"Count\" of element \"Strings\" is 4000000000"));
+}
+
 TEST_F(ListBox, SelectingARowReportsItsIndexAndTheList)
 {
     cListBox* list = filled(4);

@@ -1,5 +1,7 @@
 #include "core/cXml.h"
 #include "ui/views/cProgressRadial.h"
+#include "support/cLogCapture.h"
+#include "support/xmlText.h"
 #include <gtest/gtest.h>
 
 using namespace ruk;
@@ -109,5 +111,32 @@ TEST(ProgressRadial, AnAngleOffsetTurnsTheFixedEdge)
     const sSpriteElement& fan = bar.getSprite();
     expectNear(RIGHT, fan.vertices[1].position, "fixed edge at 3 o'clock");
     expectNear(DOWN, fan.vertices.back().position, "moving edge at 6 o'clock");
+}
+
+// Numbers that drive the drawing loop are brought into range at load, naming the file,
+// the element and the attribute.
+TEST(ProgressRadial, LoadingBringsSidesAndAngleIntoRange)
+{
+    cLogCapture log;
+    cProgressRadial bar(nullptr);
+    auto xml = xmlDocument("<Bar Sides='200000000' AngleOffset='2e9'/>", "screens/radial.xml");
+    bar.loadXML(xml.get());
+    EXPECT_EQ(bar.getSides(), 360u);
+    EXPECT_FLOAT_EQ(bar.getAngleOffset(), 360);
+    EXPECT_TRUE(log.contains("Error: Layout 'screens/radial.xml': attribute \"Sides\" of element \"Bar\" is 200000000"));
+    EXPECT_TRUE(log.contains("Error: Layout 'screens/radial.xml': attribute \"AngleOffset\" of element \"Bar\""));
+}
+
+// Set from code, a far-off angle or many sides still draw a bounded rim.
+TEST(ProgressRadial, AFarAngleDrawsAFullDiscInBoundedSteps)
+{
+    cProgressRadial bar(nullptr);
+    bar.setSize(Vector2(40, 40));
+    bar.setAngleOffset(2e9f);
+    bar.setSides(2000000000u);
+    bar.setIncrease(true);
+    bar.setProgress(1);
+    bar.markChanged();
+    EXPECT_EQ(bar.getSprite().vertices.size(), 362u);
 }
 }

@@ -4,6 +4,7 @@
 #include "ui/views/cPyroEffect.h"
 #include "utils/cTime.h"
 #include "support/xmlText.h"
+#include "support/cLogCapture.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -164,6 +165,18 @@ TEST_F(PyroEffectView, ATimeOffsetRunsAheadAtStartAndShortensTheLiveTime)
     EXPECT_TRUE(updates().empty());
     frame(0.01f, small.get());
     expectSteps({0.02f}, updates());
+}
+
+// An offset near 2^20 s used to loop for ever: a large time minus a small step stayed
+// the same. It is brought to a minute, naming the layout.
+TEST_F(PyroEffectView, AHugeTimeOffsetIsBroughtToAMinute)
+{
+    cLogCapture log;
+    std::unique_ptr<cPyroEffect> effect(make("<Effect TimeOffset='1048575.9' LiveTime='100'/>"));
+    ASSERT_TRUE(log.contains("Error: Layout 'doc.xml': attribute \"TimeOffset\" of element \"Effect\" is 1.04858e+06"));
+    effect->start(false, 0, nullptr, nullptr);
+    EXPECT_EQ(updates().size(), 1200u);
+    EXPECT_NEAR(40, effect->getTimeLeft(), 1e-3);
 }
 
 TEST_F(PyroEffectView, WithoutALiveTimeTheEffectRunsOnAndNeverFinishes)

@@ -250,6 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
                       sBadFile{"zero_life", "pyro 1\nemitter a\n  life 0\nend\n"},
                       sBadFile{"unknown_texture", "pyro 1\nemitter a\n  texture dot\nend\n"},
                       sBadFile{"image_cut_short", "pyro 1\ntexture dot 100\nemitter a\nend\ndata\nPNG"},
-                      sBadFile{"statement_outside", "pyro 1\nrate 5\nemitter a\nend\n"}),
+                      sBadFile{"statement_outside", "pyro 1\nrate 5\nemitter a\nend\n"},
+                      // Numbers that would overflow the emission count or index past a table.
+                      sBadFile{"absurd_rate", "pyro 1\nemitter a\n  rate 1e30\nend\n"},
+                      sBadFile{"absurd_max", "pyro 1\nemitter a\n  max 1e20\nend\n"},
+                      sBadFile{"unknown_blend", "pyro 1\nemitter a\n  blend 4 99\nend\n"}),
     [](const ::testing::TestParamInfo<sBadFile>& info) { return std::string(info.param.name); });
 }
