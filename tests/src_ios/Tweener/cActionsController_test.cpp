@@ -1,10 +1,8 @@
 #include "Tweener/cActionTween.h"
 #include "Tweener/cActionsController.h"
 #include "Tweener/tween/Easing.h"
-#include "ui/cLogicUI.h"
-#include "ui/utils/uiScavenger.h"
+#include "support/cUiFrames.h"
 #include "ui/views/cPicture.h"
-#include "utils/cTime.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -25,17 +23,12 @@ protected:
         m_controller->m_userData = this;
         m_panel.setPosition(A);
     }
-    ~TweenTimeline() override
-    {
-        delete m_controller;
-        cScavenger::freeAll();
-    }
+    ~TweenTimeline() override { delete m_controller; }
 
     void frame()
     {
         ++m_frame;
-        m_time.update(0.125f);
-        m_logic.process(0.125f);
+        m_ui.frame(0.125f);
     }
     // Runs frames until the controller calls back; answers the frame of the call, or 0.
     int runUntilFinished(int limit = 100)
@@ -68,8 +61,7 @@ protected:
         return action;
     }
 
-    cTime m_time;
-    cLogicUI m_logic;
+    cUiFrames m_ui;
     cPicture m_panel;
     cActionsController* m_controller;
     int m_frame = 0;
@@ -196,7 +188,6 @@ TEST_F(TweenTimeline, AMoveWithoutDurationJumpsToItsEnd)
 
 TEST(TweenAction, OwnsItsParametersAndCallsBackOncePerRun)
 {
-    cTime time;
     cPicture panel(nullptr);
     int calls = 0;
     cAction action;
