@@ -68,9 +68,17 @@ struct sFamily
 
 // In the order of the transition codes.
 const sFamily FAMILIES[TRANSITIONS_COUNT] = {
-    {linearIn, linearIn}, {sineIn, sineIn},       {quintIn, quintIn},   {quartIn, quartIn},
-    {quadIn, quadIn},     {expoIn, expoIn},       {elasticIn, elasticInOfInOut},
-    {cubicIn, cubicIn},   {circIn, circIn},       {bounceIn, bounceIn}, {backIn, backInOfInOut}};
+    {linearIn, linearIn},   // LINEAR
+    {sineIn, sineIn},       // SINE
+    {quintIn, quintIn},     // QUINT
+    {quartIn, quartIn},     // QUART
+    {quadIn, quadIn},       // QUAD
+    {expoIn, expoIn},       // EXPO
+    {elasticIn, elasticInOfInOut},  // ELASTIC
+    {cubicIn, cubicIn},     // CUBIC
+    {circIn, circIn},       // CIRC
+    {bounceIn, bounceIn},   // BOUNCE
+    {backIn, backInOfInOut}};  // BACK
 
 Float curve(const sFamily& family, Int equation, Float u)
 {
