@@ -1,0 +1,158 @@
+#include "cFlyingIconText.h"
+#include "core/cEngine.h"
+#include "core/cXmlResource.h"
+#include "core/iXml.h"
+#include "resources/iResourceManager.h"
+#include "support/cLogCapture.h"
+#include "support/cScreenshot.h"
+#include "support/cUiTestEngine.h"
+#include "ui/utils/cUI.h"
+#include "ui/utils/uiScavenger.h"
+#include "ui/views/cTextLine.h"
+#include <OgreRenderWindow.h>
+#include <OgreTexture.h>
+#include <dirent.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+// The shipped effect layouts with their pictures and fonts in a 1024 x 768 window, where
+// one virtual-screen unit is one pixel.
+namespace
+{
+using namespace ruk;
+
+const Vector2 FIELD_POINT(512, 420);
+
+class ShippedEffects : public ::testing::Test
+{
+protected:
+    ShippedEffects() : m_field(new cPicture(nullptr))
+    {
+        m_field->show();
+        m_field->enable();
+        // The frame times are short from here on.
+        m_engine.app().frames(2);
+        m_log.clear();
+    }
+    ~ShippedEffects() override
+    {
+        cScavenger::discard(m_field);
+        m_engine.app().frames(2);
+    }
+
+    // The errors and warnings logged since the engine was ready.
+    std::string problems() const
+    {
+        std::string lines;
+        for (const std::string& line : m_log.lines())
+            if (line.find("Error: ") != std::string::npos || line.find("Warning: ") != std::string::npos)
+                lines += line + "\n";
+        return lines;
+    }
+
+    // Where the coin's gold shows: the mean height of its pixels and the brightest
+    // gold seen, in the window's middle.
+    struct sGold
+    {
+        int pixels = 0;
+        double meanY = 0;
+        int brightest = 0;
+    };
+    static sGold gold(const cScreenshot& shot)
+    {
+        sGold found;
+        for (int y = 250; y < 500; ++y)
+            for (int x = 470; x < 560; ++x)
+            {
+                const cScreenshot::sPixel p = shot.at(x, y);
+                if (p.r > 60 && p.g > 40 && p.b * 2 < p.g && p.r > p.g)
+                {
+                    ++found.pixels;
+                    found.meanY += y;
+                    found.brightest = std::max(found.brightest, p.r);
+                }
+            }
+        if (found.pixels)
+            found.meanY /= found.pixels;
+        return found;
+    }
+
+    cLogCapture m_log;
+    cUiTestEngine m_engine{"common"};
+    cPicture* m_field;
+};
+
+TEST_F(ShippedEffects, AFlyingIconTextRisesAndFades)
+{
+    auto* text = new cZoomObjT<cFlyingIconText>(m_field);
+    text->setPosition(FIELD_POINT);
+    text->storeModelPos();
+    text->start(FIELD_POINT, "+25", 0);
+    cTestApplication& app = m_engine.app();
+    app.frames(3);
+    const cScreenshot early(app.engine()->mWindow);
+    ASSERT_TRUE(early.ok());
+    ASSERT_TRUE(app.runUntil([&] { return text->getAlpha() < 0.45f; }));
+    app.frames(1);
+    ASSERT_TRUE(cUI::isAlive(text));
+    const Vector2 risen = text->getPosition();
+    const cScreenshot late(app.engine()->mWindow);
+    ASSERT_TRUE(late.ok());
+
+    const sGold before = gold(early), after = gold(late);
+    ASSERT_GT(before.pixels, 100) << "the coin shows at the start";
+    ASSERT_GT(after.pixels, 50) << "the coin shows, fainter, later";
+    EXPECT_NEAR(before.meanY, FIELD_POINT.y, 6);
+    EXPECT_LT(after.meanY, before.meanY - 20) << "risen by " << FIELD_POINT.y - risen.y;
+    EXPECT_LT(after.brightest, before.brightest - 60) << "faded";
+    EXPECT_TRUE(app.runUntil([&] { return !cUI::isAlive(text); }, 3)) << "gone after its flight";
+    EXPECT_EQ(problems(), "");
+}
+
+// What each shipped layout of "Effects" is loaded into; every one has its loader here.
+TEST_F(ShippedEffects, EveryEffectLayoutLoadsWithItsPicturesAndFonts)
+{
+    iResourceManager* resources = iResourceManager::getSingletonPtr();
+    const std::map<String, std::function<void(iXml*)>> loaders = {
+        {"FlyingIconText.xml",
+         [&](iXml*) {
+             auto* text = new cZoomObjT<cFlyingIconText>(m_field);
+             text->start(FIELD_POINT, "+1", 1);
+             EXPECT_EQ(text->getIcon()->getTextureName(), "textures/effects/worker.png");
+             EXPECT_TRUE(text->getText()->getTexture());
+         }},
+        // The look of a flying parameter text: a text line with its icon.
+        {"FlyEcoRentText.xml", [&](iXml* root) {
+             cTextLine* line = new cTextLine(m_field);
+             line->loadXML(root);
+             EXPECT_TRUE(line->getTexture());
+             iXml* icon = nullptr;
+             ASSERT_TRUE(root->getChild("Icon", icon));
+             cPicture* picture = new cPicture(line);
+             picture->loadXML(icon);
+             ASSERT_TRUE(picture->getTexture());
+             EXPECT_EQ(picture->getTexture()->getWidth(), 64u) << "two frames of 32";
+         }}};
+
+    std::set<String> shipped;
+    if (DIR* folder = opendir((String(RUK_TEST_SOURCE_DIR) + "/data/game/Effects").c_str()))
+    {
+        while (dirent* entry = readdir(folder))
+            if (String(entry->d_name).size() > 4 && String(entry->d_name).substr(String(entry->d_name).size() - 4) == ".xml")
+                shipped.insert(entry->d_name);
+        closedir(folder);
+    }
+    ASSERT_FALSE(shipped.empty());
+    for (const String& name : shipped)
+    {
+        SCOPED_TRACE(name);
+        auto loader = loaders.find(name);
+        ASSERT_NE(loader, loaders.end()) << "no loader for this layout";
+        loader->second(resources->getXml("Effects/" + name)->getXml());
+    }
+    m_engine.app().frames(2);
+    EXPECT_EQ(problems(), "");
+}
+}
