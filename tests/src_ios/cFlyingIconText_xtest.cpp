@@ -111,7 +111,8 @@ TEST_F(ShippedEffects, AFlyingIconTextRisesAndFades)
     EXPECT_EQ(problems(), "");
 }
 
-// What each shipped layout of "Effects" is loaded into; every one has its loader here.
+// What each shipped effect layout (the XML files beside the particle effects) is loaded into; every one
+// has its loader here. The game asks for them as "Effects/…": the packs find names case-blind.
 TEST_F(ShippedEffects, EveryEffectLayoutLoadsWithItsPicturesAndFonts)
 {
     iResourceManager* resources = iResourceManager::getSingletonPtr();
@@ -137,7 +138,7 @@ TEST_F(ShippedEffects, EveryEffectLayoutLoadsWithItsPicturesAndFonts)
          }}};
 
     std::set<String> shipped;
-    if (DIR* folder = opendir((String(RUK_TEST_SOURCE_DIR) + "/data/game/Effects").c_str()))
+    if (DIR* folder = opendir((String(RUK_TEST_SOURCE_DIR) + "/data/game/effects").c_str()))
     {
         while (dirent* entry = readdir(folder))
             if (String(entry->d_name).size() > 4 && String(entry->d_name).substr(String(entry->d_name).size() - 4) == ".xml")
