@@ -1,5 +1,4 @@
 #include "cFlyingIconText.h"
-#include "cGameConfig.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
@@ -23,7 +22,7 @@ cFlyingIconText::cFlyingIconText(cView* _parent)
     : cPicture(_parent), m_text(new cTextLine(this)), m_icon(new cZoomObjT<cPicture>(this)), m_baseMultiplier(1),
       m_useZoom(false), m_textOffset(Vector2::ZERO), m_iconIndex(0), m_offset(Vector2::ZERO), m_speed(0, 1),
       m_fadeSpeed(0), m_fly_up_time(1), m_fly_up_dir(0, 1), m_DisableTextColor(1, 96 / 255.0f, 96 / 255.0f, 1),
-      m_flying(false), m_zoom(nullptr)
+      m_flying(false)
 {
     RUK_TRY
     // The icon follows the flight, not the zoom, unless useZoom asks for it.
@@ -70,13 +69,9 @@ void cFlyingIconText::zoomIcon()
 void cFlyingIconText::useZoom()
 {
     RUK_TRY
-    const cGameConfig* config = cGameConfig::getSingletonPtr();
-    if (!config || !config->m_use_zoom)
-        return;
-    cZoomObj::s_objects.insert(m_icon);
     // The flight places the icon; the zoom only scales it.
-    m_icon->m_keepPosition = true;
-    zoomIcon();
+    if (!scaleWithZoom(m_icon))
+        return;
     m_useZoom = true;
     m_baseMultiplier = m_text->getMultiplier();
     RUK_CATCH("void cFlyingIconText::useZoom()")
@@ -106,7 +101,6 @@ void cFlyingIconText::start(Vector2 src_pos, const UTFString& txt, size_t icon_i
         m_speed = m_fly_up_dir / m_fly_up_time;
         m_fadeSpeed = 1 / m_fly_up_time;
     }
-    m_zoom = dynamic_cast<cZoomObjT<cFlyingIconText>*>(this);
     m_flying = true;
     setFlightAlpha(1);
     m_text->setText(txt);
@@ -132,7 +126,7 @@ void cFlyingIconText::process()
         cScavenger::discard(this);
         return;
     }
-    moveModelPos(m_speed * dt);
+    moveFieldView(this, m_speed * dt);
     m_icon->setPosition(getPosition());
     const Vector2 text = getPosition() + m_textOffset * cZoomObj::s_scale;
     m_text->setPosition(std::floor(text.x), std::floor(text.y));
@@ -141,14 +135,6 @@ void cFlyingIconText::process()
         alpha -= m_fadeSpeed * dt;
     setFlightAlpha(alpha);
     RUK_CATCH("void cFlyingIconText::process()")
-}
-
-void cFlyingIconText::moveModelPos(const Vector2& delta)
-{
-    if (m_zoom && m_zoom->isStored())
-        m_zoom->setModelPos(m_zoom->getModelPos() + delta);
-    else
-        setPosition(getPosition() + delta);
 }
 
 void cFlyingIconText::setFlightAlpha(Float alpha)

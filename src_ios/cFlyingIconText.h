@@ -44,7 +44,6 @@ private:
     // The icon's size as loaded becomes its model size, scaled by the zoom.
     void zoomIcon();
     void setFlightAlpha(ruk::Float alpha);
-    void moveModelPos(const ruk::Vector2& delta);
 
     // Children of the effect.
     ruk::cTextLine* m_text;
@@ -64,6 +63,4 @@ private:
     ruk::Vector2 m_fly_up_dir;
     ruk::Color m_DisableTextColor;
     ruk::Bool m_flying;
-    // This effect as the field view it was built as; null for a plain one.
-    cZoomObjT<cFlyingIconText>* m_zoom;
 };

@@ -1,7 +1,9 @@
 #include "cZoomObj.h"
+#include "cGameConfig.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
+#include "ui/views/cPicture.h"
 #include "utils/fromString.h"
 #include "utils/toString.h"
 #include <cmath>
@@ -88,4 +90,16 @@ Bool rectsIntersect(const cRect& a, const cRect& b)
     const Int aLeft = Int(a.left), aTop = Int(a.top), aRight = Int(a.right), aBottom = Int(a.bottom);
     const Int bLeft = Int(b.left), bTop = Int(b.top), bRight = Int(b.right), bBottom = Int(b.bottom);
     return !(aRight < bLeft || aLeft > bRight || aBottom < bTop || aTop > bBottom);
+}
+
+Bool scaleWithZoom(cZoomObjT<cPicture>* picture)
+{
+    const cGameConfig* config = cGameConfig::getSingletonPtr();
+    if (!config || !config->m_use_zoom)
+        return false;
+    cZoomObj::s_objects.insert(picture);
+    picture->m_keepPosition = true;
+    picture->storeModelPos();
+    picture->zoom();
+    return true;
 }

@@ -12,6 +12,7 @@
 
 namespace ruk
 {
+class cPicture;
 class iXml;
 }
 
@@ -215,3 +216,20 @@ inline cZoomObjT<ruk::cPyroEffect>::cZoomObjT(ruk::cView* parent) : ruk::cPyroEf
 {
     init();
 }
+
+// Moves a view that may have been built as a field view: its model position once captured,
+// otherwise its screen position.
+template <class T>
+void moveFieldView(T* view, const ruk::Vector2& delta)
+{
+    auto* field = dynamic_cast<cZoomObjT<T>*>(view);
+    if (field && field->isStored())
+        field->setModelPos(field->getModelPos() + delta);
+    else
+        view->setPosition(view->getPosition() + delta);
+}
+
+// Lets a picture that its owner places follow the zoom: back in the registry, sized by the
+// zoom at once and from now on, never moved by it. Returns false and does nothing while
+// the configuration's "use_zoom" switch is off.
+ruk::Bool scaleWithZoom(cZoomObjT<ruk::cPicture>* picture);

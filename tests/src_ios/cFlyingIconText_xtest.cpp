@@ -1,4 +1,5 @@
 #include "cFlyingIconText.h"
+#include "cFlyingIconTextExt.h"
 #include "core/cEngine.h"
 #include "core/cXmlResource.h"
 #include "core/iXml.h"
@@ -6,6 +7,7 @@
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
+#include "support/xmlText.h"
 #include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cTextLine.h"
@@ -124,17 +126,30 @@ TEST_F(ShippedEffects, EveryEffectLayoutLoadsWithItsPicturesAndFonts)
              EXPECT_EQ(text->getIcon()->getTextureName(), "textures/effects/worker.png");
              EXPECT_TRUE(text->getText()->getTexture());
          }},
-        // The look of a flying parameter text: a text line with its icon.
-        {"FlyEcoRentText.xml", [&](iXml* root) {
-             cTextLine* line = new cTextLine(m_field);
-             line->loadXML(root);
-             EXPECT_TRUE(line->getTexture());
-             iXml* icon = nullptr;
-             ASSERT_TRUE(root->getChild("Icon", icon));
-             cPicture* picture = new cPicture(line);
-             picture->loadXML(icon);
-             ASSERT_TRUE(picture->getTexture());
-             EXPECT_EQ(picture->getTexture()->getWidth(), 64u) << "two frames of 32";
+        // A flying parameter text in its ok and bad looks, its icon a frame of the sheet.
+        {"FlyEcoRentText.xml", [&](iXml*) {
+             auto* text = new cZoomObjT<cFlyingIconTextExt>(m_field);
+             text->start(FIELD_POINT, "-2", 0, "Effects/FlyEcoRentText.xml");
+             EXPECT_TRUE(text->getTexture());
+             ASSERT_TRUE(text->getIcon()->getTexture());
+             EXPECT_EQ(text->getIcon()->getTexture()->getWidth(), 64u) << "two frames of 32";
+             text->m_ok_threshold = 0;
+             text->update(-2);
+             EXPECT_EQ(text->getIcon()->getCurrentFrame(), 1u);
+             EXPECT_EQ(text->getColor(), Color(1, 0.38f, 0.38f, 1));
+             // The fonts of the two looks, and the choice when the ok one is missing.
+             auto* fonts = new cIconTextExt(m_field);
+             auto xml = xmlDocument("<Fonts Localized='false' TextureOk='Text' TextureBad='TextBold'/>");
+             fonts->loadXML(xml.get());
+             fonts->changeFont(true);
+             EXPECT_EQ(fonts->getFontName(), "Text");
+             fonts->changeFont(false);
+             EXPECT_EQ(fonts->getFontName(), "TextBold");
+             auto* badOnly = new cIconTextExt(m_field);
+             auto badXml = xmlDocument("<Fonts Localized='false' Font='Text' TextureBad='TextBold'/>");
+             badOnly->loadXML(badXml.get());
+             badOnly->changeFont(true);
+             EXPECT_EQ(badOnly->getFontName(), "TextBold");
          }}};
 
     std::set<String> shipped;

@@ -42,6 +42,7 @@ public:
 
     // Loads the font of that name and draws from its texture.
     void setFont(const String& name);
+    const String& getFontName() const { return m_font_name; }
     Float getSpaceWidth() const { return m_space_width; }
     // The width this line would have with that text (already translated).
     Float measureWidth(const UTFString& text) const;
