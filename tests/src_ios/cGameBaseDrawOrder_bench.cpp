@@ -18,8 +18,14 @@ class cBenchLevel
 public:
     explicit cBenchLevel(int n)
     {
-        m_data.write("Units/Units.xml", "<Units><Unit Name='Money' Category='res'/>"
-                                        "<Unit Name='House' Category='house' Size='1 1'/></Units>");
+        m_data.write("Units/Units.xml", "<Units><Unit Name='Money' Category='res'/><Unit Name='Men' Category='res'/>"
+                                        "<Unit Name='LotCell' Category='cell' Size='1 1'/>"
+                                        "<Unit Name='House' Category='house' Size='1 1'/>"
+                                        // The categories the level asks units about.
+                                        "<Unit Name='Deck' Category='decking'/><Unit Name='Flowers' Category='decorflat'/>"
+                                        "<Unit Name='Tree' Category='decordeep'/><Unit Name='Trash' Category='waste'/>"
+                                        "<Unit Name='Litter' Category='dynwaste'/><Unit Name='Oil' Category='dynwaterwaste'/>"
+                                        "</Units>");
         m_data.write("GameConfig.xml", "<GameConfig eco_effect_distance='2'/>");
         m_data.write("UnlockTable.xml", "<UnlockTable/>");
         m_data.index();
