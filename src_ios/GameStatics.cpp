@@ -16,6 +16,9 @@ const char* const UNIT_STATE_NAMES[US_STATES_COUNT] = {
     "enemy",  "damaged", "move00", "move01",  "move02",  "move03", "move04",
     "move05", "move06", "move07", "move08",  "move09",  "move10", "move11"};
 
+const char UNIT_TYPE_LOT_CELL[] = "LotCell";
+const char RES_MONEY[] = "Money";
+const char RES_MEN[] = "Men";
 const char CATEGORY_RES[] = "res";
 const char CATEGORY_CELL[] = "cell";
 const char CATEGORY_DECKING[] = "decking";

@@ -57,9 +57,10 @@ extern const char COMPOSITE_PYRO[];
 extern const char COMPOSITE_FPRG[];
 extern const char COMPOSITE_TABTN[];
 
-// A unit's state; the index into UNIT_STATE_NAMES.
+// A unit's state; the index into UNIT_STATE_NAMES. A new unit has none yet.
 enum eUnitState
 {
+    US_NONE = -1,
     US_HIDDEN,
     US_IDLE,
     US_BUILD,
@@ -104,6 +105,11 @@ extern const char CATEGORY_DYNWASTE[];
 extern const char CATEGORY_DYNWATERWASTE[];
 extern const char CATEGORY_DISASTER[];
 extern const char CATEGORY_TREASURE[];
+// Unit type names the level asks for by name.
+extern const char UNIT_TYPE_LOT_CELL[];
+// Resource names of the level's and the units' bags.
+extern const char RES_MONEY[];
+extern const char RES_MEN[];
 // Every category above, for the check that the unit descriptions hold them all.
 const int UNIT_CATEGORIES_COUNT = 17;
 extern const char* const UNIT_CATEGORIES[UNIT_CATEGORIES_COUNT];

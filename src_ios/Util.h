@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the level, its units and its screens: the binary save records,
 // the current profile's level save, price rounding and number texts.
+#include "Units/UnitPtr.h"
 #include "core/rukTypes.h"
 #include <OgreDataStream.h>
 
@@ -40,3 +41,10 @@ ruk::UTFString toUTFString(ruk::Int value);
 ruk::UTFString convertTimeToStr(ruk::Int seconds, ruk::Bool show_hours);
 // A short text of a goal number: 999, 1.2k, 100k, 1m, "---".
 ruk::UTFString convertGoalParam(const ruk::Int& param, ruk::Bool use_floor);
+
+// Orders a draw layer along its units' edges: every unit gets its place (m_sort_index)
+// before the units in front of it; unlinked units end in reverse list order. False when
+// the edges form a cycle.
+ruk::Bool topological_sort(tUnitsPtrList& node_list);
+// Visits v and the units in front of it; true when a cycle was met.
+ruk::Bool dfs(cUnitPtr v, tUnitsPtrList& nodes_stack);

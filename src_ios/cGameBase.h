@@ -1,28 +1,146 @@
 #pragma once
+#include "Controllers/GameController.h"
+#include "Units/UnitPtr.h"
+#include "cGameGoals.h"
+#include "cGameResources.h"
 #include "core/rukTypes.h"
+#include "ui/views/cAlphaBack.h"
+#include <map>
 
-class cGameResources;
+namespace ruk
+{
+class iXml;
+}
 
-// The state of one level. So far only what the unit model asks of the level: the unit
-// types read when the first level is made, the reaction to a change of the level's own
-// bag and the ecology value.
-class cGameBase
+// The state of one level: its view, its units, cells and road tiles, the grid geometry,
+// the two draw-order layers, the resource bag, the game controller of timed actions and
+// the values the level rules compute. The running level object derives from it.
+class cGameBase : public ruk::cAlphaBack
 {
 public:
     cGameBase();
-    virtual ~cGameBase();
+    // Finishes the level first, so every unit goes while the registries exist.
+    ~cGameBase() override;
 
     // The level being played, null between levels; at most one level exists at a time.
     static cGameBase* getRunningLevel();
 
+    virtual const ruk::Float& getLevelTime() { return m_level_time; }
+    virtual void setLevelTime(const ruk::Float& v) { m_level_time = v; }
+    // The player's command: a level waiting for the first move goes into play.
+    virtual void runLevel();
+    // The level rules' hooks; the running level adds its own steps after these.
+    virtual void updateUI();
     virtual void onResourcesChanged(cGameResources* res);
     // An action of the level's game controller has finished; it has left the table.
     virtual void onActionFinished();
-    // The player's command: a level waiting for the first move goes into play.
-    virtual void runLevel();
+    virtual void updatePplValue();
 
-    // The level's ecology value.
+    // Hands the HUD, the tool panel and the level view to the deferred deletion.
+    void destroyMe();
+    // State 9, every unit, road tile and cell destroyed; harmless a second time.
+    void finishLevel();
+    // A unit of the named type whose footprint lies around the cell under unit_pos
+    // (top_left_cell is not used), with an id "bu" + counter that no unit of the level
+    // bears, holding the cells under it, in the unit list and its draw layer.
+    cUnitPtr buildUnit(const ruk::String& unit_type_str, const ruk::Vector2& top_left_cell,
+                       const ruk::Vector2& unit_pos);
+    // The first unit of the unit list with that id; cells and road tiles are not searched.
+    cUnitPtr getUnitById(const ruk::String& unitId);
+    // Forgets a destroyed unit; its layer is sorted again unless the level is finished.
+    void onUnitDestroyed(cUnitPtr unit);
+    void destroyUnits();
+    void destroyCells();
+    void initUnitsForZoom();
+    void initUnitsBeforePlay();
+
+    // Grid geometry: whole cell coordinates to map positions and back.
+    ruk::Vector2 cellCenterPoint(const ruk::Vector2& cell) const;
+    ruk::Vector2 fromCellsToScreenPos(const ruk::Vector2& cell_pos) const;
+    // Cells are the parallelograms around their centres; coordinates are floored. Axes
+    // that are parallel, or a right axis without x, are refused.
+    ruk::Vector2 posOnMapToCell(const ruk::Vector2& pos) const;
+    // The cell whose key the truncated coordinates give, or an empty pointer.
+    cUnitPtr getCell(const ruk::Vector2& cell) const;
+    // The cells of the level file's "Cells"; a file whose cells' y values span 1000 or
+    // more is refused.
+    void loadStaticMap(ruk::iXml* xml_doc);
+    // Lists a changed cell for the level save, once.
+    void addCell(cUnitPtr cell);
+    void deleteCell(cUnitPtr cell);
+    void addCellsInUnit(cUnitPtr unit);
+    void updateUnitsCells();
+    // Appends the cells along the border of the unit's rectangle, corners twice.
+    void getUnitPerimeter(cUnitPtr unit, tUnitsPtrList& cells);
+    cUnitPtr createRoadTile(const ruk::String& unit_type_str, cUnitPtr cell, ruk::Float deep_offset);
+    void drawGraph(const ruk::String& cell_type);
+    static ruk::Int cellKey(const ruk::Vector2& cell);
+
+    // The "Money" count of the level's bag.
+    ruk::Int getMoney() const;
+    // Marks every unit of the level changed.
+    void setUnitsChanged(ruk::Bool flag);
+    // The power balance and the ecology; the level rules fill them in.
+    void checkPowerBalance();
+    void updateEcoValue();
+
+    // Draw order: each unit of a layer is linked to the units of the layer in front of
+    // it; a sort turns the order into depths.
+    void addSortUnit(cUnitPtr unit);
+    void delSortUnit(cUnitPtr unit);
+    void addUnitInLayer(cUnitPtr unit, tUnitsPtrList& layer);
+    void removeUnitFromLayer(cUnitPtr unit, tUnitsPtrList& layer);
+    void makeEdges(tUnitsPtrList& units);
+    void makeTopoSort(tUnitsPtrList& layer);
+    void updateUnitsDeep(tUnitsPtrList& units);
+    // The layer a unit joins: the ground layer for "decordeep" and "decking".
+    tUnitsPtrList& layerOf(const cUnitPtr& unit);
+
+    // The level HUD and the unit action panel; they stay empty until the HUD exists.
+    ruk::cView* m_level_ui;
+    ruk::cView* m_tool_panel;
+    ruk::Int m_unit_counter;
+    ruk::Int m_level;
+    ruk::Float m_level_time;
+    ruk::Float m_rent_time;
+    ruk::Float m_rent_countdown;
+    ruk::Int m_base_ecology;
     ruk::Int m_eco_value;
+    ruk::Int m_eco_effect;
+    ruk::Int m_base_power;
+    ruk::Int m_produced_power;
+    ruk::Int m_consumed_power;
+    ruk::Float m_power_mult;
+    ruk::Bool m_power_failure;
+    ruk::Int m_ppl_value;
+    cGameGoals m_goals;
+    cGameResources m_resources;
+    ruk::Int m_workers;
+    ruk::Int m_house_rent;
+    ruk::Int m_other_rent;
+    ruk::Int m_total_rent;
+    ruk::Int m_level_state;
+    GameController m_controller;
+    tUnitsPtrList m_units;
+    tUnitsPtrList m_cells;
+    tUnitsPtrList m_changed_cells;
+    tUnitsPtrList m_road_tiles;
+    tUnitsPtrList m_ground_layer;
+    tUnitsPtrList m_units_layer;
+    std::map<ruk::Int, cUnitPtr> m_cells_map;
+    tUnitsPtrVector m_waste_cells;
+    tUnitsPtrVector m_water_waste_cells;
+    tUnitsPtrVector m_treasure_cells;
+    ruk::Float m_cells_deep;
+    ruk::Float m_initial_unit_deep;
+    ruk::Float m_units_deep_growth;
+    ruk::Vector2 m_cell_offset_right;
+    ruk::Vector2 m_cell_offset_down;
+    ruk::Vector2 m_field_offset;
+    ruk::Bool m_dragging;
+    ruk::Bool m_active;
+
+    static constexpr ruk::Int STATE_FINISHED = 9;
 
 private:
     static cGameBase* ms_running;

@@ -9,3 +9,5 @@ RentActionItem::RentActionItem() : ActionItem(AT_RENT)
 RentActionItem::RentActionItem(cUnitPtr unit) : ActionItem(AT_RENT), m_unit(unit)
 {
 }
+
+Int RentActionItem::giveRent() { return 0; }

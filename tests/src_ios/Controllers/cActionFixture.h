@@ -4,6 +4,7 @@
 #include "Controllers/iActionProgress.h"
 #include "cGameBase.h"
 #include "../cGameDataFixture.h"
+#include "ui/utils/uiScavenger.h"
 #include "utils/cTime.h"
 #include <OgreDataStream.h>
 #include <boost/make_shared.hpp>
@@ -11,12 +12,16 @@
 #include <memory>
 #include <vector>
 
-// A level that counts what its controller tells it and goes into play on the first
-// command while it waits.
+// A level with a grid that counts what its controller tells it and goes into play on
+// the first command while it waits.
 class cTestLevel : public cGameBase
 {
 public:
-    cTestLevel() : m_controller(this) {}
+    cTestLevel()
+    {
+        m_cell_offset_right = ruk::Vector2(40, 20);
+        m_cell_offset_down = ruk::Vector2(-40, 20);
+    }
 
     void onActionFinished() override
     {
@@ -34,7 +39,6 @@ public:
         }
     }
 
-    GameController m_controller;
     std::function<void()> m_onFinished;
     int m_finished = 0;
     int m_run_calls = 0;
@@ -140,6 +144,7 @@ protected:
     ~cActionFixture() override
     {
         m_level.reset();
+        ruk::cScavenger::freeAll();
         delete ruk::iTime::getSingletonPtr();
     }
 
@@ -163,7 +168,8 @@ protected:
 
     cUnitPtr unit(const std::string& type, bool player = true)
     {
-        cUnitPtr made = boost::make_shared<cUnit>(type + std::to_string(++m_units), this->type(type));
+        cUnitPtr made = cUnit::createUnit(m_level.get(), type + std::to_string(++m_units), this->type(type)->m_type_id, 0,
+                                          ruk::Vector2::ZERO);
         made->setPlayer(player);
         return made;
     }

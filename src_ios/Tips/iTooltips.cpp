@@ -1,0 +1,20 @@
+#include "Tips/iTooltips.h"
+
+namespace
+{
+class cNoTooltips : public iTooltips
+{
+public:
+    void onUnitDestroy(cUnitPtr) override {}
+};
+}
+
+iTooltips* iTooltips::ms_installed = nullptr;
+
+iTooltips& iTooltips::get()
+{
+    static cNoTooltips none;
+    return ms_installed ? *ms_installed : none;
+}
+
+void iTooltips::install(iTooltips* tooltips) { ms_installed = tooltips; }

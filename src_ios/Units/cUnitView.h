@@ -1,0 +1,130 @@
+#pragma once
+#include "Units/UnitPtr.h"
+#include "core/rukTypes.h"
+#include "ui/views/cView.h"
+#include <boost/weak_ptr.hpp>
+#include <list>
+#include <map>
+#include <vector>
+
+class ActionItem;
+class cGameBase;
+class cUIButton;
+class cViewState;
+
+typedef std::list<cUnitWPtr> tUnitsWPtrList;
+
+// The view half of every unit: where the unit stands and how big it is on the field, its
+// footprint and side-effect area in cells, its draw depth and draw-order links, and the
+// placement offsets of everything drawn over it. The unit and its view are one object;
+// the view reaches the unit through a weak pointer once it is bound.
+// The pictures (view states, icons, bars, flicker, special progress) come with the unit
+// view's own files; until then the operations that show them draw nothing.
+class cUnitView : public ruk::cView
+{
+public:
+    // One row per upgrade level: the view-state name for every unit state, empty for none.
+    typedef std::vector<std::vector<ruk::String>> tUpTable;
+    typedef std::map<ruk::String, cViewState*> tStates;
+
+    // The parent is not used: a unit view starts as a root view.
+    explicit cUnitView(ruk::cView* parent = nullptr);
+    ~cUnitView() override;
+
+    // Takes the view's overlays down when the unit leaves the level.
+    virtual void destroy();
+    // Places the view at pos plus the position offset.
+    virtual void setPosition(const ruk::Vector2& pos);
+    virtual const ruk::Vector2& getPosition() const { return m_position; }
+    virtual void setSize(const ruk::Vector2& size) { m_size = size; }
+    virtual const ruk::Vector2& getSize() const { return m_size; }
+    virtual const ruk::Bool& isSelected() const { return m_selected; }
+    virtual void setSelected(const ruk::Bool& v) { m_selected = v; }
+    virtual const ruk::Bool& isDimmed() const { return m_dimmed; }
+    virtual void setDimmed(const ruk::Bool& v) { m_dimmed = v; }
+    virtual const ruk::Vector2& getCellMin() const { return m_cellMin; }
+    virtual void setCellMin(const ruk::Vector2& v) { m_cellMin = v; }
+    virtual const ruk::Vector2& getCellMax() const { return m_cellMax; }
+    virtual void setCellMax(const ruk::Vector2& v) { m_cellMax = v; }
+    virtual const ruk::Vector2& getSideAreaMin() const { return m_sideAreaMin; }
+    virtual void setSideAreaMin(const ruk::Vector2& v) { m_sideAreaMin = v; }
+    virtual const ruk::Vector2& getSideAreaMax() const { return m_sideAreaMax; }
+    virtual void setSideAreaMax(const ruk::Vector2& v) { m_sideAreaMax = v; }
+    virtual const ruk::Int& getStatus() const { return m_status; }
+    virtual void setStatus(const ruk::Int& v) { m_status = v; }
+    virtual const ruk::Vector2& getPositionOffset() const { return m_positionOffset; }
+    virtual void setPositionOffset(const ruk::Vector2& v) { m_positionOffset = v; }
+
+    // Binds the view to its unit, once.
+    void loadView(cUnitPtr unit);
+    // The unit, empty when it is gone or the view is not bound.
+    cUnitPtr getUnit() const { return m_wpUnit.lock(); }
+
+    // Stores the draw depth.
+    void setDeep(ruk::Float v) { m_deep = v; }
+    ruk::Float getDeep() const { return m_deep; }
+    // A draw-order edge to a unit of the same layer that stands in front of this one.
+    void addEdge(const cUnitWPtr& node) { m_edges.push_back(node); }
+
+    // What the unit asks its view to show.
+    void onStateChanged(cUnitPtr unit, ruk::Bool reset_anim);
+    void onUnitUpgraded(cUnitPtr unit);
+    void initStates();
+    void updateDimmish();
+    void updateNeighbours();
+    void showDamagedIcon(ruk::Bool show);
+    void showNoPowerIcon(ruk::Bool show);
+    void showNoMoneyIcon(ruk::Bool show);
+    void hideStatusIcon(ruk::Int status);
+    void startPowerOffEffect();
+    void stopPowerOffEffect();
+    void startFlyRentEffect(const ruk::Vector2& from);
+    void createSpecialProgress(ruk::Bool is_for_build);
+    void deleteSpecialProgress();
+    void setSpecialProgressValue(ruk::Float value);
+
+    // Draw order: the units of the layer in front of this one, the sort's visit mark
+    // (0 not visited, 1 on the path, 2 done) and the place in the sorted layer.
+    tUnitsWPtrList m_edges;
+    ruk::Int m_sort_mark;
+    ruk::Int m_sort_index;
+
+    cUnitWPtr m_wpUnit;
+    cViewState* m_current_state;
+    tUpTable m_up_table;
+    tStates m_states;
+    ruk::Bool m_dimmed;
+    ruk::Float m_moveOffset;
+    ruk::Vector2 m_positionOffset;
+    ruk::Vector2 m_cellMin;
+    ruk::Vector2 m_cellMax;
+    ruk::Vector2 m_sideAreaMin;
+    ruk::Vector2 m_sideAreaMax;
+    ruk::Vector2 m_statusOffset;
+    ruk::Vector2 m_progressOffset;
+    ruk::Vector2 m_rentProgressOffset;
+    ruk::Vector2 m_powerOffset;
+    ruk::Vector2 m_ecoOffset;
+    ruk::Vector2 m_ecoRentOffset;
+    ruk::Vector2 m_ecoPriceOffset;
+    ruk::Vector2 m_pplSideOffset;
+    ruk::Vector2 m_tipOffset;
+    ruk::Vector2 m_salutOffset;
+    ruk::Vector2 m_buildBtnOffset;
+    ruk::Vector2 m_cancelBtnOffset;
+    ruk::Vector2 m_dragOffset;
+    // The status icon shown, -1 for none.
+    ruk::Int m_status;
+    ruk::String m_onClickedSound;
+    tUnitsWPtrList m_neighbours;
+    boost::weak_ptr<ActionItem> m_wpRentAction;
+    ruk::Bool m_selected;
+    ruk::Vector2 m_position;
+    ruk::Float m_deep;
+    ruk::Vector2 m_size;
+    // Placed at the unit while it waits to be built; the level owns them.
+    cUIButton* m_startBuildBtn;
+    cUIButton* m_cancelBuildBtn;
+    // The level the unit belongs to.
+    cGameBase* m_game_base;
+};

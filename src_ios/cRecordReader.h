@@ -1,0 +1,30 @@
+#pragma once
+// Reads one record of a binary save that may be damaged: every read checks that the
+// stream still holds its bytes, and a failed read or check throws the engine's
+// invalid-parameters exception naming the record and the field.
+#include "core/rukTypes.h"
+#include <OgreDataStream.h>
+
+class cRecordReader
+{
+public:
+    cRecordReader(Ogre::DataStream& loader, const ruk::String& record) : m_loader(loader), m_record(record) {}
+
+    ruk::Int readInt(const char* field);
+    ruk::Float readFloat(const char* field);
+    ruk::Bool readBool(const char* field);
+    ruk::Vector2 readVector2(const char* field);
+    ruk::String readString(const char* field);
+    // A count of entries of entry_size bytes each, that the stream can still hold.
+    ruk::Int readCount(const char* field, size_t entry_size);
+    // An int32 from min to max.
+    ruk::Int readInRange(const char* field, ruk::Int min, ruk::Int max);
+
+    [[noreturn]] void refuse(const char* field, const ruk::String& why) const;
+
+private:
+    void need(const char* field, size_t bytes);
+
+    Ogre::DataStream& m_loader;
+    ruk::String m_record;
+};

@@ -1,0 +1,83 @@
+// The draw order of a 500-unit layer: a whole sort, and one unit joining the layer.
+#include "Units/cUnit.h"
+#include "Units/cUnitsConfig.h"
+#include "cGameBase.h"
+#include "cGameConfig.h"
+#include "support/cResourceTestRoot.h"
+#include "ui/utils/uiScavenger.h"
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace
+{
+using ruk::Vector2;
+
+// A level with a layer of n houses on a square of cells, edges made as they were built.
+class cBenchLevel
+{
+public:
+    explicit cBenchLevel(int n)
+    {
+        m_data.write("Units/Units.xml", "<Units><Unit Name='Money' Category='res'/><Unit Name='Men' Category='res'/>"
+                                        "<Unit Name='LotCell' Category='cell' Size='1 1'/>"
+                                        "<Unit Name='House' Category='house' Size='1 1'/>"
+                                        // The categories the level asks units about.
+                                        "<Unit Name='Deck' Category='decking'/><Unit Name='Flowers' Category='decorflat'/>"
+                                        "<Unit Name='Tree' Category='decordeep'/><Unit Name='Trash' Category='waste'/>"
+                                        "<Unit Name='Litter' Category='dynwaste'/><Unit Name='Oil' Category='dynwaterwaste'/>"
+                                        "</Units>");
+        m_data.write("GameConfig.xml", "<GameConfig eco_effect_distance='2'/>");
+        m_data.write("UnlockTable.xml", "<UnlockTable/>");
+        m_data.index();
+        m_config.reset(new cGameConfig());
+        m_level.reset(new cGameBase());
+        m_level->m_cell_offset_right = Vector2(40, 20);
+        m_level->m_cell_offset_down = Vector2(-40, 20);
+        m_level->m_units_deep_growth = 1;
+        int side = 1;
+        while (side * side < n)
+            ++side;
+        for (int i = 0; i < n; ++i)
+            build(Vector2(static_cast<float>(i % side), static_cast<float>(i / side)));
+    }
+    ~cBenchLevel()
+    {
+        m_level.reset();
+        ruk::cScavenger::freeAll();
+        delete cUnitsConfig::getSingletonPtr();
+    }
+    cUnitPtr build(const Vector2& cell)
+    {
+        return m_level->buildUnit("House", Vector2::ZERO, m_level->cellCenterPoint(cell));
+    }
+
+    cResourceTestRoot m_data;
+    std::unique_ptr<cGameConfig> m_config;
+    std::unique_ptr<cGameBase> m_level;
+};
+
+void BM_SortLayer(benchmark::State& state)
+{
+    cBenchLevel bench(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        bench.m_level->makeTopoSort(bench.m_level->m_units_layer);
+}
+BENCHMARK(BM_SortLayer)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_AddUnitToLayer(benchmark::State& state)
+{
+    cBenchLevel bench(static_cast<int>(state.range(0)));
+    cUnitPtr unit = bench.build(Vector2(11, 11));
+    bench.m_level->delSortUnit(unit);
+    for (auto _ : state)
+    {
+        bench.m_level->addSortUnit(unit);
+        state.PauseTiming();
+        bench.m_level->delSortUnit(unit);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddUnitToLayer)->Arg(500)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_MAIN();
