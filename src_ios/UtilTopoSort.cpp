@@ -9,8 +9,8 @@ using namespace ruk;
 namespace
 {
 // The search itself, on plain pointers: the layer holds every unit it reaches, and a
-// handle per visit would cost two atomic operations per edge. finished collects the
-// units in the order they are done.
+// handle per edge would cost two atomic operations each. finished collects the units in
+// the order they are done.
 Bool visit(cUnit* v, std::vector<cUnit*>& finished)
 {
     if (v->m_sort_mark == 1)
@@ -18,12 +18,9 @@ Bool visit(cUnit* v, std::vector<cUnit*>& finished)
     if (v->m_sort_mark == 2)
         return false;
     v->m_sort_mark = 1;
-    for (const cUnitWPtr& edge : v->m_edges)
-    {
-        cUnit* w = edge.lock().get();
-        if (w && visit(w, finished))
+    for (const cUnitView::sEdge& edge : v->m_edges)
+        if (visit(edge.unit, finished))
             return true;
-    }
     finished.push_back(v);
     v->m_sort_mark = 2;
     return false;

@@ -5,6 +5,7 @@
 #include "Util.h"
 #include "cGameBase.h"
 #include "core/callStack.h"
+#include <algorithm>
 
 using namespace ruk;
 
@@ -68,11 +69,13 @@ void cGameBase::removeUnitFromLayer(cUnitPtr unit, tUnitsPtrList& layer)
     RUK_TRY
     unit->m_edges.clear();
     layer.remove(unit);
-    const cUnitWPtr gone(unit);
     for (const cUnitPtr& other : layer)
-        other->m_edges.remove_if([&gone](const cUnitWPtr& edge) {
-            return !edge.owner_before(gone) && !gone.owner_before(edge);
-        });
+    {
+        auto& edges = other->m_edges;
+        edges.erase(std::remove_if(edges.begin(), edges.end(),
+                                   [&unit](const cUnitView::sEdge& edge) { return edge.unit == unit.get(); }),
+                    edges.end());
+    }
     RUK_CATCH("void cGameBase::removeUnitFromLayer( cUnitPtr unit, tUnitsPtrList& layer )")
 }
 

@@ -1,6 +1,7 @@
 #include "UI/cIconText.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
+#include "ui/utils/cUI.h"
 #include "utils/fromString.h"
 #include "utils/iTime.h"
 #include <cmath>
@@ -85,8 +86,10 @@ void cIconText::startChangeEffect(Int new_value, Bool with_update)
     }
     m_effect_left = m_effect_time;
     m_effect_speed = (Float(new_value) - m_effect_value) / m_effect_time;
-    // Counted every frame whatever the text's visibility and state.
+    // Counted every frame whatever the text's visibility, its state and its parent's:
+    // straight into the UI's absolute pass, which a parent's state does not reach.
     absoluteEnable();
+    cUI::addToAbsolute(this);
     RUK_CATCH("void cIconText::startChangeEffect( Int new_value, Bool with_update )")
 }
 
@@ -98,6 +101,7 @@ void cIconText::finishChangeEffect()
     if (m_effect_update)
         update(m_effect_target);
     absoluteDisable();
+    cUI::removeFromAbsolute(this);
 }
 
 void cIconText::absoluteProcess()

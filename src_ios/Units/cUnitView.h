@@ -64,7 +64,7 @@ public:
     void setDeep(ruk::Float v) { m_deep = v; }
     ruk::Float getDeep() const { return m_deep; }
     // A draw-order edge to a unit of the same layer that stands in front of this one.
-    void addEdge(const cUnitWPtr& node) { m_edges.push_back(node); }
+    void addEdge(const cUnitWPtr& node) { m_edges.push_back(sEdge{node, node.lock().get()}); }
 
     // What the unit asks its view to show.
     void onStateChanged(cUnitPtr unit, ruk::Bool reset_anim);
@@ -84,8 +84,15 @@ public:
     void setSpecialProgressValue(ruk::Float value);
 
     // Draw order: the units of the layer in front of this one, the sort's visit mark
-    // (0 not visited, 1 on the path, 2 done) and the place in the sorted layer.
-    tUnitsWPtrList m_edges;
+    // (0 not visited, 1 on the path, 2 done) and the place in the sorted layer. An edge
+    // holds its unit as a plain pointer too, for the sort: a unit's incoming edges go
+    // when it leaves its layer, so an edge's unit is alive while the edge is.
+    struct sEdge
+    {
+        cUnitWPtr link;
+        cUnit* unit;
+    };
+    std::vector<sEdge> m_edges;
     ruk::Int m_sort_mark;
     ruk::Int m_sort_index;
 

@@ -25,8 +25,8 @@ protected:
     }
     static bool hasEdge(const cUnitPtr& from, const cUnitPtr& to)
     {
-        for (const cUnitWPtr& edge : from->m_edges)
-            if (edge.lock() == to)
+        for (const cUnitView::sEdge& edge : from->m_edges)
+            if (edge.link.lock() == to && edge.unit == to.get())
                 return true;
         return false;
     }

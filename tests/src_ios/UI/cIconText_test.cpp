@@ -1,6 +1,6 @@
 #include "UI/cIconTextExt.h"
 #include "cFlyingIconTextExt.h"
-#include "cGameDataFixture.h"
+#include "../cGameDataFixture.h"
 #include "support/cUiFrames.h"
 #include "support/xmlText.h"
 #include "ui/utils/cUI.h"
@@ -163,7 +163,7 @@ TEST_F(IconText, AFlyingParameterTextWaitsItsDelayThenRisesAndGoes)
 
 TEST_F(IconText, AFlyingParameterTextWithoutFlightTimeGoesOnItsFirstFlyingFrame)
 {
-    write("Effects/NoTime.xml", "<NoTime Localized='false' fly_up_time='0'/>");
+    write("Effects/NoTime.xml", "<NoTime Visible='false' Enable='true' Localized='false' fly_up_time='0'/>");
     tFlyingExt* text = new tFlyingExt(&m_field);
     text->start(Vector2(0, 0), "+1", 0, "Effects/NoTime.xml");
     m_ui.frame(0.125f);
