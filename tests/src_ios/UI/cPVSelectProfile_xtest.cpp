@@ -1,6 +1,7 @@
 #include "Interface/cYesNoDlg.h"
 #include "UI/cPVSelectProfile.h"
 #include "cAppDelegate.h"
+#include "render/cSpriteManager.h"
 #include "ruk/components/ui/views/dialogTestSupport.h"
 #include "ui/views/cTextAnimButton.h"
 
@@ -40,10 +41,18 @@ protected:
         return screen;
     }
     static bool isOpen(cView* view) { return view->isVisible() && view->isEnabled(); }
+    // A button's release outside a frame: the views it changes rebuild their sprites,
+    // so the sprites the last UI pass collected for drawing are dropped, as the next
+    // pass would.
+    static void release(cTextAnimButton* button, bool onClick = false)
+    {
+        (onClick ? button->getOnClick() : button->getOnUnclick())(button);
+        cSpriteManager::getSingletonPtr()->clearSprites();
+    }
     // Delete, then the question once its buttons answer.
     cYesNoDlg* ask(cSelectProfile* screen)
     {
-        screen->getDeleteButton()->getOnUnclick()(screen->getDeleteButton());
+        release(screen->getDeleteButton());
         cYesNoDlg* question = dynamic_cast<cYesNoDlg*>(m_delegate.m_activeView);
         if (!question)
             return nullptr;
@@ -55,7 +64,7 @@ protected:
     // The answer, then the frames until the screen is back.
     void answer(cSelectProfile* screen, cTextAnimButton* button)
     {
-        button->getOnClick()(button);
+        release(button, true);
         EXPECT_TRUE(ms_app->runUntil([&] { return isOpen(screen); }));
         ms_app->frames(1);
     }
