@@ -43,6 +43,9 @@ const ruk::String PROFILE_MAX_LAUNCHED_LVL = "MaxLaunchedLvl";
 const ruk::String PROFILE_MAX_FINISHED_LVL = "MaxFinishedLvl";
 const ruk::String PROFILE_MAX_WATCHED_LVL = "MaxWatchedLvl";
 const ruk::String PROFILE_OPENED_LEVEL = "OpenedLevel";
+// UInt values of the player profile: the volumes in percent.
+const ruk::String PROFILE_MUSIC_VOLUME = "MusicVolume";
+const ruk::String PROFILE_SOUND_VOLUME = "SoundVolume";
 
 // Folder of the UI images, put before a goal's picture name.
 extern const char UI_IMAGES_FOLDER[];

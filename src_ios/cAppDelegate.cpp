@@ -28,7 +28,7 @@ const char* const PLAY_LINK = "play.url";
 
 }
 
-cAppDelegate::cAppDelegate() : m_exitDialogShown(false), m_activeView(nullptr), m_firstScreen(nullptr) {}
+cAppDelegate::cAppDelegate() : m_version("1.0"), m_exitDialogShown(false), m_activeView(nullptr), m_firstScreen(nullptr) {}
 
 cAppDelegate::~cAppDelegate() {}
 
@@ -49,7 +49,6 @@ void cAppDelegate::onInit()
     // The screens load and unload these groups by name.
     iResourceManager::getSingletonPtr()->loadResourceGroupFromXml("common/resources.xml");
     showFirstScreen();
-    m_version = "1.0";
     RUK_CATCH("void cAppDelegate::onInit()")
 }
 

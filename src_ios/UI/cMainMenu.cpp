@@ -1,5 +1,10 @@
 #include "UI/cMainMenu.h"
+#include "Interface/iAwardManager.h"
+#include "Interface/iTutorialManager.h"
+#include "UI/cCredits.h"
 #include "UI/cFadeScreen.h"
+#include "UI/cOptions.h"
+#include "UI/cPVSelectProfile.h"
 #include "cAppDelegate.h"
 #include "cUIButton.h"
 #include "cGameConfig.h"
@@ -193,6 +198,38 @@ void cMainMenu::alphaHide()
     RUK_CATCH("void cMainMenu::alphaHide()")
 }
 
+void cMainMenu::leaveForScreen()
+{
+    alphaHide();
+    // The screen in front takes Escape. The menu stays enabled: a disabled view's fade
+    // would stand still.
+    cInputManagerUI::getSingletonPtr()->unbindKeyPress(this, onExit);
+}
+
+void cMainMenu::returnToMenu()
+{
+    cMainMenu* menu = getSingletonPtr();
+    if (menu)
+    {
+        // The enable hook gives Escape back and hides the fade screen.
+        if (menu->isEnabled())
+            menu->enabled();
+        else
+            menu->enable();
+        menu->alphaShow();
+    }
+    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
+        delegate->m_activeView = menu;
+}
+
+void cMainMenu::bringToFront(cView* screen)
+{
+    if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
+        fade->show(screen);
+    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
+        delegate->m_activeView = screen;
+}
+
 void cMainMenu::enableButtons(Bool enable)
 {
     for (cTextAnimButton* button : std::initializer_list<cTextAnimButton*>{
@@ -331,6 +368,8 @@ void cMainMenu::showMap(Int level)
 void cMainMenu::userNameChanged()
 {
     RUK_TRY
+    iAwardManager::instance()->reset();
+    iTutorialManager::instance()->reset();
     if (cProfile* profile = cProfile::getSingletonPtr())
     {
         m_userName->setText(profile->m_name);
@@ -358,13 +397,69 @@ void cMainMenu::startGame()
     RUK_CATCH("void cMainMenu::startGame()")
 }
 
-void cMainMenu::onOptions(cView*) { screenMissing("options"); }
+void cMainMenu::onOptions(cView*)
+{
+    RUK_TRY
+    if (cMainMenu* menu = getSingletonPtr())
+        menu->leaveForScreen();
+    bringToFront(cOptions::open(onCloseOptions));
+    RUK_CATCH("void cMainMenu::onOptions(cView*)")
+}
+
+void cMainMenu::onCloseOptions(cOptions*)
+{
+    RUK_TRY
+    returnToMenu();
+    RUK_CATCH("void cMainMenu::onCloseOptions( cOptions* options )")
+}
 
 void cMainMenu::onAwards(cView*) { screenMissing("awards"); }
 
-void cMainMenu::onCredits(cView*) { screenMissing("credits"); }
+void cMainMenu::onCredits(cView*)
+{
+    RUK_TRY
+    if (cCredits::getSingletonPtr())
+        return;
+    if (cMainMenu* menu = getSingletonPtr())
+        menu->leaveForScreen();
+    cCredits* credits = new cCredits();
+    credits->showTransparently();
+    bringToFront(credits);
+    RUK_CATCH("void cMainMenu::onCredits(cView*)")
+}
 
-void cMainMenu::onChangeUser(cView*) { screenMissing("profile selection"); }
+void cMainMenu::onChangeUser(cView*)
+{
+    RUK_TRY
+    if (cMainMenu* menu = getSingletonPtr())
+        menu->leaveForScreen();
+    cSelectProfile* screen = cSelectProfile::getSingletonPtr();
+    if (!screen)
+        screen = new cPVSelectProfile();
+    screen->m_on_user_ok = onOkChangeUser;
+    screen->m_on_user_cancel = onCancelChangeUser;
+    screen->hide();
+    screen->showTransparently();
+    screen->enable();
+    bringToFront(screen);
+    RUK_CATCH("void cMainMenu::onChangeUser( cView* )")
+}
+
+void cMainMenu::onOkChangeUser()
+{
+    RUK_TRY
+    returnToMenu();
+    if (cMainMenu* menu = getSingletonPtr())
+        menu->userNameChanged();
+    RUK_CATCH("void cMainMenu::onOkChangeUser()")
+}
+
+void cMainMenu::onCancelChangeUser()
+{
+    RUK_TRY
+    returnToMenu();
+    RUK_CATCH("void cMainMenu::onCancelChangeUser()")
+}
 
 void cMainMenu::onExitBtnClick(cView*)
 {

@@ -12,6 +12,7 @@ class cTextAnimButton;
 class cTextLine;
 }
 struct sLevelInfo;
+class cOptions;
 class cUIButton;
 
 // The title screen: a fading background with the start, options, awards, credits,
@@ -46,9 +47,15 @@ public:
     static void onStartGame(ruk::cView* _sender);
     static void startGame();
     static void onOptions(ruk::cView* _sender);
+    static void onCloseOptions(cOptions* options);
+    // A screen opened from the menu closes: the menu fades in, enabled, and has the
+    // player's attention.
+    static void returnToMenu();
     static void onAwards(ruk::cView* _sender);
     static void onCredits(ruk::cView* _sender);
     static void onChangeUser(ruk::cView* _sender);
+    static void onOkChangeUser();
+    static void onCancelChangeUser();
     static void onExitBtnClick(ruk::cView* _sender);
     static ruk::Bool onExit(ruk::cView* _view, const OIS::KeyEvent& evt);
 
@@ -74,6 +81,11 @@ public:
 private:
     void bindHandlers();
     void enableButtons(ruk::Bool enable);
+    // Fades the menu out for a screen opened from it.
+    void leaveForScreen();
+    // Shows the fade screen under a screen opened from the menu and gives it the
+    // player's attention.
+    static void bringToFront(ruk::cView* screen);
     // The game after the countdown: level 1 for a profile that never started a level,
     // the district map for every other.
     void launch();

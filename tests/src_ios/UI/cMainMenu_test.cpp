@@ -1,4 +1,6 @@
+#include "UI/cCredits.h"
 #include "UI/cFadeScreen.h"
+#include "UI/cOptions.h"
 #include "TutorialGate.h"
 #include "UI/cMainMenu.h"
 #include "cAppDelegate.h"
@@ -60,6 +62,8 @@ protected:
         m_data.write("GameConfig.xml", shipped("GameConfig.xml"));
         m_data.write("UnlockTable.xml", shipped("UnlockTable.xml"));
         m_data.write(cMainMenu::LAYOUT, menuLayout());
+        m_data.write(cOptions::LAYOUT, "<Options Enable='true' ShowTime='0.25' HideTime='0.25'/>");
+        m_data.write(cCredits::LAYOUT, "<Credits Enable='true'><Texts><Line Localized='false' String='Us'/></Texts></Credits>");
         m_data.index();
         m_resources.initialize();
         for (const char* group : {"map", "awards", "options", "credits", "moregames"})
@@ -252,5 +256,48 @@ TEST_F(MainMenu, ShowsTheNameOfTheNewPlayer)
     EXPECT_EQ(menu->m_userName->m_text, UTFString("Mira"));
     EXPECT_EQ(m_log.count("userNameChanged(): player Mira"), 1u);
     m_profile->m_name.clear(); // a profile without a file to write
+}
+
+TEST_F(MainMenu, CreditsOpenOnceOverTheFadeAndEscapeBringsTheMenuBack)
+{
+    cMainMenu* menu = open();
+    press(menu->m_creditsButton);
+    cCredits* credits = cCredits::getSingletonPtr();
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(m_delegate.m_activeView, credits);
+    EXPECT_TRUE(m_fade->isVisible());
+    EXPECT_FALSE(m_input.isBindedKeyPress(menu, cMainMenu::onExit)) << "Escape is the credits' now";
+    cMainMenu::onCredits(menu->m_creditsButton);
+    EXPECT_EQ(cCredits::getSingletonPtr(), credits) << "the button does nothing while the screen exists";
+    frames(8);
+
+    escape();
+    EXPECT_FALSE(m_delegate.m_exitDialogShown);
+    EXPECT_EQ(m_delegate.m_activeView, menu);
+    EXPECT_TRUE(menu->isEnabled());
+    escape(); // the menu's own Escape again
+    EXPECT_TRUE(m_delegate.m_exitDialogShown);
+    escape();
+    frames(8);
+    EXPECT_EQ(cCredits::getSingletonPtr(), nullptr);
+}
+
+TEST_F(MainMenu, OptionsOpenOverTheFadeAndTheirCloseBringsTheMenuBack)
+{
+    cMainMenu* menu = open();
+    press(menu->m_optionsButton);
+    cOptions* options = cOptions::getSingletonPtr();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(m_delegate.m_activeView, options);
+    EXPECT_TRUE(m_fade->isVisible());
+    frames(4);
+    escape();
+    EXPECT_FALSE(m_delegate.m_exitDialogShown) << "Escape closes the options only";
+    EXPECT_EQ(m_delegate.m_activeView, menu);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_FALSE(m_fade->isVisible());
+    frames(8);
+    EXPECT_EQ(cOptions::getSingletonPtr(), nullptr);
+    EXPECT_TRUE(menu->isFullyShown());
 }
 }

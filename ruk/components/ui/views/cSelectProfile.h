@@ -44,6 +44,8 @@ public:
     cTextAnimButton* getDeleteButton() const { return m_delete_button; }
     cTextAnimButton* getCancelButton() const { return m_cancel_button; }
     cYesNo* getConfirm() const { return m_confirm; }
+    // The delete question of the layout ("StringConfirm").
+    const UTFString& getConfirmText() const { return m_confirm_text; }
 
     static void onNameChanged(cTextInput* edit);
     static void onNameSelect(UInt item, cListBox* inst);
