@@ -2,7 +2,7 @@
 #include "core/cProfile.h"
 #include "core/cEngine.h"
 #include "cAppDelegate.h"
-#include "support/cFakeStrings.h"
+#include "support/cHeadlessUi.h"
 #include "support/cLogCapture.h"
 #include "support/cQuietSoundManager.h"
 #include "support/cResourceTestRoot.h"
@@ -20,7 +20,7 @@ using namespace ruk;
 
 // The delegate's exit road up to the answer, with the fade screen and the question's
 // layout from test files, run frame by frame through the UI logic.
-class AppDelegateExit : public ::testing::Test
+class AppDelegateExit : public ::testing::Test, protected cHeadlessUi
 {
 protected:
     AppDelegateExit()
@@ -53,13 +53,6 @@ protected:
     void close() { EXPECT_FALSE(m_delegate.onClose()) << "the window's own close request is always refused"; }
     void escape() { EXPECT_TRUE(m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0))); }
 
-    cLogCapture m_log;
-    cFakeStrings m_strings;
-    cResourceTestRoot m_data;
-    cQuietSoundManager m_sound;
-    cInputManagerUI m_input;
-    cTime m_time;
-    cLogicUI m_logic;
     cAppDelegate m_delegate;
     cFadeScreen* m_fade;
     cView* m_dialog;

@@ -2,7 +2,7 @@
 #include "NotificationManager/cNotificationManager.h"
 #include "UI/cFadeScreen.h"
 #include "cAppDelegate.h"
-#include "support/cFakeStrings.h"
+#include "support/cHeadlessUi.h"
 #include "support/cLogCapture.h"
 #include "support/cQuietSoundManager.h"
 #include "support/cResourceTestRoot.h"
@@ -20,7 +20,7 @@ namespace
 {
 using namespace ruk;
 
-class NotificationManager : public ::testing::Test
+class NotificationManager : public ::testing::Test, protected cHeadlessUi
 {
 protected:
     NotificationManager()
@@ -69,13 +69,6 @@ protected:
         cButtonPrototype::resetTopDeepButton();
     }
 
-    cLogCapture m_log;
-    cFakeStrings m_strings;
-    cResourceTestRoot m_data;
-    cQuietSoundManager m_sound;
-    cInputManagerUI m_input;
-    cTime m_time;
-    cLogicUI m_logic;
     cFadeScreen* m_fade = nullptr;
     cNotificationManager* m_manager = nullptr;
 };

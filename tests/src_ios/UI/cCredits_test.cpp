@@ -1,6 +1,6 @@
 #include "UI/cCredits.h"
 #include "cAppDelegate.h"
-#include "support/cFakeStrings.h"
+#include "support/cHeadlessUi.h"
 #include "support/cLogCapture.h"
 #include "support/cQuietSoundManager.h"
 #include "support/cResourceTestRoot.h"
@@ -22,7 +22,7 @@ const Float FRAME = 0.125f;
 
 // The credits screen from test layouts, opened as the menu opens it and run frame by
 // frame through the UI logic.
-class Credits : public ::testing::Test
+class Credits : public ::testing::Test, protected cHeadlessUi
 {
 protected:
     ~Credits() override
@@ -60,13 +60,6 @@ protected:
         return texts;
     }
 
-    cLogCapture m_log;
-    cFakeStrings m_strings;
-    cResourceTestRoot m_data;
-    cQuietSoundManager m_sound;
-    cInputManagerUI m_input;
-    cTime m_time;
-    cLogicUI m_logic;
     cAppDelegate m_delegate;
 };
 

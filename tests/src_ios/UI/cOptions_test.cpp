@@ -3,7 +3,7 @@
 #include "UI/cSystemMessage.h"
 #include "cAppDelegate.h"
 #include "core/cProfile.h"
-#include "support/cFakeStrings.h"
+#include "support/cHeadlessUi.h"
 #include "support/cLogCapture.h"
 #include "support/cQuietSoundManager.h"
 #include "support/cResourceTestRoot.h"
@@ -25,7 +25,7 @@ void onClose(cOptions*) { ++g_closes; }
 
 // The options from a layout without pictures (fades of a quarter second), over a quiet
 // sound manager and a profile without a file, run frame by frame through the UI logic.
-class Options : public ::testing::Test
+class Options : public ::testing::Test, protected cHeadlessUi
 {
 protected:
     Options()
@@ -71,13 +71,6 @@ protected:
     static void drag(cScrollBox* slider, Float value) { slider->getOnValueChange()(slider, value); }
     static UInt stored(const String& name) { return cProfile::getUInt(name); }
 
-    cLogCapture m_log;
-    cFakeStrings m_strings;
-    cResourceTestRoot m_data;
-    cQuietSoundManager m_sound;
-    cInputManagerUI m_input;
-    cTime m_time;
-    cLogicUI m_logic;
     cAppDelegate m_delegate;
     cProfile* m_profile;
 };
