@@ -3,6 +3,7 @@
 #include "Units/cUnitsConfig.h"
 #include "cGameBase.h"
 #include "cGameConfig.h"
+#include "benchLevelData.h"
 #include "support/cResourceTestRoot.h"
 #include "ui/utils/uiScavenger.h"
 #include <benchmark/benchmark.h>
@@ -18,17 +19,7 @@ class cBenchLevel
 public:
     explicit cBenchLevel(int n)
     {
-        m_data.write("Units/Units.xml", "<Units><Unit Name='Money' Category='res'/><Unit Name='Men' Category='res'/>"
-                                        "<Unit Name='LotCell' Category='cell' Size='1 1'/>"
-                                        "<Unit Name='House' Category='house' Size='1 1'/>"
-                                        // The categories the level asks units about.
-                                        "<Unit Name='Deck' Category='decking'/><Unit Name='Flowers' Category='decorflat'/>"
-                                        "<Unit Name='Tree' Category='decordeep'/><Unit Name='Trash' Category='waste'/>"
-                                        "<Unit Name='Litter' Category='dynwaste'/><Unit Name='Oil' Category='dynwaterwaste'/>"
-                                        "</Units>");
-        m_data.write("GameConfig.xml", "<GameConfig eco_effect_distance='2'/>");
-        m_data.write("UnlockTable.xml", "<UnlockTable/>");
-        m_data.index();
+        writeBenchLevelData(m_data);
         m_config.reset(new cGameConfig());
         m_level.reset(new cGameBase());
         m_level->m_cell_offset_right = Vector2(40, 20);

@@ -3,6 +3,7 @@
 #include "Units/cUnitsConfig.h"
 #include "cGameBase.h"
 #include "cGameConfig.h"
+#include "../benchLevelData.h"
 #include "support/cResourceTestRoot.h"
 #include "support/xmlText.h"
 #include "ui/utils/uiScavenger.h"
@@ -18,17 +19,7 @@ using ruk::Vector2;
 void BM_SaveUnitsAndCells(benchmark::State& state)
 {
     cResourceTestRoot data;
-    data.write("Units/Units.xml", "<Units><Unit Name='Money' Category='res'/><Unit Name='Men' Category='res'/>"
-                                    "<Unit Name='LotCell' Category='cell' Size='1 1'/>"
-                                    "<Unit Name='House' Category='house' Size='1 1'/>"
-                                    // The categories the level asks units about.
-                                    "<Unit Name='Deck' Category='decking'/><Unit Name='Flowers' Category='decorflat'/>"
-                                    "<Unit Name='Tree' Category='decordeep'/><Unit Name='Trash' Category='waste'/>"
-                                    "<Unit Name='Litter' Category='dynwaste'/><Unit Name='Oil' Category='dynwaterwaste'/>"
-                                    "</Units>");
-    data.write("GameConfig.xml", "<GameConfig eco_effect_distance='2'/>");
-    data.write("UnlockTable.xml", "<UnlockTable/>");
-    data.index();
+    writeBenchLevelData(data);
     std::unique_ptr<cGameConfig> config(new cGameConfig());
     std::unique_ptr<cGameBase> level(new cGameBase());
     level->m_cell_offset_right = Vector2(40, 20);
