@@ -12,15 +12,9 @@ namespace
 using namespace dialogTest;
 using namespace ruk;
 
-int g_userOk = 0;
-int g_userCancel = 0;
-void countUserOk() { ++g_userOk; }
-void countUserCancel() { ++g_userCancel; }
-
-class PVSelectProfile : public cDialogFixture
+class PVSelectProfile : public cProfileDialogFixture
 {
 protected:
-    void SetUp() override { g_userOk = g_userCancel = 0; }
     void TearDown() override
     {
         if (cSelectProfile* screen = cSelectProfile::getSingletonPtr())
@@ -77,11 +71,11 @@ TEST_F(PVSelectProfile, EnterDoesNotConfirmAndEscapeCancels)
     makeProfiles({"Anna", "Bob"});
     cSelectProfile* screen = open();
     key(OIS::KC_RETURN);
-    EXPECT_EQ(0, g_userOk);
+    EXPECT_EQ(0, s_userOk);
     EXPECT_TRUE(isOpen(screen));
     EXPECT_FALSE(keyBound(screen, cSelectProfile::onKey));
     key(OIS::KC_ESCAPE);
-    EXPECT_EQ(1, g_userCancel);
+    EXPECT_EQ(1, s_userCancel);
     EXPECT_FALSE(screen->isEnabled());
 }
 
@@ -106,6 +100,6 @@ TEST_F(PVSelectProfile, EachQuestionIsANewDialogThatGoesWithItsAnswer)
     EXPECT_EQ(registryFile().find("Bob"), std::string::npos) << registryFile();
     EXPECT_NE(registryFile().find("Anna"), std::string::npos) << registryFile();
     key(OIS::KC_RETURN);
-    EXPECT_EQ(0, g_userOk) << "Enter stays off after the question";
+    EXPECT_EQ(0, s_userOk) << "Enter stays off after the question";
 }
 }

@@ -16,15 +16,9 @@ namespace
 using namespace dialogTest;
 using namespace ruk;
 
-int g_userOk = 0;
-int g_userCancel = 0;
-void countUserOk() { ++g_userOk; }
-void countUserCancel() { ++g_userCancel; }
-
-class SelectProfile : public cDialogFixture
+class SelectProfile : public cProfileDialogFixture
 {
 protected:
-    void SetUp() override { g_userOk = g_userCancel = 0; }
     void TearDown() override
     {
         delete cSelectProfile::getSingletonPtr();
@@ -141,7 +135,7 @@ TEST_F(SelectProfile, ReturnWithANewNameCreatesTheProfileAndCloses)
     key(OIS::KC_RETURN, 13);
     EXPECT_EQ(currentName(), "Nils");
     EXPECT_EQ(registeredNames(), (std::vector<std::string>{"Anna", "Nils"}));
-    EXPECT_EQ(g_userOk, 1);
+    EXPECT_EQ(s_userOk, 1);
     EXPECT_FALSE(dialog->isEnabled());
     EXPECT_FALSE(keyBound(dialog, cSelectProfile::onKey));
     ASSERT_TRUE(ms_app->runUntil([] { return cSelectProfile::getSingletonPtr() == nullptr; }, 5));
@@ -164,7 +158,7 @@ TEST_F(SelectProfile, WithFifteenProfilesANewNameIsRefused)
     key(OIS::KC_RETURN, 13);
     EXPECT_EQ(registeredNames().size(), 15u);
     EXPECT_EQ(currentName(), "P24");
-    EXPECT_EQ(g_userOk, 0);
+    EXPECT_EQ(s_userOk, 0);
     EXPECT_TRUE(isOpen(dialog));
 
     backspace(3);
@@ -172,7 +166,7 @@ TEST_F(SelectProfile, WithFifteenProfilesANewNameIsRefused)
     EXPECT_TRUE(dialog->getOkButton()->isEnabled()) << "an existing name is still taken";
     key(OIS::KC_RETURN, 13);
     EXPECT_EQ(currentName(), "P12");
-    EXPECT_EQ(g_userOk, 1);
+    EXPECT_EQ(s_userOk, 1);
 }
 
 TEST_F(SelectProfile, ClickingARowMakesItCurrentAndTheExitKeepsIt)
@@ -185,7 +179,7 @@ TEST_F(SelectProfile, ClickingARowMakesItCurrentAndTheExitKeepsIt)
     EXPECT_EQ(okCaption(dialog), "OK");
     EXPECT_TRUE(isOpen(dialog->getDeleteButton()));
     key(OIS::KC_ESCAPE, 27);
-    EXPECT_EQ(g_userCancel, 1);
+    EXPECT_EQ(s_userCancel, 1);
     EXPECT_FALSE(dialog->isEnabled());
     EXPECT_EQ(currentName(), "Anna");
 }
@@ -197,11 +191,11 @@ TEST_F(SelectProfile, ADialogWithoutExitClosesOnlyThroughOkOrCancel)
     EXPECT_FALSE(shown(dialog->getExitButton()));
     key(OIS::KC_ESCAPE, 27);
     click(dialog->getExitButton());
-    EXPECT_EQ(g_userCancel, 0);
+    EXPECT_EQ(s_userCancel, 0);
     EXPECT_TRUE(isOpen(dialog));
     type(L"x");
     click(dialog->getCancelButton());
-    EXPECT_EQ(g_userCancel, 1);
+    EXPECT_EQ(s_userCancel, 1);
     EXPECT_FALSE(dialog->isEnabled());
 }
 
@@ -272,13 +266,13 @@ TEST_F(SelectProfile, DeletingTheLastProfileLeavesOnlyTheWayOfANewName)
     key(OIS::KC_ESCAPE, 27);
     click(dialog->getCancelButton());
     key(OIS::KC_RETURN, 13);
-    EXPECT_EQ(g_userCancel + g_userOk, 0);
+    EXPECT_EQ(s_userCancel + s_userOk, 0);
     EXPECT_TRUE(isOpen(dialog));
 
     type(L"Nova");
     key(OIS::KC_RETURN, 13);
     EXPECT_EQ(currentName(), "Nova");
-    EXPECT_EQ(g_userOk, 1);
+    EXPECT_EQ(s_userOk, 1);
 }
 
 TEST_F(SelectProfile, ADialogDeletedWhileItAsksTakesItsQuestionAlong)

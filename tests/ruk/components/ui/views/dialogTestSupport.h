@@ -123,4 +123,16 @@ protected:
     static inline cTestApplication* ms_app = nullptr;
     static inline ruk::cComponentUI* ms_ui = nullptr;
 };
+
+// A profile dialog whose answers are counted; the counts start at 0 in each case.
+class cProfileDialogFixture : public cDialogFixture
+{
+protected:
+    void SetUp() override { s_userOk = s_userCancel = 0; }
+    static void countUserOk() { ++s_userOk; }
+    static void countUserCancel() { ++s_userCancel; }
+
+    static inline int s_userOk = 0;
+    static inline int s_userCancel = 0;
+};
 }
