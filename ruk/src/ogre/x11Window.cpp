@@ -76,7 +76,14 @@ void sendNetWmMessage(Display* display, Window window, const char* type, long da
 
 sFrame frameExtents()
 {
-    sFrame frame{4, 4, 28, 4};
+    // A full-screen window has no frame, and the window manager says so: the frame last
+    // seen around the window stands for the one it gets when it leaves full screen.
+    static const sFrame typical{4, 4, 28, 4};
+    static sFrame windowed = typical;
+    ruk::cEngine* engine = ruk::cEngine::getSingletonPtr();
+    if (engine && engine->mWindow && engine->mWindow->isFullScreen())
+        return windowed;
+    sFrame frame = typical;
     sNative native = renderWindow();
     if (!native.display)
         return frame;
@@ -92,6 +99,7 @@ sFrame frameExtents()
     {
         const long* values = reinterpret_cast<const long*>(data);
         frame = sFrame{int(values[0]), int(values[1]), int(values[2]), int(values[3])};
+        windowed = frame;
     }
     if (data)
         XFree(data);

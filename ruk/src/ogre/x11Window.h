@@ -12,7 +12,8 @@ struct sFrame
 };
 
 // The window manager's decoration around the render window; a typical title bar
-// and border when there is no window or the window manager does not say.
+// and border when there is no window or the window manager does not say. In full
+// screen: the frame the window had when it was last in a window.
 sFrame frameExtents();
 // The size of the screen the game runs on; false without a display.
 bool monitorSize(ruk::Vector2& size);

@@ -1,0 +1,213 @@
+# From the main menu with a fresh writable folder: the options, where the music slider
+# pulled to 0 and OK store a silent music volume in the player's profile; the credits
+# with their version, left with Escape; a second player made and deleted again through
+# the profile screen. Then, with a window manager: the full-screen box switches to full
+# screen, follows the engine's own key, and the saved settings keep the mode; with a
+# window too large for the screen the box can't be unchecked: a system message says so,
+# and after its OK the box is checked again.
+source "$(dirname "$0")/lib/common.sh"
+
+LOG="$WORK/player/ruk.log"
+PROFILES="$WORK/player/profiles"
+SETTINGS="$WORK/player/common/settings.xml"
+OPTIONS_BUTTON="512 395"
+CREDITS_BUTTON="512 515"
+CHANGE_PLAYER_BUTTON="130 720"
+OPTIONS_OK="512 535"
+FULL_SCREEN_BOX="430 460"
+MESSAGE_OK="512 450"
+
+# ui_xy X Y: window pixels of a point of the UI. A window shows it 1:1; in full screen
+# (FULL_SCREEN=1) its virtual screen, the windowed size in UI_SIZE, is stretched over a
+# centred 4:3 area.
+UI_SIZE="1024 768"
+FULL_SCREEN=0
+ui_xy() {
+  local geometry width height
+  geometry=$(xwininfo -id "$(game_window)") || fail "no window of class $WINDOW_CLASS"
+  width=$(awk '/Width:/ {print $2}' <<< "$geometry")
+  height=$(awk '/Height:/ {print $2}' <<< "$geometry")
+  awk -v x="$1" -v y="$2" -v w="$width" -v h="$height" -v ui="$UI_SIZE" -v full="$FULL_SCREEN" 'BEGIN {
+    split(ui, v, " "); fw = int(h * 4 / 3); if (fw > w) fw = w; fh = int(w * 3 / 4); if (fh > h) fh = h
+    if (!full) { fw = v[1]; fh = v[2]; w = fw; h = fh }
+    printf "%d %d\n", (w - fw) / 2 + x * fw / v[1], (h - fh) / 2 + y * fh / v[2] }'
+}
+
+# ui_click X Y: a click on a point of the UI.
+ui_click() {
+  # shellcheck disable=SC2046
+  click_at $(ui_xy "$1" "$2")
+}
+
+# text_pixels NAME X Y WIDTH HEIGHT: dark pixels (text) of screenshot NAME in a box of
+# the UI centred on X Y.
+text_pixels() {
+  local x0 y0 x1 y1
+  read -r x0 y0 <<< "$(ui_xy $(( $2 - $4 / 2 )) $(( $3 - $5 / 2 )))"
+  read -r x1 y1 <<< "$(ui_xy $(( $2 + $4 / 2 )) $(( $3 + $5 / 2 )))"
+  convert "$WORK/$1.png" -crop "$(( x1 - x0 ))x$(( y1 - y0 ))+$x0+$y0" -colorspace Gray -threshold 45% -negate \
+    -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# ticked NAME: whether the full-screen box of the options in screenshot NAME holds the
+# tick: dark strokes in the middle of the otherwise light field.
+ticked() {
+  [ "$(text_pixels "$1" 430 460 10 10)" -gt 10 ]
+}
+
+# music_knob_at_start NAME: whether the music slider's knob in screenshot NAME is at the
+# left end of its track (the purple knob covers the track's first pixels).
+music_knob_at_start() {
+  local r g b
+  read -r r g b <<< "$(rgb "$WORK/$1.png" 394 404)"
+  [ "$r" -gt "$g" ] && [ "$b" -gt "$g" ] && [ $(( r - g )) -gt 30 ]
+}
+
+# leave_game: Escape in the main menu and yes to the exit question.
+leave_game() {
+  local before
+  before=$(grep -cF "onClose(): exit requested" "$LOG")
+  press_key Escape
+  wait_for_count "$LOG" "onClose(): exit requested" $((before + 1))
+  sleep 0.6
+  # shellcheck disable=SC2086
+  ui_click $YES_BUTTON
+  wait_for_exit "$GAME_PID"
+  [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+  grep -q "Error:" "$LOG" && fail "an error was logged: $(grep "Error:" "$LOG" | head -n 3)"
+  return 0
+}
+
+start_game player
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+skip_logos "$LOG"
+create_player "$LOG" Mira
+sleep 1
+
+# The options: the music slider pulled to its left end, then OK.
+# shellcheck disable=SC2086
+click_at $OPTIONS_BUTTON
+sleep 1
+shot options
+music_knob_at_start options && fail "the music slider starts at 0"
+point_at 560 405
+xdotool mousedown 1 && sleep 0.2
+xdotool mousemove --window "$(game_window)" 300 405 && sleep 0.3
+xdotool mouseup 1 && sleep 0.3
+shot music_off
+music_knob_at_start music_off || fail "the music slider did not follow the pointer to 0"
+# shellcheck disable=SC2086
+click_at $OPTIONS_OK
+sleep 1
+grep -q '<prop Name="MusicVolume" Val="0" Type="UInt" />' "$PROFILES/00000001.xml" \
+  || fail "the profile does not hold the silent music: $(cat "$PROFILES/00000001.xml")"
+
+# The credits with the version, closed with Escape.
+# shellcheck disable=SC2086
+click_at $CREDITS_BUTTON
+sleep 1.2
+shot credits
+[ "$(text_pixels credits 512 570 60 24)" -gt 10 ] || fail "no version on the credits"
+press_key Escape
+sleep 1
+shot menu_again
+# The credits' plate stands where the menu shows the sky beside its plate.
+read -r r g b <<< "$(rgb "$WORK/menu_again.png" 300 150)"
+[ "$b" -gt "$r" ] || fail "Escape did not close the credits ($r $g $b)"
+
+# A second player, then deleted again after a yes.
+# shellcheck disable=SC2086
+click_at $CHANGE_PLAYER_BUTTON
+sleep 1.2
+click_at 672 335
+xdotool key --delay 40 BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 60 "Tomas"
+click_at 617 420
+wait_for_text "$LOG" "userNameChanged(): player Tomas"
+[ "$(grep -c '<Profile ' "$PROFILES/profiles.xml")" = 2 ] || fail "the second player is not in profiles.xml"
+sleep 1
+# shellcheck disable=SC2086
+click_at $CHANGE_PLAYER_BUTTON
+sleep 1.2
+click_at 727 420
+sleep 1
+# shellcheck disable=SC2086
+click_at $YES_BUTTON
+sleep 1.2
+[ "$(grep -c '<Profile ' "$PROFILES/profiles.xml")" = 1 ] || fail "profiles.xml does not name one player: $(cat "$PROFILES/profiles.xml")"
+grep -q 'Name="Mira"' "$PROFILES/profiles.xml" || fail "the wrong player was deleted"
+[ -f "$PROFILES/00000002.xml" ] && fail "the deleted player's file is still there"
+click_at 617 420
+wait_for_count "$LOG" "userNameChanged(): player Mira" 2
+sleep 1
+leave_game
+
+# With a window manager, the box switches to full screen and the setting outlives the run.
+openbox --sm-disable > /dev/null 2>&1 &
+GAME_PIDS+=("$!")
+sleep 1
+mv "$LOG" "$WORK/first_run.log"
+start_game player
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+skip_logos "$LOG"
+sleep 1
+# shellcheck disable=SC2086
+click_at $OPTIONS_BUTTON
+sleep 1
+# shellcheck disable=SC2086
+click_at $FULL_SCREEN_BOX
+sleep 1.5
+xwininfo -id "$(game_window)" | grep -q "Width: 1280" || fail "the box did not switch to full screen"
+FULL_SCREEN=1
+shot full_screen
+ticked full_screen || fail "the box is not checked in full screen"
+# The engine's own key switches back and forth; the box follows.
+press_key alt+Return
+sleep 1
+FULL_SCREEN=0
+shot key_window
+xwininfo -id "$(game_window)" | grep -q "Width: 1024" || fail "alt+Return did not leave full screen"
+ticked key_window && fail "the box does not follow alt+Return out of full screen"
+press_key alt+Return
+sleep 1
+FULL_SCREEN=1
+shot key_full_screen
+ticked key_full_screen || fail "the box does not follow alt+Return into full screen"
+# shellcheck disable=SC2086
+ui_click $OPTIONS_OK
+sleep 1
+leave_game
+grep -qF 'full_screen="1"' "$SETTINGS" || fail "the full screen was not saved: $(cat "$SETTINGS")"
+
+# The whole screen as the windowed size: with the window's frame it is larger than the
+# screen, so full screen stays, and the message says why.
+sed -i 's/resolution="[0-9]* [0-9]*"/resolution="1280 1024"/; s/full_screen="1"/full_screen="0"/' "$SETTINGS"
+UI_SIZE="1280 1024"
+mv "$LOG" "$WORK/second_run.log"
+start_game player
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+skip_logos "$LOG"
+sleep 1
+# shellcheck disable=SC2086
+ui_click $OPTIONS_BUTTON
+sleep 1
+shot too_large
+ticked too_large || fail "the box is not checked in full screen"
+# shellcheck disable=SC2086
+ui_click $FULL_SCREEN_BOX
+sleep 1
+shot message
+ticked message && fail "the box was not unchecked by the click"
+[ "$(text_pixels message 512 340 360 30)" -gt $(( $(text_pixels after_message 512 340 360 30) + 100 )) ] \
+  || fail "no system message came up"
+# shellcheck disable=SC2086
+ui_click $MESSAGE_OK
+sleep 1
+shot after_message
+ticked after_message || fail "the box is not checked again after the message"
+xwininfo -id "$(game_window)" | grep -q "Width: 1280" || fail "the window left full screen"
+# shellcheck disable=SC2086
+ui_click $OPTIONS_OK
+sleep 1
+leave_game
+echo "options_credits_players: ok"
