@@ -17,6 +17,7 @@ const char* const UNIT_STATE_NAMES[US_STATES_COUNT] = {
     "move05", "move06", "move07", "move08",  "move09",  "move10", "move11"};
 
 const char UNIT_TYPE_LOT_CELL[] = "LotCell";
+const char UNIT_TYPE_ROAD_CELL[] = "RoadCell";
 const char RES_MONEY[] = "Money";
 const char RES_MEN[] = "Men";
 const char CATEGORY_RES[] = "res";

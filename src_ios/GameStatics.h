@@ -110,6 +110,7 @@ extern const char CATEGORY_DISASTER[];
 extern const char CATEGORY_TREASURE[];
 // Unit type names the level asks for by name.
 extern const char UNIT_TYPE_LOT_CELL[];
+extern const char UNIT_TYPE_ROAD_CELL[];
 // Resource names of the level's and the units' bags.
 extern const char RES_MONEY[];
 extern const char RES_MEN[];

@@ -6,6 +6,9 @@ class cNoTooltips : public iTooltips
 {
 public:
     void onUnitDestroy(cUnitPtr) override {}
+    void unitHovered(cUnitView*) override {}
+    void unitUnhovered() override {}
+    void hideAllTooltips() override {}
 };
 }
 

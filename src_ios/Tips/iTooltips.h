@@ -1,6 +1,8 @@
 #pragma once
 #include "Units/UnitPtr.h"
 
+class cUnitView;
+
 // What the game asks of its tooltips. The tooltip manager installs itself while it
 // exists; until then every request goes to a stand-in that does nothing.
 class iTooltips
@@ -9,6 +11,12 @@ public:
     virtual ~iTooltips() {}
     // The unit leaves the level: a tip showing it closes.
     virtual void onUnitDestroy(cUnitPtr unit) = 0;
+    // The pointer is on a unit, or its action panel opened: the unit's tip shows.
+    virtual void unitHovered(cUnitView* unit_view) = 0;
+    // Hides the unit tips.
+    virtual void unitUnhovered() = 0;
+    // Hides every tip and forgets the selected unit.
+    virtual void hideAllTooltips() = 0;
 
     // The installed tooltips, or the stand-in.
     static iTooltips& get();

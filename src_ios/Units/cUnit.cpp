@@ -1,6 +1,7 @@
 #include "Units/cUnit.h"
 #include "Tips/iTooltips.h"
 #include "Units/cUnitsConfig.h"
+#include "Units/cViewState.h"
 #include "cGameBase.h"
 #include "cGameConfig.h"
 #include "cZoomObj.h"
@@ -101,6 +102,16 @@ void cUnit::destroyCell()
     if (cUnitPtr holder = getHolder())
         holder->removeInsideUnit(self());
     RUK_CATCH("void cUnit::destroyCell()")
+}
+
+void cUnit::setModelPos(const Vector2& pos)
+{
+    RUK_TRY
+    // createUnit builds every unit as a field view.
+    static_cast<cZoomObjT<cUnit>*>(this)->setModelPos(pos);
+    for (const auto& entry : m_states)
+        entry.second->setModelPos(pos);
+    RUK_CATCH("void cUnit::setModelPos( const Vector2& pos )")
 }
 
 void cUnit::refuse(const String& what) const

@@ -42,6 +42,9 @@ public:
     void destroy() override;
     // Takes a lot cell out of its holder; nothing else.
     void destroyCell();
+    // Moves the unit and each of its view states to the unzoomed map position, as a new
+    // building follows the pointer; its cell and footprint stay.
+    void setModelPos(const ruk::Vector2& pos);
 
     virtual const ruk::String& getId() const { return m_id; }
     virtual void setId(const ruk::String& v) { m_id = v; }

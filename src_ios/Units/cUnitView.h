@@ -14,12 +14,26 @@ class cViewState;
 
 typedef std::list<cUnitWPtr> tUnitsWPtrList;
 
+// The status icon over a unit.
+enum eStatusIcons
+{
+    STATUS_NONE = -1,
+    STATUS_DAMAGED = 0,
+    STATUS_NO_MONEY = 1,
+    STATUS_NO_POWER = 2,
+    STATUS_RENT = 5,
+    STATUS_NO_ECO = 6
+};
+
 // The view half of every unit: where the unit stands and how big it is on the field, its
 // footprint and side-effect area in cells, its draw depth and draw-order links, and the
 // placement offsets of everything drawn over it. The unit and its view are one object;
 // the view reaches the unit through a weak pointer once it is bound.
-// The pictures (view states, icons, bars, flicker, special progress) come with the unit
-// view's own files; until then the operations that show them draw nothing.
+// The type's view file "Units/<type>.xml" gives the offsets, the named view states and the
+// matrix that picks a state by upgrade level (row) and unit state (column); the view shows
+// one state at a time and answers the pointer through the state's buttons.
+// The overlays (icons, bars, neighbour previews, flicker, special progress) come with their
+// own files; until then the operations that show them draw nothing.
 class cUnitView : public ruk::cView
 {
 public:
@@ -54,23 +68,55 @@ public:
     virtual void setStatus(const ruk::Int& v) { m_status = v; }
     virtual const ruk::Vector2& getPositionOffset() const { return m_positionOffset; }
     virtual void setPositionOffset(const ruk::Vector2& v) { m_positionOffset = v; }
+    // For dragging: a box around the shown state, edges inside; otherwise the state's buttons.
+    virtual ruk::Bool pointInRect(const ruk::Vector2& pnt, ruk::Bool for_drag) const;
 
-    // Binds the view to its unit, once.
+    // Binds the view to its unit, once, and loads the view file of the unit's type.
     void loadView(cUnitPtr unit);
     // The unit, empty when it is gone or the view is not bound.
     cUnitPtr getUnit() const { return m_wpUnit.lock(); }
+    // The view file "Units/<type>.xml"; a missing one is logged and leaves the view empty.
+    void loadXML(const ruk::String& unitTypeName);
+    void loadUpgradesTable(ruk::iXml* xml_doc);
+    void loadStates(ruk::iXml* xml_doc);
 
-    // Stores the draw depth.
-    void setDeep(ruk::Float v) { m_deep = v; }
+    // The draw depth, also of the shown state.
+    void setDeep(ruk::Float v);
     ruk::Float getDeep() const { return m_deep; }
+    // Alpha of the shown state and all its parts.
+    void setAlphaChilds(ruk::Float v);
     // A draw-order edge to a unit of the same layer that stands in front of this one.
     void addEdge(const cUnitWPtr& node) { m_edges.push_back(sEdge{node, node.lock().get()}); }
 
-    // What the unit asks its view to show.
+    // Shows the view state of the unit's upgrade level and state; state 0 hides the view.
+    // A state the view file does not give is logged and the view stays as it was.
     void onStateChanged(cUnitPtr unit, ruk::Bool reset_anim);
+    // The state the matrix names for the unit's upgrade level and the unit state, or null.
+    cViewState* findState(ruk::Int state_index);
     void onUnitUpgraded(cUnitPtr unit);
-    void initStates();
+    cViewState* getCurrentState() const { return m_current_state; }
+    // Re-places every state at the view's position; the flag changes nothing.
+    void initStates(ruk::Bool use_only_zoom = false);
+
+    // The level's build buttons at a unit being placed; the level keeps them.
+    void setupStartBuildBtn(cUIButton* btn);
+    void setupCancelBuildBtn(cUIButton* btn);
+    void resetBuildButtons();
+
+    // The unit's action panel opens or closes.
+    void selectUnit();
+    void unselectUnit();
+    // The pointer on the shown state's buttons: a click, entering and leaving.
+    void clicked();
+    void hovered();
+    void unhovered();
+
     void updateDimmish();
+    void fadeNeighbours();
+    void stopFadeEffect();
+    void showNeighboursSideEffects(cUnitPtr unit);
+    void hideNeighboursSideEffect();
+    void processFeaturesAlpha(ruk::Float dt);
     void updateNeighbours();
     void showDamagedIcon(ruk::Bool show);
     void showNoPowerIcon(ruk::Bool show);

@@ -119,6 +119,9 @@ public:
     cTooltipLog() { install(this); }
     ~cTooltipLog() override { install(nullptr); }
     void onUnitDestroy(cUnitPtr unit) override { destroyed.push_back(unit->getId()); }
+    void unitHovered(cUnitView*) override {}
+    void unitUnhovered() override {}
+    void hideAllTooltips() override {}
     std::vector<String> destroyed;
 };
 

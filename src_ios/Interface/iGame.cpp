@@ -1,0 +1,23 @@
+#include "Interface/iGame.h"
+
+namespace
+{
+class cNoGame : public iGame
+{
+public:
+    ruk::Bool isActive() const override { return false; }
+    ruk::Bool isDragging() const override { return false; }
+    ruk::Int getMouseState() const override { return MOUSE_NONE; }
+    void setMouseState(ruk::Int) override {}
+    void pickupTreasure(cUnitPtr) override {}
+    void cheatHideCellPos() override {}
+    iToolPanel* getToolPanel() override { return nullptr; }
+};
+
+cNoGame g_none;
+iGame* g_installed = nullptr;
+}
+
+iGame* iGame::instance() { return g_installed ? g_installed : &g_none; }
+
+void iGame::install(iGame* game) { g_installed = game; }

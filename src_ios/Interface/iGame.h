@@ -1,0 +1,56 @@
+#pragma once
+#include "Units/UnitPtr.h"
+#include "core/rukTypes.h"
+
+class cUnitView;
+
+// The unit action panel as the unit views use it: it opens for one unit view at a time.
+class iToolPanel
+{
+public:
+    virtual ~iToolPanel() {}
+    // Opens the panel for the unit; the panel selects the unit view.
+    virtual void start(cUnitView* unit_view) = 0;
+    // Closes the panel and unselects its unit view.
+    virtual void stop() = 0;
+    // The pointer lies over one of the panel's visible action buttons.
+    virtual ruk::Bool isMouseOver() = 0;
+    // The panel and the views above it are visible.
+    virtual ruk::Bool isShown() const = 0;
+    // The unit view the panel shows, null when none.
+    virtual cUnitView* getUnitView() const = 0;
+};
+
+// What the unit views ask of the running level object. The level object installs itself
+// while it runs; until then every request goes to a stand-in: an inactive level that
+// drags nothing, has no tool panel and leaves treasures where they are.
+class iGame
+{
+public:
+    // The level's mouse interaction: none, or a press held on the field.
+    enum eMouseState
+    {
+        MOUSE_NONE = 0,
+        MOUSE_PRESSED = 4
+    };
+
+    virtual ~iGame() {}
+
+    // The level does its per-frame work (and the units play their sounds).
+    virtual ruk::Bool isActive() const = 0;
+    // The player drags a house to build it.
+    virtual ruk::Bool isDragging() const = 0;
+    virtual ruk::Int getMouseState() const = 0;
+    virtual void setMouseState(ruk::Int state) = 0;
+    // The player's pick-up of a treasure: its reward, and the unit goes.
+    virtual void pickupTreasure(cUnitPtr unit) = 0;
+    // Hides the debug text of the cell under the pointer.
+    virtual void cheatHideCellPos() = 0;
+    // Null when the level has none.
+    virtual iToolPanel* getToolPanel() = 0;
+
+    // The installed level object, or the stand-in; never null.
+    static iGame* instance();
+    // Null puts the stand-in back; the caller keeps ownership.
+    static void install(iGame* game);
+};
