@@ -42,10 +42,6 @@ void cUnitView::onUnitUpgraded(cUnitPtr) {}
 void cUnitView::initStates() {}
 void cUnitView::updateDimmish() {}
 void cUnitView::updateNeighbours() {}
-void cUnitView::showDamagedIcon(Bool) {}
-void cUnitView::showNoPowerIcon(Bool) {}
-void cUnitView::showNoMoneyIcon(Bool) {}
-void cUnitView::hideStatusIcon(Int) {}
 void cUnitView::startPowerOffEffect() {}
 void cUnitView::stopPowerOffEffect() {}
 void cUnitView::startFlyRentEffect(const Vector2&) {}

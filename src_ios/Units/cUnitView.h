@@ -9,10 +9,22 @@
 
 class ActionItem;
 class cGameBase;
+class cGameResources;
 class cUIButton;
 class cViewState;
 
 typedef std::list<cUnitWPtr> tUnitsWPtrList;
+
+// The status icon a unit view shows; 3 and 4 are not used.
+enum eStatusIcons
+{
+    STATUS_NONE = -1,
+    STATUS_DAMAGED = 0,
+    STATUS_NO_MONEY = 1,
+    STATUS_NO_POWER = 2,
+    STATUS_RENT = 5,
+    STATUS_NO_ECO = 6
+};
 
 // The view half of every unit: where the unit stands and how big it is on the field, its
 // footprint and side-effect area in cells, its draw depth and draw-order links, and the
@@ -75,7 +87,14 @@ public:
     void showDamagedIcon(ruk::Bool show);
     void showNoPowerIcon(ruk::Bool show);
     void showNoMoneyIcon(ruk::Bool show);
+    void showNoEcoIcon(ruk::Bool show);
+    // Hides the icon when it shows that status; STATUS_NONE hides any.
     void hideStatusIcon(ruk::Int status);
+    // The level's bag changed.
+    void onResourcesChanged(cGameResources* res);
+    // Whether the other unit's footprint touches this unit's side-effect area (the edges
+    // count); not symmetric.
+    ruk::Bool inSideEffectArea(const cUnitPtr& unit) const;
     void startPowerOffEffect();
     void stopPowerOffEffect();
     void startFlyRentEffect(const ruk::Vector2& from);
