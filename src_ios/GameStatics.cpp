@@ -18,6 +18,11 @@ const char* const UNIT_STATE_NAMES[US_STATES_COUNT] = {
 
 const char UNIT_TYPE_LOT_CELL[] = "LotCell";
 const char UNIT_TYPE_ROAD_CELL[] = "RoadCell";
+const char UNIT_TYPE_AIR_CONTROL[] = "AirControl";
+const char UNIT_TYPE_WATER_CLEANER[] = "WaterCleaner";
+const char UNIT_TYPE_GARDEN[] = "Garden";
+const char UNIT_TYPE_GARDEN_G[] = "Garden_G";
+const char GOAL_CATEGORY_NONE[] = "no";
 const char RES_MONEY[] = "Money";
 const char RES_MEN[] = "Men";
 const char CATEGORY_RES[] = "res";

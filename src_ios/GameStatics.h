@@ -111,6 +111,14 @@ extern const char CATEGORY_TREASURE[];
 // Unit type names the level asks for by name.
 extern const char UNIT_TYPE_LOT_CELL[];
 extern const char UNIT_TYPE_ROAD_CELL[];
+// The eco units that show the bad-ecology icon while the level's ecology is 0 or below.
+extern const char UNIT_TYPE_AIR_CONTROL[];
+extern const char UNIT_TYPE_WATER_CLEANER[];
+// The two garden types, which a goal counts for each other.
+extern const char UNIT_TYPE_GARDEN[];
+extern const char UNIT_TYPE_GARDEN_G[];
+// A goal's "category" that filters nothing.
+extern const char GOAL_CATEGORY_NONE[];
 // Resource names of the level's and the units' bags.
 extern const char RES_MONEY[];
 extern const char RES_MEN[];

@@ -54,26 +54,6 @@ cGameBase* cGameBase::getRunningLevel() { return ms_running; }
 
 void cGameBase::runLevel() {}
 
-void cGameBase::updateUI() {}
-
-void cGameBase::onResourcesChanged(cGameResources*) {}
-
-void cGameBase::onActionFinished() {}
-
-void cGameBase::updatePplValue() {}
-
-Int cGameBase::getMoney() const { return m_resources.getItemValue(RES_MONEY); }
-
-void cGameBase::setUnitsChanged(Bool flag)
-{
-    for (const cUnitPtr& unit : m_units)
-        unit->setChanged(flag);
-}
-
-void cGameBase::checkPowerBalance() {}
-
-void cGameBase::updateEcoValue() {}
-
 void cGameBase::destroyMe()
 {
     RUK_TRY

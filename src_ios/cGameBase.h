@@ -6,6 +6,8 @@
 #include "core/rukTypes.h"
 #include "ui/views/cAlphaBack.h"
 #include <map>
+#include <set>
+#include <vector>
 
 namespace ruk
 {
@@ -30,11 +32,21 @@ public:
     // The player's command: a level waiting for the first move goes into play.
     virtual void runLevel();
     // The level rules' hooks; the running level adds its own steps after these.
+    // The HUD's men counts.
     virtual void updateUI();
+    // The level's bag changed: the units' views and the rent follow it.
     virtual void onResourcesChanged(cGameResources* res);
-    // An action of the level's game controller has finished; it has left the table.
+    // An action of the level's game controller has finished (it has left the table):
+    // power, ecology, side effects, people, rent, the recounted goals and the HUD, in
+    // that order.
     virtual void onActionFinished();
+    // The level's people, handed to the working units that need them in list order.
     virtual void updatePplValue();
+    // The level's ecology is about to become new_eco; the running level's ambient loop
+    // follows it.
+    virtual void updateAmbientSounds(ruk::Int new_eco);
+    // Plots left to build on: every lot cell no unit holds, and a flooded one once more.
+    virtual ruk::Int freeCellsNumber();
 
     // Hands the HUD, the tool panel and the level view to the deferred deletion.
     void destroyMe();
@@ -80,9 +92,25 @@ public:
     ruk::Int getMoney() const;
     // Marks every unit of the level changed.
     void setUnitsChanged(ruk::Bool flag);
-    // The power balance and the ecology; the level rules fill them in.
+
+    // Power: supply and demand of the units that count, then, in a shortage, which units
+    // keep power: the units not the player's first, each group by ascending "Blackout".
+    void updatePowerBalance();
+    ruk::Bool isPowerOk() const;
     void checkPowerBalance();
+    void setPowerOnAllUnits();
+    // Spare power; a shortage shows as a negative number without the multiplier.
+    ruk::Int getFreePower() const;
+    // The level's ecology from the working units; reported to the ecology goal.
     void updateEcoValue();
+    // What eco units, garbage and shops do to the houses in their side-effect areas.
+    void updateSideEffects();
+    // The rent totals, reported to the rent goal.
+    void updateRent();
+    // The house, other and total rent of the working units; returns the total.
+    ruk::Int updateCommonRent();
+    // A rent cycle for every unit that earns rent for the player and has none.
+    void startRentActions();
 
     // Draw order: each unit of a layer is linked to the units of the layer in front of
     // it; a sort turns the order into depths.
@@ -143,5 +171,17 @@ public:
     static constexpr ruk::Int STATE_FINISHED = 9;
 
 private:
+    // Units waiting for power in a shortage, each with its "Blackout".
+    typedef std::vector<std::pair<ruk::Int, cUnit*>> tPowerQueue;
+    // Gives power to the units of one group by ascending "Blackout", list order within one.
+    static void servePower(tPowerQueue& queue, ruk::Int& budget);
+
     static cGameBase* ms_running;
+    // The types whose "Blackout" 0 units were found drawing power in a shortage, warned once.
+    std::set<ruk::Int> m_blackout_warned;
+    // Reused by the rules, so a recompute allocates nothing once they have grown.
+    tPowerQueue m_other_power;
+    tPowerQueue m_player_power;
+    tUnitsPtrVector m_houses;
+    std::vector<cUnit*> m_cleaners;
 };

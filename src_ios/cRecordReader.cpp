@@ -33,6 +33,16 @@ Bool cRecordReader::readBool(const char* field)
     return loadBool(m_loader);
 }
 
+Bool cRecordReader::readFlag(const char* field)
+{
+    need(field, 1);
+    unsigned char byte = 0;
+    m_loader.read(&byte, 1);
+    if (byte > 1)
+        refuse(field, "is " + std::to_string(byte) + ", not 0 or 1");
+    return byte == 1;
+}
+
 Vector2 cRecordReader::readVector2(const char* field)
 {
     need(field, 8);

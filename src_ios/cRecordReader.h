@@ -13,6 +13,8 @@ public:
     ruk::Int readInt(const char* field);
     ruk::Float readFloat(const char* field);
     ruk::Bool readBool(const char* field);
+    // A Bool byte that must be 0 or 1.
+    ruk::Bool readFlag(const char* field);
     ruk::Vector2 readVector2(const char* field);
     ruk::String readString(const char* field);
     // A count of entries of entry_size bytes each, that the stream can still hold.

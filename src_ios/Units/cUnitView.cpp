@@ -132,10 +132,6 @@ void cUnitView::showNeighboursSideEffects(cUnitPtr) {}
 void cUnitView::hideNeighboursSideEffect() {}
 void cUnitView::processFeaturesAlpha(Float) {}
 void cUnitView::updateNeighbours() {}
-void cUnitView::showDamagedIcon(Bool) {}
-void cUnitView::showNoPowerIcon(Bool) {}
-void cUnitView::showNoMoneyIcon(Bool) {}
-void cUnitView::hideStatusIcon(Int) {}
 void cUnitView::startPowerOffEffect() {}
 void cUnitView::stopPowerOffEffect() {}
 void cUnitView::startFlyRentEffect(const Vector2&) {}

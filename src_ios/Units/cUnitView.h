@@ -9,12 +9,13 @@
 
 class ActionItem;
 class cGameBase;
+class cGameResources;
 class cUIButton;
 class cViewState;
 
 typedef std::list<cUnitWPtr> tUnitsWPtrList;
 
-// The status icon over a unit.
+// The status icon a unit view shows; 3 and 4 are not used.
 enum eStatusIcons
 {
     STATUS_NONE = -1,
@@ -121,7 +122,14 @@ public:
     void showDamagedIcon(ruk::Bool show);
     void showNoPowerIcon(ruk::Bool show);
     void showNoMoneyIcon(ruk::Bool show);
+    void showNoEcoIcon(ruk::Bool show);
+    // Hides the icon when it shows that status; STATUS_NONE hides any.
     void hideStatusIcon(ruk::Int status);
+    // The level's bag changed.
+    void onResourcesChanged(cGameResources* res);
+    // Whether the other unit's footprint touches this unit's side-effect area (the edges
+    // count); not symmetric.
+    ruk::Bool inSideEffectArea(const cUnitPtr& unit) const;
     void startPowerOffEffect();
     void stopPowerOffEffect();
     void startFlyRentEffect(const ruk::Vector2& from);

@@ -11,6 +11,19 @@ inline void writeBenchLevelData(cResourceTestRoot& data)
                                   "<Unit Name='Deck' Category='decking'/><Unit Name='Flowers' Category='decorflat'/>"
                                   "<Unit Name='Tree' Category='decordeep'/><Unit Name='Trash' Category='waste'/>"
                                   "<Unit Name='Litter' Category='dynwaste'/><Unit Name='Oil' Category='dynwaterwaste'/>"
+                                  // The level rules' types: rent, power, ecology, people and side effects.
+                                  "<Unit Name='Home' Category='house' Rent='true' Power='true' Blackout='2' "
+                                  "Ecology='true' Population='true' Size='1 1'><Upgrades><U RentValue='40' "
+                                  "PowerConsumption='2' EcoParam='-1' PplValue='4'/></Upgrades></Unit>"
+                                  "<Unit Name='Grove' Category='eco_unit' Ecology='true' Size='1 1'><Upgrades>"
+                                  "<U EcoParam='3' EcoEffect='0.5' EcoSideEffect='0.05' EcoSellBuyBonus='0.02'/>"
+                                  "</Upgrades></Unit>"
+                                  "<Unit Name='Shop' Category='commercial' Rent='true' Power='true' Blackout='1' "
+                                  "Size='1 1'><Upgrades><U RentValue='20' PowerConsumption='1' PplMax='4' "
+                                  "PplBonus='2' PplSideEffect='0.1' RentBonus='0.01'/></Upgrades></Unit>"
+                                  "<Unit Name='Plant' Category='industrial' Power='true' Blackout='3' "
+                                  "Ecology='true' Size='1 1'><Upgrades><U PowerSupply='6' EcoParam='-4' "
+                                  "PowerMult='1.01'/></Upgrades></Unit>"
                                   "</Units>");
     data.write("GameConfig.xml", "<GameConfig eco_effect_distance='2'/>");
     data.write("UnlockTable.xml", "<UnlockTable/>");

@@ -44,14 +44,18 @@ protected:
         makeConfig(config_attributes);
         newLevel();
     }
-    // A fresh level with the grid in place of the current one.
-    void newLevel()
+    // A fresh level (of a class derived from the level base, if given) with the grid in
+    // place of the current one.
+    template <class Level = cGameBase>
+    Level& newLevel()
     {
         m_level.reset();
-        m_level.reset(new cGameBase());
+        Level* level = new Level();
+        m_level.reset(level);
         m_level->m_cell_offset_right = ruk::Vector2(40, 20);
         m_level->m_cell_offset_down = ruk::Vector2(-40, 20);
         m_level->m_field_offset = ruk::Vector2(500, 100);
+        return *level;
     }
     ~cLevelFixture() override
     {
@@ -68,6 +72,15 @@ protected:
     cUnitPtr build(const std::string& type_name, const ruk::Vector2& cell)
     {
         return m_level->buildUnit(type_name, ruk::Vector2::ZERO, m_level->cellCenterPoint(cell));
+    }
+    // A unit built over the cell that works: the player's, powered and idle.
+    cUnitPtr working(const std::string& type_name, const ruk::Vector2& cell)
+    {
+        cUnitPtr unit = build(type_name, cell);
+        unit->setPlayer(true);
+        unit->setState(US_IDLE, true);
+        unit->setPowerOn(true);
+        return unit;
     }
     // The level's cells from the children of "Cells".
     void loadCells(const std::string& cells, const std::string& name = "Levels/1.xml")

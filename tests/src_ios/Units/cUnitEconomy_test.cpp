@@ -75,6 +75,7 @@ protected:
         {
             sGoal goal;
             goal.type = type;
+            goal.recount = false;
             m_level->m_goals.m_goals.push_back(goal);
         }
     }
@@ -189,7 +190,8 @@ TEST_F(UnitEconomy, BuyingBackPaysAndReportsTheGoals)
     EXPECT_EQ(m_played.played, (std::vector<String>{"coin.ogg"}));
     EXPECT_EQ(goal(GOAL_BOUGHT).progress, 1);
     EXPECT_TRUE(goal(GOAL_POWER_LEVEL_UNITS).recount && goal(GOAL_ECO_LEVEL_UNITS).recount);
-    EXPECT_FALSE(goal(GOAL_SOLD).progress || goal(GOAL_OWNED_UNITS).recount);
+    EXPECT_EQ(goal(GOAL_SOLD).progress, 0);
+    EXPECT_TRUE(goal(GOAL_OWNED_UNITS).recount) << "by the recompute that the purchase runs";
     ASSERT_EQ(m_level->m_controller.getStartedActions().size(), 1u);
     EXPECT_EQ(m_level->m_controller.getStartedActions().begin()->second->getType(), AT_RENT) << "its rent starts";
 }
