@@ -7,7 +7,10 @@ the PNG images that its "texture NAME BYTES" statements announce follow it, in o
 import math
 import os
 import struct
+import subprocess
 import zlib
+
+ART = os.path.join(os.path.dirname(__file__), "..", "data", "art", "game")
 
 
 def png(width, height, pixel):
@@ -30,6 +33,12 @@ def soft_dot(size):
     return png(size, size, pixel)
 
 
+def art(name, size):
+    """A picture of the art folder (data/art/game/NAME.svg) as a PNG of size x size."""
+    return subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), os.path.join(ART, name + ".svg")],
+                          check=True, stdout=subprocess.PIPE).stdout
+
+
 def effect(textures, emitters):
     lines = ["pyro 1"]
     for name, data in textures:
@@ -46,6 +55,7 @@ def main():
     out = os.path.join(os.path.dirname(__file__), "..", "data", "game", "effects")
     os.makedirs(out, exist_ok=True)
     dot = soft_dot(32)
+    coin = art("textures/effects/coin", 16)
     effects = {
         "sparkle.pyro": effect([("dot", dot)], [[
             "sparkle", "texture dot", "rate 60", "life 1.2", "speed 40 90", "direction 270", "spread 120",
@@ -53,6 +63,12 @@ def main():
         "smoke.pyro": effect([("dot", dot)], [[
             "smoke", "texture dot", "rate 12", "life 3", "speed 10 25", "direction 270", "spread 40",
             "gravity 4 -6", "colour 0.6 0.6 0.6 0.7  0.3 0.3 0.3 0", "size 16 48", "blend 4 5", "max 64"]]),
+        # Rent arriving at the money counter: coins thrown up that fall back, over a glitter.
+        "money.pyro": effect([("coin", coin), ("dot", dot)], [[
+            "coins", "texture coin", "rate 24", "life 0.9", "speed 60 120", "direction 270", "spread 70",
+            "gravity 0 220", "colour 1 1 1 1  1 1 1 0", "size 16 12", "blend 4 5", "max 40"], [
+            "glitter", "texture dot", "rate 40", "life 0.6", "speed 20 60", "direction 270", "spread 360",
+            "gravity 0 0", "colour 1 0.95 0.6 0.9  1 0.85 0.3 0", "size 10 2", "blend 4 1", "max 60"]]),
     }
     for name, data in effects.items():
         with open(os.path.join(out, name), "wb") as f:

@@ -1,6 +1,7 @@
 #include "cAppDelegate.h"
 #include "NotificationManager/cNotificationManager.h"
 #include "UI/cFadeScreen.h"
+#include "UI/cGameUI.h"
 #include "UI/cMainMenu.h"
 #include "UI/cPreload.h"
 #include "UI/cYesNoExit.h"
@@ -184,6 +185,9 @@ void cAppDelegate::onShutdown()
 
     if (cMainMenu* menu = cMainMenu::getSingletonPtr())
         cScavenger::discard(menu);
+    // After the level and the menu, whose views may hold copies of its prototypes.
+    if (cGameUI* effects = cGameUI::getSingletonPtr())
+        cScavenger::discard(effects);
     // Screens that may still be up when the player leaves early, waiting for input.
     if (m_firstScreen && !cScavenger::isInGarbage(m_firstScreen))
         cScavenger::discard(m_firstScreen);

@@ -37,8 +37,8 @@ public:
     virtual void discard() = 0;
 };
 
-// Where bars come from: the level's HUD installs itself while it exists. With no HUD
-// installed an action shows no bar.
+// Where bars come from: the HUD effects factory (cGameUI) serves them while it has a
+// level HUD to put them under. With none installed an action shows no bar.
 class iActionProgressSource
 {
 public:

@@ -75,7 +75,10 @@ void cIconText::startChangeEffect(Int new_value, Bool with_update)
 {
     RUK_TRY
     m_effect_update = with_update;
-    m_effect_value = Float(m_value);
+    // A count started while another runs goes on from the number shown, not back from
+    // the last applied value.
+    if (m_effect_left <= 0)
+        m_effect_value = Float(m_value);
     m_effect_target = new_value;
     // An effect of no length arrives at once rather than dividing by its time.
     if (m_effect_time <= 0)

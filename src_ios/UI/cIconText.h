@@ -30,8 +30,9 @@ public:
 
     // Applies the value to the icon's look; the text is left as it is.
     virtual void update(ruk::Int value);
-    // Rolls the number from the last applied value to new_value over the effect time,
-    // starting with the next frame; with_update applies the new value's look at the end.
+    // Rolls the number from the last applied value (or, while a count runs, from the
+    // number it shows) to new_value over the effect time, starting with the next frame;
+    // with_update applies the new value's look at the end.
     virtual void startChangeEffect(ruk::Int new_value, ruk::Bool with_update);
 
     // With the configuration's zoom switch on, the text's scale and the icon's size and

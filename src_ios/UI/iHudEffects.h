@@ -5,7 +5,8 @@
 class cGameResources;
 
 // The HUD effects the units start: money flying to or from the counter and the rising
-// rent text. The HUD installs itself while it exists; with none installed nothing shows.
+// rent text. The HUD effects factory (cGameUI) serves them while it has a level HUD to put
+// them under; with none installed nothing shows.
 class iHudEffects
 {
 public:

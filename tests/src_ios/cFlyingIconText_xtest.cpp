@@ -4,7 +4,7 @@
 #include "core/cXmlResource.h"
 #include "core/iXml.h"
 #include "resources/iResourceManager.h"
-#include "support/cLogCapture.h"
+#include "support/logProblems.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
 #include "support/xmlText.h"
@@ -44,16 +44,6 @@ protected:
         m_engine.app().frames(2);
     }
 
-    // The errors and warnings logged since the engine was ready.
-    std::string problems() const
-    {
-        std::string lines;
-        for (const std::string& line : m_log.lines())
-            if (line.find("Error: ") != std::string::npos || line.find("Warning: ") != std::string::npos)
-                lines += line + "\n";
-        return lines;
-    }
-
     // Where the coin's gold shows: the mean height of its pixels and the brightest
     // gold seen, in the window's middle.
     struct sGold
@@ -79,6 +69,17 @@ protected:
         if (found.pixels)
             found.meanY /= found.pixels;
         return found;
+    }
+
+    // A flying parameter text of that layout in its bad look: its icon and its bad font.
+    void flyParameter(const String& layout)
+    {
+        auto* text = new cZoomObjT<cFlyingIconTextExt>(m_field);
+        text->start(FIELD_POINT, "-2", 0, layout);
+        text->changeFont(false);
+        EXPECT_TRUE(text->getTexture());
+        EXPECT_TRUE(text->getIcon()->getTexture());
+        EXPECT_EQ(text->getFontName(), "TextBold");
     }
 
     cLogCapture m_log;
@@ -110,7 +111,7 @@ TEST_F(ShippedEffects, AFlyingIconTextRisesAndFades)
     EXPECT_LT(after.meanY, before.meanY - 20) << "risen by " << FIELD_POINT.y - risen.y;
     EXPECT_LT(after.brightest, before.brightest - 60) << "faded";
     EXPECT_TRUE(app.runUntil([&] { return !cUI::isAlive(text); }, 3)) << "gone after its flight";
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(logProblems(m_log), "");
 }
 
 // What each shipped effect layout (the XML files beside the particle effects) is loaded into; every one
@@ -150,7 +151,10 @@ TEST_F(ShippedEffects, EveryEffectLayoutLoadsWithItsPicturesAndFonts)
              badOnly->loadXML(badXml.get());
              badOnly->changeFont(true);
              EXPECT_EQ(badOnly->getFontName(), "TextBold");
-         }}};
+         }},
+        {"FlyEcoText.xml", [&](iXml*) { flyParameter("Effects/FlyEcoText.xml"); }},
+        {"FlyPplText.xml", [&](iXml*) { flyParameter("Effects/FlyPplText.xml"); }},
+        {"FlyPowerText.xml", [&](iXml*) { flyParameter("Effects/FlyPowerText.xml"); }}};
 
     std::set<String> shipped;
     if (DIR* folder = opendir((String(RUK_TEST_SOURCE_DIR) + "/data/game/effects").c_str()))
@@ -169,6 +173,6 @@ TEST_F(ShippedEffects, EveryEffectLayoutLoadsWithItsPicturesAndFonts)
         loader->second(resources->getXml("Effects/" + name)->getXml());
     }
     m_engine.app().frames(2);
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(logProblems(m_log), "");
 }
 }

@@ -133,6 +133,69 @@ TEST_F(IconText, WithTheZoomTheIconStaysBesideTheTextAtWholePixels)
     EXPECT_EQ(text->getIcon()->getPosition(), Vector2(60, 56));
 }
 
+TEST_F(IconText, AChangeReadsAboutFortyAfterAFifthOfASecond)
+{
+    auto* text = make<cIconText>(0);
+    text->startChangeEffect(100, false);
+    m_ui.frames(4, 0.05f);
+    EXPECT_EQ(text->m_text, "40");
+    m_ui.frames(6, 0.05f);
+    EXPECT_EQ(text->m_text, "100");
+}
+
+TEST_F(IconText, TheExtendedLookEndsAChangeInTheBadColourBelowTheThreshold)
+{
+    auto* text = make<cIconTextExt>(150);
+    text->startChangeEffect(100, true);
+    m_ui.frames(4, 0.125f);
+    EXPECT_EQ(text->getIcon()->getCurrentFrame(), 1u);
+    EXPECT_EQ(text->getColor(), Color(1, 0, 0, 1));
+}
+
+TEST_F(IconText, ACountFinishesWhileTheTextAndItsParentAreHiddenAndDisabled)
+{
+    auto* text = make<cIconText>(0);
+    text->startChangeEffect(30, false);
+    text->hide();
+    m_field.hide();
+    m_field.disable();
+    m_ui.frames(4, 0.125f);
+    EXPECT_EQ(text->m_text, "30");
+    EXPECT_EQ(text->getValue(), 30);
+}
+
+// A second count half-way goes on from the number shown instead of jumping back.
+TEST_F(IconText, ASecondChangeGoesOnFromTheNumberShown)
+{
+    auto* text = make<cIconText>(0);
+    text->startChangeEffect(100, false);
+    m_ui.frames(2, 0.125f);
+    ASSERT_EQ(text->m_text, "50");
+    text->startChangeEffect(150, false);
+    m_ui.frame(0.125f);
+    EXPECT_EQ(text->m_text, "75");
+    m_ui.frames(3, 0.125f);
+    EXPECT_EQ(text->m_text, "150");
+    EXPECT_EQ(text->getValue(), 150);
+}
+
+TEST_F(IconText, OnlyAnIconWithADisabledViewShowsTheDisabledState)
+{
+    for (const char* has : {"true", "false"})
+    {
+        SCOPED_TRACE(has);
+        cIconText* text = new cIconText(&m_field);
+        auto xml = xmlDocument(std::string("<T Localized='false' Enable='true' HasDisableView='") + has +
+                               "'><Icon Visible='true' Enable='true' AnimColumns='2' FramesCount='2'/></T>");
+        text->loadXML(xml.get());
+        text->show();
+        text->disable();
+        EXPECT_EQ(text->getIcon()->getCurrentFrame(), std::string(has) == "true" ? 1u : 0u);
+        text->enable();
+        EXPECT_EQ(text->getIcon()->getCurrentFrame(), 0u);
+    }
+}
+
 typedef cZoomObjT<cFlyingIconTextExt> tFlyingExt;
 
 TEST_F(IconText, AFlyingParameterTextWaitsItsDelayThenRisesAndGoes)
