@@ -44,16 +44,6 @@ protected:
         m_engine.app().frames(2);
     }
 
-    // The errors and warnings logged since the engine was ready.
-    std::string problems() const
-    {
-        std::string lines;
-        for (const std::string& line : m_log.lines())
-            if (line.find("Error: ") != std::string::npos || line.find("Warning: ") != std::string::npos)
-                lines += line + "\n";
-        return lines;
-    }
-
     // Where the coin's gold shows: the mean height of its pixels and the brightest
     // gold seen, in the window's middle.
     struct sGold
@@ -110,7 +100,7 @@ TEST_F(ShippedEffects, AFlyingIconTextRisesAndFades)
     EXPECT_LT(after.meanY, before.meanY - 20) << "risen by " << FIELD_POINT.y - risen.y;
     EXPECT_LT(after.brightest, before.brightest - 60) << "faded";
     EXPECT_TRUE(app.runUntil([&] { return !cUI::isAlive(text); }, 3)) << "gone after its flight";
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(m_log.problems(), "");
 }
 
 // What each shipped effect layout (the XML files beside the particle effects) is loaded into; every one
@@ -169,6 +159,6 @@ TEST_F(ShippedEffects, EveryEffectLayoutLoadsWithItsPicturesAndFonts)
         loader->second(resources->getXml("Effects/" + name)->getXml());
     }
     m_engine.app().frames(2);
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(m_log.problems(), "");
 }
 }
