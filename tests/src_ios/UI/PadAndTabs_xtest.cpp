@@ -8,6 +8,7 @@
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cAlphaBack.h"
 #include "ui/views/cPicture.h"
@@ -72,6 +73,14 @@ protected:
     }
     cTestApplication& app() { return m_engine.app(); }
     cScreenshot shot() { return cScreenshot(app().engine()->mWindow); }
+    // Moves the pointer there and renders until the UI has seen it arrive.
+    void pointAt(int x, int y)
+    {
+        const auto [atX, atY] = app().movePointer(x, y);
+        const Vector2 arrived{Float(atX), Float(atY)};
+        EXPECT_TRUE(app().runUntil([&] { return cInputManagerUI::getSingletonPtr()->getMousePosition() == arrived; }));
+        app().frames(2);
+    }
     // Renders until the content rests on the page and the frame shows it.
     void waitForPage(Int page)
     {
@@ -104,7 +113,7 @@ TEST_F(PadAndTabsInWindow, AnArrowClickAndADragEachTurnThePage)
     expectColour(first, "the next page's marker", 512, 540, 128, 128, 128);
     expectColour(first, "the mask's frame", 357, VIEW_Y, 0, 0, 0);
 
-    app().movePointer(704, 400);
+    pointAt(704, 400);
     ASSERT_TRUE(app().xdotool("click 1"));
     waitForPage(1);
     const cScreenshot second = shot();
@@ -112,7 +121,7 @@ TEST_F(PadAndTabsInWindow, AnArrowClickAndADragEachTurnThePage)
     expectColour(second, "page 1 in the view", VIEW_X, VIEW_Y, 0, 255, 0);
     expectColour(second, "the current page's marker", 512, 540, 255, 255, 0);
 
-    app().movePointer(600, 400);
+    pointAt(600, 400);
     ASSERT_TRUE(app().xdotool("mousedown 1"));
     app().frames(2);
     for (int x = 580; x >= 480; x -= 20)
@@ -136,7 +145,7 @@ TEST_F(PadAndTabsInWindow, ATabClickSwitchesTheCurrentLook)
     expectColour(before, "the current first tab", 362, 120, 0, 0, 255, HUE);
     expectColour(before, "the third tab", 602, 120, 255, 0, 0, HUE);
 
-    app().movePointer(602, 120);
+    pointAt(602, 120);
     ASSERT_TRUE(app().xdotool("click 1"));
     EXPECT_TRUE(app().runUntil([&] { return m_tabs->getCurrent() == 2; }));
     app().frames(3);
