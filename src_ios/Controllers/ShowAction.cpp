@@ -1,22 +1,12 @@
 #include "Controllers/ShowAction.h"
 #include "core/callStack.h"
+#include "showOrHide.h"
 #include "ui/views/cView.h"
 #include "utils/iTime.h"
 
 using namespace ruk;
 
 ShowAction::ShowAction() : ActionItem(AT_SHOW), m_view(nullptr), m_show(false), m_atStart(false), m_time(0) {}
-
-namespace
-{
-void showOrHide(cView* view, Bool show)
-{
-    if (show)
-        view->show();
-    else
-        view->hide();
-}
-}
 
 void ShowAction::start()
 {

@@ -4,7 +4,6 @@
 #include "core/cXmlResource.h"
 #include "core/iXml.h"
 #include "resources/iResourceManager.h"
-#include "support/logProblems.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
 #include "support/xmlText.h"
@@ -111,7 +110,7 @@ TEST_F(ShippedEffects, AFlyingIconTextRisesAndFades)
     EXPECT_LT(after.meanY, before.meanY - 20) << "risen by " << FIELD_POINT.y - risen.y;
     EXPECT_LT(after.brightest, before.brightest - 60) << "faded";
     EXPECT_TRUE(app.runUntil([&] { return !cUI::isAlive(text); }, 3)) << "gone after its flight";
-    EXPECT_EQ(logProblems(m_log), "");
+    EXPECT_EQ(m_log.problems(), "");
 }
 
 // What each shipped effect layout (the XML files beside the particle effects) is loaded into; every one
@@ -173,6 +172,6 @@ TEST_F(ShippedEffects, EveryEffectLayoutLoadsWithItsPicturesAndFonts)
         loader->second(resources->getXml("Effects/" + name)->getXml());
     }
     m_engine.app().frames(2);
-    EXPECT_EQ(logProblems(m_log), "");
+    EXPECT_EQ(m_log.problems(), "");
 }
 }

@@ -34,3 +34,12 @@ size_t cLogCapture::count(const std::string& text) const
             ++found;
     return found;
 }
+
+std::string cLogCapture::problems() const
+{
+    std::string found;
+    for (const std::string& line : m_lines)
+        if (line.find("Error: ") != std::string::npos || line.find("Warning: ") != std::string::npos)
+            found += line + "\n";
+    return found;
+}

@@ -17,6 +17,8 @@ public:
     const std::vector<std::string>& lines() const { return m_lines; }
     bool contains(const std::string& text) const;
     size_t count(const std::string& text) const;
+    // The error and warning lines, each followed by a line break; empty when there are none.
+    std::string problems() const;
     void clear() { m_lines.clear(); }
 
 private:

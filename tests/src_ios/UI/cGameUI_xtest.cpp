@@ -5,7 +5,7 @@
 #include "cSpriteAnimEffect.h"
 #include "cGameConfig.h"
 #include "core/cEngine.h"
-#include "support/logProblems.h"
+#include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
 #include "support/xmlText.h"
@@ -101,7 +101,7 @@ TEST_F(HudEffects, AnActionProgressFillsItsRingAndTheFlyingTextsRise)
     EXPECT_GT(changed(early, late, RISE - Vector2(200, 0), 40), 20) << "the rent text rose";
     EXPECT_EQ(changed(early, late, Vector2(100, 600), 40), 0) << "nothing else moved";
     progress->discard();
-    EXPECT_EQ(logProblems(m_log), "");
+    EXPECT_EQ(m_log.problems(), "");
 }
 
 TEST_F(HudEffects, ACopyKeepsItsIconsWhenItsPrototypeIsGone)
@@ -149,6 +149,6 @@ TEST_F(HudEffects, TheShippedLayoutLoadsEveryPicture)
     EXPECT_EQ(m_factory->m_action_progress->getRoundProgress()->getFramesCount(), 8u);
     EXPECT_FALSE(m_factory->m_rent_icon.empty());
     EXPECT_TRUE(m_factory->m_fly_rent_text->getTexture()) << "its font";
-    EXPECT_EQ(logProblems(m_log), "");
+    EXPECT_EQ(m_log.problems(), "");
 }
 }

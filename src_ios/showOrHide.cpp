@@ -1,0 +1,10 @@
+#include "showOrHide.h"
+#include "ui/views/cView.h"
+
+void showOrHide(ruk::cView* view, ruk::Bool show)
+{
+    if (show)
+        view->show();
+    else
+        view->hide();
+}
