@@ -4,6 +4,7 @@
 #include "core/cXmlResource.h"
 #include "core/iXml.h"
 #include "resources/iResourceManager.h"
+#include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
 #include "support/xmlText.h"
