@@ -152,6 +152,7 @@ TEST_F(UnitViewInput, HoveringAUnitWithTheRentIconCollectsAndAPressThatCollected
     EXPECT_FALSE(house->isSelected());
 
     house->setRentForced(true);
+    house->setStatus(STATUS_RENT);
     pressAndClick(house);
     EXPECT_FALSE(house->isRentForced());
     EXPECT_TRUE(m_game.panel.started.empty()) << "the press collected the rent: no panel";
