@@ -1,6 +1,7 @@
 #pragma once
 #include "core/rukTypes.h"
 #include <OgreRenderOperation.h>
+#include <OgreResource.h>
 #include <algorithm>
 #include <vector>
 

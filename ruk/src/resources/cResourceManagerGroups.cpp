@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "resources/iResourceGroupListener.h"
 #include <OgreResourceGroupManager.h>
+#include <OgreResourceManager.h>
 
 namespace ruk
 {

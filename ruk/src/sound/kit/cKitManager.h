@@ -2,6 +2,7 @@
 #include "sound/kit/cKitSound.h"
 #include "utils/cSingleton.h"
 #include <AL/alc.h>
+#include <OgreStringVector.h>
 #include <condition_variable>
 #include <map>
 #include <mutex>

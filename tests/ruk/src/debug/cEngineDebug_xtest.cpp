@@ -4,6 +4,7 @@
 #include "support/cScreenshot.h"
 #include "support/cTestApplication.h"
 #include "utils/iTime.h"
+#include <OgreCamera.h>
 #include <OgreRenderWindow.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
