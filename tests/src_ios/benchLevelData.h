@@ -1,5 +1,10 @@
 #pragma once
+#include "Units/cUnitsConfig.h"
+#include "cGameBase.h"
+#include "cGameConfig.h"
 #include "support/cResourceTestRoot.h"
+#include "ui/utils/uiScavenger.h"
+#include <memory>
 
 // The game data the level benchmarks stand on: houses and plots of one cell, every
 // category the level asks units about, side effects two cells far, no locks.
@@ -29,3 +34,27 @@ inline void writeBenchLevelData(cResourceTestRoot& data)
     data.write("UnlockTable.xml", "<UnlockTable/>");
     data.index();
 }
+
+// A level on that data with cells of 80 x 40 pixels; the benchmark adds its units.
+class cBenchLevelBase
+{
+public:
+    cBenchLevelBase()
+    {
+        writeBenchLevelData(m_data);
+        m_config.reset(new cGameConfig());
+        m_level.reset(new cGameBase());
+        m_level->m_cell_offset_right = ruk::Vector2(40, 20);
+        m_level->m_cell_offset_down = ruk::Vector2(-40, 20);
+    }
+    ~cBenchLevelBase()
+    {
+        m_level.reset();
+        ruk::cScavenger::freeAll();
+        delete cUnitsConfig::getSingletonPtr();
+    }
+
+    cResourceTestRoot m_data;
+    std::unique_ptr<cGameConfig> m_config;
+    std::unique_ptr<cGameBase> m_level;
+};

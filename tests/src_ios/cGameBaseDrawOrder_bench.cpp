@@ -1,29 +1,18 @@
 // The draw order of a 500-unit layer: a whole sort, and one unit joining the layer.
 #include "Units/cUnit.h"
-#include "Units/cUnitsConfig.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
 #include "benchLevelData.h"
-#include "support/cResourceTestRoot.h"
-#include "ui/utils/uiScavenger.h"
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace
 {
 using ruk::Vector2;
 
 // A level with a layer of n houses on a square of cells, edges made as they were built.
-class cBenchLevel
+class cBenchLevel : public cBenchLevelBase
 {
 public:
     explicit cBenchLevel(int n)
     {
-        writeBenchLevelData(m_data);
-        m_config.reset(new cGameConfig());
-        m_level.reset(new cGameBase());
-        m_level->m_cell_offset_right = Vector2(40, 20);
-        m_level->m_cell_offset_down = Vector2(-40, 20);
         m_level->m_units_deep_growth = 1;
         int side = 1;
         while (side * side < n)
@@ -31,20 +20,10 @@ public:
         for (int i = 0; i < n; ++i)
             build(Vector2(static_cast<float>(i % side), static_cast<float>(i / side)));
     }
-    ~cBenchLevel()
-    {
-        m_level.reset();
-        ruk::cScavenger::freeAll();
-        delete cUnitsConfig::getSingletonPtr();
-    }
     cUnitPtr build(const Vector2& cell)
     {
         return m_level->buildUnit("House", Vector2::ZERO, m_level->cellCenterPoint(cell));
     }
-
-    cResourceTestRoot m_data;
-    std::unique_ptr<cGameConfig> m_config;
-    std::unique_ptr<cGameBase> m_level;
 };
 
 void BM_SortLayer(benchmark::State& state)

@@ -2,29 +2,18 @@
 // sources (eco units and shops), 100 workplaces and 40 power plants that cannot cover the
 // demand, so the shortage path runs too.
 #include "Units/cUnit.h"
-#include "Units/cUnitsConfig.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
 #include "benchLevelData.h"
-#include "support/cResourceTestRoot.h"
-#include "ui/utils/uiScavenger.h"
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace
 {
 using ruk::Vector2;
 
-class cBenchLevel
+class cBenchLevel : public cBenchLevelBase
 {
 public:
     cBenchLevel()
     {
-        writeBenchLevelData(m_data);
-        m_config.reset(new cGameConfig());
-        m_level.reset(new cGameBase());
-        m_level->m_cell_offset_right = Vector2(40, 20);
-        m_level->m_cell_offset_down = Vector2(-40, 20);
         m_level->m_base_ecology = 50;
         const struct
         {
@@ -43,16 +32,6 @@ public:
                 unit->setPowerOn(true);
             }
     }
-    ~cBenchLevel()
-    {
-        m_level.reset();
-        ruk::cScavenger::freeAll();
-        delete cUnitsConfig::getSingletonPtr();
-    }
-
-    cResourceTestRoot m_data;
-    std::unique_ptr<cGameConfig> m_config;
-    std::unique_ptr<cGameBase> m_level;
 };
 
 void BM_RecomputeChain(benchmark::State& state)
