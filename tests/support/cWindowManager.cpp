@@ -34,10 +34,10 @@ bool announced()
 
 cWindowManager::cWindowManager()
 {
-    // A freshly started X server under load may turn the first connection away: openbox
-    // then exits at once and gets another try.
-    for (int attempt = 0; attempt < 3 && !start(); ++attempt)
-        usleep(100000);
+    // A freshly started X server under load may turn connections away for a few seconds:
+    // openbox then exits at once and gets another try.
+    for (int attempt = 0; attempt < 10 && !start(); ++attempt)
+        usleep(300000);
 }
 
 bool cWindowManager::start()
