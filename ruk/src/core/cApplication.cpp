@@ -1,6 +1,7 @@
 #include "core/cApplication.h"
 #include "core/cEngine.h"
 #include "core/cFramePacer.h"
+#include "core/cFrameRunner.h"
 #include "core/platform.h"
 #include "input/cInputManager.h"
 #include "ogre/cWindowEvents.h"
@@ -53,6 +54,7 @@ void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
 
     mEngine = new cEngine();
     mEngine->initialize(&local);
+    mFrames.reset(new cFrameRunner(mEngine->mRoot));
 
     mEngine->registerListener(this);
     mEngine->mInputManager->registerKeyListener(this);
@@ -71,11 +73,12 @@ void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
     mAutoLoop = autoLoop;
     if (!autoLoop)
         return;
+    mFrames->setDrawChangesOnly(true);
     cFramePacer pacer(FRAMES_PER_SECOND);
     for (bool first = true; mRunning; first = false)
     {
         pumpMessages();
-        if (!mRunning || !mEngine->mRoot->renderOneFrame())
+        if (!mRunning || !mFrames->run())
             break;
         if (first)
             timer.sinceLaunch("first frame shown after launch");
@@ -96,6 +99,7 @@ void cApplication::stop()
     mEngine->mRoot->removeFrameListener(this);
     cWindowEvents::removeWindowEventListener(mEngine->mWindow, this);
     onShutdown();
+    mFrames.reset();
     mEngine->shutdown();
     delete mEngine;
     mEngine = nullptr;
@@ -110,7 +114,13 @@ Bool cApplication::processFrame(Float dt)
     if (!mRunning)
         return false;
     pumpMessages();
-    return mRunning && mEngine->mRoot->renderOneFrame(dt);
+    return mRunning && mFrames->run(dt);
+}
+
+void cApplication::setDrawChangesOnly(Bool on)
+{
+    if (mFrames)
+        mFrames->setDrawChangesOnly(on);
 }
 
 void cApplication::quit() { mRunning = false; }
@@ -172,7 +182,13 @@ void cApplication::terminate()
     stop();
 }
 
-void cApplication::windowResized(Ogre::RenderWindow* window) { mEngine->onWindowResized(window); }
+void cApplication::windowResized(Ogre::RenderWindow* window)
+{
+    mEngine->onWindowResized(window);
+    mFrames->invalidate();
+}
+
+void cApplication::windowExposed(Ogre::RenderWindow*) { mFrames->invalidate(); }
 
 bool cApplication::windowClosing(Ogre::RenderWindow*) { return onClose(); }
 
@@ -180,6 +196,7 @@ void cApplication::windowClosed(Ogre::RenderWindow*) { mRunning = false; }
 
 void cApplication::windowFocusChange(Ogre::RenderWindow* window)
 {
+    mFrames->invalidate();
     onFocusChanged(cWindowEvents::isAppActive(window));
 }
 
@@ -209,6 +226,7 @@ bool cApplication::keyPressed(const OIS::KeyEvent& arg)
 
 void cApplication::onFullScreenChanged(Bool fullScreen)
 {
+    mFrames->invalidate();
     if (!fullScreen && mDelegate)
         setWindowIcon(mDelegate->getIconId());
 }

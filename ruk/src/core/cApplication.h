@@ -5,10 +5,12 @@
 #include "utils/cSingleton.h"
 #include <OIS/OISKeyboard.h>
 #include <OgreFrameListener.h>
+#include <memory>
 
 namespace ruk
 {
 class cEngine;
+class cFrameRunner;
 
 // The host of the whole run: starts the engine, runs the main loop, stops it all.
 class cApplication : public cSingleton<cApplication>,
@@ -28,6 +30,8 @@ public:
     void start(const Ogre::NameValuePairList* params, Bool autoLoop);
     void stop();
     Bool processFrame(Float dt);
+    // On: a frame whose picture would not change is not drawn (the automatic loop's way).
+    void setDrawChangesOnly(Bool on);
     void quit();
     Bool isRunning();
     void showError(const String& text);
@@ -49,6 +53,7 @@ public:
     void windowClosed(Ogre::RenderWindow* window) override;
     void windowFocusChange(Ogre::RenderWindow* window) override;
     void windowMaximize(Ogre::RenderWindow* window) override;
+    void windowExposed(Ogre::RenderWindow* window) override;
 
     bool frameStarted(const Ogre::FrameEvent& event) override { return true; }
     bool frameRenderingQueued(const Ogre::FrameEvent& event) override;
@@ -66,6 +71,7 @@ private:
     Bool mRunning;
     Bool mAutoLoop;
     cEngine* mEngine;
+    std::unique_ptr<cFrameRunner> mFrames;
     iApplicationDelegate* mDelegate;
     Bool mActive;
     Bool mBackground;

@@ -94,7 +94,7 @@ void cWindowEvents::watchWindow(Ogre::RenderWindow* window)
     XWindowAttributes attributes;
     XGetWindowAttributes(x.display, x.window, &attributes);
     XSelectInput(x.display, x.window,
-                 attributes.your_event_mask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask);
+                 attributes.your_event_mask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask | ExposureMask);
     Atom deleteWindow = XInternAtom(x.display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(x.display, x.window, &deleteWindow, 1);
 }
@@ -231,6 +231,15 @@ void cWindowEvents::handle(Ogre::RenderWindow* window, void* rawEvent)
         break;
     case MapNotify:
         window->setVisible(true);
+        break;
+    case Expose:
+        // The last of a series of exposed rectangles: the picture is drawn again once.
+        if (event.xexpose.count == 0)
+        {
+            std::vector<cWindowEventListener*> listeners = entry.listeners;
+            for (cWindowEventListener* listener : listeners)
+                listener->windowExposed(window);
+        }
         break;
     case PropertyNotify:
     {

@@ -12,7 +12,8 @@ class cWindowEventListener;
 // Our message pump for the render windows on X11. It keeps the app-active flag of
 // each window (focus, minimising), turns the window manager's maximise into a
 // maximise request, asks every listener before a close request closes the window,
-// reports a window destroyed from outside as closed, and reports moves and resizes.
+// reports a window destroyed from outside as closed, and reports moves, resizes and
+// pictures lost to other windows.
 class cWindowEvents
 {
 public:

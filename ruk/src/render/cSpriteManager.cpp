@@ -52,7 +52,7 @@ Ogre::SamplerPtr makeSampler(Ogre::FilterOptions filter, Ogre::TextureAddressing
 cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
       m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
-      m_debugBatches(false)
+      m_debugBatches(false), m_drawCount(0)
 {
 }
 
@@ -145,6 +145,9 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
     if (queueGroupId != m_queueId)
         return;
     buildBatches();
+    // Taken before drawing: the draw empties the list for the next UI pass.
+    m_lastDrawn.take(m_sprites, m_debugBatches);
+    ++m_drawCount;
     setRenderState();
     renderBatches();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "render/cSpriteBatcher.h"
+#include "render/cSpriteSnapshot.h"
 #include "render/iRenderable.h"
 #include "render/iSelfRenderable.h"
 #include "render/sSpriteElement.h"
@@ -41,6 +42,10 @@ public:
     void addSprites(const sSpriteElement* sprite) { m_sprites.push_back(sprite); }
     // What the next draw will show, in order.
     const cSpriteBatcher::tSpriteList& getSprites() const { return m_sprites; }
+    // The next draw would show exactly what the last one showed.
+    Bool isSameAsLastDraw() const { return m_lastDrawn.matches(m_sprites, m_debugBatches); }
+    // How many times the UI has been drawn.
+    ULong getDrawCount() const { return m_drawCount; }
     // The batches of the last draw.
     const cSpriteBatcher::tBatchList& getBatches() const { return m_batcher.batches(); }
     // Vertices the vertex buffer holds (0 before the first draw).
@@ -84,6 +89,8 @@ private:
     Ogre::LayerBlendModeEx m_alphaBlend;
     Bool m_fixedPipeline;
     Bool m_debugBatches;
+    cSpriteSnapshot m_lastDrawn;
+    ULong m_drawCount;
     Ogre::RenderOperation m_spriteOperation;
     Ogre::RenderOperation m_renderableOperation;
     // Linear and anisotropic filtering, each clamped and mirrored.

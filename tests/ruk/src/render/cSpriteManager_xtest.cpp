@@ -1,3 +1,4 @@
+#include "core/cApplication.h"
 #include "core/cEngine.h"
 #include "core/cLogic.h"
 #include "core/iSubLogic.h"
@@ -158,5 +159,45 @@ TEST_F(SpriteManagerWindow, AWindowedGameMapsInputOneToOne)
     EXPECT_EQ(m_sprites.getViewportOffset(), Vector2(0, 0));
     EXPECT_EQ(m_sprites.getScreenBottomRight(), Vector2(1024, 768));
     EXPECT_EQ(m_sprites.toVirtual(Vector2(100, 200)), Vector2(100, 200));
+}
+
+TEST_F(SpriteManagerWindow, AStillPictureIsNotDrawnAgainUntilItChangesOrAQuarterSecondPasses)
+{
+    m_queue.sprites.push_back(quad(10, 10, 110, 110, 0, 0, Color(1, 0, 0, 1)));
+    cApplication::getSingletonPtr()->setDrawChangesOnly(true);
+    // Settles until the window's own events (mapping, exposure) have been answered.
+    ULong before = m_sprites.getDrawCount();
+    int undrawn = 0;
+    ASSERT_TRUE(m_app.runUntil([&] {
+        const ULong now = m_sprites.getDrawCount();
+        undrawn = now == before ? undrawn + 1 : 0;
+        before = now;
+        return undrawn == 5;
+    }));
+    const ULong still = m_sprites.getDrawCount();
+    m_app.frames(8);
+    EXPECT_EQ(m_sprites.getDrawCount(), still) << "an unchanged picture is not drawn again";
+
+    // The frame after the one that moved the sprite draws it in its new place.
+    m_queue.sprites[0].move(Vector2(200, 0));
+    m_app.frames(2);
+    EXPECT_EQ(m_sprites.getDrawCount(), still + 1);
+    const cScreenshot shot(m_app.engine()->mWindow);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_PIXEL(shot, 260, 60, 255, 0, 0);
+    EXPECT_FALSE(near(shot.at(60, 60), 255, 0, 0)) << "the old place is drawn over";
+
+    // However still, the picture is drawn again within fifteen frames.
+    m_app.frames(15);
+    EXPECT_EQ(m_sprites.getDrawCount(), still + 2);
+}
+
+TEST_F(SpriteManagerWindow, EveryFrameIsDrawnUnlessAskedOtherwise)
+{
+    m_queue.sprites.push_back(quad(10, 10, 110, 110, 0, 0, Color(1, 0, 0, 1)));
+    m_app.frames(3);
+    const ULong before = m_sprites.getDrawCount();
+    m_app.frames(5);
+    EXPECT_EQ(m_sprites.getDrawCount(), before + 5);
 }
 }

@@ -1,0 +1,36 @@
+#pragma once
+#include "core/rukTypes.h"
+
+namespace Ogre { class Root; }
+
+namespace ruk
+{
+// Runs the frames of the main loop. Every frame runs the frame listeners (the game's
+// work). With "draw changes only" a frame is drawn only when its picture would differ
+// from the one on screen, when the window has asked for a new picture, when a debug
+// overlay shows, or at the latest every few frames as a safety net for a texture whose
+// content changed under the same sprite. A menu that stands still then costs its logic,
+// not a full redraw by a software rasterizer sixty times a second.
+class cFrameRunner
+{
+public:
+    explicit cFrameRunner(Ogre::Root* root);
+
+    // Off (the default): every frame is drawn.
+    void setDrawChangesOnly(Bool on) { m_drawChangesOnly = on; }
+    // The window's picture was lost or its size changed: the next frame is drawn.
+    void invalidate() { m_mustDraw = true; }
+    // Runs a frame of the measured length, or of dt seconds when dt is not negative.
+    // False when a frame listener asked to stop.
+    Bool run(Float dt = -1);
+
+private:
+    Bool needsDraw() const;
+    static Bool isAnyOverlayShown();
+
+    Ogre::Root* m_root;
+    Bool m_drawChangesOnly;
+    Bool m_mustDraw;
+    UInt m_framesSinceDraw;
+};
+}
