@@ -13,6 +13,7 @@ unsigned toByte(Float channel) { return unsigned(std::lround(std::min(1.0f, std:
 }
 
 String toString(Bool value) { return value ? "1" : "0"; }
+const char* toBoolWord(Bool value) { return value ? "true" : "false"; }
 String toString(Int value) { return std::to_string(value); }
 String toString(Long value) { return std::to_string(value); }
 String toString(UInt value) { return std::to_string(value); }

@@ -12,6 +12,8 @@ String toString(UInt value);
 String toString(ULong value);
 // Six significant digits, no trailing zeros: 1024 gives "1024", 0.25 gives "0.25".
 String toString(Float value);
+// "true" or "false": how the debug listings of the views show a flag.
+const char* toBoolWord(Bool value);
 // "x y".
 String toString(const Vector2& value);
 // "x y z".

@@ -7,14 +7,13 @@
 #include "ui/input/uiInputManager.h"
 #include "utils/fromString.h"
 #include "utils/rotation.h"
+#include "utils/toString.h"
 #include <algorithm>
 
 namespace ruk
 {
 namespace
 {
-const char* boolText(Bool value) { return value ? "true" : "false"; }
-
 // Maps an offset within 0 … extent onto the pixels 0 … count − 1 of a mask row or
 // column; points on the far edge map to the last pixel, never beyond it.
 UInt maskIndex(Float offset, Float extent, UInt count)
@@ -91,14 +90,14 @@ void cButtonPrototype::getDebugInfo(tDebugInfo& info)
 {
     cPicture::getDebugInfo(info);
     info["Type"] = std::to_string(VIEW_TYPE_BUTTON_PROTOTYPE);
-    info["Sound_on_unclick"] = boolText(m_sound_on_unclick);
-    info["Play_sound"] = boolText(m_sound_enabled);
+    info["Sound_on_unclick"] = toBoolWord(m_sound_on_unclick);
+    info["Play_sound"] = toBoolWord(m_sound_enabled);
     info["State"] = std::to_string(Int(m_state));
     info["Sound_click"] = m_sound_click;
     info["Sound_hover"] = m_sound_hover;
-    info["Is_mask"] = boolText(m_is_mask);
-    info["Is_proccess_deep"] = boolText(m_deep_processing);
-    info["Is_inactive"] = boolText(m_inactive);
+    info["Is_mask"] = toBoolWord(m_is_mask);
+    info["Is_proccess_deep"] = toBoolWord(m_deep_processing);
+    info["Is_inactive"] = toBoolWord(m_inactive);
 }
 
 void cButtonPrototype::showed()

@@ -23,8 +23,6 @@ void setChanging(cControl& control, tValue& field, const tValue& value)
     field = value;
 }
 
-String debugBool(Bool value) { return value ? "true" : "false"; }
-
 String debugRect(const cRect& rect)
 {
     return toString(rectLeftTop(rect)) + " " + toString(rectRightBottom(rect));
@@ -272,15 +270,15 @@ void cControl::getDebugInfo(tDebugInfo& info)
     info["Position"] = toString(m_position);
     info["Size"] = toString(m_size);
     info["Tile_size"] = toString(m_tile);
-    info["Is_x_inverse"] = debugBool(m_inverceX);
-    info["Is_y_inverse"] = debugBool(m_inverceY);
-    info["Is_multi_sprites"] = debugBool(m_multiSprites);
-    info["Is_lightining_enabled"] = debugBool(m_lightingEnable);
+    info["Is_x_inverse"] = toBoolWord(m_inverceX);
+    info["Is_y_inverse"] = toBoolWord(m_inverceY);
+    info["Is_multi_sprites"] = toBoolWord(m_multiSprites);
+    info["Is_lightining_enabled"] = toBoolWord(m_lightingEnable);
     info["Render_type"] = toString(m_renderType);
     info["Power"] = toString(m_power);
     info["Animation_blend"] = toString(m_animationBlend);
     info["Blend_time"] = toString(m_animBlendTime);
-    info["Is_animation_blend"] = debugBool(m_isAniblend);
+    info["Is_animation_blend"] = toBoolWord(m_isAniblend);
     info["Animation_position"] = toString(m_animPosition);
     info["TextureRect"] = debugRect(m_textureRect);
     info["TexturePadding"] = debugRect(m_texturePadding);

@@ -15,8 +15,6 @@ namespace ruk
 namespace
 {
 const UTFString::code_point LINE_FEED = 10;
-
-const char* debugBool(Bool value) { return value ? "true" : "false"; }
 }
 
 cMultilineText::cMultilineText(cView* parent)
@@ -218,8 +216,8 @@ void cMultilineText::getDebugInfo(tDebugInfo& info)
     cControl::getDebugInfo(info);
     info["Type"] = toString(Int(VIEW_TYPE_MULTILINE_TEXT));
     info["Text"] = m_text.asUTF8();
-    info["Is_localized"] = debugBool(m_localized);
-    info["Is_wrap_text"] = debugBool(m_wrap_text);
+    info["Is_localized"] = toBoolWord(m_localized);
+    info["Is_wrap_text"] = toBoolWord(m_wrap_text);
     info["Wrap_style"] = toString(m_wrap_style);
 }
 }
