@@ -153,6 +153,16 @@ TEST_F(ToolTip, HidingACascadeCancelsItsChildUntilTheNextRequestStartsOver)
     EXPECT_TRUE(child->m_visible);
 }
 
+TEST_F(ToolTip, ASecondRequestWhileTheCascadeIsUpDoesNotPutItsChildOff)
+{
+    auto* cascade = load<cCascadeTip>(CASCADE);
+    cascade->setShowing();
+    m_ui.frames(3, 0.25f);
+    cascade->setShowing();
+    m_ui.frame(0.25f);
+    EXPECT_TRUE(cascade->getChildTip()->m_visible) << "shown 1 s after the first request";
+}
+
 TEST_F(ToolTip, ACascadeWithoutChildDelayNeverBringsItsChild)
 {
     auto* cascade = load<cCascadeTip>("<Cascade><Panel Enable='true'/><ChildTip><Panel Enable='true'/></ChildTip>"
