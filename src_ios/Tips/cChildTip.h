@@ -53,6 +53,7 @@ private:
     ruk::Vector2 m_row_offset;
     // The Height of every row added since the last clear, taken over or not.
     ruk::Int m_rows_height;
+    // Layouts carry it; the column's layout does not use it.
     ruk::Float m_outset_k;
     tRows m_rows;
     ruk::Bool m_child_above_parent_tips;

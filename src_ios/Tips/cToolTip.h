@@ -61,6 +61,7 @@ private:
     // Children of the tip.
     cPriceList* m_in_res;
     cPriceList* m_out_res;
+    // Layouts carry it; the tip's layout does not use it.
     ruk::Float m_row_height;
     boost::weak_ptr<cUnitType> m_unit_type;
     ruk::Vector2 m_first_cell_pos;
