@@ -214,4 +214,28 @@ TEST_F(TipsInWindow, ABuildTipComesUpWithItsFootprintAndItsSecondPanelLater)
     EXPECT_TRUE(parchment(at(s, childPlace))) << "the second panel: " << toString(at(s, childPlace));
     EXPECT_EQ(m_log.problems(), "");
 }
+
+TEST_F(TipsInWindow, ABuildTipPastItsFlipPointIsMirroredWithItsFootprintUnmoved)
+{
+    cToolTip* tip = load(new cToolTip(nullptr), "HouseTip");
+    cUnitTypePtr type = boost::make_shared<cUnitType>();
+    type->m_size = Vector2(1, 1);
+    tip->updatePos(Vector2(900, 700));
+    ASSERT_EQ(tip->getPosition(), Vector2(780, 630));
+    tip->setUnitType(type);
+    tip->drawUnitSize();
+    tip->setShowing();
+    ASSERT_TRUE(app().runUntil([&] { return tip->isUp(); }));
+    app().frames(2);
+    const cScreenshot s = shot();
+    // Inside the tail at the panel's top left, drawn at its bottom right when mirrored.
+    const Vector2 tail(-96, -55);
+    EXPECT_TRUE(parchment(at(s, tip->getPosition(), -tail))) << toString(at(s, tip->getPosition(), -tail));
+    EXPECT_FALSE(parchment(at(s, tip->getPosition(), Vector2(tail.x, -tail.y)))) << "no tail at the bottom left";
+    // One cell in the middle of the square of three.
+    ASSERT_EQ(tip->getCells().size(), 1u);
+    EXPECT_TRUE(leaf(at(s, Vector2(844, 654)))) << toString(at(s, Vector2(844, 654)));
+    EXPECT_FALSE(leaf(at(s, Vector2(830, 640))));
+    EXPECT_EQ(m_log.problems(), "");
+}
 }
