@@ -90,6 +90,16 @@ protected:
         tip->setShowing();
         return tip;
     }
+    // The tool tip beside the anchor with the footprint of a unit type of that size, come up.
+    void showFootprint(cToolTip* tip, const Vector2& anchor, const Vector2& size)
+    {
+        m_type->m_size = size;
+        tip->updatePos(anchor);
+        tip->setUnitType(m_type);
+        tip->drawUnitSize();
+        tip->setShowing();
+        app().runUntil([&] { return tip->isUp(); });
+    }
     bool fadedIn(cTip* tip)
     {
         return app().runUntil([&] { return tip->getAlpha() == 1 && tip->getChildTip()->getAlpha() == 1; }) &&
@@ -103,6 +113,7 @@ protected:
     std::vector<cView*> m_views;
     cTipRowItem* m_money = nullptr;
     cTipRowItem* m_action = nullptr;
+    cUnitTypePtr m_type = boost::make_shared<cUnitType>();
 };
 
 // Offsets from a tip's centre: inside the tail that points up and left at the anchor
@@ -183,15 +194,9 @@ TEST_F(TipsInWindow, ARowShowsItsPositiveNegativeAndDisabledLooks)
 TEST_F(TipsInWindow, ABuildTipComesUpWithItsFootprintAndItsSecondPanelLater)
 {
     auto* tip = load(new cCascadeTip(nullptr), "BuildTip");
-    cUnitTypePtr type = boost::make_shared<cUnitType>();
-    type->m_name = "Bakery";
-    type->m_size = Vector2(2, 2);
-    tip->updatePos(Vector2(200, 150));
+    showFootprint(tip, Vector2(200, 150), Vector2(2, 2));
     ASSERT_EQ(tip->getPosition(), Vector2(320, 220));
-    tip->setUnitType(type);
-    tip->drawUnitSize();
-    tip->setShowing();
-    ASSERT_TRUE(app().runUntil([&] { return tip->isUp(); }));
+    ASSERT_TRUE(tip->isUp());
     app().frames(1);
     cToolTip* child = tip->getChildTip();
     const Vector2 childPlace(330, 345);
@@ -218,14 +223,9 @@ TEST_F(TipsInWindow, ABuildTipComesUpWithItsFootprintAndItsSecondPanelLater)
 TEST_F(TipsInWindow, ABuildTipPastItsFlipPointIsMirroredWithItsFootprintUnmoved)
 {
     cToolTip* tip = load(new cToolTip(nullptr), "HouseTip");
-    cUnitTypePtr type = boost::make_shared<cUnitType>();
-    type->m_size = Vector2(1, 1);
-    tip->updatePos(Vector2(900, 700));
+    showFootprint(tip, Vector2(900, 700), Vector2(1, 1));
     ASSERT_EQ(tip->getPosition(), Vector2(780, 630));
-    tip->setUnitType(type);
-    tip->drawUnitSize();
-    tip->setShowing();
-    ASSERT_TRUE(app().runUntil([&] { return tip->isUp(); }));
+    ASSERT_TRUE(tip->isUp());
     app().frames(2);
     const cScreenshot s = shot();
     // Inside the tail at the panel's top left, drawn at its bottom right when mirrored.
