@@ -12,6 +12,7 @@
 #include "ui/utils/loadChild.h"
 #include "ui/utils/uiScavenger.h"
 #include "utils/fromString.h"
+#include "utils/utf8.h"
 
 using namespace ruk;
 
@@ -70,8 +71,8 @@ void cAwardInfoPanel::showAward(Int award)
 
     m_award = award;
     const cAwardManager::sAwardInfo& info = m_manager->getAward(eAwards(award));
-    m_item->setTitle(UTFString(info.m_name));
-    m_item->setDescr(UTFString(info.m_text));
+    m_item->setTitle(decodeUtf8(info.m_name));
+    m_item->setDescr(decodeUtf8(info.m_text));
     m_item->setIconTexture(m_manager->getTextureByAlias(info.m_icon));
     m_item->setCompleted(true);
     show();

@@ -3,6 +3,7 @@
 #include "core/iXml.h"
 #include "ui/utils/loadChild.h"
 #include "utils/fromString.h"
+#include "utils/utf8.h"
 #include "utils/toString.h"
 
 using namespace ruk;
@@ -88,8 +89,8 @@ void cAwardItem::setCompleted(Bool flag)
 void cAwardItem::update(const cAwardManager::sAwardInfo& info)
 {
     RUK_TRY
-    setTitle(UTFString(info.m_name));
-    setDescr(UTFString(info.m_text));
+    setTitle(decodeUtf8(info.m_name));
+    setDescr(decodeUtf8(info.m_text));
     setCompleted(info.m_completed);
     if (!info.m_use_progress)
     {
