@@ -117,6 +117,23 @@ extern const char UNIT_TYPE_WATER_CLEANER[];
 // The two garden types, which a goal counts for each other.
 extern const char UNIT_TYPE_GARDEN[];
 extern const char UNIT_TYPE_GARDEN_G[];
+// Unit types whose deeds count towards awards; the two platforms never count as waste.
+extern const char UNIT_TYPE_OFFICE[];
+extern const char UNIT_TYPE_SHOP[];
+extern const char UNIT_TYPE_BANK[];
+extern const char UNIT_TYPE_HOTEL[];
+extern const char UNIT_TYPE_PARK[];
+extern const char UNIT_TYPE_FOREST_RESERVE[];
+extern const char UNIT_TYPE_HOUSING_COMPLEX[];
+extern const char UNIT_TYPE_WIND_GENERATOR[];
+extern const char UNIT_TYPE_SUN_ELECTRO_STATION[];
+extern const char UNIT_TYPE_OCEANARIUM[];
+extern const char UNIT_TYPE_PORT[];
+extern const char UNIT_TYPE_HELICOPTER_PLACE[];
+extern const char UNIT_TYPE_INTERTAMENT_CENTER[];
+extern const char UNIT_TYPE_LIGHTHOUSE[];
+extern const char UNIT_TYPE_PLATFORM_STONE[];
+extern const char UNIT_TYPE_PLATFORM_SAND[];
 // A goal's "category" that filters nothing.
 extern const char GOAL_CATEGORY_NONE[];
 // Resource names of the level's and the units' bags.

@@ -20,6 +20,8 @@ public:
     // The picture of the alias (matched exactly, case and all). An unknown alias is a
     // data error: it is logged and the name is empty.
     ruk::String getTexture(const ruk::String& alias) const;
+    // The alias has an entry; nothing is logged.
+    ruk::Bool hasTexture(const ruk::String& alias) const { return m_textures.count(alias) != 0; }
 
 private:
     void loadXML(ruk::iXml* xml);

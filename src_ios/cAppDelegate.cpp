@@ -1,4 +1,6 @@
 #include "cAppDelegate.h"
+#include "Awards/AwardManager.h"
+#include "Awards/cAwardScreen.h"
 #include "NotificationManager/cNotificationManager.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cGameUI.h"
@@ -185,6 +187,10 @@ void cAppDelegate::onShutdown()
 
     if (cMainMenu* menu = cMainMenu::getSingletonPtr())
         cScavenger::discard(menu);
+    if (cAwardScreen::s_instance && !cScavenger::isInGarbage(cAwardScreen::s_instance))
+        cScavenger::discard(cAwardScreen::s_instance);
+    if (cAwardManager* awards = cAwardManager::getSingletonPtr())
+        cScavenger::discard(awards);
     // After the level and the menu, whose views may hold copies of its prototypes.
     if (cGameUI* effects = cGameUI::getSingletonPtr())
         cScavenger::discard(effects);

@@ -1,4 +1,5 @@
 #include "UI/cMainMenu.h"
+#include "Awards/cAwardScreen.h"
 #include "Interface/iAwardManager.h"
 #include "Interface/iTutorialManager.h"
 #include "UI/cCredits.h"
@@ -41,13 +42,6 @@ const Int BIND_AFTER = 4;
 const Int FIRST_DISTRICT_LEVELS = 12;
 // The range of seconds between two traffic spawns on the first level.
 const Vector2 FIRST_LEVEL_TRAFFIC(5.0f, 12.0f);
-
-// A screen reached from the menu that the game does not have yet: the request is logged
-// and the menu stays as it is.
-void screenMissing(const String& request)
-{
-    logMessage("cMainMenu: " + request + " requested; that screen is not part of the game yet");
-}
 }
 
 const char* const cMainMenu::LAYOUT = "UI/MainMenu.xml";
@@ -368,7 +362,7 @@ void cMainMenu::showMap(Int level)
 void cMainMenu::userNameChanged()
 {
     RUK_TRY
-    iAwardManager::instance()->reset();
+    iAwardManager::onProfileChanged();
     iTutorialManager::instance()->reset();
     if (cProfile* profile = cProfile::getSingletonPtr())
     {
@@ -413,7 +407,21 @@ void cMainMenu::onCloseOptions(cOptions*)
     RUK_CATCH("void cMainMenu::onCloseOptions( cOptions* options )")
 }
 
-void cMainMenu::onAwards(cView*) { screenMissing("awards"); }
+void cMainMenu::onAwards(cView*)
+{
+    RUK_TRY
+    cMainMenu* menu = getSingletonPtr();
+    if (!menu || cAwardScreen::s_instance)
+        return;
+    menu->leaveForScreen();
+    cAwardScreen* screen = new cAwardScreen(menu);
+    screen->open();
+    screen->setCloseCallback(onAwardsClosed);
+    bringToFront(screen);
+    RUK_CATCH("void cMainMenu::onAwards(cView*)")
+}
+
+void cMainMenu::onAwardsClosed(cView*) { returnToMenu(); }
 
 void cMainMenu::onCredits(cView*)
 {

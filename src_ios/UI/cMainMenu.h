@@ -52,6 +52,7 @@ public:
     // player's attention.
     static void returnToMenu();
     static void onAwards(ruk::cView* _sender);
+    static void onAwardsClosed(ruk::cView* _menu);
     static void onCredits(ruk::cView* _sender);
     static void onChangeUser(ruk::cView* _sender);
     static void onOkChangeUser();

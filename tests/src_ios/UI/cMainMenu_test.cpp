@@ -1,3 +1,6 @@
+#include "Awards/AwardManager.h"
+#include "Awards/cAwardInfoPanel.h"
+#include "Awards/cAwardScreen.h"
 #include "UI/cCredits.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cOptions.h"
@@ -64,6 +67,9 @@ protected:
         m_data.write(cMainMenu::LAYOUT, menuLayout());
         m_data.write(cOptions::LAYOUT, "<Options Enable='true' ShowTime='0.25' HideTime='0.25'/>");
         m_data.write(cCredits::LAYOUT, "<Credits Enable='true'><Texts><Line Localized='false' String='Us'/></Texts></Credits>");
+        m_data.write(cAwardManager::FILE_NAME, "<AwardManager><Awards><A id='a' stat_id='b'/></Awards></AwardManager>");
+        m_data.write(cAwardInfoPanel::LAYOUT, "<InfoPanel/>");
+        m_data.write(cAwardScreen::LAYOUT, "<Awards Enable='true' ShowTime='0.25' HideTime='0.25' amount='5'/>");
         m_data.index();
         m_resources.initialize();
         for (const char* group : {"map", "awards", "options", "credits", "moregames"})
@@ -79,6 +85,7 @@ protected:
         frames(8); // an exit question fades away
         cScavenger::discard(m_fade);
         cScavenger::freeAll();
+        delete cAwardManager::getSingletonPtr();
         delete cProfile::getSingletonPtr();
         delete m_config;
         m_resources.shutdown();
@@ -280,6 +287,26 @@ TEST_F(MainMenu, CreditsOpenOnceOverTheFadeAndEscapeBringsTheMenuBack)
     escape();
     frames(8);
     EXPECT_EQ(cCredits::getSingletonPtr(), nullptr);
+}
+
+TEST_F(MainMenu, AwardsOpenOnceOverTheFadeAndEscapeBringsTheMenuBack)
+{
+    cMainMenu* menu = open();
+    press(menu->m_awardsButton);
+    cAwardScreen* awards = cAwardScreen::s_instance;
+    ASSERT_NE(awards, nullptr);
+    EXPECT_EQ(m_delegate.m_activeView, awards);
+    EXPECT_TRUE(m_fade->isVisible());
+    cMainMenu::onAwards(menu->m_awardsButton);
+    EXPECT_EQ(cAwardScreen::s_instance, awards) << "the button does nothing while the screen exists";
+    frames(4);
+    escape();
+    EXPECT_FALSE(m_delegate.m_exitDialogShown) << "Escape closes the awards only";
+    frames(4);
+    EXPECT_EQ(cAwardScreen::s_instance, nullptr);
+    EXPECT_EQ(m_delegate.m_activeView, menu);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_FALSE(m_fade->isVisible());
 }
 
 TEST_F(MainMenu, OptionsOpenOverTheFadeAndTheirCloseBringsTheMenuBack)

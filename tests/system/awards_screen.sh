@@ -1,0 +1,71 @@
+# From the main menu of a fresh player: the Awards button opens the awards screen over
+# the menu with the first rows of the list; the mouse wheel scrolls the list one row down
+# and back up, and not above its first row; Escape closes the screen and the menu is back.
+# The game then ends without an error in its log.
+source "$(dirname "$0")/lib/common.sh"
+
+LOG="$WORK/player/ruk.log"
+AWARDS_BUTTON="512 455"
+# The top row of the list: its medal and title.
+TOP_ROW="220x70+220+142"
+
+# row_difference A B: how many pixels of the top row differ between two screenshots.
+row_difference() {
+  local geometry=$TOP_ROW
+  convert "$WORK/$1.png" -crop "$geometry" +repage "$WORK/$1_row.png"
+  convert "$WORK/$2.png" -crop "$geometry" +repage "$WORK/$2_row.png"
+  compare -metric AE -fuzz 8% "$WORK/$1_row.png" "$WORK/$2_row.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# sky_at NAME X Y: the pixel is the menu's sky (blue above red), not a plate.
+sky_at() {
+  local r g b
+  read -r r g b <<< "$(rgb "$WORK/$1.png" "$2" "$3")"
+  [ "$b" -gt "$r" ]
+}
+
+start_game player
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+skip_logos "$LOG"
+create_player "$LOG" Ada
+sleep 1.5
+shot menu
+sky_at menu 300 150 || fail "the menu does not show its sky beside the plate"
+
+# shellcheck disable=SC2086
+click_at $AWARDS_BUTTON
+sleep 1.2
+shot awards
+sky_at awards 300 150 && fail "the awards screen did not open"
+[ "$(row_difference menu awards)" -gt 1000 ] || fail "no award rows on the screen"
+
+# The wheel: one row down, back up, and nothing above the first row.
+pointer_inside
+xdotool click 5 || fail "can't turn the wheel down"
+sleep 0.6
+shot wheel_down
+[ "$(row_difference awards wheel_down)" -gt 200 ] || fail "the wheel down did not scroll the list"
+xdotool click 4 || fail "can't turn the wheel up"
+sleep 0.6
+shot wheel_up
+[ "$(row_difference awards wheel_up)" -lt 50 ] || fail "the wheel up did not bring the first row back"
+xdotool click 4
+sleep 0.6
+shot wheel_top
+[ "$(row_difference awards wheel_top)" -lt 50 ] || fail "the list scrolled above its first row"
+
+press_key Escape
+sleep 1.2
+shot menu_again
+sky_at menu_again 300 150 || fail "Escape did not close the awards screen"
+
+before=$(grep -cF "onClose(): exit requested" "$LOG")
+press_key Escape
+wait_for_count "$LOG" "onClose(): exit requested" $((before + 1))
+sleep 0.6
+# shellcheck disable=SC2086
+click_at $YES_BUTTON
+wait_for_exit "$GAME_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+grep -q "Error:" "$LOG" && fail "an error was logged: $(grep "Error:" "$LOG" | head -n 3)"
+exit 0
