@@ -4,7 +4,9 @@
 #include "UI/cGameUI.h"
 #include "UI/cMainMenu.h"
 #include "UI/cPreload.h"
+#include "UI/cUGameMenu.h"
 #include "UI/cYesNoExit.h"
+#include "cGame.h"
 #include "cGameConfig.h"
 #include "cGameSounds.h"
 #include "core/cApplication.h"
@@ -183,6 +185,8 @@ void cAppDelegate::onShutdown()
     // A running level is saved here, before anything that may fail, once levels exist.
     openPlayLink();
 
+    delete cGame::getSingletonPtr();
+    delete cUGameMenu::getSingletonPtr();
     if (cMainMenu* menu = cMainMenu::getSingletonPtr())
         cScavenger::discard(menu);
     // After the level and the menu, whose views may hold copies of its prototypes.
