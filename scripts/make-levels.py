@@ -385,6 +385,7 @@ class Background:
         self.theme = THEMES[level.theme]
         self.random = random.Random(level.number)
         self.shift = ((BACK_SIZE[0] - 1024) / 2.0, 0.0)
+        self.clear_area = self.clear_boxes()
 
     def point(self, x, y):
         px, py = self.level.centre(x, y)
@@ -398,29 +399,73 @@ class Background:
     def polygon(self, corners, attributes):
         return '<polygon points="%s" %s/>' % (" ".join("%.1f,%.1f" % c for c in corners), attributes)
 
+    FAR = 40  # cells: how far the water and the roads that leave the field run on
+
+    def outward(self, kind):
+        """The cells of the kind at the plan's edge with the directions in which they leave
+        it: water always, a road only along its own axis."""
+        level = self.level
+        for (x, y), (cell, _) in sorted(level.cells.items()):
+            if cell != kind:
+                continue
+            for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+                if 0 <= x + dx < level.width and 0 <= y + dy < level.height:
+                    continue
+                if kind == "RoadCell" and not level.is_road(x - dx, y - dy):
+                    continue
+                yield x, y, dx, dy
+
+    def band(self, x, y, dx, dy, grow=0.0):
+        """The corners of the strip one cell wide from the edge of cell (x, y) out of the
+        screen in the direction (dx, dy), grown sideways by a part of a cell."""
+        g, f = 0.5 + grow, self.FAR
+        if dx:
+            return [(x + dx * 0.5, y - g), (x + dx * f, y - g), (x + dx * f, y + g), (x + dx * 0.5, y + g)]
+        return [(x - g, y + dy * 0.5), (x - g, y + dy * f), (x + g, y + dy * f), (x + g, y + dy * 0.5)]
+
+    def clear_boxes(self):
+        """The map areas, as (x0, x1, y0, y1), that nothing growing may stand on: the field's
+        cells and the water and roads running on from its edge."""
+        boxes = [(x - 0.5, x + 0.5, y - 0.5, y + 0.5) for (x, y) in self.level.cells]
+        for kind in ("WaterCell", "RoadCell"):
+            for x, y, dx, dy in self.outward(kind):
+                corners = self.band(x, y, dx, dy)
+                xs, ys = [c[0] for c in corners], [c[1] for c in corners]
+                boxes.append((min(xs), max(xs), min(ys), max(ys)))
+        return boxes
+
     def water_shapes(self, grow):
         """The water cells, those at the plan's edge drawn on out of the screen."""
-        level = self.level
+        shapes = [self.polygon(self.diamond(x, y, grow), "")
+                  for (x, y), (kind, _) in sorted(self.level.cells.items()) if kind == "WaterCell"]
+        for x, y, dx, dy in self.outward("WaterCell"):
+            shapes.append(self.polygon([self.point(*c) for c in self.band(x, y, dx, dy, grow)], ""))
+        return shapes
+
+    def road_shapes(self):
+        """The roads that leave the field, running on out of the screen: asphalt, the kerbs
+        on their outer sides and the dashed line between their lanes."""
         shapes = []
-        for (x, y), (kind, _) in sorted(level.cells.items()):
-            if kind != "WaterCell":
-                continue
-            shapes.append(self.polygon(self.diamond(x, y, grow), ""))
-            for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
-                nx, ny = x + dx, y + dy
-                if 0 <= nx < level.width and 0 <= ny < level.height:
+        for x, y, dx, dy in self.outward("RoadCell"):
+            corners = self.band(x, y, dx, dy)
+            shapes.append(self.polygon([self.point(*c) for c in corners], 'fill="#635b59"'))
+            # The two long sides of the strip: towards smaller and larger cross coordinates.
+            for side, (a, b) in ((-1, (corners[0], corners[1])), (1, (corners[3], corners[2]))):
+                other = (x, y + side) if dx else (x + side, y)
+                if self.level.is_road(*other):
+                    if side > 0:
+                        shapes.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#fff8e4" stroke-width="2" '
+                                      'stroke-dasharray="5 4"/>' % (self.point(*a) + self.point(*b)))
                     continue
-                g = 0.5 + grow
-                far = 40
-                if dx:
-                    ends = [(x + dx * 0.5, y - g), (x + dx * far, y - g), (x + dx * far, y + g), (x + dx * 0.5, y + g)]
-                else:
-                    ends = [(x - g, y + dy * 0.5), (x - g, y + dy * far), (x + g, y + dy * far), (x + g, y + dy * 0.5)]
-                shapes.append(self.polygon([self.point(*e) for e in ends], ""))
+                k = 0.16 * side
+                inner = [(a[0], a[1] - k), (b[0], b[1] - k)] if dx else [(a[0] - k, a[1]), (b[0] - k, b[1])]
+                shapes.append(self.polygon([self.point(*c) for c in (a, b, inner[1], inner[0])],
+                                           'fill="#d8d2c8" stroke="%s" stroke-width="1"' % INK))
         return shapes
 
     def near_field(self, px, py, margin):
-        """Whether the screen point lies within margin cells of a cell of the field."""
+        """Whether the screen point lies within margin cells of the field or of the water
+        and roads that leave it."""
         level = self.level
         # Back from screen to map coordinates.
         ox, oy = px - self.shift[0] - level.field_offset[0], py - self.shift[1] - level.field_offset[1]
@@ -428,10 +473,8 @@ class Background:
         det = r[0] * d[1] - r[1] * d[0]
         a = (ox * d[1] - oy * d[0]) / det - level.origin[0]
         b = (r[0] * oy - r[1] * ox) / det - level.origin[1]
-        for (x, y) in level.cells:
-            if abs(a - x) < 0.5 + margin and abs(b - y) < 0.5 + margin:
-                return True
-        return False
+        return any(x0 - margin < a < x1 + margin and y0 - margin < b < y1 + margin
+                   for x0, x1, y0, y1 in self.clear_area)
 
     def decor(self, kind, x, y):
         s = self.random.uniform(0.8, 1.2)
@@ -512,6 +555,7 @@ class Background:
             if kind != "WaterCell":
                 land.append(self.polygon(self.diamond(x, y, 0.12), 'fill="#5a8f3a" opacity="0.35"'))
         out.append('  <g mask="url(#land)">%s</g>' % "".join(land))
+        out.append("  %s" % "".join(self.road_shapes()))
         # Things growing around the field, drawn back to front.
         spots = []
         for _ in range(900):

@@ -222,7 +222,7 @@ TEST_F(ShippedLevels, UnitsStandOnTheirCellsWithKnownTypesAndResources)
 }
 
 // The goals load without a warning (no goal shadowed by another of its kind and filter) and
-// every goal has its texts and a target the level can reach.
+// every goal has its texts, its picture for the brief and a target the level can reach.
 TEST_F(ShippedLevels, GoalsLoadWithTheirTextsAndNoneShadowed)
 {
     for (int number = 1; number <= LEVELS; ++number)
@@ -237,7 +237,7 @@ TEST_F(ShippedLevels, GoalsLoadWithTheirTextsAndNoneShadowed)
             EXPECT_TRUE(goal.type >= GOAL_MONEY && goal.type <= GOAL_SPECIAL_DESTROYED) << goal.type;
             EXPECT_FALSE(goal.text.empty() || goal.title.empty() || goal.descr.empty()) << goal.type;
             EXPECT_TRUE(goal.number > 0 || goal.type == GOAL_NO_FREE_LOT) << goal.type;
-            EXPECT_FALSE(goal.icon.empty()) << goal.type;
+            EXPECT_TRUE(hasArt("UI/Images/" + goal.icon + ".png")) << goal.icon;
         }
     }
     EXPECT_EQ(warnings(), 0u);
