@@ -213,6 +213,8 @@ void cGame::loadBack(iXml* back_doc)
 void cGame::onLoadFinish()
 {
     RUK_TRY
+    logMessage("cGame: level " + std::to_string(m_level) + " of district " + std::to_string(m_district) +
+               " is loaded");
     if (hasComicsToShow())
     {
         setPause(true);

@@ -61,13 +61,16 @@ protected:
                water + "</Game>";
     }
 
-    cGameFixture()
+    // The fixture's own game data, or none, for a test that writes the game's.
+    explicit cGameFixture(bool test_data = true)
     {
+        m_ui.setNoPyro(true);
+        if (!test_data)
+            return;
         write("UI/GameUI.xml", "<GameUI/>");
         write(cGame::GAME_FILE, gameXml());
         makeUnits(unitTypes());
         makeGameConfig();
-        m_ui.setNoPyro(true);
         m_log.clear();
     }
     ~cGameFixture() override
