@@ -118,8 +118,11 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
     }
     m_comics_seen = cProfile::getInt("comics" + std::to_string(m_comics));
     if (hasComicsToShow())
-        if (iLoading* comic_loading = iComics::instance()->prepare(m_comics))
+    {
+        iLoading* comic_loading = iComics::instance()->prepare(m_comics);
+        if (comic_loading && preloader)
             preloader->addLoading(comic_loading);
+    }
 
     if (!cUGameMenu::getSingletonPtr())
         new cUGameMenu();
@@ -166,9 +169,7 @@ void cGame::readLevelAttributes(iXml* root)
     Vector2 treasure_number = Vector2::ZERO;
     readAttribute(root, "treasure_number", treasure_number);
     m_treasure_number = randomInt(static_cast<Int>(treasure_number.x), static_cast<Int>(treasure_number.y));
-    String water_tile;
-    fromString(water_tile, UTFString(root->getAttribute("water_tile")));
-    createWater(water_tile);
+    createWater(root->getAttribute("water_tile"));
     RUK_CATCH("void cGame::readLevelAttributes( iXml* root )")
 }
 
