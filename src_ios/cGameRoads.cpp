@@ -51,9 +51,10 @@ String wholeNumber(Float v) { return std::to_string(static_cast<Int>(v)); }
 
 Bool cGame::isRoadAt(Float x, Float y) const
 {
-    // Keys are made the way the cell map makes them, truncated towards zero.
-    auto found = m_cells_map.find(static_cast<Int>(x * 1000 + y));
-    return found != m_cells_map.end() && found->second->isTypeOf(UNIT_TYPE_ROAD_CELL);
+    // Through getCell: a bare key one row above the first names the last cell of the
+    // column before.
+    const cUnitPtr cell = getCell(Vector2(x, y));
+    return cell && cell->isTypeOf(UNIT_TYPE_ROAD_CELL);
 }
 
 void cGame::defineRoadCellType(cUnitPtr cell)

@@ -276,6 +276,18 @@ TEST_F(Game, ARoadThreeCellsLongWarnsForItsMiddleCells)
     EXPECT_EQ(game.getCell(Vector2(0, 0))->getRoadMask(), 76);
 }
 
+TEST_F(Game, ACellOfAnotherColumnIsNoNeighbour)
+{
+    // The key of (1, -1) is the key of (0, 999).
+    writeLevel("", "<Cells>" + alongX(0, 5, 0) + "<C Type='RoadCell' Pos='0 999'/></Cells><Units/>");
+    cGame& game = makeGame();
+    loadSteps(cGame::LOAD_STATIC_MAP + 1);
+    EXPECT_EQ(game.getCell(Vector2(1, 0))->getRoadMask(), 78);
+    const std::vector<std::string> warnings = linesWith(m_log.lines(), ROAD_WARNING);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("(0, 999)"), std::string::npos) << warnings[0];
+}
+
 TEST_F(Game, CrossingsJunctionsAndBendsCarryOneTileOnTheirUpperLeftCell)
 {
     const struct
