@@ -128,21 +128,31 @@ class Level:
         for name in ("level", "resources", "goals", "map", "units"):
             if name not in sections:
                 raise PlanError("%s: no [%s] section" % (path, name))
-        self.read_attributes(sections["level"])
-        self.read_resources(sections["resources"])
-        self.read_goals(sections["goals"])
-        self.read_map(sections["map"])
-        self.read_units(sections["units"])
+        self.line = 0
+        try:
+            self.read_attributes(sections["level"])
+            self.read_resources(sections["resources"])
+            self.read_goals(sections["goals"])
+            self.read_map(sections["map"])
+            self.read_units(sections["units"])
+        except ValueError as error:
+            self.fail(self.line, "cannot read this line (%s)" % error)
 
     def fail(self, line, text):
         raise PlanError("%s:%d: %s" % (self.path, line, text))
 
+    def entries(self, lines):
+        """The section's lines that hold something; a line that cannot be read fails with
+        its number."""
+        for line, text in lines:
+            if text.strip():
+                self.line = line
+                yield line, text
+
     def read_attributes(self, lines):
         self.attributes = {}
         self.theme = "meadow"
-        for line, text in lines:
-            if not text.strip():
-                continue
+        for line, text in self.entries(lines):
             if "=" not in text:
                 self.fail(line, "expected key = value")
             key, value = (part.strip() for part in text.split("=", 1))
@@ -154,7 +164,10 @@ class Level:
             if key not in LEVEL_ATTRIBUTES:
                 self.fail(line, "unknown level attribute %r" % key)
             if key in RANGES:
-                low, high = (int(v) for v in value.split())
+                bounds = value.split()
+                if len(bounds) != 2:
+                    self.fail(line, "%s: a range is two whole numbers, min max" % key)
+                low, high = int(bounds[0]), int(bounds[1])
                 if low < 0 or high < low:
                     self.fail(line, "%s: a range is min max with 0 <= min <= max" % key)
             self.attributes[key] = value
@@ -164,23 +177,22 @@ class Level:
 
     def read_resources(self, lines):
         self.resources = []
-        for line, text in lines:
-            if not text.strip():
-                continue
+        for line, text in self.entries(lines):
             name, count = text.split()
+            count = int(count)
             if self.types.get(name, (None,))[0] != "res":
                 self.fail(line, "%r is no resource" % name)
-            self.resources.append((name, int(count)))
+            self.resources.append((name, count))
 
     def read_goals(self, lines):
         self.goals = []
         filters = {}
-        for line, text in lines:
-            if not text.strip():
-                continue
+        for line, text in self.entries(lines):
             goal, flags = parse_pairs(text, line)
             if flags or set(goal) - set(GOAL_ATTRIBUTES):
                 self.fail(line, "unknown goal attributes %s" % (flags or sorted(set(goal) - set(GOAL_ATTRIBUTES))))
+            for key in ("number", "count"):
+                int(goal.get(key, "0"))
             kind = int(goal.get("type", "-1"))
             if kind not in GOAL_KINDS:
                 self.fail(line, "unknown goal kind %d" % kind)
@@ -199,6 +211,8 @@ class Level:
         while lines and not lines[-1][1].strip():
             lines = lines[:-1]
         rows = [text for _, text in lines]
+        if not rows:
+            raise PlanError("%s: the map has no rows" % self.path)
         self.width = max(len(row) for row in rows)
         self.height = len(rows)
         self.cells = {}
@@ -255,9 +269,7 @@ class Level:
         self.units = []
         taken = {}
         ids = {}
-        for line, text in lines:
-            if not text.strip():
-                continue
+        for line, text in self.entries(lines):
             pairs, words = parse_pairs(text, line)
             if len(words) < 3:
                 self.fail(line, "expected Type x y")
@@ -279,6 +291,8 @@ class Level:
                     if cell in taken:
                         self.fail(line, "%s at (%d, %d) overlaps the unit of line %d" % (name, x, y, taken[cell]))
                     taken[cell] = line
+            for key in ("level", "power", "eco"):
+                int(pairs.get(key, "0"))
             unit_id = pairs.get("id", "")
             if unit_id:
                 if unit_id in ids:

@@ -4,6 +4,7 @@
 #include "core/cXml.h"
 #include "support/xmlText.h"
 #include "utils/fromString.h"
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -423,5 +424,20 @@ TEST_F(ShippedLevels, GameXmlGivesAGridTimesAndItsViewsPictures)
     game->getChild("WaterProto", water);
     EXPECT_GT(vectorOf(water, "Size").x, 0);
     EXPECT_GT(vectorOf(water, "Size").y, 0);
+}
+
+// The level files and their backgrounds are written from the plans in data/levels: a
+// plan changed without running the script, or a level file changed by hand, shows here.
+// Debian's python3, as the build runs its scripts.
+TEST(ShippedLevelPlans, TheWrittenLevelsAreWhatThePlansGive)
+{
+    const std::string command = "/usr/bin/python3 \"" + std::string(RUK_TEST_SOURCE_DIR) + "/scripts/make-levels.py\" --check 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[256];
+    while (fgets(buffer, sizeof(buffer), pipe))
+        output += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << output;
 }
 } // namespace
