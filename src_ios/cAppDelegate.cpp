@@ -6,7 +6,9 @@
 #include "UI/cGameUI.h"
 #include "UI/cMainMenu.h"
 #include "UI/cPreload.h"
+#include "UI/cUGameMenu.h"
 #include "UI/cYesNoExit.h"
+#include "cGame.h"
 #include "cGameConfig.h"
 #include "cGameSounds.h"
 #include "core/cApplication.h"
@@ -185,6 +187,8 @@ void cAppDelegate::onShutdown()
     // A running level is saved here, before anything that may fail, once levels exist.
     openPlayLink();
 
+    delete cGame::getSingletonPtr();
+    delete cUGameMenu::getSingletonPtr();
     if (cMainMenu* menu = cMainMenu::getSingletonPtr())
         cScavenger::discard(menu);
     if (cAwardScreen::s_instance && !cScavenger::isInGarbage(cAwardScreen::s_instance))

@@ -39,7 +39,9 @@ cGameBase::cGameBase()
     // The unit types are read when the first level of a run is made and kept for good.
     if (!cUnitsConfig::getSingletonPtr())
         new cUnitsConfig();
-    ms_running = this;
+    // A second level, refused by its own class, leaves the running one in place.
+    if (!ms_running)
+        ms_running = this;
     RUK_CATCH("cGameBase::cGameBase()")
 }
 

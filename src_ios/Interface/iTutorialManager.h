@@ -29,10 +29,58 @@ public:
     // Stops the tip being shown, if any, and marks it done.
     virtual void stopCurrentTip() = 0;
     virtual void setDone(ruk::Int tip) = 0;
+    // The tip becomes new and waits for the countdown before it may show.
+    virtual void setTipPending(ruk::Int tip, ruk::Float countdown) = 0;
+    // The tip's countdown starts again from its timer.
+    virtual void restartTipTimer(ruk::Int tip) = 0;
+    // Drops the tip being shown without marking it done; the level resumes when the tip
+    // had paused it.
+    virtual void cancelActiveTip() = 0;
+    // Whether the tip being shown paused the level.
+    virtual void setPausedByTip(ruk::Bool paused) = 0;
+    // Shows or hides the view of the tip being shown.
+    virtual void showActiveTip(ruk::Bool show) = 0;
+    // The tips of that level show again.
+    virtual void clearTipsForLevel(ruk::Int level) = 0;
+    // Starts the idle hint of a dragged house again.
+    virtual void resetDragUnitIdleTip() = 0;
+    virtual void setTutorFlag(ruk::Bool flag) = 0;
+    // The view the manager follows, null when it has none or it is gone.
+    virtual ruk::cView* getTrackedView() = 0;
+    // The cell the tip's arrow points at, as the tutorial file gives it; false when the tip
+    // has none.
+    virtual ruk::Bool getTipArrowCell(ruk::Int tip, ruk::Vector2& cell) const = 0;
 
     // The installed manager, or the one that does nothing; never null.
     static iTutorialManager* instance();
     // Installs a manager (null puts back the one that does nothing); the caller keeps
     // ownership.
     static void install(iTutorialManager* manager);
+};
+
+// The manager that does nothing: no tip current or shown, every tip done, none ever shown.
+// A manager that answers only a few requests itself can start from it.
+class cNullTutorialManager : public iTutorialManager
+{
+public:
+    void reset() override {}
+    ruk::Int currentTipId() const override { return -1; }
+    ruk::Bool isTipShown() const override { return false; }
+    ruk::Bool isTipDone(ruk::Int) const override { return true; }
+    ruk::Bool checkAndShow(ruk::Int, ruk::Int, ruk::Bool, ruk::cView*, cUnitWPtr, const ruk::Vector2&) override
+    {
+        return false;
+    }
+    void stopCurrentTip() override {}
+    void setDone(ruk::Int) override {}
+    void setTipPending(ruk::Int, ruk::Float) override {}
+    void restartTipTimer(ruk::Int) override {}
+    void cancelActiveTip() override {}
+    void setPausedByTip(ruk::Bool) override {}
+    void showActiveTip(ruk::Bool) override {}
+    void clearTipsForLevel(ruk::Int) override {}
+    void resetDragUnitIdleTip() override {}
+    void setTutorFlag(ruk::Bool) override {}
+    ruk::cView* getTrackedView() override { return nullptr; }
+    ruk::Bool getTipArrowCell(ruk::Int, ruk::Vector2&) const override { return false; }
 };

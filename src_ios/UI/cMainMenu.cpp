@@ -6,9 +6,11 @@
 #include "UI/cFadeScreen.h"
 #include "UI/cOptions.h"
 #include "UI/cPVSelectProfile.h"
+#include "UI/cPreloader.h"
 #include "cAppDelegate.h"
 #include "cUIButton.h"
 #include "cGameConfig.h"
+#include "cGameLoader.h"
 #include "cGameSounds.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
@@ -346,10 +348,12 @@ void cMainMenu::launch()
 
 void cMainMenu::startLevel(const sLevelInfo& info)
 {
-    // The level loading screen takes over from here once the game has one.
+    RUK_TRY
     logMessage("cMainMenu: level " + toString(info.level) + " of district " + toString(info.district) +
-               " requested (district repute up to " + toString(info.district_max_repute) +
-               "); the level loading screen is not part of the game yet");
+               " starts (district repute up to " + toString(info.district_max_repute) + ")");
+    cPreloader* preloader = new cPreloader(info);
+    preloader->addLoading(new cGameLoader(info, preloader));
+    RUK_CATCH("void cMainMenu::startLevel( const sLevelInfo& info )")
 }
 
 void cMainMenu::showMap(Int level)

@@ -80,7 +80,9 @@ void cUnitView::loadView(cUnitPtr unit)
     if (m_wpUnit.lock())
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The unit view is bound already", "cUnitView::loadView");
     m_wpUnit = unit;
-    loadXML(unit->unitType()->m_name);
+    // Resources are counted, never drawn: they have no view file.
+    if (!unit->isCategoryOf(CATEGORY_RES))
+        loadXML(unit->unitType()->m_name);
     RUK_CATCH("void cUnitView::loadView( cUnitPtr unit )")
 }
 

@@ -1,37 +1,11 @@
+#include "cGameConstants.h"
 #include "cGameDataFixture.h"
-#include "core/iConstants.h"
 #include <functional>
 
 using namespace ruk;
 
 namespace
 {
-// Engine constants with only the section "game".
-class cGameConstants : public iConstants
-{
-public:
-    std::map<String, Bool> m_flags;
-
-    Bool getPropertyT(const String& section, const String& name, Bool& value) override
-    {
-        auto found = m_flags.find(name);
-        if (section != "game" || found == m_flags.end())
-            return false;
-        value = found->second;
-        return true;
-    }
-    Bool getPropertyT(const String&, const String&, Color&) override { return false; }
-    Bool getPropertyT(const String&, const String&, UTFString&) override { return false; }
-    Bool getPropertyT(const String&, const String&, String&) override { return false; }
-    Bool getPropertyT(const String&, const String&, Vector3&) override { return false; }
-    Bool getPropertyT(const String&, const String&, Vector2&) override { return false; }
-    Bool getPropertyT(const String&, const String&, Float&) override { return false; }
-    Bool getPropertyT(const String&, const String&, ULong&) override { return false; }
-    Bool getPropertyT(const String&, const String&, Long&) override { return false; }
-    Bool getPropertyT(const String&, const String&, UInt&) override { return false; }
-    Bool getPropertyT(const String&, const String&, Int&) override { return false; }
-};
-
 typedef cGameDataFixture GameConfig;
 
 TEST_F(GameConfig, ReadsOneValueOfEachKind)

@@ -43,19 +43,11 @@ public:
 };
 
 // A tutorial that may be showing a tip.
-class cTipTutorial : public iTutorialManager
+class cTipTutorial : public cNullTutorialManager
 {
 public:
-    void reset() override {}
     ruk::Int currentTipId() const override { return shown ? 1 : -1; }
     ruk::Bool isTipShown() const override { return shown; }
-    ruk::Bool isTipDone(ruk::Int) const override { return true; }
-    ruk::Bool checkAndShow(ruk::Int, ruk::Int, ruk::Bool, ruk::cView*, cUnitWPtr, const ruk::Vector2&) override
-    {
-        return false;
-    }
-    void stopCurrentTip() override {}
-    void setDone(ruk::Int) override {}
     bool shown = false;
 };
 

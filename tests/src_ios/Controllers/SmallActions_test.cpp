@@ -3,8 +3,8 @@
 #include "Controllers/PlayControlAnimAction.h"
 #include "Controllers/ShowAction.h"
 #include "Util.h"
+#include "../cScriptedDraws.h"
 #include "cActionFixture.h"
-#include <OgreMath.h>
 #include "ui/views/cControl.h"
 
 using namespace ruk;
@@ -136,16 +136,6 @@ TEST_F(SmallActions, AShowActsAtItsStartOrAtItsEnd)
     EXPECT_FALSE(late.isVisible());
     EXPECT_FALSE(at_once->isRunning());
 }
-
-// A uniform source that gives the scripted draws.
-class cScriptedDraws : public Ogre::Math::RandomValueProvider
-{
-public:
-    cScriptedDraws() { Ogre::Math::SetRandomValueProvider(this); }
-    ~cScriptedDraws() override { Ogre::Math::SetRandomValueProvider(nullptr); }
-    Ogre::Real getRandomUnit() override { return m_draw; }
-    Ogre::Real m_draw = 0;
-};
 
 TEST(RandomInt, DrawsFromMinToBelowMaxAndGivesMinForAnEmptyRange)
 {

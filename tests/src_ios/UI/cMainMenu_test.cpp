@@ -4,6 +4,7 @@
 #include "UI/cCredits.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cOptions.h"
+#include "UI/cPreloader.h"
 #include "TutorialGate.h"
 #include "UI/cMainMenu.h"
 #include "cAppDelegate.h"
@@ -17,6 +18,7 @@
 #include "support/cResourceTestRoot.h"
 #include "ui/cLogicUI.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cTextAnimButton.h"
 #include "ui/views/cTextLine.h"
@@ -31,7 +33,7 @@ namespace
 using namespace ruk;
 
 const Float FRAME = 0.125f;
-const char* const LEVEL_ONE = "cMainMenu: level 1 of district 0 requested (district repute up to 36)";
+const char* const LEVEL_ONE = "cMainMenu: level 1 of district 0 starts (district repute up to 36)";
 const char* const MAP = "cMainMenu: district map requested (level -1)";
 
 std::string menuLayout()
@@ -116,6 +118,19 @@ protected:
         ASSERT_NE(button->getOnClick(), nullptr);
         button->getOnClick()(button);
     }
+    // The level the loading screen was made for, -1 without one; the screen is taken down
+    // before it makes the level.
+    static Int takeLoadingScreen()
+    {
+        for (cView* root : cUI::getRoots())
+            if (cPreloader* preloader = dynamic_cast<cPreloader*>(root))
+            {
+                const Int level = preloader->getLevelInfo().level;
+                delete preloader;
+                return level;
+            }
+        return -1;
+    }
     void escape() { m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)); }
 
     cLogCapture m_log;
@@ -160,6 +175,7 @@ TEST_F(MainMenu, StartLeadsToTheFirstLevelOrTheMapOnceTheDelayAfterTheFadeOutIsO
         EXPECT_TRUE(menu->isVisible()) << "unseen, the menu counts down";
         frames(1);
         EXPECT_EQ(m_log.count(c.request), 1u);
+        EXPECT_EQ(takeLoadingScreen(), c.counter == 0 ? 1 : -1);
         EXPECT_FALSE(menu->isVisible());
         EXPECT_FALSE(menu->m_fixedBack->isVisible());
         EXPECT_EQ(cProfile::getInt("OpenedLevel"), c.counter == 0 ? 1 : 0);

@@ -11,22 +11,19 @@ using namespace ruk;
 namespace
 {
 // A tutorial showing one tip, that records when it is stopped.
-class cOneTip : public iTutorialManager
+class cOneTip : public cNullTutorialManager
 {
 public:
     explicit cOneTip(Int tip) : tip(tip) { install(this); }
     ~cOneTip() override { install(nullptr); }
-    void reset() override {}
     Int currentTipId() const override { return tip; }
     Bool isTipShown() const override { return tip != -1; }
     Bool isTipDone(Int) const override { return false; }
-    Bool checkAndShow(Int, Int, Bool, cView*, cUnitWPtr, const Vector2&) override { return false; }
     void stopCurrentTip() override
     {
         ++stopped;
         tip = -1;
     }
-    void setDone(Int) override {}
     Int tip;
     int stopped = 0;
 };

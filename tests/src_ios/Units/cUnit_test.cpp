@@ -59,7 +59,8 @@ TEST_F(Unit, IsMadeOnTheLevelGivenNotOnTheRunningOne)
     cGameBase other;
     other.m_cell_offset_right = Vector2(10, 0);
     other.m_cell_offset_down = Vector2(0, 10);
-    ASSERT_EQ(cGameBase::getRunningLevel(), &other);
+    // The fixture's level stays the running one while it exists.
+    ASSERT_EQ(cGameBase::getRunningLevel(), m_level.get());
     cUnitPtr unit = make("House", Vector2(3, 2));
     EXPECT_EQ(unit->getCellPos(), Vector2(3, 2)) << "the cell comes from the unit's own level's grid";
 }

@@ -1,0 +1,3 @@
+#include "UI/cLevelAchievements.h"
+
+cLevelAchievements::cLevelAchievements(ruk::cView* parent) : cView(parent) {}

@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/views/cView.h"
+
+// The level results window. For now it is an empty, hidden view of the level.
+class cLevelAchievements : public ruk::cView
+{
+public:
+    explicit cLevelAchievements(ruk::cView* parent);
+};

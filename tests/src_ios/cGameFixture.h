@@ -1,0 +1,133 @@
+#pragma once
+#include "UI/cGameUI.h"
+#include "UI/cUGameMenu.h"
+#include "cGame.h"
+#include "cGameDataFixture.h"
+#include "cZoomObj.h"
+#include "core/cEngine.h"
+#include "core/cProfile.h"
+#include "render/cSpriteManager.h"
+#include "sLevelInfo.h"
+#include "support/cUiFrames.h"
+#include "ui/cComponentUI.h"
+#include <memory>
+#include <string>
+
+// The children of "Cells" for a rectangle of cells of one type.
+inline std::string cells(const std::string& type, int x0, int y0, int x1, int y1)
+{
+    std::string text;
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
+            text += "<C Type='" + type + "' Pos='" + std::to_string(x) + " " + std::to_string(y) + "'/>";
+    return text;
+}
+
+// Level files in a game-data folder and the level object made from them, without a
+// window: a grid with the right axis (40, 20), the down axis (-40, 20) and cell (0, 0) at
+// (500, 100), a 200 by 200 water picture, and unit types for cells, roads, houses and a
+// special unit with two upgrades.
+class cGameFixture : public cGameDataFixture
+{
+protected:
+    static const char* unitTypes()
+    {
+        return "<Unit Name='LotCell' Category='cell' Size='1 1'/>"
+               "<Unit Name='RoadCell' Category='cell' Size='1 1'/>"
+               "<Unit Name='RoadHorizontal' Category='decking'/><Unit Name='RoadVertical' Category='decking'/>"
+               "<Unit Name='RoadCross4' Category='decking'/><Unit Name='RoadCross3up' Category='decking'/>"
+               "<Unit Name='RoadCross3down' Category='decking'/><Unit Name='RoadCross3left' Category='decking'/>"
+               "<Unit Name='RoadCross3right' Category='decking'/><Unit Name='RoadCross2lt' Category='decking'/>"
+               "<Unit Name='RoadCross2rt' Category='decking'/><Unit Name='RoadCross2lb' Category='decking'/>"
+               "<Unit Name='RoadCross2rb' Category='decking'/>"
+               "<Unit Name='House' Category='house' Size='1 1'><Upgrades><U/><U/></Upgrades></Unit>"
+               "<Unit Name='Hall' Category='special' Size='1 1'><Upgrades><U/><U/></Upgrades></Unit>"
+               "<Unit Name='Chest' Category='treasure' Size='1 1'/>"
+               // One type of every other category the game asks units about.
+               "<Unit Name='Shed' Category='industrial'/><Unit Name='Flowers' Category='decorflat'/>"
+               "<Unit Name='Tree' Category='decordeep'/><Unit Name='Trash' Category='waste'/>"
+               "<Unit Name='Park' Category='eco_unit'/><Unit Name='Kiosk' Category='commercial'/>"
+               "<Unit Name='Car' Category='vehicle'/><Unit Name='Walker' Category='peds'/>"
+               "<Unit Name='Litter' Category='dynwaste'/><Unit Name='Oil' Category='dynwaterwaste'/>"
+               "<Unit Name='Quake' Category='disaster'/>";
+    }
+    static std::string gameXml(const std::string& water = "<WaterProto Size='200 200'/>")
+    {
+        return "<Game ShowTime='0.25' HideTime='0.25' field_offset='500 100' cell_offset_right='40 20'"
+               " cell_offset_down='-40 20' cells_deep='0.9' initial_unit_deep='0.5' units_deep_growth='0.001'"
+               " save_time='30' rent_time='10' base_ecology='50' left_margin='10'>"
+               "<MenuButton Visible='true' Enable='true' Size='40 40'/>"
+               "<PauseText Visible='true' Localized='false'/><Fade Visible='true'/>" +
+               water + "</Game>";
+    }
+
+    // The fixture's own game data, or none, for a test that writes the game's.
+    explicit cGameFixture(bool test_data = true)
+    {
+        m_ui.setNoPyro(true);
+        if (!test_data)
+            return;
+        write("UI/GameUI.xml", "<GameUI/>");
+        write(cGame::GAME_FILE, gameXml());
+        makeUnits(unitTypes());
+        makeGameConfig();
+        m_log.clear();
+    }
+    ~cGameFixture() override
+    {
+        m_game.reset();
+        delete cUGameMenu::getSingletonPtr();
+        delete cGameUI::getSingletonPtr();
+        ruk::cScavenger::freeAll();
+        ruk::cProfile::clearProperties();
+        cZoomObj::s_enabled = false;
+        cZoomObj::s_scale = 1;
+        cZoomObj::s_offset = ruk::Vector2::ZERO;
+    }
+
+    // The XML file, read afresh by the next level.
+    void rewrite(const std::string& name, const std::string& text)
+    {
+        write(name, text);
+        ruk::cXmlManager& documents = *ruk::cXmlManager::getSingletonPtr();
+        if (documents.resourceExists(name, ruk::RESOURCE_GROUP_GAME_DATA))
+            documents.remove(name, ruk::RESOURCE_GROUP_GAME_DATA);
+    }
+    // Gold and silver times for levels 1 and 2.
+    cGameConfig& makeGameConfig()
+    {
+        return makeConfig("levels_number='6' max_money_value='99999' max_workers_value='999'",
+                          "<Timings><L t1='300' t2='600'/><L t1='400' t2='800'/></Timings>");
+    }
+    // The level file "Levels/n<level>.xml" from its root attributes and children.
+    void writeLevel(const std::string& attributes, const std::string& children, ruk::Int level = 1)
+    {
+        rewrite(cGame::levelFile(level), "<Level " + attributes + ">" + children + "</Level>");
+    }
+    // The level object of the level file.
+    cGame& makeGame(ruk::Int level = 1)
+    {
+        sLevelInfo info;
+        info.level = level;
+        m_game.reset();
+        m_game.reset(new cGame(info, nullptr));
+        return *m_game;
+    }
+    // Runs the load steps until one of them completes the loading or count calls are made;
+    // returns the calls made.
+    int loadSteps(int count = 1000)
+    {
+        for (int call = 1; call <= count; ++call)
+        {
+            m_frames.frame(0.125f);
+            if (m_game->processLoad())
+                return call;
+        }
+        return count;
+    }
+    ruk::cEngine m_engine;
+    ruk::cSpriteManager m_sprites;
+    ruk::cComponentUI m_ui;
+    cUiFrames m_frames;
+    std::unique_ptr<cGame> m_game;
+};
