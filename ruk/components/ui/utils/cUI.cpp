@@ -7,7 +7,7 @@ bool renderLess::operator()(const cControl* a, const cControl* b) const
 {
     if (a->getDeep() != b->getDeep())
         return a->getDeep() < b->getDeep();
-    return a < b;
+    return a->getSerial() < b->getSerial();
 }
 
 void cPassRegistry::add(cView* view)

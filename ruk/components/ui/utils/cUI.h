@@ -6,7 +6,7 @@ namespace ruk
 {
 class cControl;
 
-// Orders the render set: ascending depth, equal depths by address.
+// Orders the render set: ascending depth, equal depths in the order the controls were made.
 struct renderLess
 {
     bool operator()(const cControl* a, const cControl* b) const;

@@ -29,14 +29,13 @@ std::vector<cControl*> renderOrder()
     return order;
 }
 
-TEST(RenderSet, VisibleControlsComeInAscendingDepthThenAddress)
+TEST(RenderSet, VisibleControlsComeInAscendingDepthThenInTheOrderTheyWereMade)
 {
     cTestControl back(-5), middle(0), front(10);
     cTestControl same1(0), same2(0);
-    cTestControl* lowSame = std::min(&same1, &same2);
-    cTestControl* highSame = std::max(&same1, &same2);
-    std::vector<cControl*> zero{&middle, lowSame, highSame};
-    std::sort(zero.begin(), zero.end());
+    // On the heap, below the others' addresses: equal depths never go by address.
+    std::unique_ptr<cTestControl> madeLast(new cTestControl(0));
+    std::vector<cControl*> zero{&middle, &same1, &same2, madeLast.get()};
     std::vector<cControl*> expected{&back};
     expected.insert(expected.end(), zero.begin(), zero.end());
     expected.push_back(&front);
