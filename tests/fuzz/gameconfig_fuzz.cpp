@@ -6,18 +6,6 @@
 
 namespace
 {
-template <class Call>
-void ask(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (...)
-    {
-    }
-}
-
 void load(const char* name, const uint8_t* data, size_t size)
 {
     cFuzzEnvironment& environment = cFuzzEnvironment::get();
@@ -28,11 +16,11 @@ void load(const char* name, const uint8_t* data, size_t size)
         config = new cGameConfig();
         for (ruk::Int level = -1; level < 40; ++level)
         {
-            ask([&] { config->ecoUpgradeK(level); });
-            ask([&] { config->goldTime(level); });
-            ask([&] { config->silverTime(level); });
-            ask([&] { config->mcoins(level); });
-            ask([&] { config->getLockInfo(level); });
+            allowRefusal([&] { config->ecoUpgradeK(level); });
+            allowRefusal([&] { config->goldTime(level); });
+            allowRefusal([&] { config->silverTime(level); });
+            allowRefusal([&] { config->mcoins(level); });
+            allowRefusal([&] { config->getLockInfo(level); });
         }
         for (ruk::Int mask = 0; mask < 16; ++mask)
             config->roadCellInfo(mask);

@@ -7,39 +7,27 @@
 
 namespace
 {
-template <class Call>
-void ask(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (...)
-    {
-    }
-}
-
 void askType(const cUnitType& type)
 {
     for (ruk::Int level = -1; level < 4; ++level)
     {
-        ask([&] { type.getRentBonus(level); });
-        ask([&] { type.getPplBonus(level); });
-        ask([&] { type.getEcoBonus(level); });
-        ask([&] { type.getBankBonus(level); });
-        ask([&] { type.getEcoSideEffect(level); });
-        ask([&] { type.getEcoSellBuyBonus(level); });
-        ask([&] { type.getPplSideEffect(level); });
-        ask([&] { type.getEcoMult(level); });
-        ask([&] { type.getPplMax(level); });
-        ask([&] { type.getPowerMult(level); });
-        ask([&] { type.getPriceInMen(level); });
-        ask([&] { type.ecoUpPriceInMoney(level); });
-        ask([&] { type.powerUpPriceInMoney(level); });
-        ask([&] { type.getRent(100, level, 3, 50); });
+        allowRefusal([&] { type.getRentBonus(level); });
+        allowRefusal([&] { type.getPplBonus(level); });
+        allowRefusal([&] { type.getEcoBonus(level); });
+        allowRefusal([&] { type.getBankBonus(level); });
+        allowRefusal([&] { type.getEcoSideEffect(level); });
+        allowRefusal([&] { type.getEcoSellBuyBonus(level); });
+        allowRefusal([&] { type.getPplSideEffect(level); });
+        allowRefusal([&] { type.getEcoMult(level); });
+        allowRefusal([&] { type.getPplMax(level); });
+        allowRefusal([&] { type.getPowerMult(level); });
+        allowRefusal([&] { type.getPriceInMen(level); });
+        allowRefusal([&] { type.ecoUpPriceInMoney(level); });
+        allowRefusal([&] { type.powerUpPriceInMoney(level); });
+        allowRefusal([&] { type.getRent(100, level, 3, 50); });
     }
-    ask([&] { type.getInitialRent(); });
-    ask([&] { type.getBuildMoney(); });
+    allowRefusal([&] { type.getInitialRent(); });
+    allowRefusal([&] { type.getBuildMoney(); });
 }
 }
 

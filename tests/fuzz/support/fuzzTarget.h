@@ -24,3 +24,16 @@ bool registerFuzzTarget(const char* name, fFuzzTarget target);
     static const bool name##Registered = registerFuzzTarget(#name, name##Input);                               \
     static void name##Input(const uint8_t* data, size_t size)
 #endif
+
+// Runs a call whose refusal (an exception of any kind) is an answer of the loader, not a fault.
+template <class tCall>
+void allowRefusal(tCall call)
+{
+    try
+    {
+        call();
+    }
+    catch (...)
+    {
+    }
+}
