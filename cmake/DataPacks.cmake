@@ -113,3 +113,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/splash/.stamp
   COMMENT "Copying splash")
 
 add_custom_target(data_packs ALL DEPENDS ${RUK_PACKS} ${CMAKE_BINARY_DIR}/splash/.stamp)
+# The sound tests' build (RUK_TSAN) needs only the sounds.
+if(RUK_TSAN)
+  add_custom_target(sounds_pack DEPENDS ${RUK_DATA_OUT}/sounds.pack)
+endif()

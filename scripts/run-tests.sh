@@ -1,7 +1,9 @@
 #!/bin/bash
 # Installs what is missing, builds and runs every test in one build with AddressSanitizer and
-# UndefinedBehaviorSanitizer: the unit tests, the window tests, the whole-program tests and a
-# short run of each benchmark. Prints the wall time of each stage at the end.
+# UndefinedBehaviorSanitizer: the unit tests (with the loaders' fuzzing harnesses replayed over
+# their seeds and a fixed number of edited inputs), the window tests, the whole-program tests
+# and a short run of each benchmark; then the sound kit's tests in a small build with
+# ThreadSanitizer. Prints the wall time of each stage at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -28,3 +30,8 @@ stage build cmake --build "$build" -j"$jobs"
 # Leak reports stay on where no GL driver is loaded.
 stage unit-tests env ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$build" --output-on-failure -j"$jobs" -L unit
 stage window-tests env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE unit
+# The sound kit's worker thread against the main thread: clang's ThreadSanitizer on a build
+# of just the sound tests and what they call.
+stage tsan-build bash -c "cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DRUK_TSAN=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null && cmake --build build-tsan -j$jobs --target sound_tsan_tests"
+stage tsan-tests ctest --test-dir build-tsan --output-on-failure -L tsan

@@ -83,11 +83,6 @@ String cEngine::getVersionString(const sVersion& version)
            std::to_string(version.patch) + " (" + version.name + ")" + " rev. " + std::to_string(version.revision);
 }
 
-void cEngine::logMissingProperty(const String& section, const String& name)
-{
-    logMessage("Can't get property '" + name + "' from section '" + section + "' set it to default");
-}
-
 void cEngine::initialize(const Ogre::NameValuePairList* params)
 {
     const Ogre::NameValuePairList noParams;

@@ -264,7 +264,12 @@ Bool cXml::parseText(const String& document, const String& rawText, TiXmlEncodin
                  "' in parsing progress now, but from other xml-file trying to resolve 'copy' attribute.");
     cParsingRegistration registration(s_parsingDocuments, document, this);
 
-    const String text = normaliseText(rawText);
+    // The parser steps over as many bytes as a UTF-8 lead byte announces, past the end of
+    // the text too: a text that is no UTF-8 is read as Latin-1, as decodeUtf8 reads it, and
+    // handed over as UTF-8.
+    String text = normaliseText(rawText);
+    if (encoding != TIXML_ENCODING_LEGACY && !isValidUtf8(text))
+        text = latin1ToUtf8(text);
     clear();
     m_document = document;
     m_rootName.clear();

@@ -2,8 +2,6 @@
 
 namespace ruk
 {
-namespace
-{
 Bool isValidUtf8(const String& text)
 {
     size_t i = 0;
@@ -41,6 +39,22 @@ Bool isValidUtf8(const String& text)
     }
     return true;
 }
+
+String latin1ToUtf8(const String& text)
+{
+    String result;
+    result.reserve(text.size() * 2);
+    for (unsigned char byte : text)
+    {
+        if (byte < 0x80)
+            result += char(byte);
+        else
+        {
+            result += char(0xc0 | (byte >> 6));
+            result += char(0x80 | (byte & 0x3f));
+        }
+    }
+    return result;
 }
 
 UTFString decodeUtf8(const String& text)

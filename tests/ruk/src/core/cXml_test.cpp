@@ -248,3 +248,32 @@ TEST_F(Xml, LatinOneTextIsDecodedByteByByte)
     EXPECT_EQ(t->getText()[2], 'y');
 }
 }
+
+namespace
+{
+// The parser steps over as many bytes as a UTF-8 lead byte announces: in a text that is no
+// UTF-8 it swallowed the markup after such a byte, and at the end of the text it read on
+// past the end of the buffer.
+TEST(XmlNotUtf8, ATextCutInsideACharacterIsRefusedWithoutReadingPastItsEnd)
+{
+    cLogCapture log;
+    for (const char* cut : {"\xf0", "\xe9", "\xc3", "t\xf4"})
+    {
+        cXml xml;
+        EXPECT_FALSE(parseXmlText(xml, String("<r><t>a text long enough</t><u>") + cut)) << cut;
+    }
+}
+
+TEST(XmlNotUtf8, IsReadAsLatinOneWithoutLosingMarkup)
+{
+    cLogCapture log;
+    cXml xml;
+    ASSERT_TRUE(parseXmlText(xml, "<r><t>a \xe9t\xe9 long enough</t>\xf0<u v='\xe0'/></r>"));
+    iXml* t = nullptr;
+    iXml* u = nullptr;
+    ASSERT_TRUE(xml.getChild("t", t));
+    ASSERT_TRUE(xml.getChild("u", u));
+    EXPECT_EQ(t->getText().asUTF8(), "a \xc3\xa9t\xc3\xa9 long enough");
+    EXPECT_EQ(u->getAttribute("v"), "\xc3\xa0");
+}
+}
