@@ -59,13 +59,6 @@ sleep 1.2
 shot menu_again
 sky_at menu_again 300 150 || fail "Escape did not close the awards screen"
 
-before=$(grep -cF "onClose(): exit requested" "$LOG")
-press_key Escape
-wait_for_count "$LOG" "onClose(): exit requested" $((before + 1))
-sleep 0.6
 # shellcheck disable=SC2086
-click_at $YES_BUTTON
-wait_for_exit "$GAME_PID"
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
-grep -q "Error:" "$LOG" && fail "an error was logged: $(grep "Error:" "$LOG" | head -n 3)"
+quit_with_escape "$LOG" $YES_BUTTON
 exit 0

@@ -65,17 +65,8 @@ music_knob_at_start() {
 
 # leave_game: Escape in the main menu and yes to the exit question.
 leave_game() {
-  local before
-  before=$(grep -cF "onClose(): exit requested" "$LOG")
-  press_key Escape
-  wait_for_count "$LOG" "onClose(): exit requested" $((before + 1))
-  sleep 0.6
-  # shellcheck disable=SC2086
-  ui_click $YES_BUTTON
-  wait_for_exit "$GAME_PID"
-  [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
-  grep -q "Error:" "$LOG" && fail "an error was logged: $(grep "Error:" "$LOG" | head -n 3)"
-  return 0
+  # shellcheck disable=SC2046,SC2086
+  quit_with_escape "$LOG" $(ui_xy $YES_BUTTON)
 }
 
 start_game player

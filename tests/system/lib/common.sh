@@ -98,6 +98,20 @@ ask_to_close() {
   sleep 0.6
 }
 
+# quit_with_escape LOG X Y: Escape asks whether to leave and a click at window pixels X Y
+# answers yes; the game must then exit with 0 and without an "Error:" line in LOG.
+quit_with_escape() {
+  local log=$1 x=$2 y=$3 before
+  before=$(grep -cF "onClose(): exit requested" "$log")
+  press_key Escape
+  wait_for_count "$log" "onClose(): exit requested" $((before + 1))
+  sleep 0.6
+  click_at "$x" "$y"
+  wait_for_exit "$GAME_PID"
+  [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+  if grep -q "Error:" "$log"; then fail "an error was logged: $(grep "Error:" "$log" | head -n 3)"; fi
+}
+
 # point_at X Y: moves the pointer into the game's window, at window pixels.
 point_at() {
   local window
