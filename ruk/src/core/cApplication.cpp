@@ -6,6 +6,8 @@
 #include "input/cInputManager.h"
 #include "ogre/cWindowEvents.h"
 #include "utils/cStepTimer.h"
+#include <OgreRenderSystem.h>
+#include <OgreRenderSystemCapabilities.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 
@@ -15,6 +17,15 @@ namespace
 {
 // The frame rate the main loop keeps to when the display's vsync does not hold it.
 const double FRAMES_PER_SECOND = 60;
+
+// Mesa's software rasterizers copy the back buffer to the window at a swap and keep it,
+// so a frame may draw only what changed. Other drivers may flip buffers.
+Bool keepsPictureBetweenFrames(Ogre::Root* root)
+{
+    const Ogre::RenderSystemCapabilities* caps = root->getRenderSystem()->getCapabilities();
+    const String device = caps ? caps->getDeviceName() : String();
+    return device.find("llvmpipe") != String::npos || device.find("softpipe") != String::npos;
+}
 }
 
 cApplication::cApplication(iApplicationDelegate* appDelegate)
@@ -55,6 +66,7 @@ void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
     mEngine = new cEngine();
     mEngine->initialize(&local);
     mFrames.reset(new cFrameRunner(mEngine->mRoot));
+    mFrames->setPartialDraws(keepsPictureBetweenFrames(mEngine->mRoot));
 
     mEngine->registerListener(this);
     mEngine->mInputManager->registerKeyListener(this);

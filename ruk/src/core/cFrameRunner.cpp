@@ -9,24 +9,32 @@ namespace ruk
 {
 namespace
 {
-// The longest run of frames left undrawn: a quarter of a second at sixty frames.
-const UInt MOST_UNDRAWN_FRAMES = 15;
+// The longest run of frames without a whole draw: a second at sixty frames. Nothing in
+// the game changes a texture in place, so this only guards against what might.
+const UInt MOST_UNDRAWN_FRAMES = 60;
 }
 
 cFrameRunner::cFrameRunner(Ogre::Root* root)
-    : m_root(root), m_drawChangesOnly(false), m_mustDraw(true), m_framesSinceDraw(0)
+    : m_root(root), m_drawChangesOnly(false), m_partialDraws(false), m_mustDraw(true), m_framesSinceWholeDraw(0)
 {
 }
 
 Bool cFrameRunner::run(Float dt)
 {
-    if (needsDraw())
+    const eDraw draw = whatToDraw();
+    if (draw == DRAW_WHOLE)
     {
         m_mustDraw = false;
-        m_framesSinceDraw = 0;
+        m_framesSinceWholeDraw = 0;
+    }
+    else
+        ++m_framesSinceWholeDraw;
+    if (draw != DRAW_NOTHING)
+    {
+        if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
+            sprites->allowPartialDraw(draw == DRAW_CHANGES);
         return dt < 0 ? m_root->renderOneFrame() : m_root->renderOneFrame(dt);
     }
-    ++m_framesSinceDraw;
     if (dt < 0)
         return m_root->_fireFrameStarted() && m_root->_fireFrameRenderingQueued() && m_root->_fireFrameEnded();
     Ogre::FrameEvent event;
@@ -35,11 +43,22 @@ Bool cFrameRunner::run(Float dt)
            m_root->_fireFrameEnded(event);
 }
 
-Bool cFrameRunner::needsDraw() const
+cFrameRunner::eDraw cFrameRunner::whatToDraw() const
 {
     const cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
-    return !m_drawChangesOnly || m_mustDraw || m_framesSinceDraw + 1 >= MOST_UNDRAWN_FRAMES || !sprites ||
-           !sprites->isSameAsLastDraw() || isAnyOverlayShown();
+    if (!m_drawChangesOnly || m_mustDraw || m_framesSinceWholeDraw + 1 >= MOST_UNDRAWN_FRAMES || !sprites ||
+        isAnyOverlayShown())
+        return DRAW_WHOLE;
+    IntRect area;
+    switch (sprites->findChanges(area))
+    {
+    case cSpriteSnapshot::SAME:
+        return DRAW_NOTHING;
+    case cSpriteSnapshot::AREA:
+        return m_partialDraws ? DRAW_CHANGES : DRAW_WHOLE;
+    default:
+        return DRAW_WHOLE;
+    }
 }
 
 Bool cFrameRunner::isAnyOverlayShown()

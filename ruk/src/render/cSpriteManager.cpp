@@ -52,8 +52,14 @@ Ogre::SamplerPtr makeSampler(Ogre::FilterOptions filter, Ogre::TextureAddressing
 cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
       m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
-      m_debugBatches(false), m_drawCount(0)
+      m_debugBatches(false), m_drawCount(0), m_partialAllowed(false)
 {
+    // Large enough for any window; the scissor keeps it to the drawn area.
+    const Float far = 1e5f;
+    const Vector2 corners[4] = {{-far, -far}, {far, -far}, {far, far}, {-far, far}};
+    for (int i = 0; i < 4; ++i)
+        m_backdrop.vertices[i].position = corners[i];
+    m_backdrop.renderFlags = SPRITE_OPAQUE;
 }
 
 cSpriteManager::~cSpriteManager() { destroyVertexData(); }
@@ -144,12 +150,60 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
 {
     if (queueGroupId != m_queueId)
         return;
-    buildBatches();
+    // Found now rather than before the frame: 3D objects have taken this frame's pose.
+    IntRect area;
+    const Bool partial = m_partialAllowed && findChanges(area) == cSpriteSnapshot::AREA;
     // Taken before drawing: the draw empties the list for the next UI pass.
-    m_lastDrawn.take(m_sprites, m_debugBatches);
+    m_lastDrawn.take(m_sprites, m_debugBatches, getContentScale());
+    if (m_partialAllowed)
+    {
+        for (sSpriteVertex& vertex : m_backdrop.vertices)
+            vertex.colour = m_viewport->getBackgroundColour();
+        m_sprites.insert(m_sprites.begin(), &m_backdrop);
+    }
+    buildBatches();
     ++m_drawCount;
     setRenderState();
+    if (partial)
+        m_renderSystem->setScissorTest(true, Ogre::Rect(area.left, area.top, area.right, area.bottom));
     renderBatches();
+    if (partial)
+        m_renderSystem->setScissorTest(false);
+    allowPartialDraw(false);
+}
+
+cSpriteSnapshot::eDifference cSpriteManager::findChanges(IntRect& pixels) const
+{
+    Ogre::FloatRect changed;
+    const cSpriteSnapshot::eDifference difference =
+        m_lastDrawn.compare(m_sprites, m_debugBatches, getContentScale(), changed);
+    if (difference != cSpriteSnapshot::AREA)
+        return difference;
+    const Ogre::Vector3 a = m_screen.transform * Ogre::Vector3(changed.left, changed.top, 0);
+    const Ogre::Vector3 b = m_screen.transform * Ogre::Vector3(changed.right, changed.bottom, 0);
+    // Filtering reaches a little past a sprite's edges.
+    const Int margin = 2;
+    pixels.left = std::max(0, Int(std::floor(std::min(a.x, b.x))) - margin);
+    pixels.top = std::max(0, Int(std::floor(std::min(a.y, b.y))) - margin);
+    pixels.right = std::min(m_viewportWidth, Int(std::ceil(std::max(a.x, b.x))) + margin);
+    pixels.bottom = std::min(m_viewportHeight, Int(std::ceil(std::max(a.y, b.y))) + margin);
+    // Changes wholly outside the window show nothing new.
+    if (pixels.right <= pixels.left || pixels.bottom <= pixels.top)
+        return cSpriteSnapshot::SAME;
+    if (2 * Ogre::int64(pixels.width()) * pixels.height() > Ogre::int64(m_viewportWidth) * m_viewportHeight)
+        return cSpriteSnapshot::WHOLE;
+    return cSpriteSnapshot::AREA;
+}
+
+void cSpriteManager::allowPartialDraw(Bool allowed)
+{
+    if (allowed == m_partialAllowed)
+        return;
+    m_partialAllowed = allowed;
+    // The picture stays for the sprite pass: the viewport clears only the depth, and the
+    // backdrop clears the part that is drawn.
+    if (m_viewport)
+        m_viewport->setClearEveryFrame(true, allowed ? Ogre::FBT_DEPTH : Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
 }
 
 void cSpriteManager::createVertexData(UInt vertexCount)

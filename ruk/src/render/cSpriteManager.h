@@ -5,6 +5,7 @@
 #include "render/iSelfRenderable.h"
 #include "render/sSpriteElement.h"
 #include "render/sVirtualScreen.h"
+#include "utils/cRect.h"
 #include "utils/cSingleton.h"
 #include <OgreBlendMode.h>
 #include <OgreHardwareVertexBuffer.h>
@@ -42,8 +43,12 @@ public:
     void addSprites(const sSpriteElement* sprite) { m_sprites.push_back(sprite); }
     // What the next draw will show, in order.
     const cSpriteBatcher::tSpriteList& getSprites() const { return m_sprites; }
-    // The next draw would show exactly what the last one showed.
-    Bool isSameAsLastDraw() const { return m_lastDrawn.matches(m_sprites, m_debugBatches); }
+    // How the next draw would differ from the last one; for AREA, pixels holds the part
+    // of the window where it differs (changes over half the window count as WHOLE).
+    cSpriteSnapshot::eDifference findChanges(IntRect& pixels) const;
+    // The next draw may cover only the part of the window that changed and leave the
+    // rest of the picture as it is: for windows that keep their picture between frames.
+    void allowPartialDraw(Bool allowed);
     // How many times the UI has been drawn.
     ULong getDrawCount() const { return m_drawCount; }
     // The batches of the last draw.
@@ -91,6 +96,9 @@ private:
     Bool m_debugBatches;
     cSpriteSnapshot m_lastDrawn;
     ULong m_drawCount;
+    Bool m_partialAllowed;
+    // Fills the drawn part with the window's background before the sprites are drawn over it.
+    sSpriteElement m_backdrop;
     Ogre::RenderOperation m_spriteOperation;
     Ogre::RenderOperation m_renderableOperation;
     // Linear and anisotropic filtering, each clamped and mirrored.

@@ -1,4 +1,6 @@
 #include "render/cSpriteSnapshot.h"
+#include "render/iRenderable.h"
+#include <OgreAxisAlignedBox.h>
 #include <algorithm>
 #include <cstring>
 
@@ -7,9 +9,24 @@ namespace ruk
 // Vertices are compared byte for byte.
 static_assert(sizeof(sSpriteVertex) == 8 * sizeof(float), "a sprite vertex has no padding");
 
-cSpriteSnapshot::sEntry cSpriteSnapshot::entryOf(const sSpriteElement& sprite)
+namespace
 {
-    return {&sprite, sprite.texture, sprite.renderFlags, sprite.vertexCount, sprite.operationType};
+// Unlike Ogre's merge, takes in rectangles without area too.
+void grow(Ogre::FloatRect& bounds, const Ogre::FloatRect& other)
+{
+    bounds.left = std::min(bounds.left, other.left);
+    bounds.top = std::min(bounds.top, other.top);
+    bounds.right = std::max(bounds.right, other.right);
+    bounds.bottom = std::max(bounds.bottom, other.bottom);
+}
+}
+
+cSpriteSnapshot::sEntry cSpriteSnapshot::entryOf(const sSpriteElement& sprite, size_t firstVertex, Float contentScale)
+{
+    sEntry entry{&sprite, sprite.texture,       sprite.renderFlags, sprite.vertexCount, sprite.operationType,
+                 firstVertex, drawnVertices(sprite), false,            {}};
+    entry.bounded = boundsOf(sprite, contentScale, entry.bounds);
+    return entry;
 }
 
 Bool cSpriteSnapshot::isLive(const sSpriteElement& sprite) { return sprite.renderable || sprite.selfRenderable; }
@@ -19,42 +36,78 @@ size_t cSpriteSnapshot::drawnVertices(const sSpriteElement& sprite)
     return std::min<size_t>(sprite.vertexCount, sprite.vertices.size());
 }
 
-void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches)
+Bool cSpriteSnapshot::boundsOf(const sSpriteElement& sprite, Float contentScale, Ogre::FloatRect& bounds)
+{
+    if (sprite.selfRenderable)
+        return false;
+    if (sprite.renderable)
+    {
+        Ogre::AxisAlignedBox box;
+        if (!sprite.renderable->getLocalBounds(box) || !box.isFinite())
+            return false;
+        box.transform(sprite.renderable->getWorldTransform());
+        bounds = Ogre::FloatRect(box.getMinimum().x, box.getMinimum().y, box.getMaximum().x, box.getMaximum().y);
+        return true;
+    }
+    const size_t count = drawnVertices(sprite);
+    if (count == 0)
+        return false;
+    const Vector2& first = sprite.vertices[0].position;
+    bounds = Ogre::FloatRect(first.x, first.y, first.x, first.y);
+    for (size_t i = 1; i < count; ++i)
+        grow(bounds, Ogre::FloatRect(sprite.vertices[i].position.x, sprite.vertices[i].position.y,
+                                     sprite.vertices[i].position.x, sprite.vertices[i].position.y));
+    bounds = Ogre::FloatRect(bounds.left * contentScale, bounds.top * contentScale, bounds.right * contentScale,
+                             bounds.bottom * contentScale);
+    return true;
+}
+
+void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale)
 {
     m_taken = true;
-    m_live = false;
     m_debugBatches = debugBatches;
     m_entries.clear();
     m_vertices.clear();
     for (const sSpriteElement* sprite : sprites)
     {
-        m_live = m_live || isLive(*sprite);
-        m_entries.push_back(entryOf(*sprite));
+        m_entries.push_back(entryOf(*sprite, m_vertices.size(), contentScale));
         m_vertices.insert(m_vertices.end(), sprite->vertices.begin(), sprite->vertices.begin() + drawnVertices(*sprite));
     }
 }
 
-Bool cSpriteSnapshot::matches(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches) const
+cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches,
+                                                      Float contentScale, Ogre::FloatRect& changed) const
 {
-    if (!m_taken || m_live || debugBatches != m_debugBatches || sprites.size() != m_entries.size())
-        return false;
-    const sSpriteVertex* drawn = m_vertices.data();
-    const sSpriteVertex* const end = drawn + m_vertices.size();
+    if (!m_taken || debugBatches != m_debugBatches || sprites.size() != m_entries.size())
+        return WHOLE;
+    Ogre::FloatRect area;
+    Bool any = false;
     for (size_t i = 0; i < sprites.size(); ++i)
     {
         const sSpriteElement& sprite = *sprites[i];
-        const sEntry now = entryOf(sprite);
         const sEntry& then = m_entries[i];
-        if (isLive(sprite) || now.element != then.element || now.texture != then.texture ||
-            now.renderFlags != then.renderFlags || now.vertexCount != then.vertexCount ||
-            now.operationType != then.operationType)
-            return false;
-        const size_t count = drawnVertices(sprite);
-        if (size_t(end - drawn) < count ||
-            std::memcmp(drawn, sprite.vertices.data(), count * sizeof(sSpriteVertex)) != 0)
-            return false;
-        drawn += count;
+        // Another element in this place: the order of drawing changed.
+        if (&sprite != then.element)
+            return WHOLE;
+        const Bool same = !isLive(sprite) && sprite.texture == then.texture && sprite.renderFlags == then.renderFlags &&
+                          sprite.vertexCount == then.vertexCount && sprite.operationType == then.operationType &&
+                          drawnVertices(sprite) == then.drawnVertices &&
+                          (then.drawnVertices == 0 || std::memcmp(m_vertices.data() + then.firstVertex, sprite.vertices.data(),
+                                      then.drawnVertices * sizeof(sSpriteVertex)) == 0);
+        if (same)
+            continue;
+        Ogre::FloatRect now;
+        if (!then.bounded || !boundsOf(sprite, contentScale, now))
+            return WHOLE;
+        if (!any)
+            area = then.bounds;
+        grow(area, then.bounds);
+        grow(area, now);
+        any = true;
     }
-    return drawn == end;
+    if (!any)
+        return SAME;
+    changed = area;
+    return AREA;
 }
 }

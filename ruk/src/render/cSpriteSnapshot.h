@@ -1,18 +1,34 @@
 #pragma once
 #include "render/cSpriteBatcher.h"
+#include <OgreCommon.h>
 #include <vector>
 
 namespace ruk
 {
 // What a sprite list looked like when it was drawn: each element's texture, flags,
-// primitive and vertices, in draw order. Lets the main loop see that the next frame
-// would show exactly the picture already on screen. Elements standing for 3D or
-// self-drawing objects never match, as those change without their element changing.
+// primitive, vertices and bounds, in draw order. Lets the main loop see that the next
+// frame would show exactly the picture already on screen, or where it would differ.
+// Elements standing for 3D or self-drawing objects never match, as those change without
+// their element changing.
 class cSpriteSnapshot
 {
 public:
-    void take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches);
-    Bool matches(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches) const;
+    enum eDifference
+    {
+        SAME,
+        // Only within the changed area.
+        AREA,
+        // Anywhere, or nowhere that can be bounded.
+        WHOLE
+    };
+
+    // contentScale: the factor from the elements' coordinates to the drawn ones.
+    void take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale);
+    // How the sprites would draw differently from the snapshot; for AREA, changed holds the
+    // bounds (in drawn coordinates, before the screen transform) of every element that
+    // changed, where it was and where it is.
+    eDifference compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale,
+                        Ogre::FloatRect& changed) const;
 
 private:
     struct sEntry
@@ -22,13 +38,20 @@ private:
         UInt renderFlags;
         UInt vertexCount;
         Ogre::RenderOperation::OperationType operationType;
+        // Where its drawn vertices start in m_vertices, and how many.
+        size_t firstVertex;
+        size_t drawnVertices;
+        // False for an element that cannot be bounded.
+        Bool bounded;
+        Ogre::FloatRect bounds;
     };
-    static sEntry entryOf(const sSpriteElement& sprite);
+    static sEntry entryOf(const sSpriteElement& sprite, size_t firstVertex, Float contentScale);
     static Bool isLive(const sSpriteElement& sprite);
     static size_t drawnVertices(const sSpriteElement& sprite);
+    // False when the element cannot be bounded.
+    static Bool boundsOf(const sSpriteElement& sprite, Float contentScale, Ogre::FloatRect& bounds);
 
     Bool m_taken = false;
-    Bool m_live = false;
     Bool m_debugBatches = false;
     std::vector<sEntry> m_entries;
     // The vertices of every element, one after another.

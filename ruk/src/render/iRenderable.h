@@ -1,5 +1,6 @@
 #pragma once
 #include "core/rukTypes.h"
+#include <OgreAxisAlignedBox.h>
 #include <OgreMatrix4.h>
 #include <OgreRenderOperation.h>
 
@@ -13,5 +14,8 @@ public:
     virtual void getRenderOperation(UInt index, Ogre::RenderOperation& operation) = 0;
     virtual UInt getRenderOperationCount() = 0;
     virtual Ogre::Matrix4 getWorldTransform() = 0;
+    // A box, before the world transform, that holds everything the object draws in any
+    // pose; false when there is none.
+    virtual Bool getLocalBounds(Ogre::AxisAlignedBox& box) = 0;
 };
 }

@@ -8,6 +8,7 @@
 #include "utils/toString.h"
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreSceneManager.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreSkeletonManager.h>
@@ -284,6 +285,29 @@ void cControl3d::makeSprite(sSpriteElement& sprite, UInt, Float)
     sprite.renderFlags = getRenderType();
     sprite.texture = getTexture() ? getTexture()->getHandle() : 0;
     updateTransform();
+}
+
+Bool cControl3d::getLocalBounds(Ogre::AxisAlignedBox& box)
+{
+    if (!m_entity || !m_entity->getMesh())
+        return false;
+    const Ogre::AxisAlignedBox& still = m_entity->getMesh()->getBounds();
+    const Ogre::Affine3* bones = m_entity->hasSkeleton() ? m_entity->_getBoneMatrices() : nullptr;
+    if (!bones)
+    {
+        box = still;
+        return true;
+    }
+    // A skinned vertex is a weighted mean of its place moved by each of its bones, so it
+    // stays within the union of the still box moved by every bone.
+    box.setNull();
+    for (unsigned short bone = 0; bone < m_entity->_getNumBoneMatrices(); ++bone)
+    {
+        Ogre::AxisAlignedBox moved = still;
+        moved.transform(bones[bone]);
+        box.merge(moved);
+    }
+    return true;
 }
 
 void cControl3d::updateTransform()

@@ -38,6 +38,7 @@ public:
     void getRenderOperation(UInt index, Ogre::RenderOperation& operation) override;
     UInt getRenderOperationCount() override;
     Ogre::Matrix4 getWorldTransform() override { return m_worldTransform; }
+    Bool getLocalBounds(Ogre::AxisAlignedBox& box) override;
 
     const Vector3& getScale() const { return m_scale; }
     void setScale(const Vector3& scale);

@@ -6,6 +6,7 @@
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cTestApplication.h"
+#include <OgreHardwarePixelBuffer.h>
 #include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <OgreTextureManager.h>
@@ -161,19 +162,25 @@ TEST_F(SpriteManagerWindow, AWindowedGameMapsInputOneToOne)
     EXPECT_EQ(m_sprites.toVirtual(Vector2(100, 200)), Vector2(100, 200));
 }
 
-TEST_F(SpriteManagerWindow, AStillPictureIsNotDrawnAgainUntilItChangesOrAQuarterSecondPasses)
+// Draws only changed pictures from now on, and waits until the window's own events
+// (mapping, exposure) have been answered and nothing is drawn any more.
+void settle(cTestApplication& app, const cSpriteManager& sprites)
 {
-    m_queue.sprites.push_back(quad(10, 10, 110, 110, 0, 0, Color(1, 0, 0, 1)));
     cApplication::getSingletonPtr()->setDrawChangesOnly(true);
-    // Settles until the window's own events (mapping, exposure) have been answered.
-    ULong before = m_sprites.getDrawCount();
+    ULong before = sprites.getDrawCount();
     int undrawn = 0;
-    ASSERT_TRUE(m_app.runUntil([&] {
-        const ULong now = m_sprites.getDrawCount();
+    ASSERT_TRUE(app.runUntil([&] {
+        const ULong now = sprites.getDrawCount();
         undrawn = now == before ? undrawn + 1 : 0;
         before = now;
         return undrawn == 5;
     }));
+}
+
+TEST_F(SpriteManagerWindow, AStillPictureIsNotDrawnAgainUntilItChangesOrASecondPasses)
+{
+    m_queue.sprites.push_back(quad(10, 10, 110, 110, 0, 0, Color(1, 0, 0, 1)));
+    settle(m_app, m_sprites);
     const ULong still = m_sprites.getDrawCount();
     m_app.frames(8);
     EXPECT_EQ(m_sprites.getDrawCount(), still) << "an unchanged picture is not drawn again";
@@ -187,9 +194,38 @@ TEST_F(SpriteManagerWindow, AStillPictureIsNotDrawnAgainUntilItChangesOrAQuarter
     EXPECT_PIXEL(shot, 260, 60, 255, 0, 0);
     EXPECT_FALSE(near(shot.at(60, 60), 255, 0, 0)) << "the old place is drawn over";
 
-    // However still, the picture is drawn again within fifteen frames.
-    m_app.frames(15);
+    // However still, the picture is drawn again within sixty frames.
+    m_app.frames(60);
     EXPECT_EQ(m_sprites.getDrawCount(), still + 2);
+}
+
+TEST_F(SpriteManagerWindow, AChangeInPartOfTheWindowRedrawsThatPartAndTheWholeFollowsWithinASecond)
+{
+    // Under Xvfb the software rasterizer keeps the picture between frames.
+    const Ogre::TexturePtr paint = makeTexture("paint", {0xff0000ff});
+    m_queue.sprites.push_back(quad(10, 10, 110, 110, paint->getHandle()));
+    m_queue.sprites.push_back(quad(300, 10, 400, 110, 0, 0, Color(0, 1, 0, 1)));
+    settle(m_app, m_sprites);
+
+    // The paint turns blue under a sprite that stays as it is, and the other one moves.
+    Ogre::Image blue(Ogre::PF_R8G8B8A8, 1, 1);
+    blue.setColourAt(Color(0, 0, 1, 1), 0, 0, 0);
+    paint->getBuffer()->blitFromMemory(blue.getPixelBox());
+    m_queue.sprites[1].move(Vector2(200, 0));
+    m_app.frames(2);
+    const cScreenshot part(m_app.engine()->mWindow);
+    ASSERT_TRUE(part.ok());
+    EXPECT_PIXEL(part, 550, 60, 0, 255, 0);
+    EXPECT_PIXEL(part, 350, 60, 0, 0, 0);
+    // Only the moved sprite's old and new places were drawn.
+    EXPECT_PIXEL(part, 60, 60, 255, 0, 0);
+
+    m_app.frames(60);
+    const cScreenshot whole(m_app.engine()->mWindow);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_PIXEL(whole, 60, 60, 0, 0, 255);
+    EXPECT_PIXEL(whole, 550, 60, 0, 255, 0);
+    EXPECT_PIXEL(whole, 350, 60, 0, 0, 0);
 }
 
 TEST_F(SpriteManagerWindow, EveryFrameIsDrawnUnlessAskedOtherwise)

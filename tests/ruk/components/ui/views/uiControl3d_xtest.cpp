@@ -1,3 +1,4 @@
+#include "core/cApplication.h"
 #include "core/cEngine.h"
 #include "resources/iResourceManager.h"
 #include "support/cLogCapture.h"
@@ -149,6 +150,47 @@ TEST_F(Control3dScreen, AnimationsPlayFadeAndEnd)
     EXPECT_FALSE(m_control->isAnimationPlaying());
     step(0.6f);
     EXPECT_EQ(1u, g_ends.size());
+}
+
+// The pixels of the picture around the stalk, as the X server shows them.
+std::vector<cScreenshot::sPixel> aroundTheStalk()
+{
+    const cScreenshot s(cEngine::getSingletonPtr()->mWindow);
+    EXPECT_TRUE(s.ok());
+    std::vector<cScreenshot::sPixel> pixels;
+    for (int y = 150; y < 560; y += 2)
+        for (int x = 50; x < 550; x += 2)
+            pixels.push_back(s.at(x, y));
+    return pixels;
+}
+
+TEST_F(Control3dScreen, ASwayingStalkDrawnOnlyWhereItChangesLeavesNoTrail)
+{
+    // Bounds of every pose hold the bent stalk: wider than the upright one.
+    Ogre::AxisAlignedBox upright, bent;
+    ASSERT_TRUE(m_control->getLocalBounds(upright));
+    m_control->playAnimation("sway", true, false);
+    step(0.5f);
+    ASSERT_TRUE(m_control->getLocalBounds(bent));
+    EXPECT_GT(bent.getSize().x, upright.getSize().x + 0.5f);
+    EXPECT_GE(bent.getSize().y, upright.getSize().y - 0.01f);
+
+    // Swaying with only its changes drawn, then stopped, then drawn whole: the same picture.
+    m_control->enable();
+    cApplication::getSingletonPtr()->setDrawChangesOnly(true);
+    m_engine.frames(50);
+    m_control->setAnimationSpeed(0);
+    m_engine.frames(3);
+    const std::vector<cScreenshot::sPixel> inParts = aroundTheStalk();
+    cApplication::getSingletonPtr()->setDrawChangesOnly(false);
+    m_engine.frames(3);
+    const std::vector<cScreenshot::sPixel> whole = aroundTheStalk();
+    ASSERT_EQ(inParts.size(), whole.size());
+    int differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i)
+        differing += !near(inParts[i], whole[i].r, whole[i].g, whole[i].b, 8);
+    EXPECT_EQ(0, differing);
+    EXPECT_GT(litPixels(), 500) << "the stalk is drawn";
 }
 
 TEST_F(Control3dScreen, AControlWithoutMeshDrawsNothing)
