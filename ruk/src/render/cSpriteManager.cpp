@@ -54,12 +54,6 @@ cSpriteManager::cSpriteManager()
       m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
       m_debugBatches(false), m_drawCount(0), m_partialAllowed(false)
 {
-    // Large enough for any window; the scissor keeps it to the drawn area.
-    const Float far = 1e5f;
-    const Vector2 corners[4] = {{-far, -far}, {far, -far}, {far, far}, {-far, far}};
-    for (int i = 0; i < 4; ++i)
-        m_backdrop.vertices[i].position = corners[i];
-    m_backdrop.renderFlags = SPRITE_OPAQUE;
 }
 
 cSpriteManager::~cSpriteManager() { destroyVertexData(); }
@@ -155,18 +149,18 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
     const Bool partial = m_partialAllowed && findChanges(area) == cSpriteSnapshot::AREA;
     // Taken before drawing: the draw empties the list for the next UI pass.
     m_lastDrawn.take(m_sprites, m_debugBatches, getContentScale());
-    if (m_partialAllowed)
-    {
-        for (sSpriteVertex& vertex : m_backdrop.vertices)
-            vertex.colour = m_viewport->getBackgroundColour();
-        m_sprites.insert(m_sprites.begin(), &m_backdrop);
-    }
     buildBatches();
     ++m_drawCount;
     setRenderState();
     if (partial)
+    {
         m_renderSystem->setScissorTest(true, Ogre::Rect(area.left, area.top, area.right, area.bottom));
-    renderBatches();
+        clearScissoredPart();
+    }
+    else if (m_partialAllowed)
+        m_renderSystem->clearFrameBuffer(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL,
+                                         m_viewport->getBackgroundColour());
+    renderBatches(!m_partialAllowed);
     if (partial)
         m_renderSystem->setScissorTest(false);
     allowPartialDraw(false);
@@ -200,15 +194,14 @@ void cSpriteManager::allowPartialDraw(Bool allowed)
     if (allowed == m_partialAllowed)
         return;
     m_partialAllowed = allowed;
-    // The picture stays for the sprite pass: the viewport clears only the depth, and the
-    // backdrop clears the part that is drawn.
+    // The picture stays for the sprite pass, which clears the part it draws.
     if (m_viewport)
-        m_viewport->setClearEveryFrame(true, allowed ? Ogre::FBT_DEPTH : Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
+        m_viewport->setClearEveryFrame(!allowed);
 }
 
-void cSpriteManager::createVertexData(UInt vertexCount)
+void cSpriteManager::makeOperation(Ogre::RenderOperation& operation, Ogre::HardwareVertexBufferSharedPtr& buffer,
+                                   UInt vertexCount, Ogre::RenderOperation::OperationType type)
 {
-    destroyVertexData();
     Ogre::VertexData* data = new Ogre::VertexData();
     data->vertexStart = 0;
     Ogre::VertexDeclaration* declaration = data->vertexDeclaration;
@@ -216,13 +209,20 @@ void cSpriteManager::createVertexData(UInt vertexCount)
     offset += declaration->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION).getSize();
     offset += declaration->addElement(0, offset, Ogre::VET_UBYTE4_NORM, Ogre::VES_DIFFUSE).getSize();
     declaration->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
-    m_vertexBuffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+    buffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
         sizeof(sSpriteGpuVertex), vertexCount, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE, false);
-    data->vertexBufferBinding->setBinding(0, m_vertexBuffer);
-    m_spriteOperation.vertexData = data;
-    m_spriteOperation.operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
-    m_spriteOperation.useIndexes = false;
-    m_spriteOperation.indexData = nullptr;
+    data->vertexBufferBinding->setBinding(0, buffer);
+    data->vertexCount = vertexCount;
+    operation.vertexData = data;
+    operation.operationType = type;
+    operation.useIndexes = false;
+    operation.indexData = nullptr;
+}
+
+void cSpriteManager::createVertexData(UInt vertexCount)
+{
+    destroyVertexData();
+    makeOperation(m_spriteOperation, m_vertexBuffer, vertexCount, Ogre::RenderOperation::OT_TRIANGLE_LIST);
 }
 
 void cSpriteManager::destroyVertexData()
@@ -230,6 +230,40 @@ void cSpriteManager::destroyVertexData()
     delete m_spriteOperation.vertexData;
     m_spriteOperation.vertexData = nullptr;
     m_vertexBuffer.reset();
+    delete m_clearOperation.vertexData;
+    m_clearOperation.vertexData = nullptr;
+    m_clearBuffer.reset();
+}
+
+void cSpriteManager::clearScissoredPart()
+{
+    // Depth just short of the far plane, which the viewport's clear gives: anything drawn
+    // lies nearer, and the quad is not clipped.
+    const float farZ = 7999;
+    // Large enough for any window; the scissor keeps it to the part.
+    const float edge = 1e5f;
+    if (!m_clearBuffer)
+        makeOperation(m_clearOperation, m_clearBuffer, 4, Ogre::RenderOperation::OT_TRIANGLE_STRIP);
+    const Ogre::uint32 colour = m_viewport->getBackgroundColour().getAsBYTE();
+    const sSpriteGpuVertex corners[4] = {{-edge, -edge, farZ, colour, 0, 0},
+                                         {edge, -edge, farZ, colour, 0, 0},
+                                         {-edge, edge, farZ, colour, 0, 0},
+                                         {edge, edge, farZ, colour, 0, 0}};
+    m_clearBuffer->writeData(0, sizeof(corners), corners, true);
+
+    Ogre::ColourBlendState replace = blendState(Ogre::SBF_ONE, Ogre::SBF_ZERO);
+    replace.writeA = true;
+    m_renderSystem->setColourBlendState(replace);
+    m_renderSystem->_setDepthBufferParams(true, true, Ogre::CMPF_ALWAYS_PASS);
+    Ogre::StencilState zero;
+    zero.enabled = true;
+    zero.compareOp = Ogre::CMPF_ALWAYS_PASS;
+    zero.referenceValue = 0;
+    zero.depthStencilPassOp = Ogre::SOP_REPLACE;
+    m_renderSystem->setStencilState(zero);
+    m_renderSystem->_setTexture(0, false, Ogre::TexturePtr());
+    setWorldMatrix(m_screen.transform);
+    m_renderSystem->_render(m_clearOperation);
 }
 
 void cSpriteManager::buildBatches()
@@ -283,11 +317,12 @@ void cSpriteManager::setRenderState()
     rs->setCurrentPassIterationCount(1);
 }
 
-void cSpriteManager::renderBatches()
+void cSpriteManager::renderBatches(Bool clearStencil)
 {
     if (m_spriteOperation.vertexData)
         m_spriteOperation.vertexData->vertexStart = 0;
-    m_renderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
+    if (clearStencil)
+        m_renderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
     for (const sBatch& batch : m_batcher.batches())
         renderBatch(batch);
     m_sprites.clear();

@@ -72,7 +72,12 @@ private:
     void createVertexData(UInt vertexCount);
     void destroyVertexData();
     void setRenderState();
-    void renderBatches();
+    static void makeOperation(Ogre::RenderOperation& operation, Ogre::HardwareVertexBufferSharedPtr& buffer,
+                              UInt vertexCount, Ogre::RenderOperation::OperationType type);
+    // Clears the part of the window within the scissor: colour, depth and stencil.
+    void clearScissoredPart();
+    // clearStencil: the stencil was not cleared with the rest of the picture.
+    void renderBatches(Bool clearStencil);
     void renderBatch(const sBatch& batch);
     void setWorldMatrix(const Ogre::Matrix4& world);
     void setStencil(UInt flags);
@@ -97,8 +102,9 @@ private:
     cSpriteSnapshot m_lastDrawn;
     ULong m_drawCount;
     Bool m_partialAllowed;
-    // Fills the drawn part with the window's background before the sprites are drawn over it.
-    sSpriteElement m_backdrop;
+    // A quad that clears the scissored part as the viewport clears the window.
+    Ogre::HardwareVertexBufferSharedPtr m_clearBuffer;
+    Ogre::RenderOperation m_clearOperation;
     Ogre::RenderOperation m_spriteOperation;
     Ogre::RenderOperation m_renderableOperation;
     // Linear and anisotropic filtering, each clamped and mirrored.

@@ -205,19 +205,26 @@ TEST_F(SpriteManagerWindow, AChangeInPartOfTheWindowRedrawsThatPartAndTheWholeFo
     const Ogre::TexturePtr paint = makeTexture("paint", {0xff0000ff});
     m_queue.sprites.push_back(quad(10, 10, 110, 110, paint->getHandle()));
     m_queue.sprites.push_back(quad(300, 10, 400, 110, 0, 0, Color(0, 1, 0, 1)));
+    // A stencil writer over the left half of a reader.
+    m_queue.sprites.push_back(quad(600, 200, 650, 300, 0, SPRITE_STENCIL_WRITE, Color(0, 0, 1, 1)));
+    m_queue.sprites.push_back(quad(600, 200, 700, 300, 0, SPRITE_STENCIL_READ, Color(1, 0, 0, 1)));
     settle(m_app, m_sprites);
 
-    // The paint turns blue under a sprite that stays as it is, and the other one moves.
+    // The paint turns blue under a sprite that stays as it is, the green one moves and
+    // the writer moves to the reader's right half.
     Ogre::Image blue(Ogre::PF_R8G8B8A8, 1, 1);
     blue.setColourAt(Color(0, 0, 1, 1), 0, 0, 0);
     paint->getBuffer()->blitFromMemory(blue.getPixelBox());
     m_queue.sprites[1].move(Vector2(200, 0));
+    m_queue.sprites[2].move(Vector2(50, 0));
     m_app.frames(2);
     const cScreenshot part(m_app.engine()->mWindow);
     ASSERT_TRUE(part.ok());
     EXPECT_PIXEL(part, 550, 60, 0, 255, 0);
     EXPECT_PIXEL(part, 350, 60, 0, 0, 0);
-    // Only the moved sprite's old and new places were drawn.
+    EXPECT_PIXEL(part, 625, 250, 0, 0, 0);
+    EXPECT_PIXEL(part, 675, 250, 255, 0, 0);
+    // Only the places of the moved sprites were drawn.
     EXPECT_PIXEL(part, 60, 60, 255, 0, 0);
 
     m_app.frames(60);
