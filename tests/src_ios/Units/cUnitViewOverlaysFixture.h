@@ -39,6 +39,7 @@ protected:
               " RentIcon='hud/rent.png' BadEcoIcon='hud/bad_eco.png'>"
               "<StatusIcon Visible='true' Enable='true' Size='32 32'/>"
               "<FlyRent Visible='true' Enable='true' Size='32 32'/>"
+              "<FlyRentText Visible='true' Enable='true' Localized='false'/>"
               "<EcoSideEffectIcon Visible='true' Enable='true' Localized='false'/>"
               "<PplSideEffectIcon Visible='true' Enable='true' Localized='false'/>"
               "<ConsumptionProgress Visible='true' Enable='true' Size='40 6' ProgressMaxValue='3'/>"

@@ -1,4 +1,6 @@
 #include "../cScriptedDraws.h"
+#include "Controllers/RentActionItem.h"
+#include "cSpriteAnimEffect.h"
 #include "cUnitViewOverlaysFixture.h"
 #include "ui/views/cPicture.h"
 
@@ -20,6 +22,52 @@ class UnitViewRentPower : public cUnitViewOverlaysFixture
 protected:
     Vector2 coinAt(const cUnitPtr& unit) const { return unit->m_flyRent->getPosition(); }
 };
+
+TEST_F(UnitViewRentPower, TheRentIconCollectsTheRentWhenReleasedOver)
+{
+    cUnitPtr unit = idle("Home", Vector2(3, 3));
+    ActionItemPtr cycle(new RentActionItem(unit));
+    unit->setRentStatusIcon(cycle);
+    EXPECT_EQ(unit->getStatus(), STATUS_RENT);
+    EXPECT_EQ(unit->getRentAction(), cycle);
+    ASSERT_TRUE(unit->m_statusIcon);
+    ASSERT_EQ(unit->m_statusIcon->getOnRelease(), &cUnitView::onRentStatusHovered_s);
+    EXPECT_FALSE(unit->m_flyRentActive);
+
+    unit->m_statusIcon->getOnRelease()(unit->m_statusIcon);
+    EXPECT_EQ(unit->getStatus(), STATUS_NONE);
+    EXPECT_FALSE(unit->m_statusIcon->isVisible());
+    EXPECT_EQ(unit->m_statusIcon->getOnRelease(), nullptr);
+    EXPECT_TRUE(unit->m_flyRentActive) << "the coin is on its way";
+}
+
+TEST_F(UnitViewRentPower, RentReadyUnderThePointerIsCollectedAtOnce)
+{
+    cUnitPtr unit = idle("Home", Vector2(3, 3));
+    unit->setSelected(true);
+    ActionItemPtr cycle(new RentActionItem(unit));
+    unit->setRentStatusIcon(cycle);
+    EXPECT_EQ(unit->getStatus(), STATUS_NONE);
+    EXPECT_TRUE(unit->m_flyRentActive);
+    EXPECT_EQ(unit->m_flyRent->getPosition(), unit->getPosition() + unit->m_statusOffset);
+}
+
+TEST_F(UnitViewRentPower, FireworksStartOverTheUnitAboveItsState)
+{
+    config().units_pyro_deep_offset = 0.5f;
+    cUnitPtr unit = idle("Home", Vector2(3, 3));
+    unit->setDeep(2);
+    unit->startSpriteEffect();
+    cSpriteAnimEffect* fireworks = nullptr;
+    for (cView* child : m_hud->getChildren())
+        if (auto* effect = dynamic_cast<cSpriteAnimEffect*>(child))
+            fireworks = effect;
+    ASSERT_TRUE(fireworks);
+    EXPECT_TRUE(fireworks->isVisible());
+    EXPECT_TRUE(fireworks->isStarted());
+    EXPECT_FLOAT_EQ(fireworks->getDeep(), 2.5f);
+    EXPECT_EQ(fireworks->getPosition(), unit->getPosition());
+}
 
 TEST_F(UnitViewRentPower, TheCoinFliesAParabolaAndLandsWithinOneFrameOfItsTime)
 {
