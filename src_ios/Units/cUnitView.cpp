@@ -6,11 +6,11 @@
 #include "Units/unitOverlays.h"
 #include "cGameConfig.h"
 #include "cSpriteAnimEffect.h"
-#include "ui/views/cPicture.h"
 #include "cUIButton.h"
 #include "cZoomObj.h"
 #include "core/callStack.h"
 #include "setAlphaRecursive.h"
+#include "ui/views/cPicture.h"
 #include "utils/iTime.h"
 #include <OgreException.h>
 #include <cmath>
