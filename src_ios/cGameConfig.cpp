@@ -85,6 +85,14 @@ void checkIndex(Int index, size_t size, const char* what, Int first)
 }
 }
 
+const cGameConfig& cGameConfig::loaded()
+{
+    const cGameConfig* config = getSingletonPtr();
+    if (!config)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The game configuration is not loaded", "cGameConfig");
+    return *config;
+}
+
 cGameConfig::cGameConfig()
 {
     RUK_TRY

@@ -57,6 +57,9 @@ public:
     cGameConfig();
     ~cGameConfig() override;
 
+    // The configuration in use; refused while none is loaded.
+    static const cGameConfig& loaded();
+
     virtual const ruk::Bool& isJournalOn();
     virtual void setJournalOn(const ruk::Bool& on);
 

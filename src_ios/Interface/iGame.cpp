@@ -1,4 +1,5 @@
 #include "Interface/iGame.h"
+#include "cGameConfig.h"
 
 namespace
 {
@@ -17,6 +18,14 @@ public:
 cNoGame g_none;
 iGame* g_installed = nullptr;
 }
+
+ruk::Vector2 iGame::getFlyRentDstPos()
+{
+    const cGameConfig* config = cGameConfig::getSingletonPtr();
+    return config ? config->fly_rent_dst_pos : ruk::Vector2::ZERO;
+}
+
+ruk::Bool iGame::isRunning() { return g_installed != nullptr; }
 
 iGame* iGame::instance() { return g_installed ? g_installed : &g_none; }
 

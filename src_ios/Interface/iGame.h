@@ -48,9 +48,16 @@ public:
     virtual void cheatHideCellPos() = 0;
     // Null when the level has none.
     virtual iToolPanel* getToolPanel() = 0;
+    // The screen point of the HUD's money counter, where rent coins land; a level without
+    // a counter takes the configured "fly_rent_dst_pos".
+    virtual ruk::Vector2 getFlyRentDstPos();
+    // A rent coin has arrived at the counter; a level without a counter shows nothing.
+    virtual void startRentAddedEffect() {}
 
     // The installed level object, or the stand-in; never null.
     static iGame* instance();
+    // A level object is installed.
+    static ruk::Bool isRunning();
     // Null puts the stand-in back; the caller keeps ownership.
     static void install(iGame* game);
 };

@@ -1,11 +1,17 @@
 #include "Units/cUnitView.h"
+#include "Interface/iGame.h"
+#include "UI/cGameUI.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
+#include "Units/unitOverlays.h"
 #include "cGameConfig.h"
+#include "cSpriteAnimEffect.h"
 #include "cUIButton.h"
 #include "cZoomObj.h"
 #include "core/callStack.h"
 #include "setAlphaRecursive.h"
+#include "ui/views/cPicture.h"
+#include "utils/iTime.h"
 #include <OgreException.h>
 #include <cmath>
 
@@ -20,15 +26,87 @@ cUnitView::cUnitView(cView*)
       m_pplSideOffset(Vector2::ZERO), m_tipOffset(Vector2::ZERO), m_salutOffset(Vector2::ZERO),
       m_buildBtnOffset(Vector2::ZERO), m_cancelBtnOffset(Vector2::ZERO), m_dragOffset(Vector2::ZERO),
       m_status(STATUS_NONE), m_selected(false), m_position(Vector2::ZERO), m_deep(0), m_size(Vector2::ZERO),
-      m_startBuildBtn(nullptr), m_cancelBuildBtn(nullptr), m_game_base(nullptr)
+      m_startBuildBtn(nullptr), m_cancelBuildBtn(nullptr), m_game_base(nullptr), m_statusIcon(nullptr),
+      m_statusIconSize(Vector2::ZERO), m_statusIconSpeed(Vector2::ZERO), m_statusIconGrowing(false),
+      m_bubbleTime(0), m_powerProgress(nullptr), m_ecoProgress(nullptr), m_featuresAlpha(0),
+      m_featuresAlphaSpeed(0), m_sideEffectTint(false), m_fadeDelay(0), m_fadeTimer(0), m_fadeSpeed(0),
+      m_ecoRentIcon(nullptr), m_ecoRentAlpha(0), m_ecoRentAlphaSpeed(0), m_ecoRentShown(false),
+      m_pplSideIcon(nullptr), m_pplSideAlpha(0), m_pplSideAlphaSpeed(0), m_pplSideShown(false), m_flyRent(nullptr),
+      m_flyRentActive(false), m_flyRentVelX(0), m_flyRentVelY(0), m_flyRentTime(0), m_flyRentAccY(0),
+      m_flyRentElapsed(0), m_flyRentStart(Vector2::ZERO), m_powerOffTime(0), m_powerOffChance(0), m_powerOffBlink(0)
 {
     hide();
     enable();
+    if (const cGameConfig* config = cGameConfig::getSingletonPtr())
+    {
+        m_bubbleTime = config->show_bubble_time;
+        m_featuresAlphaSpeed = fadeInSpeed(config->feature_show_time);
+        m_ecoRentAlphaSpeed = m_pplSideAlphaSpeed = fadeInSpeed(config->eco_rent_show_time);
+        // Without a fade time the fade never runs.
+        if (config->fade_time > 0)
+            m_fadeSpeed = (1 - config->fade_alpha) / config->fade_time;
+    }
 }
 
 cUnitView::~cUnitView() {}
 
-void cUnitView::destroy() {}
+void cUnitView::destroy()
+{
+    RUK_TRY
+    deletePowerProgress();
+    deleteEcoProgress();
+    // A coin still on its way would stay frozen on the HUD.
+    m_flyRentActive = false;
+    discardOverlay(m_flyRent);
+    RUK_CATCH("void cUnitView::destroy()")
+}
+
+void cUnitView::process()
+{
+    RUK_TRY
+    cView::process();
+    if (!iGame::isRunning())
+        return;
+    const Float dt = iTime::getSingletonPtr()->getLastFrameTime();
+    processFade(dt);
+    processFeaturesAlpha(dt);
+    processEcoRentIcon(dt);
+    processPplSideIcon(dt);
+    if (m_flyRentActive)
+        processFlyingRent(dt);
+    if (m_powerOffTime > 0)
+        processPowerOffEffect(dt);
+    if (m_statusIcon)
+        processStatusIcon(dt);
+    RUK_CATCH("void cUnitView::process()")
+}
+
+cUnitPtr cUnitView::requireUnit(const char* where) const
+{
+    cUnitPtr unit = getUnit();
+    if (!unit)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The view has no unit", where);
+    return unit;
+}
+
+void cUnitView::startSpriteEffect()
+{
+    RUK_TRY
+    cGameUI* factory = cGameUI::getSingletonPtr();
+    if (!factory || !factory->getLevelUI())
+        return;
+    cUnitPtr unit = requireUnit("cUnitView::startSpriteEffect");
+    const cGameConfig& config = cGameConfig::loaded();
+    // The effect is placed by the zoom from a model point.
+    const Vector2 place =
+        (config.m_use_zoom ? static_cast<cZoomObjT<cUnit>*>(unit.get())->getModelPos() : m_position) + m_salutOffset;
+    cZoomObjT<cSpriteAnimEffect>* effect = factory->createFireworksEffect(place);
+    if (m_current_state)
+        effect->setDeep(m_current_state->getDeep() + config.units_pyro_deep_offset);
+    effect->setStarted(true);
+    effect->show();
+    RUK_CATCH("void cUnitView::startSpriteEffect()")
+}
 
 void cUnitView::setPosition(const Vector2& pos)
 {
@@ -125,18 +203,9 @@ void cUnitView::resetBuildButtons()
     m_cancelBuildBtn = nullptr;
 }
 
-// The overlays that these operations show come with their own files; until then the
-// unit's decisions reach them and nothing is drawn.
-void cUnitView::updateDimmish() {}
-void cUnitView::fadeNeighbours() {}
-void cUnitView::stopFadeEffect() {}
-void cUnitView::showNeighboursSideEffects(cUnitPtr) {}
-void cUnitView::hideNeighboursSideEffect() {}
-void cUnitView::processFeaturesAlpha(Float) {}
-void cUnitView::updateNeighbours() {}
-void cUnitView::startPowerOffEffect() {}
-void cUnitView::stopPowerOffEffect() {}
-void cUnitView::startFlyRentEffect(const Vector2&) {}
+// The special progress comes with its widget; until then special units carry none and the
+// level's bag has no button to refresh.
+void cUnitView::onResourcesChanged(cGameResources*) {}
 void cUnitView::createSpecialProgress(Bool) {}
 void cUnitView::deleteSpecialProgress() {}
 void cUnitView::setSpecialProgressValue(Float) {}

@@ -2,16 +2,26 @@
 #include "Units/UnitPtr.h"
 #include "core/rukTypes.h"
 #include "ui/views/cView.h"
+#include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 #include <list>
 #include <map>
 #include <vector>
 
+namespace ruk
+{
+class cPicture;
+class cTextAnimButton;
+}
 class ActionItem;
 class cGameBase;
 class cGameResources;
+class cIconTextExt;
 class cUIButton;
+class cUnitProgress;
 class cViewState;
+template <class T>
+class cZoomObjT;
 
 typedef std::list<cUnitWPtr> tUnitsWPtrList;
 
@@ -33,8 +43,12 @@ enum eStatusIcons
 // The type's view file "Units/<type>.xml" gives the offsets, the named view states and the
 // matrix that picks a state by upgrade level (row) and unit state (column); the view shows
 // one state at a time and answers the pointer through the state's buttons.
-// The overlays (icons, bars, neighbour previews, flicker, special progress) come with their
-// own files; until then the operations that show them draw nothing.
+// Over the unit it draws its overlays: one status icon that bubbles up, the power and eco
+// feature bars while the pointer rests on it, the dim look of foreign and unpowered units,
+// the fade of a unit standing in front of a selected one, the rent and people previews on
+// the houses a selected unit affects, the rent coin flying to the money counter and the
+// flicker of a unit that loses its power. The prototypes come from the HUD effects factory
+// (cGameUI); without it the statuses are still kept but nothing is drawn.
 class cUnitView : public ruk::cView
 {
 public:
@@ -45,6 +59,9 @@ public:
     // The parent is not used: a unit view starts as a root view.
     explicit cUnitView(ruk::cView* parent = nullptr);
     ~cUnitView() override;
+
+    // The timed overlays, while a level object runs.
+    void process() override;
 
     // Takes the view's overlays down when the unit leaves the level.
     virtual void destroy();
@@ -112,27 +129,70 @@ public:
     void hovered();
     void unhovered();
 
+    // The dim look of the shown state (unless a preview tints it) and both feature bars.
     void updateDimmish();
-    void fadeNeighbours();
-    void stopFadeEffect();
-    void showNeighboursSideEffects(cUnitPtr unit);
-    void hideNeighboursSideEffect();
+    // Colours the shown state, as the level does with a unit being dragged.
+    virtual void setControlColor(const ruk::Color& v);
+
+    // The feature bars: created, updated or removed after the unit's features; shown and
+    // faded in only while the unit is selected or under the pointer.
+    void updatePowerProgress(cUnitPtr unit);
+    void updateEcoProgress(cUnitPtr unit);
+    void deletePowerProgress();
+    void deleteEcoProgress();
     void processFeaturesAlpha(ruk::Float dt);
-    void updateNeighbours();
+
+    // The status icon: the latest status shown wins; the same status again changes nothing.
     void showDamagedIcon(ruk::Bool show);
     void showNoPowerIcon(ruk::Bool show);
     void showNoMoneyIcon(ruk::Bool show);
     void showNoEcoIcon(ruk::Bool show);
+    // Shows the icon with that texture and lets it bubble up from size 0.
+    void showStatusIcon(const ruk::String& icon_path);
     // Hides the icon when it shows that status; STATUS_NONE hides any.
     void hideStatusIcon(ruk::Int status);
-    // The level's bag changed.
-    void onResourcesChanged(cGameResources* res);
+    // The rent of the cycle is ready: the icon collects it when clicked, at once when the
+    // unit is selected or under the pointer.
+    void setRentStatusIcon(const boost::shared_ptr<ActionItem>& action);
+    static void onRentStatusHovered_s(ruk::cView* v);
+
+    // A unit in front of a selected one turns translucent after a short wait, and stays
+    // so until the fade is stopped.
+    void startFadeEffect();
+    void stopFadeEffect();
+
     // Whether the other unit's footprint touches this unit's side-effect area (the edges
     // count); not symmetric.
     ruk::Bool inSideEffectArea(const cUnitPtr& unit) const;
+    // The units of the draw-order edges that stand close enough in front to cover this one.
+    void updateNeighbours();
+    void fadeNeighbours();
+    // The rent or people change that the unit brings to each house in its range, shown on
+    // the houses with a tint; and taken away again.
+    void showNeighboursSideEffects(cUnitPtr unit);
+    void hideNeighboursSideEffect();
+    // On a house: the change of its rent by percent, in money, and its tint.
+    void showEcoEffectRent(const ruk::Float& percent);
+    void hideEcoEffectRent();
+    // On a house: the people percent brings; -1 shows the bonus the level last stored.
+    void showPplSideEffect(const ruk::Float& percent, ruk::Bool with_delete);
+    void hidePplSideEffect();
+    void processEcoRentIcon(const ruk::Float& dt);
+    void processPplSideIcon(const ruk::Float& dt);
+
+    // The coin that flies from src to the money counter on a parabola.
+    void startFlyRentEffect(const ruk::Vector2& src);
+    void processFlyingRent(const ruk::Float& dt);
+    // A unit losing its power flickers between lit and dim, more often dim as time
+    // passes, and ends dimmed.
     void startPowerOffEffect();
+    void processPowerOffEffect(const ruk::Float& dt);
     void stopPowerOffEffect();
-    void startFlyRentEffect(const ruk::Vector2& from);
+    // Fireworks over the unit.
+    void startSpriteEffect();
+
+    // The level's bag changed.
+    void onResourcesChanged(cGameResources* res);
     void createSpecialProgress(ruk::Bool is_for_build);
     void deleteSpecialProgress();
     void setSpecialProgressValue(ruk::Float value);
@@ -188,4 +248,48 @@ public:
     cUIButton* m_cancelBuildBtn;
     // The level the unit belongs to.
     cGameBase* m_game_base;
+
+    ruk::cTextAnimButton* m_statusIcon;
+    ruk::Vector2 m_statusIconSize;
+    ruk::Vector2 m_statusIconSpeed;
+    ruk::Bool m_statusIconGrowing;
+    ruk::Float m_bubbleTime;
+    cZoomObjT<cUnitProgress>* m_powerProgress;
+    cZoomObjT<cUnitProgress>* m_ecoProgress;
+    ruk::Float m_featuresAlpha;
+    ruk::Float m_featuresAlphaSpeed;
+    // A preview tints the shown state: dimming and bar colours wait until it goes.
+    ruk::Bool m_sideEffectTint;
+    ruk::Float m_fadeDelay;
+    ruk::Float m_fadeTimer;
+    ruk::Float m_fadeSpeed;
+    cIconTextExt* m_ecoRentIcon;
+    ruk::Float m_ecoRentAlpha;
+    ruk::Float m_ecoRentAlphaSpeed;
+    ruk::Bool m_ecoRentShown;
+    cIconTextExt* m_pplSideIcon;
+    ruk::Float m_pplSideAlpha;
+    ruk::Float m_pplSideAlphaSpeed;
+    ruk::Bool m_pplSideShown;
+    ruk::cPicture* m_flyRent;
+    ruk::Bool m_flyRentActive;
+    ruk::Float m_flyRentVelX;
+    ruk::Float m_flyRentVelY;
+    ruk::Float m_flyRentTime;
+    ruk::Float m_flyRentAccY;
+    ruk::Float m_flyRentElapsed;
+    ruk::Vector2 m_flyRentStart;
+    ruk::Float m_powerOffTime;
+    ruk::Float m_powerOffChance;
+    ruk::Float m_powerOffBlink;
+
+protected:
+    // The unit; a view whose unit is gone is refused, naming where.
+    cUnitPtr requireUnit(const char* where) const;
+
+private:
+    // The growth and placement of the status icon, each frame.
+    void processStatusIcon(ruk::Float dt);
+    // The fade of a unit in front of a selected one, each frame.
+    void processFade(ruk::Float dt);
 };

@@ -20,14 +20,6 @@ const Int TIPS_ENDED_BY_CLICK[] = {TIP_TOOL_PANEL, 14, 20, 22, 34};
 // How long a unit's click sound keeps quiet after it played.
 const Float CLICK_SOUND_SILENCE = 4.0f;
 
-cUnitPtr requireUnit(const cUnitView& view, const char* where)
-{
-    cUnitPtr unit = view.getUnit();
-    if (!unit)
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The view has no unit", where);
-    return unit;
-}
-
 Bool tipIs(Int tip) { return iTutorialManager::instance()->currentTipId() == tip; }
 
 Bool useZoom()
@@ -49,7 +41,7 @@ void stopNeighboursFade(const tUnitsWPtrList& neighbours)
 void cUnitView::selectUnit()
 {
     RUK_TRY
-    cUnitPtr unit = requireUnit(*this, "cUnitView::selectUnit");
+    cUnitPtr unit = requireUnit("cUnitView::selectUnit");
     iTutorialManager* tutorial = iTutorialManager::instance();
     const Int tip = tutorial->currentTipId();
     if (tip == TIP_TOOL_PANEL || (useZoom() && tip != -1))
@@ -65,7 +57,7 @@ void cUnitView::selectUnit()
 void cUnitView::unselectUnit()
 {
     RUK_TRY
-    cUnitPtr unit = requireUnit(*this, "cUnitView::unselectUnit");
+    cUnitPtr unit = requireUnit("cUnitView::unselectUnit");
     if (tipIs(TIP_TOOL_PANEL))
         return;
     if (unit->isTypeOf(UNIT_TYPE_ROAD_CELL))
@@ -81,7 +73,7 @@ void cUnitView::unselectUnit()
 void cUnitView::clicked()
 {
     RUK_TRY
-    cUnitPtr unit = requireUnit(*this, "cUnitView::clicked");
+    cUnitPtr unit = requireUnit("cUnitView::clicked");
     if (!isUnitClickable(m_wpUnit))
         return;
     iGame* game = iGame::instance();
@@ -129,7 +121,7 @@ void cUnitView::hovered()
     RUK_TRY
     if (iGame::instance()->isDragging() || tipIs(TIP_TOOL_PANEL))
         return;
-    cUnitPtr unit = requireUnit(*this, "cUnitView::hovered");
+    cUnitPtr unit = requireUnit("cUnitView::hovered");
     if (unit->isCategoryOf(CATEGORY_DECORDEEP) || unit->isCategoryOf(CATEGORY_DECORFLAT) ||
         unit->isCategoryOf(CATEGORY_DECKING) || unit->isLocked())
         return;
@@ -147,7 +139,7 @@ void cUnitView::unhovered()
     RUK_TRY
     if (iGame::instance()->isDragging() || tipIs(TIP_TOOL_PANEL))
         return;
-    requireUnit(*this, "cUnitView::unhovered");
+    requireUnit("cUnitView::unhovered");
     iTooltips::get().unitUnhovered();
     m_selected = false;
     hideNeighboursSideEffect();

@@ -1,13 +1,19 @@
-// The status a unit view shows, and the reach of a unit's side effects.
+// The status icon over a unit: why it does not earn, or that its rent is ready.
+#include "Controllers/ActionItem.h"
+#include "UI/cGameUI.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
+#include "cZoomObj.h"
+#include "core/callStack.h"
+#include "ui/views/cTextAnimButton.h"
+#include <cmath>
 
 using namespace ruk;
 
 namespace
 {
 // The latest status shown wins; hiding one takes the icon away only while it shows it.
-void changeStatus(cUnitView& view, eStatusIcons status, Bool show)
+void changeStatus(cUnitView& view, eStatusIcons status, const String cGameUI::*texture, Bool show)
 {
     if (!show)
     {
@@ -17,34 +23,133 @@ void changeStatus(cUnitView& view, eStatusIcons status, Bool show)
     if (view.getStatus() == status)
         return;
     view.hideStatusIcon(STATUS_NONE);
+    // Without the factory there is no level on the screen: the status is kept, not drawn.
+    if (const cGameUI* factory = cGameUI::getSingletonPtr())
+        view.showStatusIcon(factory->*texture);
     view.setStatus(status);
 }
-
-Int whole(Float v) { return static_cast<Int>(v); }
 }
 
-void cUnitView::showDamagedIcon(Bool show) { changeStatus(*this, STATUS_DAMAGED, show); }
+void cUnitView::showDamagedIcon(Bool show)
+{
+    RUK_TRY
+    changeStatus(*this, STATUS_DAMAGED, &cGameUI::m_damaged_icon, show);
+    RUK_CATCH("void cUnitView::showDamagedIcon( Bool show )")
+}
 
-void cUnitView::showNoPowerIcon(Bool show) { changeStatus(*this, STATUS_NO_POWER, show); }
+void cUnitView::showNoPowerIcon(Bool show)
+{
+    RUK_TRY
+    changeStatus(*this, STATUS_NO_POWER, &cGameUI::m_no_power_icon, show);
+    RUK_CATCH("void cUnitView::showNoPowerIcon( Bool show )")
+}
 
-void cUnitView::showNoMoneyIcon(Bool show) { changeStatus(*this, STATUS_NO_MONEY, show); }
+void cUnitView::showNoMoneyIcon(Bool show)
+{
+    RUK_TRY
+    changeStatus(*this, STATUS_NO_MONEY, &cGameUI::m_no_money_icon, show);
+    RUK_CATCH("void cUnitView::showNoMoneyIcon( Bool show )")
+}
 
-void cUnitView::showNoEcoIcon(Bool show) { changeStatus(*this, STATUS_NO_ECO, show); }
+void cUnitView::showNoEcoIcon(Bool show)
+{
+    RUK_TRY
+    changeStatus(*this, STATUS_NO_ECO, &cGameUI::m_bad_eco_icon, show);
+    RUK_CATCH("void cUnitView::showNoEcoIcon( Bool show )")
+}
+
+void cUnitView::showStatusIcon(const String& icon_path)
+{
+    RUK_TRY
+    const cGameUI* factory = cGameUI::getSingletonPtr();
+    if (!factory)
+        return;
+    if (!m_statusIcon)
+    {
+        m_statusIcon = new cTextAnimButton(*factory->m_status_icon);
+        m_statusIcon->setParent(this);
+        m_statusIconSize = m_statusIcon->getSize();
+    }
+    // A layout that names no picture for the status leaves the prototype's.
+    if (!icon_path.empty())
+        m_statusIcon->setTextureByName(icon_path);
+    m_statusIcon->setPosition(m_position + m_statusOffset);
+    m_statusIcon->show();
+    m_statusIcon->setDeepProcessing(false);
+    if (m_bubbleTime > 0)
+    {
+        m_statusIcon->setSize(Vector2::ZERO);
+        m_statusIconSpeed = m_statusIconSize / m_bubbleTime;
+        m_statusIconGrowing = true;
+    }
+    else
+    {
+        // Without a bubble time the icon shows at its full size at once.
+        m_statusIcon->setSize(m_statusIconSize * cZoomObj::s_scale);
+        m_statusIconGrowing = false;
+    }
+    RUK_CATCH("void cUnitView::showStatusIcon( const String& icon_path )")
+}
 
 void cUnitView::hideStatusIcon(Int status)
 {
-    if (status == STATUS_NONE || status == m_status)
-        m_status = STATUS_NONE;
+    RUK_TRY
+    if (!(status == STATUS_NONE || status == m_status))
+        return;
+    if (m_statusIcon)
+    {
+        m_statusIcon->hide();
+        m_statusIcon->setOnRelease(nullptr);
+    }
+    m_status = STATUS_NONE;
+    RUK_CATCH("void cUnitView::hideStatusIcon( Int status )")
 }
 
-// The icons' pictures come with the unit view's overlays; the special progress's button
-// has nothing to refresh until then.
-void cUnitView::onResourcesChanged(cGameResources*) {}
-
-Bool cUnitView::inSideEffectArea(const cUnitPtr& unit) const
+void cUnitView::processStatusIcon(Float dt)
 {
-    const Vector2& min = unit->getCellMin();
-    const Vector2& max = unit->getCellMax();
-    return !(whole(max.x) < whole(m_sideAreaMin.x) || whole(min.x) > whole(m_sideAreaMax.x) ||
-             whole(max.y) < whole(m_sideAreaMin.y) || whole(min.y) > whole(m_sideAreaMax.y));
+    const Vector2 target = m_statusIconSize * cZoomObj::s_scale;
+    if (m_statusIconGrowing)
+    {
+        const Vector2& size = m_statusIcon->getSize();
+        if ((target - size).dotProduct(target) > 0)
+            m_statusIcon->setSize(size + m_statusIconSpeed * dt);
+        else
+            m_statusIconGrowing = false;
+    }
+    const Vector2 place = m_position + m_statusOffset * cZoomObj::s_scale;
+    m_statusIcon->setPosition(Vector2(std::floor(place.x), std::floor(place.y)));
+}
+
+void cUnitView::setRentStatusIcon(const boost::shared_ptr<ActionItem>& action)
+{
+    RUK_TRY
+    hideStatusIcon(STATUS_NONE);
+    cGameUI* factory = cGameUI::getSingletonPtr();
+    if (factory)
+    {
+        showStatusIcon(factory->m_rent_icon);
+        m_statusIcon->setOnRelease(&cUnitView::onRentStatusHovered_s);
+    }
+    m_status = STATUS_RENT;
+    m_wpRentAction = action;
+    // The pointer already rests on the unit: the rent is collected at once.
+    if (m_selected)
+    {
+        if (m_statusIcon)
+            onRentStatusHovered_s(m_statusIcon);
+        else
+            requireUnit("cUnitView::setRentStatusIcon")->giveRent();
+    }
+    RUK_CATCH("void cUnitView::setRentStatusIcon( ActionItemPtr action )")
+}
+
+void cUnitView::onRentStatusHovered_s(cView* v)
+{
+    RUK_TRY
+    cUnitView* view = v ? dynamic_cast<cUnitView*>(v->getParent()) : nullptr;
+    if (!view)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "The rent icon belongs to no unit",
+                    "cUnitView::onRentStatusHovered_s");
+    view->requireUnit("cUnitView::onRentStatusHovered_s")->giveRent();
+    RUK_CATCH("void cUnitView::onRentStatusHovered_s( cView* v )")
 }

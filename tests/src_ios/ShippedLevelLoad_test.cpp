@@ -39,7 +39,7 @@ protected:
             return;
         std::stringstream text;
         text << file.rdbuf();
-        const std::string bare = std::regex_replace(text.str(), std::regex(" (Picture|PyroFile|Font|water_tile)=\"[^\"]*\""), "");
+        const std::string bare = std::regex_replace(text.str(), std::regex(" (Picture|PyroFile|Font|water_tile|[A-Za-z]+Icon)=\"[^\"]*\""), "");
         write(name, std::regex_replace(bare, std::regex("Localized=\"true\""), "Localized=\"false\""));
     }
 

@@ -44,6 +44,8 @@ public:
     void pickupTreasure(cUnitPtr unit) override { pickedUp.push_back(unit); }
     void cheatHideCellPos() override { ++cellPosHidden; }
     iToolPanel* getToolPanel() override { return &panel; }
+    ruk::Vector2 getFlyRentDstPos() override { return flyRentDst; }
+    void startRentAddedEffect() override { ++rentEffects; }
 
     bool active = true;
     bool dragging = false;
@@ -51,6 +53,8 @@ public:
     std::vector<cUnitPtr> pickedUp;
     int cellPosHidden = 0;
     cRecordingToolPanel panel;
+    ruk::Vector2 flyRentDst = ruk::Vector2::ZERO;
+    int rentEffects = 0;
 };
 
 // Units of the level fixture's types with view files written as the test needs them,
@@ -59,7 +63,11 @@ class cUnitViewFixture : public cLevelFixture
 {
 protected:
     // What the configuration of the level fixture logs is not the views' concern.
-    cUnitViewFixture() { m_log.clear(); }
+    explicit cUnitViewFixture(const std::string& extra_types = "")
+        : cLevelFixture("eco_effect_distance='2'", extra_types)
+    {
+        m_log.clear();
+    }
     ~cUnitViewFixture() override
     {
         cZoomObj::s_scale = 1;
