@@ -1,5 +1,7 @@
 #include "../cLevelFixture.h"
 #include "GameStatics.h"
+#include "Interface/iGame.h"
+#include "Interface/iTutorialManager.h"
 #include "TutorialGate.h"
 #include "UI/cHousePanel.h"
 #include "UI/cHouseView.h"
@@ -14,6 +16,7 @@
 #include "ui/views/cMultilineText.h"
 #include "ui/views/cPicture.h"
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -497,5 +500,162 @@ TEST_F(HousePanel, AFullScreenSwitchReopensAnOpenPanelOfAStartedLevel)
     m_frames.frames(3, FRAME);
     EXPECT_GT(m_panel->getTabBtn(1)->getPosition().y, 600) << "the tabs slide again from the anchor";
     EXPECT_TRUE(m_engine.isListenerRegistered(m_panel));
+}
+
+// A tutorial that shows the tips it is given and records what the panel asks of it.
+class cBuildTutor : public cNullTutorialManager
+{
+public:
+    cBuildTutor() { install(this); }
+    ~cBuildTutor() override { install(nullptr); }
+    Bool isTutorialOn() const override { return true; }
+    Int currentTipId() const override { return current; }
+    Bool isTipDone(Int tip) const override { return done.count(tip) != 0; }
+    Bool checkAndShow(Int tip, Int, Bool, cView* control, cUnitWPtr, const Vector2&) override
+    {
+        asked.push_back(tip);
+        if (!showable.count(tip))
+            return false;
+        current = tip;
+        pointed = control;
+        return true;
+    }
+    void stopCurrentTip() override
+    {
+        done.insert(current);
+        current = -1;
+    }
+    std::set<Int> showable;
+    std::set<Int> done;
+    std::vector<Int> asked;
+    Int current = -1;
+    cView* pointed = nullptr;
+};
+
+// A level whose unit action panel records that it was closed.
+class cPanelGame : public iGame, public iToolPanel
+{
+public:
+    cPanelGame() { install(this); }
+    ~cPanelGame() override { install(nullptr); }
+    Bool isActive() const override { return true; }
+    Bool isDragging() const override { return false; }
+    Int getMouseState() const override { return mouse_state; }
+    void setMouseState(Int state) override { mouse_state = state; }
+    void pickupTreasure(cUnitPtr) override {}
+    void cheatHideCellPos() override {}
+    iToolPanel* getToolPanel() override { return this; }
+    void start(cUnitView*) override {}
+    void stop() override { ++stopped; }
+    Bool isMouseOver() override { return false; }
+    Bool isShown() const override { return true; }
+    cUnitView* getUnitView() const override { return nullptr; }
+    Int mouse_state = MOUSE_PRESSED;
+    int stopped = 0;
+};
+
+TEST_F(HousePanel, ATabPressClosesTheActionPanelAndLeavesTheFieldUnpressed)
+{
+    cPanelGame game;
+    load();
+    m_panel->open(true, false);
+    run(TABS_TIME);
+    cHousePanel::onTab_s(m_panel->getTabBtn(1));
+    EXPECT_EQ(game.stopped, 1);
+    EXPECT_EQ(game.mouse_state, iGame::MOUSE_NONE);
+    EXPECT_EQ(m_panel->m_current_tab, 1u);
+    EXPECT_TRUE(m_panel->m_moving) << "another tab rises";
+    cHousePanel::onTab_s(m_panel->getTabBtn(1));
+    EXPECT_FALSE(m_panel->m_moving) << "the current tab again does not";
+}
+
+TEST_F(HousePanel, TheMainButtonTogglesThePanelAndEndsItsTip)
+{
+    cBuildTutor tutor;
+    load();
+    tutor.current = 1;
+    cHousePanel::onMainBtnClick_s(m_panel->getMainBtn());
+    EXPECT_FALSE(m_panel->isClosed());
+    EXPECT_EQ(tutor.current, -1);
+    EXPECT_EQ(tutor.done, std::set<Int>{1});
+    tutor.current = 5;
+    cHousePanel::onMainBtnClick_s(m_panel->getMainBtn());
+    EXPECT_TRUE(m_panel->isClosed());
+    EXPECT_EQ(tutor.current, 5) << "other tips stay";
+}
+
+TEST_F(HousePanel, OnLevel2OnlyTheFirstTabAnswersUntilTheEcoTabTipIsDone)
+{
+    cBuildTutor tutor;
+    m_level->m_level = 2;
+    load();
+    m_panel->onTab(m_panel->getTabBtn(1), true);
+    EXPECT_EQ(m_panel->m_current_tab, 0u);
+    EXPECT_FALSE(house(1)->isVisible());
+    tutor.current = 7;
+    m_panel->onTab(m_panel->getTabBtn(1), false);
+    EXPECT_EQ(m_panel->m_current_tab, 1u) << "while its tip is on screen";
+    tutor.current = -1;
+    tutor.done.insert(7);
+    m_panel->onTab(m_panel->getTabBtn(2), false);
+    EXPECT_EQ(m_panel->m_current_tab, 2u);
+}
+
+TEST_F(HousePanel, TheBuildPlatformTipComesAfterADestroyAndOpensTheFirstTab)
+{
+    cBuildTutor tutor;
+    tutor.showable = {29};
+    load();
+    s_destroyCount = 0;
+    EXPECT_FALSE(m_panel->checkBuildPlatformTutor());
+    EXPECT_TRUE(tutor.asked.empty()) << "no destroy yet";
+    s_destroyCount = 1;
+    m_panel->onTab(m_panel->getTabBtn(3), false);
+    EXPECT_TRUE(m_panel->checkBuildPlatformTutor());
+    s_destroyCount = 0;
+    EXPECT_EQ(tutor.pointed, house(0));
+    EXPECT_FALSE(m_panel->isClosed());
+    EXPECT_EQ(m_panel->m_current_tab, 0u);
+    EXPECT_TRUE(m_panel->m_moving) << "the first tab's row rises";
+    EXPECT_EQ(s_enabledViews, tEnabledViews{house(0)}) << "only the pointed house takes clicks";
+}
+
+TEST_F(HousePanel, ArmedTutorialStepsOfferTheirTipsInOrderUntilOneShows)
+{
+    cBuildTutor tutor;
+    load();
+    m_panel->process();
+    EXPECT_TRUE(tutor.asked.empty()) << "not armed";
+    m_panel->m_tutor_armed = true;
+    m_panel->process();
+    EXPECT_EQ(tutor.asked, (std::vector<Int>{1, 2, 7, 24}));
+    tutor.asked.clear();
+    tutor.showable = {7};
+    m_panel->process();
+    EXPECT_EQ(tutor.asked, (std::vector<Int>{1, 2, 7}));
+    EXPECT_EQ(tutor.pointed, m_panel->getTabBtn(2));
+    EXPECT_FALSE(m_panel->isClosed()) << "the tabs come out for the eco tab's tip";
+    EXPECT_EQ(s_enabledViews, tEnabledViews{m_panel->getTabBtn(2)});
+}
+
+TEST_F(HousePanel, PickingTheGardenOnLevel2OffersItsBuildTip)
+{
+    cBuildTutor tutor;
+    tutor.showable = {9};
+    cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, 10);
+    m_level->m_level = 2;
+    tutor.done.insert(7);
+    load();
+    money(1000, 10);
+    m_panel->open(true, false);
+    m_panel->onTab(m_panel->getTabBtn(2), false);
+    run(TABS_TIME);
+    tutor.current = 4;
+    click(house(2)->getScreenPosition(), house(2)->getScreenPosition());
+    EXPECT_EQ(ms_picked, std::vector<String>{"Garden"});
+    EXPECT_EQ(tutor.done.count(4), 1u) << "the pick ends the tip that asked for it";
+    EXPECT_EQ(tutor.asked, std::vector<Int>{9});
+    house(2)->show();
+    EXPECT_FALSE(house(2)->getNewIcon()->isVisible()) << "a picked house is no longer new";
 }
 }
