@@ -7,6 +7,7 @@
 #include "Tweener/cActionTween.h"
 #include "Tweener/cActionsController.h"
 #include "Tweener/tween/Easing.h"
+#include "UI/BuildTips.h"
 #include "UI/cHouseView.h"
 #include "Units/cUnitsConfig.h"
 #include "cGame.h"
@@ -29,26 +30,11 @@ Int s_destroyCount = 0;
 
 namespace
 {
-// The tutorial's tips that the build panel shows or ends.
-enum eBuildTips
-{
-    TIP_MAIN_BUTTON = 1,
-    TIP_FIRST_HOUSE = 2,
-    TIP_PICK_HOUSE = 4,
-    TIP_ECO_TAB = 7,
-    TIP_ECO_HOUSE = 8,
-    TIP_INDUSTRY_TAB = 24,
-    TIP_INDUSTRY_HOUSE = 25,
-    TIP_BUILD_PLATFORM = 29,
-    TIP_MENU_1 = 32,
-    TIP_MENU_2 = 33
-};
 // The tutorial's tips point at these tabs, so a layout has at least this many.
 const UInt MIN_TABS = 4;
 const UInt ECO_TAB = 2;
 const UInt INDUSTRY_TAB = 3;
 const Int TAB_GATE_LEVEL = 2;
-const Int TIP_KIND_CONTROL = 2;
 
 UInt childCount(iXml* xml_doc, const char* name)
 {
@@ -544,8 +530,9 @@ void cHousePanel::process()
         return;
     }
     const cGameBase* level = cGameBase::getRunningLevel();
-    if (level && level->m_level == 1 && !iGame::instance()->isDragging() && cProfile::hasInt(PROFILE_OPENED_LEVEL) &&
-        cProfile::getInt(PROFILE_OPENED_LEVEL) == 1 && showTip(TIP_PICK_HOUSE, first))
+    if (level && level->m_level == BUILD_TUTOR_LEVEL && !iGame::instance()->isDragging() &&
+        cProfile::hasInt(PROFILE_OPENED_LEVEL) && cProfile::getInt(PROFILE_OPENED_LEVEL) == BUILD_TUTOR_LEVEL &&
+        showTip(TIP_PICK_HOUSE, first))
     {
         restrictInputTo(first);
         open(false, false);

@@ -6,6 +6,7 @@
 #include "Tweener/cActionTween.h"
 #include "Tweener/cActionsController.h"
 #include "Tweener/tween/Easing.h"
+#include "UI/BuildTips.h"
 #include "UI/cHousePanel.h"
 #include "UI/cIconTextExt.h"
 #include "Units/cUnitsConfig.h"
@@ -26,9 +27,6 @@ using namespace ruk;
 
 namespace
 {
-// The tip that the first pick of a house ends.
-const Int TIP_PICK_HOUSE = 4;
-
 // Tutorial tips that picking a unit type offers on a level.
 struct sPickTip
 {
@@ -36,14 +34,13 @@ struct sPickTip
     const char* unit_type;
     Int tip;
 };
-const sPickTip PICK_TIPS[] = {{2, "Garden", 9}, {13, "WindGenerator2x2", 26}};
-const Int PICK_TUTOR_LEVEL = 1;
+const sPickTip PICK_TIPS[] = {{2, "Garden", TIP_BUILD_GARDEN}, {13, "WindGenerator2x2", TIP_BUILD_GENERATOR}};
 const char* const PICK_TUTOR_HOUSE = "SmallHouse";
 
 // Offers the tip; once shown only the level's menu button takes clicks.
 void offerPickTip(Int tip)
 {
-    if (iTutorialManager::instance()->checkAndShow(tip, 2, false, nullptr, cUnitWPtr(), Vector2::ZERO))
+    if (iTutorialManager::instance()->checkAndShow(tip, TIP_KIND_CONTROL, false, nullptr, cUnitWPtr(), Vector2::ZERO))
         cHousePanel::restrictInputTo(nullptr);
 }
 
@@ -52,15 +49,15 @@ void offerPickTip(Int tip)
 void pickTutorSteps(Int level, const String& type_name, Int shown_tip)
 {
     iTutorialManager* tutor = iTutorialManager::instance();
-    if (level == PICK_TUTOR_LEVEL && type_name == PICK_TUTOR_HOUSE)
+    if (level == BUILD_TUTOR_LEVEL && type_name == PICK_TUTOR_HOUSE)
     {
-        if (shown_tip == 29)
+        if (shown_tip == TIP_BUILD_PLATFORM)
             tutor->stopCurrentTip();
-        offerPickTip(30);
-        if (shown_tip == 2)
+        offerPickTip(TIP_PLATFORM_HOUSE);
+        if (shown_tip == TIP_FIRST_HOUSE)
             tutor->stopCurrentTip();
-        if (tutor->isTipDone(1))
-            offerPickTip(3);
+        if (tutor->isTipDone(TIP_MAIN_BUTTON))
+            offerPickTip(TIP_BUILD_HOUSE);
         return;
     }
     for (const sPickTip& step : PICK_TIPS)
