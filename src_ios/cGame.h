@@ -96,6 +96,10 @@ public:
     void cheatHideCellPos() override;
     iToolPanel* getToolPanel() override { return nullptr; }
 
+    // drag building
+    // Starts dragging a new unit of the type onto the field.
+    void startDragHouse(cUnitTypePtr unit_type);
+
     cIconText* m_pause_text;
     cLevelAchievements* m_achievements;
     cUIButton* m_menu_button;

@@ -17,6 +17,8 @@ public:
 
     // Forgets the state of the previous player: another profile became current.
     virtual void reset() = 0;
+    // The tutorial runs for this player: not every tip is done and tips are not switched off.
+    virtual ruk::Bool isTutorialOn() const = 0;
     // The tip being shown, -1 when none.
     virtual ruk::Int currentTipId() const = 0;
     // A tip's view exists and is visible and enabled.
@@ -64,6 +66,7 @@ class cNullTutorialManager : public iTutorialManager
 {
 public:
     void reset() override {}
+    ruk::Bool isTutorialOn() const override { return false; }
     ruk::Int currentTipId() const override { return -1; }
     ruk::Bool isTipShown() const override { return false; }
     ruk::Bool isTipDone(ruk::Int) const override { return true; }

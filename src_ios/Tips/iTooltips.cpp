@@ -9,6 +9,8 @@ public:
     void unitHovered(cUnitView*) override {}
     void unitUnhovered() override {}
     void hideAllTooltips() override {}
+    void showBuildUnitTip(ruk::cView*, cUnitTypePtr) override {}
+    void showBuildCategoryTip(ruk::cView*, ruk::Int) override {}
 };
 }
 

@@ -1,5 +1,14 @@
 #pragma once
 #include "Units/UnitPtr.h"
+#include "core/rukTypes.h"
+#include <boost/shared_ptr.hpp>
+
+namespace ruk
+{
+class cView;
+}
+class cUnitType;
+typedef boost::shared_ptr<cUnitType> cUnitTypePtr;
 
 class cUnitView;
 
@@ -17,6 +26,10 @@ public:
     virtual void unitUnhovered() = 0;
     // Hides every tip and forgets the selected unit.
     virtual void hideAllTooltips() = 0;
+    // The pointer is on a house button of the build panel: what building the type gives.
+    virtual void showBuildUnitTip(ruk::cView* button, cUnitTypePtr unit_type) = 0;
+    // The pointer is on a tab of the build panel: the tab's category, 0 to 3.
+    virtual void showBuildCategoryTip(ruk::cView* tab, ruk::Int category) = 0;
 
     // The installed tooltips, or the stand-in.
     static iTooltips& get();

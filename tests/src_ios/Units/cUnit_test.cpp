@@ -123,6 +123,8 @@ public:
     void unitHovered(cUnitView*) override {}
     void unitUnhovered() override {}
     void hideAllTooltips() override {}
+    void showBuildUnitTip(cView*, cUnitTypePtr) override {}
+    void showBuildCategoryTip(cView*, Int) override {}
     std::vector<String> destroyed;
 };
 
