@@ -24,10 +24,13 @@ UTFString rentText(Int amount)
 }
 }
 
-RentActionItem::RentActionItem() : ActionItem(AT_RENT), m_time(0), m_elapsed(0), m_amount(0), m_countdown(0) {}
+RentActionItem::RentActionItem()
+    : ActionItem(AT_RENT), m_time(0), m_elapsed(0), m_amount(0), m_countdown(0), m_text_amount(-1)
+{
+}
 
 RentActionItem::RentActionItem(cUnitPtr unit)
-    : ActionItem(AT_RENT), m_unit(unit), m_time(0), m_elapsed(0), m_amount(0), m_countdown(0)
+    : ActionItem(AT_RENT), m_unit(unit), m_time(0), m_elapsed(0), m_amount(0), m_countdown(0), m_text_amount(-1)
 {
 }
 
@@ -62,6 +65,7 @@ void RentActionItem::startCycle()
 void RentActionItem::showRentBar(const cUnitPtr& unit)
 {
     progressOn(unit, PROGRESS_ICON);
+    m_text_amount = -1;
     if (iActionProgress* bar = getProgress())
     {
         bar->showText(false);
@@ -131,7 +135,11 @@ void RentActionItem::Update()
     }
     m_elapsed += dt;
     setProgressValue(m_elapsed / m_time);
-    updateProgressText(rentText(amount));
+    if (amount != m_text_amount)
+    {
+        updateProgressText(rentText(amount));
+        m_text_amount = amount;
+    }
     showProgress(unit->isSelected());
     updateRentBar();
     RUK_CATCH("void RentActionItem::Update()")

@@ -52,4 +52,7 @@ protected:
     ruk::Float m_elapsed;
     ruk::Int m_amount;
     ruk::Float m_countdown;
+    // The amount the bar's text shows, -1 before it shows one: the text is made anew only
+    // when the amount changes.
+    ruk::Int m_text_amount;
 };
