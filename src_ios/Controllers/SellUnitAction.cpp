@@ -20,9 +20,10 @@ void SellUnitAction::start()
     const cGameConfig* config = cGameConfig::getSingletonPtr();
     m_time = m_is_fast ? config->sell_fast_time : config->sell_slow_time;
     const char* where = "SellUnitAction::start";
-    // A sale that cannot lock its unit gives itself up before it changes anything.
-    if (!checkAction(bool(m_unit), "m_unit", where) || !checkAction(m_unit->unitType()->m_trade, "ut->m_trade", where) ||
-        !lockUnit(*m_unit, m_type, where))
+    // A sale that cannot lock its unit, or whose unit cannot be sold, gives itself up
+    // before it changes anything.
+    if (!checkAction(bool(m_unit), "m_unit", where) ||
+        !checkAction(m_unit->unitType()->m_trade, "ut->m_trade", where) || !lockUnit(*m_unit, m_type, where))
     {
         m_unit.reset();
         ActionItem::cancel();

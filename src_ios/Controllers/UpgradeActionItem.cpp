@@ -32,7 +32,10 @@ Float UpgradeActionItem::levelPart() const
     return levels > 1 ? 1.0f / Float(levels - 1) : 0;
 }
 
-void UpgradeActionItem::showSpecialProgress(Float done) { m_unit->setSpecialProgressValue(m_start_fraction + done * levelPart()); }
+void UpgradeActionItem::showSpecialProgress(Float done)
+{
+    m_unit->setSpecialProgressValue(m_start_fraction + done * levelPart());
+}
 
 void UpgradeActionItem::start()
 {

@@ -52,8 +52,8 @@ protected:
                "<U UpgradeTime='4' ProduceTime='5' RentValue='150'>"
                "<ResUp><R Name='Money' Count='100'/><R Name='Men' Count='1'/></ResUp></U>"
                "</Upgrades></Unit>"
-               "<Unit Name='Tower' Category='special' Size='2 2'><Upgrades>" + towerLevel() + towerLevel() + towerLevel() + towerLevel() +
-               "</Upgrades></Unit>"
+               "<Unit Name='Tower' Category='special' Size='2 2'><Upgrades>" + towerLevel() + towerLevel() +
+               towerLevel() + towerLevel() + "</Upgrades></Unit>"
                "<Unit Name='Garden' Category='eco_unit' Size='1 1'><Upgrades>"
                "<U UpgradeTime='2' EcoSideEffect='0.2'><ResUp><R Name='Money' Count='10'/></ResUp></U>"
                "</Upgrades></Unit>"
