@@ -1,13 +1,296 @@
 #include "Controllers/BuildActionItem.h"
+#include "Awards/AwardEvents.h"
+#include "Controllers/UnitActionRules.h"
+#include "GameStatics.h"
+#include "Interface/iTutorialManager.h"
+#include "Tips/iTooltips.h"
+#include "UI/cGameUI.h"
+#include "Units/cViewState.h"
+#include "Util.h"
+#include "cFlyingIconTextExt.h"
+#include "cGameBase.h"
+#include "cGameConfig.h"
+#include "cRecordReader.h"
+#include "core/callStack.h"
 
 using namespace ruk;
 
-BuildActionItem::BuildActionItem() : JournalAction()
+namespace
+{
+// The tutorial tips during which a build cannot be cancelled.
+const Int TIP_FIRST_BUILD = 3;
+const Int TIP_BUILD_PLATFORM = 30;
+// The tip of the level-2 tutorial, and the house it clicks once built.
+const Int TUTORIAL_LEVEL = 2;
+const Int TIP_TUTORIAL_HOUSE = 10;
+const char* const TUTORIAL_HOUSE_ID = "SmallHouse_tutor";
+const char* const ECO_RENT_LAYOUT = "Effects/FlyEcoRentText.xml";
+
+Bool cancelAllowed()
+{
+    const Int tip = iTutorialManager::instance()->currentTipId();
+    return tip != TIP_FIRST_BUILD && tip != TIP_BUILD_PLATFORM;
+}
+}
+
+BuildActionItem::BuildActionItem() : JournalAction(), m_time(0), m_elapsed(0) { m_type = AT_BUILD; }
+
+BuildActionItem::BuildActionItem(cUnitPtr unit, cUnitPtr) : JournalAction(unit), m_time(0), m_elapsed(0)
 {
     m_type = AT_BUILD;
 }
 
-BuildActionItem::BuildActionItem(cUnitPtr unit, cUnitPtr) : JournalAction(unit)
+void BuildActionItem::start()
 {
-    m_type = AT_BUILD;
+    RUK_TRY
+    const char* where = "BuildActionItem::start";
+    cGameBase* level = actionLevel(*this);
+    cUnitUpgradePtr upgrade = m_unit && level ? upgradeAt(*m_unit, m_unit->upgradeLevel()) : cUnitUpgradePtr();
+    if (!checkAction(bool(upgrade), "uu", where))
+    {
+        cancel();
+        return;
+    }
+    m_time = upgrade->m_upgrade_time;
+    m_elapsed = 0;
+    const cGameResources price = upgrade->m_res_up;
+    // A build that cannot go on takes nothing and takes its unit off the field again.
+    if (!checkAction(m_time > 0, "m_time > 0.0f", where) ||
+        !checkAction(level->m_resources.contains(price), "false", where) ||
+        !checkAction(!m_unit->isLocked(), "!m_unit->isLocked()", where))
+    {
+        cancel();
+        return;
+    }
+    m_unit->setPlayer(true);
+    m_unit->setState(US_BUILD, true);
+    lockUnit(*m_unit, m_type, where);
+    m_men = priceItem(price, RES_MEN);
+    m_money = priceItem(price, RES_MONEY);
+    takePrice(*level, *m_unit, price);
+    progressOn(m_unit, PROGRESS_ICON);
+    setProgressValue(0);
+    if (cancelAllowed())
+        showCancelBtn();
+    iTooltips::get().hideAllTooltips();
+    m_dust.plan(m_time);
+    if (cViewState* look = m_unit->getCurrentState())
+        look->updateProgressPics(1, 1);
+    showBuildLook();
+    JournalAction::start();
+    RUK_CATCH("void BuildActionItem::start()")
+}
+
+void BuildActionItem::showBuildLook()
+{
+    if (cViewState* look = m_unit->getCurrentState())
+        look->processDestroyUnitEffect(m_dust.effect(m_elapsed), 1);
+}
+
+void BuildActionItem::Update()
+{
+    RUK_TRY
+    ActionItem::Update();
+    // A build read from a save without its unit has nothing to build.
+    if (!m_unit)
+    {
+        ActionItem::cancel();
+        return;
+    }
+    m_elapsed += frameTime();
+    if (m_elapsed >= m_time)
+    {
+        finish();
+        return;
+    }
+    setProgressValue(m_elapsed / m_time);
+    const Float dust_depth = cGameConfig::getSingletonPtr()->build_pyro_deep;
+    if (m_dust.isDue(m_elapsed))
+        m_dust.start(*m_unit, m_unit->getDeep() + dust_depth);
+    showBuildLook();
+    m_dust.setDeep(m_unit->getDeep() + dust_depth);
+    RUK_CATCH("void BuildActionItem::Update()")
+}
+
+void BuildActionItem::finish()
+{
+    RUK_TRY
+    cGameBase& level = *actionLevel(*this);
+    cUnitPtr unit = m_unit;
+    progressOff();
+    hideCancelBtn();
+    m_dust.stop();
+    level.m_resources += m_men;
+    unit->setState(US_IDLE, true);
+    unlockUnit(*unit, "BuildActionItem::finish");
+    level.m_goals.update(GOAL_BUILT, unit, 1);
+    level.m_goals.update(GOAL_NO_FREE_LOT, unit, 1);
+    playActionSound(SND_UNIT_UPGRADED);
+    cGameUI* hud = cGameUI::getSingletonPtr();
+    if (hud && hud->getLevelUI())
+    {
+        hud->startFlyParamsEffect(unit->getPosition(), unit->ecoValue(), unit->pplValue(false),
+                                  unit->powerSupply() - unit->powerConsumption());
+        showEcoRentTexts(level);
+    }
+    awardUnitBuilt(unit->unitType()->m_name);
+    level.m_controller.produceRent(unit);
+    drainCells(level);
+    clickTutorialUnit(level);
+    m_unit.reset();
+    JournalAction::finish();
+    RUK_CATCH("void BuildActionItem::finish()")
+}
+
+BuildActionItem::tRentChanges BuildActionItem::ecoRentChanges() const
+{
+    tRentChanges changes;
+    if (!m_unit->isGenerateSideEcoEffect())
+        return changes;
+    const Float share = m_unit->unitType()->getEcoSideEffect(m_unit->m_eco_up_level);
+    for (const cUnitPtr& other : m_unit->m_game_base->m_units)
+    {
+        if (!(other->isCategoryOf(CATEGORY_HOUSE) || other->isCategoryOf(CATEGORY_COMMERCIAL)) ||
+            !m_unit->inSideEffectArea(other))
+            continue;
+        const Int change = roundPrice(Float(other->rentValue(false)) * share);
+        if (change != 0)
+            changes.emplace_back(other, change);
+    }
+    return changes;
+}
+
+UTFString BuildActionItem::rentChangeText(Int change)
+{
+    return change > 0 ? UTFString("+") + toUTFString(change) : toUTFString(change);
+}
+
+void BuildActionItem::showEcoRentTexts(cGameBase& level)
+{
+    for (const auto& change : ecoRentChanges())
+    {
+        const cUnitPtr& house = change.first;
+        auto* text = new cZoomObjT<cFlyingIconTextExt>(level.m_level_ui);
+        text->setPosition((house->getPosition() - cZoomObj::s_offset) / cZoomObj::s_scale);
+        text->storeModelPos();
+        text->start(house->getPosition(), rentChangeText(change.second), 0, ECO_RENT_LAYOUT);
+        text->changeFont(change.second > 0);
+        text->useZoom();
+    }
+}
+
+void BuildActionItem::drainCells(cGameBase& level)
+{
+    if (!m_unit->isCategoryOf(CATEGORY_DECKING))
+        return;
+    const Vector2& size = m_unit->unitType()->m_size;
+    const Vector2& first = m_unit->getCellMin();
+    for (Int i = 0; i < Int(size.x); ++i)
+        for (Int j = 0; j < Int(size.y); ++j)
+        {
+            cUnitPtr cell = level.getCell(first + Vector2(Float(i), Float(j)));
+            if (!cell)
+                continue;
+            cell->setFlooded(false);
+            if (cell->isChanged())
+                continue;
+            level.addCell(cell);
+            cell->setChanged(true);
+            cell->setState(US_IDLE, true);
+            cell->show();
+        }
+}
+
+void BuildActionItem::clickTutorialUnit(cGameBase& level)
+{
+    if (level.m_level != TUTORIAL_LEVEL || iTutorialManager::instance()->isTipDone(TIP_TUTORIAL_HOUSE))
+        return;
+    cUnitPtr house = level.getUnitById(TUTORIAL_HOUSE_ID);
+    if (!checkAction(bool(house), "tut_unit", "BuildActionItem::finish"))
+        return;
+    if (house->isWorking() && house->m_eco_up_level < 0)
+        house->clicked();
+}
+
+void BuildActionItem::cancel()
+{
+    RUK_TRY
+    if (m_unit)
+        releaseOwnLock(*m_unit, m_type);
+    m_dust.stop();
+    if (cGameBase* level = actionLevel(*this))
+    {
+        level->m_resources += m_men;
+        level->m_resources += m_money;
+        if (m_unit)
+        {
+            m_unit->destroy();
+            m_unit.reset();
+        }
+        level->onActionFinished();
+        level->drawGraph(UNIT_TYPE_LOT_CELL);
+    }
+    m_unit.reset();
+    JournalAction::cancel();
+    RUK_CATCH("void BuildActionItem::cancel()")
+}
+
+void BuildActionItem::destroy()
+{
+    RUK_TRY
+    if (m_unit)
+        releaseOwnLock(*m_unit, m_type);
+    m_dust.stop();
+    m_unit.reset();
+    ActionItem::destroy();
+    RUK_CATCH("void BuildActionItem::destroy()")
+}
+
+Float BuildActionItem::getTimeLeft() { return m_time - m_elapsed; }
+
+void BuildActionItem::fillJournal(sJournalItem* item)
+{
+    RUK_TRY
+    JournalAction::fillJournal(item);
+    item->value = m_unit->typeId();
+    item->pos1 = m_unit->getCellMin();
+    item->pos2 = m_unit->getPosition();
+    RUK_CATCH("void BuildActionItem::fillJournal( sJournalItem* item )")
+}
+
+void BuildActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
+{
+    RUK_TRY
+    ActionItem::save(saver, unitsIDs);
+    writeUnit(saver, m_unit, unitsIDs);
+    saveFloat(saver, m_time);
+    saveFloat(saver, m_elapsed);
+    m_men.save(saver);
+    m_money.save(saver);
+    RUK_CATCH("void BuildActionItem::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
+}
+
+void BuildActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+{
+    RUK_TRY
+    ActionItem::load(loader, units);
+    cUnitPtr unit = readUnit(loader, units);
+    cRecordReader in(loader, "build record");
+    m_time = readSeconds(in, "duration");
+    m_elapsed = readSeconds(in, "elapsed time");
+    m_men = readBag(in, "men");
+    m_money = readBag(in, "money");
+    m_unit = unit;
+    if (!m_unit)
+        return;
+    m_unit->setState(US_BUILD, true);
+    m_unit->m_locked_by = m_type;
+    progressOn(m_unit, PROGRESS_ICON);
+    if (cancelAllowed())
+        showCancelBtn();
+    m_dust.plan(m_time);
+    if (cViewState* look = m_unit->getCurrentState())
+        look->updateProgressPics(1, 1);
+    showBuildLook();
+    RUK_CATCH("void BuildActionItem::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

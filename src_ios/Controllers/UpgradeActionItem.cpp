@@ -1,11 +1,194 @@
 #include "Controllers/UpgradeActionItem.h"
+#include "Awards/AwardEvents.h"
+#include "Controllers/UnitActionRules.h"
+#include "GameStatics.h"
+#include "Units/cViewState.h"
+#include "Util.h"
+#include "cGameBase.h"
+#include "cRecordReader.h"
+#include "core/callStack.h"
 
 using namespace ruk;
 
-UpgradeActionItem::UpgradeActionItem() : ActionItem(AT_UPGRADE)
+namespace
+{
+// The dust of the step to the last level stands this far in front of the unit.
+const Float DUST_DEPTH_OFFSET = 100.0f;
+}
+
+UpgradeActionItem::UpgradeActionItem()
+    : ActionItem(AT_UPGRADE), m_time(0), m_elapsed(0), m_with_smoke(false), m_start_fraction(0)
 {
 }
 
-UpgradeActionItem::UpgradeActionItem(cUnitPtr unit) : ActionItem(AT_UPGRADE), m_unit(unit)
+UpgradeActionItem::UpgradeActionItem(cUnitPtr unit)
+    : ActionItem(AT_UPGRADE), m_unit(unit), m_time(0), m_elapsed(0), m_with_smoke(false), m_start_fraction(0)
 {
+}
+
+Float UpgradeActionItem::levelPart() const
+{
+    const size_t levels = m_unit->unitType()->m_upgrades.size();
+    return levels > 1 ? 1.0f / Float(levels - 1) : 0;
+}
+
+void UpgradeActionItem::showSpecialProgress(Float done)
+{
+    m_unit->setSpecialProgressValue(m_start_fraction + done * levelPart());
+}
+
+void UpgradeActionItem::start()
+{
+    RUK_TRY
+    const char* where = "UpgradeActionItem::start";
+    cGameBase* level = actionLevel(*this);
+    if (!checkAction(m_unit && level, "m_unit", where))
+        return refuse();
+    const Int current = m_unit->upgradeLevel();
+    const Int levels = static_cast<Int>(m_unit->unitType()->m_upgrades.size());
+    // A unit at its last level has no next price: the upgrade is refused like one that
+    // cannot be paid.
+    cUnitUpgradePtr next = upgradeAt(*m_unit, current + 1);
+    if (!checkAction(bool(next), "level < n - 1", where))
+        return refuse();
+    m_time = next->m_upgrade_time;
+    m_elapsed = 0;
+    if (!checkAction(m_time > 0, "m_time > 0.0f", where) ||
+        !checkAction(level->m_resources.contains(next->m_res_up), "false", where) ||
+        !checkAction(!m_unit->isLocked(), "!m_unit->isLocked()", where))
+        return refuse();
+    m_with_smoke = levels == current + 2;
+    if (m_with_smoke)
+    {
+        m_unit->setState(US_BUILD, true);
+        m_dust.plan(m_time);
+    }
+    else
+        m_unit->setState(US_UPGRADE, true);
+    lockUnit(*m_unit, m_type, where);
+    takePrice(*level, *m_unit, next->m_res_up);
+    m_men = priceItem(next->m_res_up, RES_MEN);
+    m_start_fraction = m_unit->specialProgressValue();
+    showSpecialProgress(0);
+    ActionItem::start();
+    RUK_CATCH("void UpgradeActionItem::start()")
+}
+
+void UpgradeActionItem::refuse()
+{
+    if (m_unit)
+        m_unit->setSpecialProgressValue(m_unit->specialProgressValue());
+    m_unit.reset();
+    ActionItem::cancel();
+}
+
+void UpgradeActionItem::Update()
+{
+    RUK_TRY
+    ActionItem::Update();
+    // An upgrade read from a save without its unit has nothing to raise.
+    if (!m_unit)
+    {
+        ActionItem::cancel();
+        return;
+    }
+    m_elapsed += frameTime();
+    if (m_elapsed >= m_time)
+    {
+        finish();
+        return;
+    }
+    showSpecialProgress(m_elapsed / m_time);
+    if (!m_with_smoke)
+        return;
+    if (m_dust.isDue(m_elapsed))
+        m_dust.start(*m_unit, m_unit->getDeep() + DUST_DEPTH_OFFSET);
+    if (m_dust.isStarted())
+        if (cViewState* look = m_unit->getCurrentState())
+            look->processDestroyUnitEffect(m_dust.effect(m_elapsed), 1);
+    RUK_CATCH("void UpgradeActionItem::Update()")
+}
+
+void UpgradeActionItem::finish()
+{
+    RUK_TRY
+    cUnitPtr unit = m_unit;
+    cGameBase& level = *actionLevel(*this);
+    m_dust.stop();
+    unlockUnit(*unit, "UpgradeActionItem::finish");
+    unit->setUpgradeLevel(unit->upgradeLevel() + 1, US_IDLE, false);
+    unit->setState(US_IDLE, true);
+    unit->setSpecialProgressValue(unit->specialProgressValue());
+    level.m_resources += m_men;
+    level.m_goals.update(GOAL_IMPROVED, unit, 1);
+    level.m_goals.update(GOAL_UPGRADED, unit, 1);
+    if (m_with_smoke)
+        playActionSound(SND_UNIT_UPGRADED);
+    playActionSound(SND_FANFARE_AWARD);
+    awardUnitUpgraded(unit->unitType()->m_name, unit->hasMaxUpgrade());
+    m_unit.reset();
+    ActionItem::finish();
+    RUK_CATCH("void UpgradeActionItem::finish()")
+}
+
+void UpgradeActionItem::cancel()
+{
+    RUK_TRY
+    // Nothing comes back; the unit keeps its look and level.
+    if (m_unit)
+        releaseOwnLock(*m_unit, m_type);
+    m_dust.stop();
+    ActionItem::cancel();
+    RUK_CATCH("void UpgradeActionItem::cancel()")
+}
+
+void UpgradeActionItem::destroy()
+{
+    RUK_TRY
+    if (m_unit)
+        releaseOwnLock(*m_unit, m_type);
+    m_dust.stop();
+    m_unit.reset();
+    ActionItem::destroy();
+    RUK_CATCH("void UpgradeActionItem::destroy()")
+}
+
+Float UpgradeActionItem::getTimeLeft() { return m_time - m_elapsed; }
+
+void UpgradeActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
+{
+    RUK_TRY
+    ActionItem::save(saver, unitsIDs);
+    writeUnit(saver, m_unit, unitsIDs);
+    saveFloat(saver, m_time);
+    saveFloat(saver, m_elapsed);
+    m_men.save(saver);
+    saveBool(saver, m_with_smoke);
+    saveFloat(saver, m_start_fraction);
+    RUK_CATCH("void UpgradeActionItem::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
+}
+
+void UpgradeActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+{
+    RUK_TRY
+    ActionItem::load(loader, units);
+    cUnitPtr unit = readUnit(loader, units);
+    cRecordReader in(loader, "upgrade record");
+    m_time = readSeconds(in, "duration");
+    m_elapsed = readSeconds(in, "elapsed time");
+    m_men = readBag(in, "men");
+    m_with_smoke = in.readFlag("dust flag");
+    m_start_fraction = in.readFloat("start mark");
+    m_unit = unit;
+    if (!m_unit)
+        return;
+    if (m_with_smoke)
+    {
+        m_unit->setState(US_BUILD, true);
+        m_dust.plan(m_time);
+    }
+    else
+        m_unit->setState(US_UPGRADE, true);
+    m_unit->m_locked_by = m_type;
+    RUK_CATCH("void UpgradeActionItem::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

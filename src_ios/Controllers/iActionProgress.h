@@ -21,6 +21,7 @@ public:
     virtual void setCurrent(ruk::Float value) = 0;
     virtual void setRoundProgress(ruk::Bool is_round_progress) = 0;
     virtual void showIcon(ruk::Bool show) = 0;
+    virtual void showText(ruk::Bool show) = 0;
     virtual void updateText(const ruk::UTFString& txt) = 0;
     // Zooming scales the bar but leaves its position to the action, which places it
     // every frame; the bar registers with the zoom model.

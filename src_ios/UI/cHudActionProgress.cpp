@@ -25,6 +25,8 @@ void cHudActionProgress::setRoundProgress(Bool is_round_progress) { cIconProgres
 
 void cHudActionProgress::showIcon(Bool show) { cIconProgress::showIcon(show); }
 
+void cHudActionProgress::showText(Bool show) { cIconProgress::showText(show); }
+
 void cHudActionProgress::updateText(const UTFString& txt) { cIconProgress::updateText(txt); }
 
 void cHudActionProgress::followZoom()

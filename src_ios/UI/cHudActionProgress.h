@@ -19,6 +19,7 @@ public:
     void setCurrent(ruk::Float value) override;
     void setRoundProgress(ruk::Bool is_round_progress) override;
     void showIcon(ruk::Bool show) override;
+    void showText(ruk::Bool show) override;
     void updateText(const ruk::UTFString& txt) override;
     // The zoom scales the widget in place: the action moves it over its unit.
     void followZoom() override;

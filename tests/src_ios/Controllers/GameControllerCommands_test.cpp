@@ -9,10 +9,9 @@ typedef cActionFixture GameControllerCommands;
 
 TEST_F(GameControllerCommands, PlayerCommandsRegisterAndStartTheirActionsAndPutTheLevelIntoPlayOnce)
 {
-    cUnitPtr house = unit("House");
-    controller().upgradeUnit(house);
-    controller().destroyUnit(house);
-    controller().sellUnit(house, true);
+    controller().upgradeUnit(unit("House"));
+    controller().destroyUnit(unit("House"));
+    controller().sellUnit(unit("House"), true);
     EXPECT_EQ(m_level->m_run_calls, 3);
     EXPECT_EQ(m_level->m_started, 1);
     std::vector<Int> kinds;
@@ -24,7 +23,8 @@ TEST_F(GameControllerCommands, PlayerCommandsRegisterAndStartTheirActionsAndPutT
     }
     EXPECT_EQ(kinds, (std::vector<Int>{AT_UPGRADE, AT_DESTROY, AT_SELL_UNIT}));
 
-    controller().buildUnit(house, cUnitPtr());
+    cUnitPtr house = unit("House");
+    controller().buildUnit(unit("House"), cUnitPtr());
     controller().repairUnit(house);
     controller().giveUnitFeature(house, false);
     controller().specialDestroy(house);

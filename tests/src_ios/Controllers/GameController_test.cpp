@@ -48,7 +48,7 @@ TEST_F(GameControllerTest, IdsStartAtOneAndAreNeverHandedOutAgain)
     controller().Stop();
     EXPECT_TRUE(controller().getStartedActions().empty());
     EXPECT_EQ(launch()->getId(), 3);
-    controller().load(*section({AT_BUILD}), tUnitsPtrVector());
+    controller().load(*section({AT_DESTROY}), tUnitsPtrVector());
     EXPECT_EQ(ids(controller()), (std::vector<Int>{3, 4}));
     // Removing what is not there changes nothing.
     controller().removeFromStartedActions(-1, ActionItemPtr());
@@ -113,8 +113,8 @@ TEST_F(GameControllerTest, SaveWritesTheRunningActionsOnlyWithAMatchingCount)
     controller().save(empty, std::map<cUnitPtr, Int>());
     EXPECT_EQ(bytes(empty), (std::vector<unsigned char>{0, 0, 0, 0}));
 
-    cScriptedActionPtr build = launch(AT_BUILD);
-    cScriptedActionPtr rent = launch(AT_RENT);
+    cScriptedActionPtr build = launch(AT_DESTROY);
+    cScriptedActionPtr rent = launch(AT_REPAIR);
     cScriptedActionPtr stopped = launch(AT_UPGRADE);
     stopped->destroy();
     boost::shared_ptr<BaseActionsItem> sequence = boost::make_shared<BaseActionsItem>();
@@ -133,7 +133,7 @@ TEST_F(GameControllerTest, SaveWritesTheRunningActionsOnlyWithAMatchingCount)
     build->finish();
     ASSERT_EQ(saved_in_finish.size(), 4 + ActionItem::HEADER_SIZE);
     EXPECT_EQ(saved_in_finish[0], 1);
-    EXPECT_EQ(saved_in_finish[4], AT_RENT);
+    EXPECT_EQ(saved_in_finish[4], AT_REPAIR);
 
     // What is saved comes back as it was.
     Ogre::MemoryDataStream saver(64);
@@ -143,21 +143,21 @@ TEST_F(GameControllerTest, SaveWritesTheRunningActionsOnlyWithAMatchingCount)
     Ogre::MemoryDataStream loader(saver.getPtr(), saver.tell());
     other.m_controller.load(loader, tUnitsPtrVector());
     ASSERT_EQ(other.m_controller.getStartedActions().size(), 1u);
-    EXPECT_EQ(other.m_controller.getStartedActions().at(1)->getType(), AT_RENT);
+    EXPECT_EQ(other.m_controller.getStartedActions().at(1)->getType(), AT_REPAIR);
     EXPECT_TRUE(other.m_controller.getStartedActions().at(1)->isRunning());
 }
 
 TEST_F(GameControllerTest, LoadKeepsUnitActionsAndDropsTrafficSmallActionsAndStoppedOnes)
 {
-    controller().load(*section({AT_BUILD, AT_MOVE, AT_RENT}), tUnitsPtrVector());
+    controller().load(*section({AT_DESTROY, AT_MOVE, AT_REPAIR}), tUnitsPtrVector());
     EXPECT_EQ(ids(controller()), (std::vector<Int>{1, 2}));
-    EXPECT_EQ(controller().getStartedActions().at(1)->getType(), AT_BUILD);
-    EXPECT_EQ(controller().getStartedActions().at(2)->getType(), AT_RENT);
+    EXPECT_EQ(controller().getStartedActions().at(1)->getType(), AT_DESTROY);
+    EXPECT_EQ(controller().getStartedActions().at(2)->getType(), AT_REPAIR);
     EXPECT_EQ(controller().getStartedActions().at(2)->getController(), &controller());
     EXPECT_FALSE(controller().getStartedActions().at(2)->getProgress());
 
     controller().load(*section({13, 14, 15, 16, 17, 18, 19, 20}), tUnitsPtrVector());
-    controller().load(*section({AT_UPGRADE, AT_SELL_UNIT}, 2, false), tUnitsPtrVector());
+    controller().load(*section({AT_GIVE_FEATURE, AT_SPECIAL_DESTROY}, 2, false), tUnitsPtrVector());
     EXPECT_EQ(ids(controller()), (std::vector<Int>{1, 2}));
 }
 
@@ -169,14 +169,14 @@ TEST_F(GameControllerTest, ADamagedSectionIsRefusedWithNothingRegistered)
         Ogre::MemoryDataStreamPtr stream;
         const char* message;
     };
-    Ogre::MemoryDataStreamPtr cut = section({AT_BUILD, AT_RENT});
+    Ogre::MemoryDataStreamPtr cut = section({AT_DESTROY, AT_REPAIR});
     Ogre::MemoryDataStreamPtr short_header(new Ogre::MemoryDataStream(cut->getPtr(), 4 + 10 + 7));
     std::vector<sCase> cases;
     for (Int kind : {2, 8, 11, 0, 25})
-        cases.push_back({"kind", section({AT_BUILD, kind}), "unknown kind"});
-    cases.push_back({"negative count", section({AT_BUILD}, -1), "count of -1"});
-    cases.push_back({"huge count", section({AT_BUILD}, 0x7fffffff), "count of 2147483647"});
-    cases.push_back({"more records than written", section({AT_BUILD}, 2), "record 2 of 2 is cut short"});
+        cases.push_back({"kind", section({AT_DESTROY, kind}), "unknown kind"});
+    cases.push_back({"negative count", section({AT_DESTROY}, -1), "count of -1"});
+    cases.push_back({"huge count", section({AT_DESTROY}, 0x7fffffff), "count of 2147483647"});
+    cases.push_back({"more records than written", section({AT_DESTROY}, 2), "record 2 of 2 is cut short"});
     cases.push_back({"cut header", short_header, "cut short"});
     cases.push_back({"no count", Ogre::MemoryDataStreamPtr(new Ogre::MemoryDataStream(2)), "count is cut short"});
     for (const sCase& c : cases)
@@ -186,7 +186,7 @@ TEST_F(GameControllerTest, ADamagedSectionIsRefusedWithNothingRegistered)
         EXPECT_NE(trace.find("GameController::load"), std::string::npos) << c.what;
         EXPECT_TRUE(controller().getStartedActions().empty()) << c.what;
     }
-    const std::string trace = failure([&] { controller().load(*section({AT_BUILD, 8}), tUnitsPtrVector()); });
+    const std::string trace = failure([&] { controller().load(*section({AT_DESTROY, 8}), tUnitsPtrVector()); });
     EXPECT_NE(trace.find("record 2 of 2 has the unknown kind 8"), std::string::npos) << trace;
     // A refused section uses up no ids.
     EXPECT_EQ(launch()->getId(), 1);

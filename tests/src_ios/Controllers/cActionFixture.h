@@ -58,6 +58,7 @@ public:
     void setCurrent(ruk::Float value) override { m_current = value; }
     void setRoundProgress(ruk::Bool round) override { m_round = round; }
     void showIcon(ruk::Bool show) override { m_icon_shown = show; }
+    void showText(ruk::Bool show) override { m_text_shown = show; }
     void updateText(const ruk::UTFString& txt) override { m_text = txt; }
     void followZoom() override { m_follows_zoom = true; }
     void armCancelBtn(tCancelCallback callback, void* data) override
@@ -84,6 +85,7 @@ public:
     ruk::Float m_current = -1;
     ruk::Bool m_round = false;
     ruk::Bool m_icon_shown = false;
+    ruk::Bool m_text_shown = true;
     ruk::UTFString m_text;
     ruk::Bool m_follows_zoom = false;
     tCancelCallback m_callback = nullptr;
@@ -137,7 +139,9 @@ class cActionFixture : public cGameDataFixture
 protected:
     cActionFixture()
     {
-        makeUnits("<Unit Name='House' Category='house' Rent='true'/><Unit Name='Park' Category='eco_unit'/>");
+        makeUnits("<Unit Name='House' Category='house' Rent='true' Trade='true'><Upgrades>"
+                  "<U UpgradeTime='5' ProduceTime='5'/><U UpgradeTime='5' ProduceTime='5'/></Upgrades></Unit>"
+                  "<Unit Name='Park' Category='eco_unit'/>");
         m_config = &makeConfig("");
         m_level.reset(new cTestLevel());
     }

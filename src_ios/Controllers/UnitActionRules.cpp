@@ -1,0 +1,97 @@
+#include "Controllers/UnitActionRules.h"
+#include "Controllers/GameController.h"
+#include "UI/iHudEffects.h"
+#include "Units/cUnit.h"
+#include "cGameBase.h"
+#include "cGameSounds.h"
+#include "cRecordReader.h"
+#include "core/log.h"
+#include "utils/iTime.h"
+#include <cmath>
+
+using namespace ruk;
+
+Bool checkAction(Bool condition, const char* expression, const char* where)
+{
+    if (!condition)
+        logError(String(where) + ": " + expression);
+    return condition;
+}
+
+Bool lockUnit(cUnit& unit, ActionTypes type, const char* where)
+{
+    if (!checkAction(!unit.isLocked(), "!m_unit->isLocked()", where))
+        return false;
+    unit.m_locked_by = type;
+    return true;
+}
+
+void unlockUnit(cUnit& unit, const char* where)
+{
+    // Freeing a free unit harms nothing: the step goes on.
+    checkAction(unit.isLocked(), "m_unit->isLocked()", where);
+    unit.m_locked_by = 0;
+}
+
+void releaseOwnLock(cUnit& unit, ActionTypes type)
+{
+    if (unit.m_locked_by == type)
+        unit.m_locked_by = 0;
+}
+
+cGameBase* actionLevel(const ActionItem& action)
+{
+    const GameController* controller = action.getController();
+    return controller ? controller->getGame() : nullptr;
+}
+
+cUnitUpgradePtr upgradeAt(const cUnit& unit, Int level)
+{
+    const cUnitTypePtr type = unit.unitType();
+    if (level < 0 || static_cast<size_t>(level) >= type->m_upgrades.size())
+        return cUnitUpgradePtr();
+    return type->m_upgrades[static_cast<size_t>(level)];
+}
+
+cGameResources priceItem(const cGameResources& price, const char* name)
+{
+    cGameResources item;
+    item.addItem(name, price.getItemValue(name));
+    return item;
+}
+
+void takePrice(cGameBase& level, const cUnit& unit, const cGameResources& price)
+{
+    level.m_resources -= price;
+    if (iHudEffects* effects = iHudEffects::installed())
+        effects->startChangeResourcesEffect(unit.getPosition(), price, false);
+}
+
+void playActionSound(const String& id)
+{
+    if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
+        sounds->playSingle(id, 1.0f, 0);
+}
+
+Float frameTime() { return iTime::getSingletonPtr()->getLastFrameTime(); }
+
+cGameResources readBag(cRecordReader& in, const char* field)
+{
+    in.readFlag(field);
+    const Int items = in.readCount(field, 8);
+    cGameResources bag;
+    for (Int i = 0; i < items; ++i)
+    {
+        const Int id = in.readInt(field);
+        bag.addItem(id, in.readInt(field));
+    }
+    return bag;
+}
+
+Float readSeconds(cRecordReader& in, const char* field)
+{
+    const Float seconds = in.readFloat(field);
+    if (!std::isfinite(seconds))
+        in.refuse(field, "is not a number of seconds");
+    return seconds;
+}
