@@ -133,6 +133,7 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
 
 cGame::~cGame()
 {
+    unbindDragHandlers();
     finishLevel();
     m_bin_holders.clear();
     m_bin_units.clear();

@@ -9,6 +9,7 @@ public:
     void unitHovered(cUnitView*) override {}
     void unitUnhovered() override {}
     void hideAllTooltips() override {}
+    void hideAllNotUnitTips() override {}
 };
 }
 

@@ -17,6 +17,8 @@ public:
     virtual void unitUnhovered() = 0;
     // Hides every tip and forgets the selected unit.
     virtual void hideAllTooltips() = 0;
+    // Hides every tip that does not belong to a unit.
+    virtual void hideAllNotUnitTips() = 0;
 
     // The installed tooltips, or the stand-in.
     static iTooltips& get();

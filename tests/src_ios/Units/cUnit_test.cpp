@@ -123,6 +123,7 @@ public:
     void unitHovered(cUnitView*) override {}
     void unitUnhovered() override {}
     void hideAllTooltips() override {}
+    void hideAllNotUnitTips() override {}
     std::vector<String> destroyed;
 };
 
