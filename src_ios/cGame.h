@@ -96,7 +96,7 @@ public:
     void setMouseState(ruk::Int state) override { m_mouse_state = state; }
     void pickupTreasure(cUnitPtr unit) override;
     void cheatHideCellPos() override;
-    iToolPanel* getToolPanel() override { return nullptr; }
+    iToolPanel* getToolPanel() override { return dynamic_cast<iToolPanel*>(m_tool_panel); }
 
     cIconText* m_pause_text;
     cLevelAchievements* m_achievements;
@@ -249,6 +249,18 @@ private:
     void unbindDragHandlers();
     static void onStartBuild_s(ruk::cView* button);
     static void onCancelBuild_s(ruk::cView* button);
+
+protected:
+    // What the drag previews show on a unit: a house's rent (e) and people (p) icons,
+    // shown or hidden; the dragged house's own icons (its people icon shows what the
+    // house stores); the fading of a unit in front of the dragged one.
+    virtual void showDragSideIcons(cUnit& house, ruk::Bool eco, ruk::Float e, ruk::Bool ppl, ruk::Float p);
+    virtual void hideDragSideIcons(cUnit& house);
+    virtual void showDragOwnSideIcons(cUnit& house, ruk::Bool eco, ruk::Float e, ruk::Bool ppl);
+    virtual void startDragFade(cUnit& unit);
+    virtual void stopDragFade(cUnit& unit);
+
+private:
     // ---- end of building by drag and drop ------------------------------------------
 
     // The root attributes of the level file.

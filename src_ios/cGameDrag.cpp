@@ -299,7 +299,8 @@ void cGame::finishDrag()
     for (const cUnitPtr& unit : m_units)
     {
         if (unit->getState() != US_DESTROY)
-            unit->stopFadeEffect();
+            stopDragFade(*unit);
+        hideDragSideIcons(*unit);
     }
     m_faded_neighbours.clear();
     drawGraph(UNIT_TYPE_LOT_CELL);

@@ -31,13 +31,15 @@ Bool cellRectsMeet(const Vector2& min_a, const Vector2& max_a, const Vector2& mi
            whole(min_a.y) <= whole(max_b.y);
 }
 
-// The rent and people icons of a house and the fading of a unit belong to the unit
-// overlays; until they come, the decisions reach these and nothing is drawn.
-void showSideIcons(cUnit&, Bool, Float, Bool, Float) {}
-void hideSideIcons(cUnit&) {}
-void showOwnSideIcons(cUnit&, Bool, Float, Bool) {}
-void startFade(cUnit&) {}
 }
+
+// The rent and people icons of a house and the fading of a unit belong to the unit
+// overlays; until they come, the previews' decisions reach these and nothing is drawn.
+void cGame::showDragSideIcons(cUnit&, Bool, Float, Bool, Float) {}
+void cGame::hideDragSideIcons(cUnit&) {}
+void cGame::showDragOwnSideIcons(cUnit&, Bool, Float, Bool) {}
+void cGame::startDragFade(cUnit&) {}
+void cGame::stopDragFade(cUnit& unit) { unit.stopFadeEffect(); }
 
 Float cGame::calcSideEcoEffect(cUnitPtr candidate)
 {
@@ -89,9 +91,9 @@ void cGame::showDragSourcePreview()
         if (unit->isLocked() || !unit->isCategoryOf(CATEGORY_HOUSE))
             continue;
         if (cellRectsMeet(unit->getCellMin(), unit->getCellMax(), reach_min, reach_max))
-            showSideIcons(*unit, m_drag_has_eco_side, e, m_drag_has_ppl_side, p);
+            showDragSideIcons(*unit, m_drag_has_eco_side, e, m_drag_has_ppl_side, p);
         else
-            hideSideIcons(*unit);
+            hideDragSideIcons(*unit);
     }
 }
 
@@ -99,14 +101,14 @@ void cGame::showDragHousePreview(Bool fits)
 {
     if (!fits)
     {
-        hideSideIcons(*m_drag_unit);
+        hideDragSideIcons(*m_drag_unit);
         colourDragUnit(m_forbid_drag_color);
         return;
     }
     const Float e = calcSideEcoEffect(m_drag_unit);
     const Float p = calcSidePplEffect(m_drag_unit);
     const Float q = calcSideEcoPriceEffect(m_drag_unit);
-    showOwnSideIcons(*m_drag_unit, e != 0.0f || q != 0.0f, e, p > 0.0f);
+    showDragOwnSideIcons(*m_drag_unit, e != 0.0f || q != 0.0f, e, p > 0.0f);
 }
 
 void cGame::fadeDragUnitNeighbours(cUnitPtr drag_unit)
@@ -136,11 +138,11 @@ void cGame::fadeDragUnitNeighbours(cUnitPtr drag_unit)
     }
     for (const cUnitPtr& unit : entered)
         if (unit->getState() == US_IDLE)
-            startFade(*unit);
+            startDragFade(*unit);
     for (const cUnitWPtr& former : m_faded_neighbours)
         if (cUnitPtr unit = former.lock())
             if (unit->getState() == US_IDLE)
-                unit->stopFadeEffect();
+                stopDragFade(*unit);
     m_faded_neighbours.swap(current);
     RUK_CATCH("void cGame::fadeDragUnitNeighbours( cUnitPtr drag_unit )")
 }
