@@ -152,7 +152,8 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
     if (pos.y > area.y - m_bottom_margin)
         pos.y = area.y - m_bottom_margin;
 
-    // The field scrolls while the pointer itself is beyond a margin.
+    // The field scrolls while the pointer itself is beyond a margin and the house is
+    // held: placing a new house at the screen's corner moves nothing.
     Vector2 scroll = Vector2::ZERO;
     if (drag_pos.x < m_left_margin * s)
         scroll.x = m_autoscroll_speed.x;
@@ -162,7 +163,7 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
         scroll.y = m_autoscroll_speed.y;
     if (drag_pos.y > area.y - m_bottom_margin * s)
         scroll.y = -m_autoscroll_speed.y;
-    if (scroll != Vector2::ZERO && cZoomObj::s_enabled)
+    if (scroll != Vector2::ZERO && cZoomObj::s_enabled && m_dragging)
     {
         cZoomObj::s_offset += scroll * iTime::getSingletonPtr()->getLastFrameTime();
         cZoomObj::zoomAll();
