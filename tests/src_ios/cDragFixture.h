@@ -97,7 +97,11 @@ class cPanelDouble : public ruk::cView, public iToolPanel
 {
 public:
     cPanelDouble() : ruk::cView(nullptr) {}
-    void start(cUnitView*) override { open = true; }
+    void start(cUnitView*) override
+    {
+        open = true;
+        ++starts;
+    }
     void stop() override
     {
         open = false;
@@ -108,6 +112,7 @@ public:
     cUnitView* getUnitView() const override { return nullptr; }
     bool open = true;
     bool mouseOver = false;
+    int starts = 0;
     int stops = 0;
 };
 
