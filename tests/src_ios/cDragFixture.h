@@ -165,7 +165,7 @@ protected:
                "<Unit Name='Three' Category='industrial' Size='3 3'/>"
                "<Unit Name='Four' Category='industrial' Size='4 4'/>"
                "<Unit Name='Zero' Category='house' Size='0 1'/>"
-               "<Unit Name='Home' Category='house' Size='1 1' Height='1 1'><Upgrades><Up PplValue='12'/></Upgrades>"
+               "<Unit Name='Home' Category='house' Size='1 1' Height='1 1'><Upgrades><Up PplValue='16'/></Upgrades>"
                "</Unit>"
                "<Unit Name='Shop' Category='commercial' Size='1 1' Height='1 1'>"
                "<Upgrades><Up PplSideEffect='0.1'/></Upgrades></Unit>"
