@@ -200,6 +200,8 @@ public:
     ruk::Bool canBuildUnitHere(const ruk::Vector2& cell, cUnitTypePtr ut);
     ruk::Bool canPutWasteHere(const ruk::Vector2& cell, cUnitTypePtr ut);
     ruk::Bool canBuildDragHouseHere();
+    // The strength "Fade" was given: the level's own fade-in leaves every child opaque.
+    ruk::Float m_fade_alpha = 1.0f;
 
     // A new house of the type follows the pointer (mouse mode) or waits beside its build
     // buttons to be picked up (zoom mode).

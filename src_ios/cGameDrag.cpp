@@ -85,6 +85,7 @@ void cGame::startDragHouse(cUnitTypePtr unit_type)
     m_drag_has_eco_side = m_drag_unit->isCategoryOf(CATEGORY_ECO_UNIT) || m_drag_unit->isCategoryOf(CATEGORY_WASTE) ||
                           m_drag_unit->isCategoryOf(CATEGORY_DYNWASTE) ||
                           m_drag_unit->isCategoryOf(CATEGORY_DYNWATERWASTE);
+    m_fade->setAlpha(m_fade_alpha);
     m_fade->show();
     m_drag_unit_type = unit_type;
     markFreePlots();
