@@ -64,6 +64,15 @@ public:
     ruk::Int currentTipId() const override { return shown; }
     ruk::Bool isTipShown() const override { return shown != -1; }
     ruk::Bool isTipDone(ruk::Int tip) const override { return done.count(tip) != 0; }
+    // Shows the tip that may show, when it is not showing yet; records every request.
+    ruk::Bool checkAndShow(ruk::Int tip, ruk::Int, ruk::Bool, ruk::cView*, cUnitWPtr, const ruk::Vector2&) override
+    {
+        asked.push_back(tip);
+        if (tip != showable || shown == tip)
+            return false;
+        shown = tip;
+        return true;
+    }
     void stopCurrentTip() override
     {
         stopped.push_back(shown);
@@ -85,6 +94,8 @@ public:
         return true;
     }
     ruk::Int shown = -1;
+    ruk::Int showable = -1;
+    std::vector<ruk::Int> asked;
     std::set<ruk::Int> done;
     std::vector<ruk::Int> stopped;
     std::vector<ruk::Int> pending;

@@ -33,8 +33,8 @@ protected:
 
 TEST_F(DragPreview, AnEcoUnitMarksTheHousesWithinItsReach)
 {
-    cPreviewLevel& game =
-        field(at("near", "Home", 7, 5) + at("far", "Home", 8, 5) + at("locked", "Home", 5, 7) + at("shed", "Tower", 4, 4));
+    cPreviewLevel& game = field(at("near", "Home", 7, 5) + at("far", "Home", 8, 5) + at("locked", "Home", 5, 7) +
+                                at("shed", "Tower", 4, 4));
     unit("locked")->m_locked_by = 1;
     game.icons["locked"] = {true, 9, false, 0};
     game.icons["far"] = {true, 9, false, 0};

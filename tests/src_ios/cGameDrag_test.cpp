@@ -1,5 +1,6 @@
 #include "Controllers/ActionItem.h"
 #include "cDragFixture.h"
+#include "core/cProfile.h"
 #include "ui/views/cPicture.h"
 
 using namespace ruk;
@@ -7,6 +8,9 @@ using namespace ruk;
 namespace
 {
 const Int TIP_BUILD_HERE = 3;
+const Int TIP_MORE_HOUSES = 4;
+const Int TIP_DRAG_HOUSE = 5;
+const Int TIP_PLACE_HOUSE = 36;
 
 // The build actions the level's game controller has started.
 int buildCommands(const cGame& game)
@@ -122,6 +126,36 @@ TEST_F(MouseDrag, ThePointerIsBoundedByTheMarginsAndTheFieldNeverScrolls)
     EXPECT_EQ(game.m_drag_cell, game.posOnMapToCell(Vector2(970, 650)));
 }
 
+TEST_F(MouseDrag, TheFirstPlayOfTheFirstLevelGuidesTheDrag)
+{
+    cProfile::setInt(PROFILE_OPENED_LEVEL, 1);
+    cGame& game = field();
+    m_tutorial.showable = TIP_DRAG_HOUSE;
+    game.startDragHouse(type("House"));
+    EXPECT_EQ(m_tutorial.pending, std::vector<Int>({TIP_DRAG_HOUSE}));
+    follow(at(5, 5));
+    EXPECT_EQ(m_tutorial.shown, TIP_DRAG_HOUSE);
+    ASSERT_TRUE(game.m_build_tutor_unit) << "the tip shows where to build";
+    EXPECT_EQ(game.m_build_tutor_unit->unitType()->m_name, "SmallHouse");
+    EXPECT_FALSE(isUnitClickable(unit("old"))) << "only the hint's placeholder takes clicks";
+
+    clickAt(6, 6);
+    EXPECT_EQ(m_tutorial.stopped, std::vector<Int>({TIP_DRAG_HOUSE})) << "the build ends the tip";
+    EXPECT_FALSE(game.m_build_tutor_unit);
+    EXPECT_TRUE(isUnitClickable(unit("old")));
+
+    // Cancelling with fewer than six houses asks for more; with six the tip is done.
+    m_tutorial.pending.clear();
+    game.startDragHouse(type("House"));
+    game.stopDragHouse(true);
+    EXPECT_EQ(m_tutorial.pending.back(), TIP_MORE_HOUSES);
+    for (int x = 0; x < 4; ++x)
+        game.buildUnit("House", Vector2::ZERO, at(x, 9));
+    game.startDragHouse(type("House"));
+    game.stopDragHouse(true);
+    EXPECT_TRUE(m_tutorial.done.count(TIP_MORE_HOUSES));
+}
+
 // The same field in zoom mode.
 class ZoomDrag : public MouseDrag
 {
@@ -187,6 +221,17 @@ TEST_F(ZoomDrag, AHeldHouseScrollsTheFieldAtTheEdgeAndStaysInsideTheMargin)
     // Just inside the margin nothing scrolls.
     follow(Vector2(31, 300));
     EXPECT_FLOAT_EQ(cZoomObj::s_offset.x, 2 * 100 * 0.125f);
+}
+
+TEST_F(ZoomDrag, ThePlacingTipComesWithTheHouseAndGoesWithIt)
+{
+    cGame& game = field();
+    m_tutorial.showable = TIP_PLACE_HOUSE;
+    game.startDragHouse(type("House"));
+    EXPECT_EQ(m_tutorial.pending, std::vector<Int>({TIP_PLACE_HOUSE}));
+    EXPECT_EQ(m_tutorial.shown, TIP_PLACE_HOUSE);
+    game.stopDragHouse(true);
+    EXPECT_EQ(m_tutorial.cancelled, std::vector<Int>({TIP_PLACE_HOUSE})) << "dropped, not done";
 }
 
 TEST_F(ZoomDrag, TheCancelButtonAndAWinEndTheDragWithoutABuild)
