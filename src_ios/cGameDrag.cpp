@@ -5,7 +5,6 @@
 #include "Tips/iTooltips.h"
 #include "TutorialGate.h"
 #include "Units/cUnit.h"
-#include "Units/cUnitsConfig.h"
 #include "Units/cViewState.h"
 #include "cFlashEffect.h"
 #include "cGame.h"
