@@ -39,7 +39,8 @@ void makePendingNow(Int tip)
 
 Bool isFirstPlayOfFirstLevel(Int level)
 {
-    return level == 1 && cProfile::getInt(PROFILE_OPENED_LEVEL) == 1;
+    // Asked without writing the value into a profile that lacks it.
+    return level == 1 && cProfile::hasInt(PROFILE_OPENED_LEVEL) && cProfile::getInt(PROFILE_OPENED_LEVEL) == 1;
 }
 }
 
