@@ -133,6 +133,7 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
 
 cGame::~cGame()
 {
+    unbindDragHandlers();
     finishLevel();
     m_bin_holders.clear();
     m_bin_units.clear();
@@ -231,6 +232,7 @@ void cGame::loadChildViews(iXml* xml_doc)
     }
     loadFromChild(xml_doc, "Fade", m_fade);
     m_fade->hide();
+    m_fade_alpha = m_fade->getAlpha();
     m_water_proto = new cZoomObjT<cPicture>(this);
     iXml* water = nullptr;
     if (xml_doc->getChild("WaterProto", water) && water)

@@ -7,6 +7,7 @@
 #include "sLevelInfo.h"
 #include "sound/iSoundManager.h"
 #include "utils/cSingleton.h"
+#include <OIS/OISMouse.h>
 #include <OgreDataStream.h>
 #include <boost/smart_ptr/owner_less.hpp>
 #include <set>
@@ -89,16 +90,13 @@ public:
 
     // iGame
     ruk::Bool isActive() const override { return m_active; }
-    ruk::Bool isDragging() const override { return m_dragging; }
+    // Zoom mode: a house waits to be built, held or put down; mouse mode: one follows the mouse.
+    ruk::Bool isDragging() const override;
     ruk::Int getMouseState() const override { return m_mouse_state; }
     void setMouseState(ruk::Int state) override { m_mouse_state = state; }
     void pickupTreasure(cUnitPtr unit) override;
     void cheatHideCellPos() override;
-    iToolPanel* getToolPanel() override { return nullptr; }
-
-    // drag building
-    // Starts dragging a new unit of the type onto the field.
-    void startDragHouse(cUnitTypePtr unit_type);
+    iToolPanel* getToolPanel() override { return dynamic_cast<iToolPanel*>(m_tool_panel); }
 
     cIconText* m_pause_text;
     cLevelAchievements* m_achievements;
@@ -194,7 +192,79 @@ public:
         LOAD_SHOW
     };
 
+    // ---- Building by drag and drop -------------------------------------------------
+    // Placement: whether the type may stand with its anchor on the cell (its plots marked
+    // buildable, state 6, and free), whether garbage of the type may appear there (cells
+    // marked for garbage, free), and the dragged house at its cell, painting the plots,
+    // the house's colour and the start-build button. A type without cells stands nowhere.
+    ruk::Bool canBuildUnitHere(const ruk::Vector2& cell, cUnitTypePtr ut);
+    ruk::Bool canPutWasteHere(const ruk::Vector2& cell, cUnitTypePtr ut);
+    ruk::Bool canBuildDragHouseHere();
+    // The strength "Fade" was given: the level's own fade-in leaves every child opaque.
+    ruk::Float m_fade_alpha = 1.0f;
+
+    // A new house of the type follows the pointer (mouse mode) or waits beside its build
+    // buttons to be picked up (zoom mode).
+    void startDragHouse(cUnitTypePtr unit_type);
+    // Moves the house to the cell under drag_pos (a screen position), scrolling the field
+    // at the screen edges in zoom mode; the plots, previews and fades follow when the
+    // cell changed or force_update is set.
+    void processDragHouse(const ruk::Vector2& drag_pos, ruk::Bool force_update);
+    // Ends the drag: false builds (when the house fits; mouse mode keeps dragging
+    // otherwise), true cancels.
+    void stopDragHouse(ruk::Bool force);
+    // Mouse mode: a left press builds, a right press cancels.
+    static bool mouseDown_s(ruk::cView* _this, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
+    // Zoom mode: the held house is put down.
+    static bool unclick_s(ruk::cView* _this, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
+
+    // The level's own mouse handling of the field; the level binds these while it runs.
+    static bool s_onMouse(ruk::cView* view, const OIS::MouseEvent& evt);
+    void onMouse(ruk::cView* view, const OIS::MouseEvent& evt);
+    static bool s_onMouseClick(ruk::cView* sender, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
+    bool onMouseClick(const ruk::Vector2& pos);
+    static bool onMouseRelease(ruk::cView* sender, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
+
+    // What the level's sources would give a house not on the field yet; stored in it too.
+    ruk::Float calcSideEcoEffect(cUnitPtr candidate);
+    ruk::Float calcSidePplEffect(cUnitPtr candidate);
+    ruk::Float calcSideEcoPriceEffect(cUnitPtr candidate);
+    // Units standing over or in front of the dragged one fade; those it left unfade.
+    void fadeDragUnitNeighbours(cUnitPtr drag_unit);
+    // A flashing ghost of the type where the tutorial points, or on a random free place.
+    void showBuildTutorUnit(const ruk::String& ut_name);
+
 private:
+    void closeToolPanel();
+    // Hides, destroys and forgets the dragged house.
+    void dropDragUnit();
+    void colourDragUnit(const ruk::Color& colour);
+    // Every free plot that is not flooded takes the drag look (state 7).
+    void markFreePlots();
+    // The icons on the houses a dragged eco unit or shop would reach.
+    void showDragSourcePreview();
+    // The icons of a dragged house: what the sources around it would give.
+    void showDragHousePreview(ruk::Bool fits);
+    // Highlights, previews, fades, the hint and the gate go; the house panel comes back.
+    void finishDrag();
+    // The drag's own mouse callbacks leave the input dispatcher.
+    void unbindDragHandlers();
+    static void onStartBuild_s(ruk::cView* button);
+    static void onCancelBuild_s(ruk::cView* button);
+
+protected:
+    // What the drag previews show on a unit: a house's rent (e) and people (p) icons,
+    // shown or hidden; the dragged house's own icons (its people icon shows what the
+    // house stores); the fading of a unit in front of the dragged one.
+    virtual void showDragSideIcons(cUnit& house, ruk::Bool eco, ruk::Float e, ruk::Bool ppl, ruk::Float p);
+    virtual void hideDragSideIcons(cUnit& house);
+    virtual void showDragOwnSideIcons(cUnit& house, ruk::Bool eco, ruk::Float e, ruk::Bool ppl);
+    virtual void startDragFade(cUnit& unit);
+    virtual void stopDragFade(cUnit& unit);
+
+private:
+    // ---- end of building by drag and drop ------------------------------------------
+
     // The root attributes of the level file.
     void readLevelAttributes(ruk::iXml* root);
     // One unit from its child of "Units".

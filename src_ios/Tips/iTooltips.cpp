@@ -11,6 +11,7 @@ public:
     void hideAllTooltips() override {}
     void showBuildUnitTip(ruk::cView*, cUnitTypePtr) override {}
     void showBuildCategoryTip(ruk::cView*, ruk::Int) override {}
+    void hideAllNotUnitTips() override {}
 };
 }
 

@@ -30,6 +30,8 @@ public:
     virtual void showBuildUnitTip(ruk::cView* button, cUnitTypePtr unit_type) = 0;
     // The pointer is on a tab of the build panel: the tab's category, 0 to 3.
     virtual void showBuildCategoryTip(ruk::cView* tab, ruk::Int category) = 0;
+    // Hides every tip that does not belong to a unit.
+    virtual void hideAllNotUnitTips() = 0;
 
     // The installed tooltips, or the stand-in.
     static iTooltips& get();

@@ -1,4 +1,5 @@
 #include "cFlyingIconText.h"
+#include "cFlashEffect.h"
 #include "cFlyingIconTextExt.h"
 #include "core/cEngine.h"
 #include "core/cXmlResource.h"
@@ -10,6 +11,7 @@
 #include "support/xmlText.h"
 #include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
+#include "ui/views/cPicture.h"
 #include "ui/views/cTextLine.h"
 #include <OgreRenderWindow.h>
 #include <OgreTexture.h>
@@ -154,7 +156,22 @@ TEST_F(ShippedEffects, EveryEffectLayoutLoadsWithItsPicturesAndFonts)
          }},
         {"FlyEcoText.xml", [&](iXml*) { flyParameter("Effects/FlyEcoText.xml"); }},
         {"FlyPplText.xml", [&](iXml*) { flyParameter("Effects/FlyPplText.xml"); }},
-        {"FlyPowerText.xml", [&](iXml*) { flyParameter("Effects/FlyPowerText.xml"); }}};
+        {"FlyPowerText.xml", [&](iXml*) { flyParameter("Effects/FlyPowerText.xml"); }},
+        // The build hint's flash: it blinks the linked picture until it is stopped.
+        {"BuildTutorFlash.xml",
+         [&](iXml* xml) {
+             auto* target = new cPicture(m_field);
+             target->show();
+             auto* flash = new cFlashEffect(m_field);
+             flash->loadXML(xml);
+             flash->setLinkedControl(target);
+             flash->start();
+             m_engine.app().frames(3);
+             EXPECT_TRUE(flash->isFlashing());
+             EXPECT_LT(target->getAlpha(), 1.0f);
+             flash->stop();
+             EXPECT_EQ(target->getAlpha(), 1.0f);
+         }}};
 
     std::set<String> shipped;
     if (DIR* folder = opendir((String(RUK_TEST_SOURCE_DIR) + "/data/game/effects").c_str()))

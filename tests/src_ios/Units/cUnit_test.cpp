@@ -125,6 +125,7 @@ public:
     void hideAllTooltips() override {}
     void showBuildUnitTip(cView*, cUnitTypePtr) override {}
     void showBuildCategoryTip(cView*, Int) override {}
+    void hideAllNotUnitTips() override {}
     std::vector<String> destroyed;
 };
 
