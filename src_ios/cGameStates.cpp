@@ -140,7 +140,7 @@ void cGame::openLevelTutorial()
 {
     iTutorialManager* tutorial = iTutorialManager::instance();
     auto done = [tutorial](Int tip) { return tutorial->isTipDone(tip); };
-    // Shows the tip pointing at the unit's view, without pausing.
+    // Shows the tip pointing at the unit's view.
     auto showAtUnit = [tutorial](Int tip, Int kind, Bool pause, const cUnitPtr& unit) {
         return tutorial->checkAndShow(tip, kind, pause, unit.get(), unit, Vector2::ZERO);
     };
