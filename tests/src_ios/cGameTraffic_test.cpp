@@ -48,4 +48,34 @@ TEST_F(GameTraffic, TheTrafficStartsWithTheLevelUnlessSwitchedOffOrTheGridIsFlat
     EXPECT_EQ(actions(AT_SPAWN_VEHICLE) + actions(AT_SPAWN_PED), 0u);
     EXPECT_EQ(logged("Warning: cGame: level 1 has cell steps of 40 and 0 pixels; it runs without traffic"), 1u);
 }
+
+TEST_F(GameTraffic, TheWorkersTipShowsOnlyWithoutWorkersAndUntilDone)
+{
+    writeLevel("", "<InitialResources><R Name='Men' Count='3'/></InitialResources><Units/>");
+    cRecordingTutorial tutorial;
+    cCountingGame& game = playGame();
+    tutorial.m_calls.clear();
+    game.checkWorkersTutorial();
+    EXPECT_TRUE(tutorial.m_calls.empty()) << "3 workers left";
+
+    cGameResources none;
+    none.addItem(RES_MEN, 0);
+    game.m_resources = none;
+    game.checkWorkersTutorial();
+    EXPECT_EQ(tutorial.m_calls, std::vector<std::string>{"show 18"});
+    tutorial.m_done.insert(18);
+    game.checkWorkersTutorial();
+    EXPECT_EQ(tutorial.m_calls.size(), 1u);
+}
+
+TEST_F(GameTraffic, ForcedRentMarksTheWorkingHousesOnly)
+{
+    writeLevel("Power='50'", "<Cells>" + cells("LotCell", 0, 0, 3, 3) +
+                                 "</Cells><Units><U Id='mine' Type='House' Cell='0 0' IsPlayer='true'/>"
+                                 "<U Id='rival' Type='House' Cell='2 2'/></Units>");
+    cCountingGame& game = playGame();
+    game.forceGiveRent();
+    EXPECT_TRUE(game.getUnitById("mine")->isRentForced());
+    EXPECT_FALSE(game.getUnitById("rival")->isRentForced());
+}
 }
