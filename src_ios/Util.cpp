@@ -123,6 +123,10 @@ Int randomInt(const Int& min, const Int& max)
     return static_cast<Int>(Ogre::Math::RangeRandom(static_cast<Float>(min), static_cast<Float>(high)));
 }
 
+Float randomInRange(const Vector2& range) { return Ogre::Math::RangeRandom(range.x, range.y); }
+
+Int randomWhole(const Vector2& range) { return randomInt(static_cast<Int>(range.x), static_cast<Int>(range.y)); }
+
 UTFString toUTFString(Int value) { return UTFString(std::to_string(value)); }
 
 UTFString convertTimeToStr(Int seconds, Bool show_hours)

@@ -32,6 +32,10 @@ void deleteBinarySave();
 // A whole number from min up to max - 1, drawn with Ogre::Math::RangeRandom; min when
 // max is not above min.
 ruk::Int randomInt(const ruk::Int& min, const ruk::Int& max);
+// A number from range.x to range.y, both ends possible (Ogre::Math::RangeRandom).
+ruk::Float randomInRange(const ruk::Vector2& range);
+// randomInt over a level file's range: both bounds truncated toward zero first.
+ruk::Int randomWhole(const ruk::Vector2& range);
 
 // The price rounded to the nearest multiple of 5, halves away from zero.
 ruk::Int roundPrice(ruk::Float price);

@@ -16,6 +16,7 @@
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/views/cPicture.h"
 #include "ui/views/cTextLine.h"
 #include "utils/fromString.h"
@@ -146,6 +147,8 @@ cGame::~cGame()
     m_damage_unit.reset();
     m_faded_neighbours.clear();
     m_tutor_unit.reset();
+    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
+        input->unbindKeyPress(this, onShowGameMenu_key);
     if (iGame::instance() == this)
         iGame::install(nullptr);
     // The HUD goes before the level's other children: its destructor still reaches the
@@ -169,7 +172,7 @@ void cGame::readLevelAttributes(iXml* root)
     readAttribute(root, "treasure_money", m_treasure_money);
     Vector2 treasure_number = Vector2::ZERO;
     readAttribute(root, "treasure_number", treasure_number);
-    m_treasure_number = randomInt(static_cast<Int>(treasure_number.x), static_cast<Int>(treasure_number.y));
+    m_treasure_number = randomWhole(treasure_number);
     createWater(root->getAttribute("water_tile"));
     RUK_CATCH("void cGame::readLevelAttributes( iXml* root )")
 }
@@ -244,8 +247,6 @@ void cGame::loadChildViews(iXml* xml_doc)
 }
 
 void cGame::onAlphaHide() { hide(); }
-
-void cGame::pickupTreasure(cUnitPtr) {}
 
 void cGame::cheatHideCellPos()
 {

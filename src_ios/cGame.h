@@ -13,6 +13,10 @@
 #include <set>
 #include <vector>
 
+namespace OIS
+{
+class KeyEvent;
+}
 namespace ruk
 {
 class cPicture;
@@ -21,6 +25,7 @@ class cTextLine;
 class cFlashEffect;
 class cIconText;
 class cLevelAchievements;
+class cLevelUI;
 class cPreloader;
 class cUIButton;
 
@@ -32,6 +37,25 @@ enum eAfterDestroy
     AFTER_DESTROY_NONE = 0,
     AFTER_DESTROY_MAP = 1,
     AFTER_DESTROY_RESTART = 2
+};
+
+// The level's states, held in m_level_state; 1 is never used.
+enum eLevelState
+{
+    LEVEL_CREATED = 0,
+    // The level is shown; the parameter panel or the start effect runs.
+    LEVEL_BRIEFING_STOPPED = 2,
+    // Waiting for the player's first command: the clock stands still.
+    LEVEL_READY = 3,
+    // Clock, timers, autosave and the save after every finished action.
+    LEVEL_RUNNING = 4,
+    // The goals are met and no award waits.
+    LEVEL_COMPLETE = 5,
+    // The goals are met and awards wait to be shown.
+    LEVEL_AWARDS = 6,
+    LEVEL_FINAL_COMICS = 7,
+    LEVEL_ACHIEVEMENTS = 8,
+    LEVEL_FINISHED = 9
 };
 
 // The running level: the level state, its full-screen view, a step of the loading screen
@@ -97,6 +121,80 @@ public:
     void pickupTreasure(cUnitPtr unit) override;
     void cheatHideCellPos() override;
     iToolPanel* getToolPanel() override { return dynamic_cast<iToolPanel*>(m_tool_panel); }
+
+    // ---- The level runs: states, hooks, purchases, menu keys, sound, hazards, traffic ----
+
+    // The parameter panel of the briefing opens; false when it does not, and then the
+    // start effect has ended at once.
+    ruk::Bool openParamsPanel();
+    // Runs once per level: the level waits for the player's first command.
+    void onStartUIEffectFinished();
+    // The player's first command, or a resumed level: state 3 becomes 4; nothing in any
+    // other state.
+    void runLevel() override;
+    // Binds (true) or unbinds the level's key handler and its menu button's handler.
+    void bindHandlers(ruk::Bool flag);
+    // The comic before the level, or the final comic, has ended.
+    void onComicsFinished();
+    void onAlphaShow() override;
+    // Zooms about the screen point, within the level's zoom range.
+    void zoom(ruk::Int delta, const ruk::Vector2& center_pos);
+
+    // The level rules' hooks: the base steps, then the goals, awards and the level save.
+    void updateUI() override;
+    void onResourcesChanged(cGameResources* res) override;
+    void onActionFinished() override;
+    void updatePplValue() override;
+    // The ambient loop of the district changes when the ecology crosses the threshold.
+    void updateAmbientSounds(ruk::Int new_eco) override;
+    // The player buys amount of res_type for cost money; refused, with a warning, when the
+    // money does not cover the cost. Bought workers count as far as the bag's cap lets them.
+    void buyRes(const ruk::String& res_type, ruk::Int amount, ruk::Int cost);
+    // Marks every working house to be paid its rent.
+    void forceGiveRent();
+    cLevelUI* getLevelUI() const;
+    // Escape pauses the level and opens the in-game menu; returns false for every key.
+    static bool onShowGameMenu_key(ruk::cView* btn, const OIS::KeyEvent& evt);
+    // The menu button, or the window losing the focus while the level runs.
+    static void onShowGameMenu_mouse(ruk::cView* btn);
+    // Writes the level save; only a running level is saved.
+    virtual void save();
+    // The level music from its beginning.
+    void startMusic();
+    void stopMusic();
+
+    // Every unit the player does not own is offered for sale.
+    void selectLotForSale(ruk::Bool is_initial);
+    // A disaster strikes one working unit, picked by the types' weights, and the next
+    // countdown starts.
+    void selectUnitForDamage();
+    void processDynGarbage(const ruk::Float& dt);
+    void processTreasure(const ruk::Float& dt);
+    void createDynamicGarbage();
+    void createWaterGarbage();
+    // True when a treasure was started.
+    ruk::Bool createTreasure();
+    void destroyTreasure(cUnitPtr unit);
+    // Appends every lot cell no unit holds, in list order.
+    void getFreeCells(tUnitsPtrList& cells);
+    ruk::Float getPedSpawnDelay();
+
+    // The level's vehicles and pedestrians start, over a field as large as the screen.
+    void startTraffic();
+    // The cells the traffic covers for a screen of that size in pixels and the cell steps
+    // along the two axes; false, and nothing set, when a step is not a positive whole pixel
+    // count.
+    static ruk::Bool trafficField(const ruk::Vector2& screen, const ruk::Vector2& step_right,
+                                  const ruk::Vector2& step_down, ruk::Int& cells_w, ruk::Int& cells_h);
+    // The workers tip, when a button is clicked that lacks workers and none are left.
+    void checkWorkersTutorial();
+
+    // The comic that plays after the map's last level; its end opens the results.
+    ruk::Bool m_final_comics = false;
+    // The id of the ambient loop in m_ambient_sound.
+    ruk::String m_ambient_id;
+    // A district without ambient loops is reported once.
+    ruk::Bool m_ambient_warned = false;
 
     cIconText* m_pause_text;
     cLevelAchievements* m_achievements;
@@ -274,6 +372,20 @@ private:
     // The level's views from the children of "Game.xml".
     void loadChildViews(ruk::iXml* xml_doc);
     ruk::Bool isResumed() const { return m_lvl_info.continue_save; }
+
+    // ---- The level runs: private steps ----
+    // The tutorial tips that open each level when its start effect ends.
+    void openLevelTutorial();
+    // The per-frame tutorial of levels 1 and 13.
+    void processLevelTutorial();
+    // The end of play: every goal met (state 4), or the awards shown (state 6).
+    void onGoalsMet();
+    void closeToolPanel();
+    // One batch of garbage: number attempts, each on a random cell of cells with a random
+    // type of the category.
+    void dropGarbage(const ruk::Vector2& number, const char* category, const tUnitsPtrVector& cells);
+    // Counts a countdown down by dt while it runs; true when it ran out in this frame.
+    static ruk::Bool countDown(ruk::Float& time, ruk::Float dt);
 
     ruk::cXmlResourcePtr m_lvl_resource;
 };

@@ -6,7 +6,6 @@
 #include "cAppDelegate.h"
 #include "cGame.h"
 #include "cGameConfig.h"
-#include "cGameSounds.h"
 #include "cUIButton.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
@@ -225,8 +224,7 @@ void cGame::onLoadFinish()
     m_menu_button->enable();
     m_level_ui->show();
     m_level_ui->enable();
-    if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
-        sounds->playLevelMusic(true);
+    startMusic();
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
         delegate->m_activeView = this;
     onBriefingStop();

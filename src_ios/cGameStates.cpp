@@ -1,29 +1,77 @@
-// The level's first states: it comes onto the screen, then waits for the player's first
-// command with its pause text shown.
+// The life of a loaded level: it comes onto the screen, waits for the player's first
+// command, runs frame by frame, pauses, and moves on when its goals are met.
+#include "Interface/iAwardManager.h"
+#include "Interface/iTutorialManager.h"
+#include "Tips/iTooltips.h"
+#include "TutorialGate.h"
 #include "UI/cIconText.h"
+#include "UI/cLevelAchievements.h"
+#include "UI/cLevelUI.h"
+#include "Units/cUnit.h"
+#include "Util.h"
+#include "cAppDelegate.h"
 #include "cGame.h"
 #include "cGameConfig.h"
 #include "cUIButton.h"
+#include "core/cProfile.h"
 #include "core/callStack.h"
+#include "levelFrameTime.h"
+#include "resources/iResourceManager.h"
+#include "ui/input/uiInputManager.h"
+#include "core/platform.h"
 
 using namespace ruk;
 
 namespace
 {
-const Int LEVEL_BRIEFING_STOPPED = 2;
-const Int LEVEL_READY = 3;
+const char* const RESOURCE_GROUP_GAME2 = "game2";
+
+void writeProfile()
+{
+    if (cProfile* profile = cProfile::getSingletonPtr())
+        profile->save();
+}
 }
 
 void cGame::start(sLevelInfo&)
 {
     RUK_TRY
     m_unit_counter = 1;
-    m_level_time = 0;
-    m_rent_countdown = m_rent_time;
-    m_workers = m_resources.getItemValue(RES_MEN);
+
+    if (cProfile::getInt("Counter") == 0)
+    {
+        cProfile::setInt("MCoins", cProfile::getInt("MCoins") + cGameConfig::getSingletonPtr()->initial_coins);
+        cProfile::setInt("MaxWatchedLvl", 1);
+    }
+    cProfile::setInt("Counter", cProfile::getInt("Counter") + 1);
+    if (m_level > cProfile::getInt("MaxLaunchedLvl"))
+        cProfile::setInt("MaxLaunchedLvl", m_level);
+    writeProfile();
+
+    if (!isResumed())
+    {
+        m_level_time = 0;
+        m_rent_countdown = m_rent_time;
+        m_damage_time = randomInRange(m_no_damage_delay);
+        m_workers = m_resources.getItemValue(RES_MEN);
+        m_unit_destroyed = false;
+        m_power_failure = false;
+        if (!m_waste_cells.empty())
+            m_dyn_garbage_time = randomInRange(m_dyn_garbage_delay);
+        if (!m_treasure_cells.empty())
+            m_treasure_time = randomInRange(m_treasure_delay);
+        if (m_level > cProfile::getInt("MaxFinishedLvl"))
+            iTutorialManager::instance()->clearTipsForLevel(m_level);
+    }
+    // The level save holds no water-garbage countdown: a resumed level starts it afresh, so
+    // that its water garbage does not stop for good.
+    if (!m_water_waste_cells.empty())
+        m_water_garbage_time = randomInRange(m_water_garbage_delay);
+
     enable();
     alphaShow();
     m_level_ui->show();
+    getLevelUI()->init();
     onActionFinished();
     m_resources.changed();
     if (cGameConfig::getSingletonPtr()->m_use_zoom)
@@ -37,20 +85,286 @@ void cGame::onBriefingStop()
     m_level_state = LEVEL_BRIEFING_STOPPED;
     m_start_effect_done = false;
     setPause(false);
+    // Escape does nothing until the start effect has ended.
+    cInputManagerUI::getSingletonPtr()->unbindKeyPress(this, onShowGameMenu_key);
+    if (openParamsPanel())
+    {
+        // While the briefing's panel shows, no button of the level reacts and only the
+        // hidden tutor unit is clickable.
+        clearEnabledViews();
+        addEnabledView(nullptr);
+        clearEnabledUnits();
+        addEnabledUnit(m_tutor_unit);
+    }
+    RUK_CATCH("void cGame::onBriefingStop()")
+}
+
+Bool cGame::openParamsPanel()
+{
+    RUK_TRY
+    // The HUD has no parameter panel to open: the start effect ends at once.
+    onStartUIEffectFinished();
+    return false;
+    RUK_CATCH("void cGame::openParamsPanel()")
+}
+
+void cGame::onStartUIEffectFinished()
+{
+    RUK_TRY
+    if (m_start_effect_done)
+        return;
     m_start_effect_done = true;
     m_level_state = LEVEL_READY;
     m_pause_text->show();
-    RUK_CATCH("void cGame::onBriefingStop()")
+
+    m_goals.updateOneParamGoal(m_workers, GOAL_WORKERS);
+    for (eGoalType type : {GOAL_NO_FREE_LOT, GOAL_OWNED_UNITS, GOAL_POWER_LEVEL_UNITS, GOAL_ECO_LEVEL_UNITS})
+        m_goals.update(type, cUnitPtr(), 0);
+
+    onActionFinished();
+    selectLotForSale(true);
+    m_controller.Update();
+
+    cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
+    if (!input->isBindedKeyPress(this, onShowGameMenu_key))
+        input->bindKeyPress(this, onShowGameMenu_key);
+    if (isResumed())
+        runLevel();
+    clearEnabledViews();
+    clearEnabledUnits();
+    openLevelTutorial();
+    RUK_CATCH("void cGame::onStartUIEffectFinished()")
+}
+
+void cGame::openLevelTutorial()
+{
+    iTutorialManager* tutorial = iTutorialManager::instance();
+    auto done = [tutorial](Int tip) { return tutorial->isTipDone(tip); };
+    // Shows the tip pointing at the unit's view.
+    auto showAtUnit = [tutorial](Int tip, Int kind, Bool pause, const cUnitPtr& unit) {
+        return tutorial->checkAndShow(tip, kind, pause, unit.get(), unit, Vector2::ZERO);
+    };
+    auto onlyUnitClickable = [this](const cUnitPtr& unit) {
+        iTooltips::get().hideAllTooltips();
+        addEnabledView(m_menu_button);
+        addEnabledUnit(unit);
+    };
+    switch (m_level)
+    {
+    case 1:
+        if (!done(0))
+        {
+            tutorial->setTutorFlag(false);
+            runLevel();
+        }
+        else if (!done(1))
+            runLevel();
+        break;
+    case 2:
+    case 13:
+        if (!done(m_level == 2 ? 7 : 24))
+            runLevel();
+        break;
+    case 3:
+        if (cUnitPtr unit = getUnitById("OldHouseSmall_tutor"))
+            if (showAtUnit(11, 2, false, unit))
+            {
+                runLevel();
+                unit->showNeighboursSideEffects(unit);
+                onlyUnitClickable(unit);
+            }
+        break;
+    case 4:
+        if (!done(15))
+            runLevel();
+        if (cUnitPtr unit = getUnitById("SmallHouse_tutor"))
+            if (showAtUnit(14, 2, false, unit))
+                onlyUnitClickable(unit);
+        break;
+    case 5:
+    case 6:
+        if (!done(m_level == 5 ? 17 : 19))
+            runLevel();
+        break;
+    case 7:
+        if (!done(31))
+            if (cUnitPtr unit = getUnitById("TutorTanker"))
+                if (showAtUnit(31, 1, true, unit))
+                {
+                    runLevel();
+                    iTooltips::get().hideAllTooltips();
+                }
+        break;
+    case 12:
+        if (getUnitById("EcoHouse_tutor") && !done(27))
+            runLevel();
+        break;
+    default: break;
+    }
+}
+
+void cGame::runLevel()
+{
+    RUK_TRY
+    if (m_level_state != LEVEL_READY)
+        return;
+    m_level_state = LEVEL_RUNNING;
+    m_pause_text->hide();
+    getLevelUI()->startLevelTimeEffect();
+    if (!isResumed())
+        startRentActions();
+    startTraffic();
+    RUK_CATCH("void cGame::runLevel()")
+}
+
+void cGame::process()
+{
+    RUK_TRY
+    cAlphaBack::process();
+    const Float dt = levelFrameTime();
+    if (m_comics_unload_frames > 0 && --m_comics_unload_frames == 0)
+        if (iResourceManager* resources = iResourceManager::getSingletonPtr())
+            resources->unloadResourceGroupIfLoaded("Comics" + std::to_string(m_comics));
+    if (!m_active)
+        return;
+    if (m_level_state == LEVEL_ACHIEVEMENTS && m_achievements->m_visible)
+        return;
+    if (iResourceManager* resources = iResourceManager::getSingletonPtr())
+        resources->unloadUnusedTextures();
+    if (m_level_state == LEVEL_AWARDS)
+    {
+        if (iAwardManager::instance()->hasPendingAwards())
+            iAwardManager::instance()->showAward();
+        else
+            onGoalsMet();
+        return;
+    }
+    if (m_level_state == LEVEL_RUNNING && m_goals.isAllGoalsDone())
+    {
+        getLevelUI()->updateGameGoals();
+        if (iAwardManager::instance()->hasPendingAwards())
+            m_level_state = LEVEL_AWARDS;
+        else
+            onGoalsMet();
+        return;
+    }
+    m_controller.Update();
+    if (m_level_state != LEVEL_RUNNING)
+        return;
+
+    processDynGarbage(dt);
+    processTreasure(dt);
+    if (countDown(m_idle_check_time, dt))
+    {
+        m_idle_check_time = 1.0f;
+        const cGameConfig& config = *cGameConfig::getSingletonPtr();
+        if (m_controller.isPlayerInIdleState() && getMoney() <= config.player_min_money && createTreasure())
+            m_idle_check_time = config.next_gen_time;
+    }
+    m_level_time += dt;
+    if (countDown(m_damage_time, dt))
+        selectUnitForDamage();
+    iAwardManager::instance()->showAward();
+    if (countDown(m_save_countdown, dt))
+    {
+        save();
+        m_save_countdown = m_save_time;
+    }
+    processLevelTutorial();
+    RUK_CATCH("void cGame::process()")
+}
+
+Bool cGame::countDown(Float& time, Float dt)
+{
+    if (time <= 0)
+        return false;
+    time -= dt;
+    return time <= 0;
+}
+
+void cGame::onGoalsMet()
+{
+    closeToolPanel();
+    // The results follow from here.
+    m_level_state = LEVEL_COMPLETE;
+}
+
+void cGame::closeToolPanel()
+{
+    if (iToolPanel* panel = getToolPanel())
+        panel->stop();
+}
+
+void cGame::processLevelTutorial()
+{
+    iTutorialManager* tutorial = iTutorialManager::instance();
+    if (m_level == 1)
+    {
+        if (!tutorial->isTipDone(0) && tutorial->currentTipId() != 0)
+        {
+            // The first tip points at the goals.
+            if (tutorial->checkAndShow(0, 2, false, nullptr, cUnitWPtr(), Vector2::ZERO))
+            {
+                iTooltips::get().hideAllTooltips();
+                addEnabledView(m_menu_button);
+                addEnabledUnit(m_tutor_unit);
+            }
+            return;
+        }
+        size_t houses = 0;
+        for (const cUnitPtr& unit : m_units)
+            houses += unit->isCategoryOf(CATEGORY_HOUSE);
+        if (houses < 6)
+        {
+            // The tip about building houses comes back while there are fewer than six.
+            if (tutorial->isTipDone(4))
+            {
+                tutorial->setTipPending(4, 0);
+                if (!tutorial->getTrackedView())
+                    tutorial->restartTipTimer(4);
+            }
+        }
+        else if (!tutorial->isTipDone(4))
+        {
+            // Only the tip about the houses ends with the sixth house.
+            if (tutorial->currentTipId() == 4)
+                tutorial->stopCurrentTip();
+            tutorial->setDone(4);
+        }
+    }
+    else if (m_level == 13)
+    {
+        if (cUnitPtr unit = getUnitById("CafeGood_tutor"))
+            if (tutorial->checkAndShow(22, 2, false, unit.get(), unit, Vector2::ZERO))
+            {
+                iTooltips::get().hideAllTooltips();
+                clearEnabledViews();
+                addEnabledView(m_menu_button);
+                clearEnabledUnits();
+                addEnabledUnit(unit);
+            }
+    }
 }
 
 void cGame::setPause(Bool flag)
 {
     RUK_TRY
+    iTutorialManager* tutorial = iTutorialManager::instance();
+    if (tutorial->currentTipId() == 36)
+        tutorial->showActiveTip(!flag);
+    iTooltips::get().hideAllTooltips();
+    iTooltips::get().unitUnhovered();
+    closeToolPanel();
+    setIdleAllowed(flag);
+    if (m_level_ui)
+        getLevelUI()->setPause(flag);
+
     m_active = !flag;
     if (flag)
         m_menu_button->disable();
     else
         m_menu_button->enable();
+    bindHandlers(!flag);
     if (m_level_state == LEVEL_READY)
     {
         if (flag)
@@ -65,12 +379,60 @@ void cGame::setPause(Bool flag)
     RUK_CATCH("void cGame::setPause( Bool flag )")
 }
 
-void cGame::process()
+void cGame::bindHandlers(Bool flag)
 {
     RUK_TRY
-    cAlphaBack::process();
-    if (!m_active)
+    cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
+    if (flag)
+    {
+        if (!input->isBindedKeyPress(this, onShowGameMenu_key))
+            input->bindKeyPress(this, onShowGameMenu_key);
+        m_menu_button->setOnRelease(onShowGameMenu_mouse);
+    }
+    else
+    {
+        input->unbindKeyPress(this, onShowGameMenu_key);
+        m_menu_button->setOnRelease(nullptr);
+    }
+    RUK_CATCH("void cGame::bindHandlers( Bool flag )")
+}
+
+void cGame::onComicsFinished()
+{
+    RUK_TRY
+    m_comics_unload_frames = 3;
+    if (iResourceManager* resources = iResourceManager::getSingletonPtr())
+        resources->unloadUnusedTextures();
+    cProfile::setInt("comics" + std::to_string(m_comics), 1);
+    writeProfile();
+    if (m_final_comics)
         return;
-    m_controller.Update();
-    RUK_CATCH("void cGame::process()")
+    initUnitsBeforePlay();
+    show();
+    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
+        delegate->m_activeView = this;
+    startMusic();
+    m_menu_button->show();
+    m_menu_button->enable();
+    m_level_ui->show();
+    m_level_ui->enable();
+    onBriefingStop();
+    RUK_CATCH("void cGame::onComicsFinished()")
+}
+
+void cGame::onAlphaShow()
+{
+    RUK_TRY
+    if (iResourceManager* resources = iResourceManager::getSingletonPtr())
+        if (!resources->isResourceGroupLoaded(RESOURCE_GROUP_GAME2))
+            resources->loadResourceGroup(RESOURCE_GROUP_GAME2);
+    RUK_CATCH("void cGame::onAlphaShow()")
+}
+
+void cGame::zoom(Int delta, const Vector2& center_pos)
+{
+    RUK_TRY
+    const Float scale = m_zoom_sensitivity * delta + cZoomObj::s_scale;
+    cZoomObj::setScale(center_pos, std::min(std::max(scale, m_zoom_range.x), m_zoom_range.y));
+    RUK_CATCH("void cGame::zoom( Int delta, const Vector2& center_pos )")
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Awards/awardsFixture.h"
 #include "UI/cGameUI.h"
 #include "UI/cUGameMenu.h"
 #include "cGame.h"
@@ -10,6 +11,7 @@
 #include "sLevelInfo.h"
 #include "support/cUiFrames.h"
 #include "ui/cComponentUI.h"
+#include "ui/input/uiInputManager.h"
 #include <memory>
 #include <string>
 
@@ -65,6 +67,9 @@ protected:
     explicit cGameFixture(bool test_data = true)
     {
         m_ui.setNoPyro(true);
+        // The level's recounts and purchases count towards awards.
+        write(cAwardManager::FILE_NAME, awardsFile());
+        write(cAwardInfoPanel::LAYOUT, "<InfoPanel Size='400 100'><AwardItem Size='300 60'/></InfoPanel>");
         if (!test_data)
             return;
         write("UI/GameUI.xml", "<GameUI/>");
@@ -76,6 +81,7 @@ protected:
     ~cGameFixture() override
     {
         m_game.reset();
+        delete cAwardManager::getSingletonPtr();
         delete cUGameMenu::getSingletonPtr();
         delete cGameUI::getSingletonPtr();
         ruk::cScavenger::freeAll();
@@ -129,5 +135,7 @@ protected:
     ruk::cSpriteManager m_sprites;
     ruk::cComponentUI m_ui;
     cUiFrames m_frames;
+    ruk::cInputManagerUI m_input;
+    cFakeStrings m_strings;
     std::unique_ptr<cGame> m_game;
 };

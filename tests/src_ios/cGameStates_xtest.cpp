@@ -1,0 +1,101 @@
+// The shipped level 1 in a running engine: it waits with its pause text, its clock starts
+// with the first purchase, and Escape, typed into the window, pauses it for the menu.
+#include "Awards/AwardManager.h"
+#include "UI/cGameUI.h"
+#include "UI/cUGameMenu.h"
+#include "Units/cUnitsConfig.h"
+#include "cGame.h"
+#include "cGameConfig.h"
+#include "core/cEngine.h"
+#include "core/cProfile.h"
+#include "support/cLogCapture.h"
+#include "support/cScreenshot.h"
+#include "support/cUiTestEngine.h"
+#include "ui/utils/uiScavenger.h"
+#include <OgreRenderWindow.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace ruk;
+
+class ShippedLevelRun : public ::testing::Test
+{
+protected:
+    ShippedLevelRun()
+    {
+        new cProfile(UTFString("Tess"));
+        new cGameConfig();
+        m_engine.app().frames(2);
+    }
+    ~ShippedLevelRun() override
+    {
+        // The level goes at the end of a frame, as in the game.
+        if (m_game)
+            m_game->destroyMe();
+        m_engine.app().frames(2);
+        delete cUGameMenu::getSingletonPtr();
+        if (cAwardManager* awards = cAwardManager::getSingletonPtr())
+            cScavenger::discard(awards);
+        if (cGameUI* effects = cGameUI::getSingletonPtr())
+            cScavenger::discard(effects);
+        m_engine.app().frames(2);
+        delete cUnitsConfig::getSingletonPtr();
+        delete cGameConfig::getSingletonPtr();
+        delete cProfile::getSingletonPtr();
+        cProfile::clearProperties();
+    }
+    // Pixels of the rectangle near the colour.
+    static int count(const cScreenshot& shot, int x0, int y0, int x1, int y1, int r, int g, int b)
+    {
+        int found = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                found += near(shot.at(x, y), r, g, b, 40);
+        return found;
+    }
+
+    cLogCapture m_log;
+    cUiTestEngine m_engine{"common"};
+    cGame* m_game = nullptr;
+};
+
+TEST_F(ShippedLevelRun, LevelOneWaitsForItsFirstCommandAndEscapePausesIt)
+{
+
+    cTestApplication& app = m_engine.app();
+    sLevelInfo info;
+    info.level = 1;
+    m_game = new cGame(info, nullptr);
+    // One load step per frame, then the fade-in.
+    ASSERT_TRUE(app.runUntil([this] { return m_game->processLoad(); }, 60));
+    m_game->onLoadFinish();
+    app.frames(3);
+    EXPECT_EQ(m_game->m_level_state, LEVEL_READY);
+
+    // The pale yellow hint under the field.
+    const cScreenshot shot(app.engine()->mWindow);
+    ASSERT_TRUE(shot.ok());
+    const int hint = count(shot, 200, 680, 824, 720, 0xff, 0xf2, 0xb0);
+    EXPECT_GT(hint, 100) << "the pause text";
+    app.frames(10);
+    EXPECT_EQ(m_game->m_level_time, 0);
+
+    m_game->buyRes(RES_MEN, 1, 0);
+    EXPECT_EQ(m_game->m_level_state, LEVEL_RUNNING);
+    app.frames(10);
+    EXPECT_GT(m_game->m_level_time, 0);
+    const cScreenshot running(app.engine()->mWindow);
+    EXPECT_LT(count(running, 200, 680, 824, 720, 0xff, 0xf2, 0xb0), hint / 10) << "the pause text is gone";
+
+    app.movePointer(512, 384);
+    ASSERT_TRUE(app.xdotool("key Escape"));
+    ASSERT_TRUE(app.runUntil([] { return cUGameMenu::getSingletonPtr()->isShown(); }, 5));
+    EXPECT_FALSE(m_game->isActive());
+    const Float stopped = m_game->m_level_time;
+    app.frames(10);
+    EXPECT_EQ(m_game->m_level_time, stopped);
+    for (const std::string& line : m_log.lines())
+        EXPECT_EQ(line.find("Error: "), std::string::npos) << line;
+}
+}
