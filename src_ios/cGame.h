@@ -380,7 +380,6 @@ private:
     void processLevelTutorial();
     // The end of play: every goal met (state 4), or the awards shown (state 6).
     void onGoalsMet();
-    void closeToolPanel();
     // One batch of garbage: number attempts, each on a random cell of cells with a random
     // type of the category.
     void dropGarbage(const ruk::Vector2& number, const char* category, const tUnitsPtrVector& cells);

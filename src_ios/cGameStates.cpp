@@ -289,12 +289,6 @@ void cGame::onGoalsMet()
     m_level_state = LEVEL_COMPLETE;
 }
 
-void cGame::closeToolPanel()
-{
-    if (iToolPanel* panel = getToolPanel())
-        panel->stop();
-}
-
 void cGame::processLevelTutorial()
 {
     iTutorialManager* tutorial = iTutorialManager::instance();
