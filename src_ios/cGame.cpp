@@ -243,6 +243,8 @@ void cGame::loadChildViews(iXml* xml_doc)
 
 void cGame::onAlphaHide() { hide(); }
 
+iToolPanel* cGame::getToolPanel() { return dynamic_cast<cToolPanel*>(m_tool_panel); }
+
 void cGame::pickupTreasure(cUnitPtr) {}
 
 void cGame::cheatHideCellPos()

@@ -94,7 +94,8 @@ public:
     void setMouseState(ruk::Int state) override { m_mouse_state = state; }
     void pickupTreasure(cUnitPtr unit) override;
     void cheatHideCellPos() override;
-    iToolPanel* getToolPanel() override { return nullptr; }
+    // The unit action panel under the HUD; null once the HUD is gone.
+    iToolPanel* getToolPanel() override;
 
     cIconText* m_pause_text;
     cLevelAchievements* m_achievements;

@@ -19,6 +19,8 @@ public:
     virtual ruk::Bool isShown() const = 0;
     // The unit view the panel shows, null when none.
     virtual cUnitView* getUnitView() const = 0;
+    // The panel takes the colour the selected unit is drawn in now.
+    virtual void updateUnitColor() = 0;
 };
 
 // What the unit views ask of the running level object. The level object installs itself
@@ -48,6 +50,11 @@ public:
     virtual void cheatHideCellPos() = 0;
     // Null when the level has none.
     virtual iToolPanel* getToolPanel() = 0;
+    // Opens or closes the level's build panel; a level without one does nothing.
+    virtual void openHousePanel(ruk::Bool) {}
+    // A press on an inactive game button: the level may tell the player that workers are
+    // short. A level without that tip does nothing.
+    virtual void checkWorkersTutorial() {}
 
     // The installed level object, or the stand-in; never null.
     static iGame* instance();

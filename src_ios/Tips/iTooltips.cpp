@@ -9,6 +9,13 @@ public:
     void unitHovered(cUnitView*) override {}
     void unitUnhovered() override {}
     void hideAllTooltips() override {}
+    void hideAllToolBtnTips() override {}
+    void toolBtnUnhovered() override {}
+    void showInOutResTip(cUnitView*, const ruk::Vector2&, ruk::Int, const cGameResources&,
+                         const cGameResources&) override
+    {
+    }
+    void showUpgradeTip(cUnitView*, ruk::Int, ruk::Bool, const ruk::Vector2&) override {}
 };
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "Units/UnitPtr.h"
+#include "core/rukTypes.h"
 
+class cGameResources;
 class cUnitView;
 
 // What the game asks of its tooltips. The tooltip manager installs itself while it
@@ -17,6 +19,17 @@ public:
     virtual void unitUnhovered() = 0;
     // Hides every tip and forgets the selected unit.
     virtual void hideAllTooltips() = 0;
+    // Hides the tip of a unit action button and the upgrade tip.
+    virtual void hideAllToolBtnTips() = 0;
+    // The pointer left a unit action button: every tip hides, the hovered unit is forgotten.
+    virtual void toolBtnUnhovered() = 0;
+    // The tip of a unit action (a cToolPanel::ACTION_TYPES value) at pos: what the action
+    // costs (in) and what it yields (out), a row per resource.
+    virtual void showInOutResTip(cUnitView* unit_view, const ruk::Vector2& pos, ruk::Int action_type,
+                                 const cGameResources& in, const cGameResources& out) = 0;
+    // The tip of the unit's power or eco feature level feature_index, with its price and effects.
+    virtual void showUpgradeTip(cUnitView* unit_view, ruk::Int feature_index, ruk::Bool is_power,
+                                const ruk::Vector2& pos) = 0;
 
     // The installed tooltips, or the stand-in.
     static iTooltips& get();

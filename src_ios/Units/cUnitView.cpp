@@ -137,6 +137,3 @@ void cUnitView::updateNeighbours() {}
 void cUnitView::startPowerOffEffect() {}
 void cUnitView::stopPowerOffEffect() {}
 void cUnitView::startFlyRentEffect(const Vector2&) {}
-void cUnitView::createSpecialProgress(Bool) {}
-void cUnitView::deleteSpecialProgress() {}
-void cUnitView::setSpecialProgressValue(Float) {}

@@ -10,6 +10,7 @@
 class ActionItem;
 class cGameBase;
 class cGameResources;
+class cSpecialProgress;
 class cUIButton;
 class cViewState;
 
@@ -133,9 +134,15 @@ public:
     void startPowerOffEffect();
     void stopPowerOffEffect();
     void startFlyRentEffect(const ruk::Vector2& from);
+    // The upgrade widget of a special unit, placed over the unit; the callers delete one
+    // that may exist first.
     void createSpecialProgress(ruk::Bool is_for_build);
-    void deleteSpecialProgress();
+    // Hands the widget to the deferred deletion; nothing without one.
+    void deleteSpecProgress();
+    // Puts the widget's animation at value, the start of a part.
     void setSpecialProgressValue(ruk::Float value);
+    // Null when the unit has none.
+    cSpecialProgress* getSpecialProgress() const { return m_specProgress; }
 
     // Draw order: the units of the layer in front of this one, the sort's visit mark
     // (0 not visited, 1 on the path, 2 done) and the place in the sorted layer. An edge
@@ -188,4 +195,5 @@ public:
     cUIButton* m_cancelBuildBtn;
     // The level the unit belongs to.
     cGameBase* m_game_base;
+    cSpecialProgress* m_specProgress = nullptr;
 };

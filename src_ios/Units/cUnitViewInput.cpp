@@ -2,11 +2,13 @@
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
 #include "TutorialGate.h"
+#include "UI/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
 #include "cGameConfig.h"
 #include "cGameSounds.h"
 #include "core/callStack.h"
+#include "ui/input/uiInputManager.h"
 #include <OgreException.h>
 
 using namespace ruk;
@@ -26,6 +28,12 @@ cUnitPtr requireUnit(const cUnitView& view, const char* where)
     if (!unit)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The view has no unit", where);
     return unit;
+}
+
+Bool pointerOn(cSpecialProgress& widget)
+{
+    const cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
+    return input && widget.pointInRect(input->getMousePosition());
 }
 
 Bool tipIs(Int tip) { return iTutorialManager::instance()->currentTipId() == tip; }
@@ -120,6 +128,9 @@ void cUnitView::clicked()
             return;
         }
     }
+    // A click on the upgrade widget's button is the widget's own.
+    else if (m_specProgress && pointerOn(*m_specProgress))
+        return;
     panel->start(this);
     RUK_CATCH("void cUnitView::clicked()")
 }

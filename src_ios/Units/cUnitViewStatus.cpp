@@ -1,6 +1,8 @@
 // The status a unit view shows, and the reach of a unit's side effects.
+#include "UI/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
+#include "core/callStack.h"
 
 using namespace ruk;
 
@@ -37,9 +39,14 @@ void cUnitView::hideStatusIcon(Int status)
         m_status = STATUS_NONE;
 }
 
-// The icons' pictures come with the unit view's overlays; the special progress's button
-// has nothing to refresh until then.
-void cUnitView::onResourcesChanged(cGameResources*) {}
+// The icons' pictures come with the unit view's overlays.
+void cUnitView::onResourcesChanged(cGameResources*)
+{
+    RUK_TRY
+    if (m_specProgress)
+        m_specProgress->updateActionButton();
+    RUK_CATCH("void cUnitView::onResourcesChanged( cGameResources* res )")
+}
 
 Bool cUnitView::inSideEffectArea(const cUnitPtr& unit) const
 {

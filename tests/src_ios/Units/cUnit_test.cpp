@@ -123,6 +123,10 @@ public:
     void unitHovered(cUnitView*) override {}
     void unitUnhovered() override {}
     void hideAllTooltips() override {}
+    void hideAllToolBtnTips() override {}
+    void toolBtnUnhovered() override {}
+    void showInOutResTip(cUnitView*, const Vector2&, Int, const cGameResources&, const cGameResources&) override {}
+    void showUpgradeTip(cUnitView*, Int, Bool, const Vector2&) override {}
     std::vector<String> destroyed;
 };
 
