@@ -317,3 +317,48 @@ TEST_F(ToolPanelActions, HoverTipsShowWhatEachActionCostsAndYields)
     EXPECT_TRUE(m_tooltips.power);
 }
 } // namespace
+
+namespace
+{
+TEST_F(ToolPanelActions, TheRepairTipWaitsForAnOpenedPanelWithAnActiveRepairButton)
+{
+    m_level->m_level = 4;
+    m_tutorial.willShow = {P::TIP_REPAIR};
+    const cUnitPtr house = unit("Villa", Vector2(4, 4));
+    house->setDamaged(true);
+    m_panel->m_repair_tip_wanted = true;
+    m_panel->process();
+    EXPECT_EQ(m_tutorial.shown, -1) << "not before the panel opened";
+
+    setBag(0, 0);
+    m_panel->start(house.get());
+    m_panel->process();
+    EXPECT_EQ(m_tutorial.shown, -1) << "not while the repair cannot be paid";
+
+    setBag(9999, 99);
+    m_panel->updateActions();
+    m_panel->process();
+    EXPECT_EQ(m_tutorial.shown, P::TIP_REPAIR);
+    EXPECT_EQ(m_tutorial.pointed, button(P::REPAIR_UNIT));
+    EXPECT_FALSE(m_panel->m_repair_tip_wanted);
+    P::onRepair(button(P::REPAIR_UNIT));
+    EXPECT_TRUE(m_tutorial.done.count(P::TIP_REPAIR));
+    EXPECT_FALSE(m_panel->isShown());
+}
+
+TEST_F(ToolPanelActions, OpeningInLevel2TriesTheEcoTipFirst)
+{
+    m_level->m_level = 2;
+    const cUnitPtr house = unit("Villa", Vector2(4, 4));
+    m_panel->start(house.get());
+    EXPECT_EQ(m_tutorial.asked, std::vector<Int>{P::TIP_ECO_FEATURE});
+    m_panel->stop();
+    m_tutorial.asked.clear();
+    m_level->m_level = 3;
+    house->setId("OldHouseSmall_tutor");
+    m_tutorial.willShow = {P::TIP_DESTROY};
+    m_panel->start(house.get());
+    EXPECT_EQ(m_tutorial.asked, (std::vector<Int>{P::TIP_SELL, P::TIP_DESTROY}));
+    EXPECT_EQ(m_tutorial.pointed, button(P::DESTROY_UNIT));
+}
+} // namespace
