@@ -1,4 +1,5 @@
 #include "cButtonT.h"
+#include "Interface/iGame.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/input/uiInputManager.h"
@@ -106,10 +107,12 @@ template <class T>
 void cButtonT<T>::clicked()
 {
     RUK_TRY
-    // An inactive press belongs to the running level's workers check once the game has
-    // a level object; without one it does nothing.
+    // An inactive press belongs to the running level's workers check; without a level it
+    // does nothing.
     if (m_active)
         T::clicked();
+    else
+        iGame::instance()->checkWorkersTutorial();
     RUK_CATCH("void cButtonT::clicked()")
 }
 

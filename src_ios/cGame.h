@@ -120,6 +120,7 @@ public:
     void setMouseState(ruk::Int state) override { m_mouse_state = state; }
     void pickupTreasure(cUnitPtr unit) override;
     void cheatHideCellPos() override;
+    // The unit action panel under the HUD; null once the HUD is gone.
     iToolPanel* getToolPanel() override { return dynamic_cast<iToolPanel*>(m_tool_panel); }
 
     // ---- The level runs: states, hooks, purchases, menu keys, sound, hazards, traffic ----

@@ -19,6 +19,8 @@ public:
     virtual ruk::Bool isShown() const = 0;
     // The unit view the panel shows, null when none.
     virtual cUnitView* getUnitView() const = 0;
+    // The panel takes the colour the selected unit is drawn in now.
+    virtual void updateUnitColor() = 0;
 };
 
 // What the unit views ask of the running level object. The level object installs itself
@@ -53,6 +55,11 @@ public:
     virtual ruk::Vector2 getFlyRentDstPos();
     // A rent coin has arrived at the counter; a level without a counter shows nothing.
     virtual void startRentAddedEffect() {}
+    // Opens or closes the level's build panel; a level without one does nothing.
+    virtual void openHousePanel(ruk::Bool) {}
+    // A press on an inactive game button: the level may tell the player that workers are
+    // short. A level without that tip does nothing.
+    virtual void checkWorkersTutorial() {}
 
     // The installed level object, or the stand-in; never null.
     static iGame* instance();

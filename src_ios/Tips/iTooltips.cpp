@@ -1,25 +1,10 @@
 #include "Tips/iTooltips.h"
 
-namespace
-{
-class cNoTooltips : public iTooltips
-{
-public:
-    void onUnitDestroy(cUnitPtr) override {}
-    void unitHovered(cUnitView*) override {}
-    void unitUnhovered() override {}
-    void hideAllTooltips() override {}
-    void showBuildUnitTip(ruk::cView*, cUnitTypePtr) override {}
-    void showBuildCategoryTip(ruk::cView*, ruk::Int) override {}
-    void hideAllNotUnitTips() override {}
-};
-}
-
 iTooltips* iTooltips::ms_installed = nullptr;
 
 iTooltips& iTooltips::get()
 {
-    static cNoTooltips none;
+    static cNullTooltips none;
     return ms_installed ? *ms_installed : none;
 }
 

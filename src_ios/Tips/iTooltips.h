@@ -10,6 +10,7 @@ class cView;
 class cUnitType;
 typedef boost::shared_ptr<cUnitType> cUnitTypePtr;
 
+class cGameResources;
 class cUnitView;
 
 // What the game asks of its tooltips. The tooltip manager installs itself while it
@@ -32,6 +33,17 @@ public:
     virtual void showBuildCategoryTip(ruk::cView* tab, ruk::Int category) = 0;
     // Hides every tip that does not belong to a unit.
     virtual void hideAllNotUnitTips() = 0;
+    // Hides the tip of a unit action button and the upgrade tip.
+    virtual void hideAllToolBtnTips() = 0;
+    // The pointer left a unit action button: every tip hides, the hovered unit is forgotten.
+    virtual void toolBtnUnhovered() = 0;
+    // The tip of a unit action (a cToolPanel::ACTION_TYPES value) at pos: what the action
+    // costs (in) and what it yields (out), a row per resource.
+    virtual void showInOutResTip(cUnitView* unit_view, const ruk::Vector2& pos, ruk::Int action_type,
+                                 const cGameResources& in, const cGameResources& out) = 0;
+    // The tip of the unit's power or eco feature level feature_index, with its price and effects.
+    virtual void showUpgradeTip(cUnitView* unit_view, ruk::Int feature_index, ruk::Bool is_power,
+                                const ruk::Vector2& pos) = 0;
 
     // The installed tooltips, or the stand-in.
     static iTooltips& get();
@@ -40,4 +52,24 @@ public:
 
 private:
     static iTooltips* ms_installed;
+};
+
+// The stand-in: no tip ever shows. Recording doubles derive from it.
+class cNullTooltips : public iTooltips
+{
+public:
+    void onUnitDestroy(cUnitPtr) override {}
+    void unitHovered(cUnitView*) override {}
+    void unitUnhovered() override {}
+    void hideAllTooltips() override {}
+    void showBuildUnitTip(ruk::cView*, cUnitTypePtr) override {}
+    void showBuildCategoryTip(ruk::cView*, ruk::Int) override {}
+    void hideAllNotUnitTips() override {}
+    void hideAllToolBtnTips() override {}
+    void toolBtnUnhovered() override {}
+    void showInOutResTip(cUnitView*, const ruk::Vector2&, ruk::Int, const cGameResources&,
+                         const cGameResources&) override
+    {
+    }
+    void showUpgradeTip(cUnitView*, ruk::Int, ruk::Bool, const ruk::Vector2&) override {}
 };

@@ -169,7 +169,7 @@ Int cUnit::loadUnit(Ogre::DataStream& loader, cUnitPtr& unit)
     if (unit->isCategoryOf(CATEGORY_SPECIAL))
     {
         if (unit->hasMaxUpgrade())
-            unit->deleteSpecialProgress();
+            unit->deleteSpecProgress();
         else
         {
             unit->createSpecialProgress(unit->isSpecialBuild());

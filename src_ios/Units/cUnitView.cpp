@@ -202,10 +202,3 @@ void cUnitView::resetBuildButtons()
     m_startBuildBtn = nullptr;
     m_cancelBuildBtn = nullptr;
 }
-
-// The special progress comes with its widget; until then special units carry none and the
-// level's bag has no button to refresh.
-void cUnitView::onResourcesChanged(cGameResources*) {}
-void cUnitView::createSpecialProgress(Bool) {}
-void cUnitView::deleteSpecialProgress() {}
-void cUnitView::setSpecialProgressValue(Float) {}

@@ -17,6 +17,7 @@ class ActionItem;
 class cGameBase;
 class cGameResources;
 class cIconTextExt;
+class cSpecialProgress;
 class cUIButton;
 class cUnitProgress;
 class cViewState;
@@ -193,9 +194,15 @@ public:
 
     // The level's bag changed.
     void onResourcesChanged(cGameResources* res);
+    // The upgrade widget of a special unit, placed over the unit; the callers delete one
+    // that may exist first.
     void createSpecialProgress(ruk::Bool is_for_build);
-    void deleteSpecialProgress();
+    // Hands the widget to the deferred deletion; nothing without one.
+    void deleteSpecProgress();
+    // Puts the widget's animation at value, the start of a part.
     void setSpecialProgressValue(ruk::Float value);
+    // Null when the unit has none.
+    cSpecialProgress* getSpecialProgress() const { return m_specProgress; }
 
     // Draw order: the units of the layer in front of this one, the sort's visit mark
     // (0 not visited, 1 on the path, 2 done) and the place in the sorted layer. An edge
@@ -282,6 +289,7 @@ public:
     ruk::Float m_powerOffTime;
     ruk::Float m_powerOffChance;
     ruk::Float m_powerOffBlink;
+    cSpecialProgress* m_specProgress = nullptr;
 
 protected:
     // The unit; a view whose unit is gone is refused, naming where.

@@ -2,11 +2,13 @@
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
 #include "TutorialGate.h"
+#include "UI/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
 #include "cGameConfig.h"
 #include "cGameSounds.h"
 #include "core/callStack.h"
+#include "ui/input/uiInputManager.h"
 #include <OgreException.h>
 
 using namespace ruk;
@@ -19,6 +21,12 @@ const Int TIP_TOOL_PANEL = 11;
 const Int TIPS_ENDED_BY_CLICK[] = {TIP_TOOL_PANEL, 14, 20, 22, 34};
 // How long a unit's click sound keeps quiet after it played.
 const Float CLICK_SOUND_SILENCE = 4.0f;
+
+Bool pointerOn(cSpecialProgress& widget)
+{
+    const cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
+    return input && widget.pointInRect(input->getMousePosition());
+}
 
 Bool tipIs(Int tip) { return iTutorialManager::instance()->currentTipId() == tip; }
 
@@ -112,6 +120,9 @@ void cUnitView::clicked()
             return;
         }
     }
+    // A click on the upgrade widget's button is the widget's own.
+    else if (m_specProgress && pointerOn(*m_specProgress))
+        return;
     panel->start(this);
     RUK_CATCH("void cUnitView::clicked()")
 }

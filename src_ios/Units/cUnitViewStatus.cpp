@@ -1,6 +1,8 @@
-// The status icon over a unit: why it does not earn, or that its rent is ready.
+// The status icon over a unit: why it does not earn, or that its rent is ready; and the
+// upgrade widget's button as the level's bag changes.
 #include "Controllers/ActionItem.h"
 #include "UI/cGameUI.h"
+#include "UI/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
 #include "cZoomObj.h"
@@ -103,6 +105,14 @@ void cUnitView::hideStatusIcon(Int status)
     }
     m_status = STATUS_NONE;
     RUK_CATCH("void cUnitView::hideStatusIcon( Int status )")
+}
+
+void cUnitView::onResourcesChanged(cGameResources*)
+{
+    RUK_TRY
+    if (m_specProgress)
+        m_specProgress->updateActionButton();
+    RUK_CATCH("void cUnitView::onResourcesChanged( cGameResources* res )")
 }
 
 void cUnitView::processStatusIcon(Float dt)

@@ -10,7 +10,7 @@ namespace
 {
 // The shipped game data without the pictures and fonts (no renderer here; the window
 // tests draw them): the configuration, the unit types with their view files, the HUD effects, the
-// level view and the six levels.
+// unit action panel, the special progress, the level view and the six levels.
 class ShippedLevelLoad : public cGameFixture
 {
 protected:
@@ -23,7 +23,7 @@ protected:
         cUnitsConfig& units = *new cUnitsConfig();
         for (UnitTypeId id = 0; units.getUnitType(id); ++id)
             ship("Units/" + units.getUnitType(id)->m_name + ".xml");
-        for (const char* name : {"UI/GameUI.xml", cGame::GAME_FILE})
+        for (const char* name : {"UI/GameUI.xml", "UI/ToolPanel.xml", "UI/SpecialProgress.xml", cGame::GAME_FILE})
             ship(name);
         for (Int level = 1; level <= LEVELS; ++level)
             ship(cGame::levelFile(level));

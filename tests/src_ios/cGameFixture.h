@@ -63,6 +63,21 @@ protected:
                water + "</Game>";
     }
 
+    // The unit action panel's layout: the root's attributes, its corners (the children
+    // before "Actions") and twelve plain action buttons.
+    static std::string toolPanelXml(const std::string& attributes = "", const std::string& corners = "")
+    {
+        // Entries are read in the order of their names.
+        std::string actions;
+        for (int entry = 0; entry < 12; ++entry)
+        {
+            const std::string name = std::string(entry < 10 ? "A0" : "A") + std::to_string(entry);
+            actions += "<" + name + " Name='action " + std::to_string(entry) +
+                       "' Visible='true' Enable='true' Size='40 20'><Text Localized='false'/></" + name + ">";
+        }
+        return "<ToolPanel Enable='true' " + attributes + ">" + corners + "<Actions>" + actions + "</Actions></ToolPanel>";
+    }
+
     // The fixture's own game data, or none, for a test that writes the game's.
     explicit cGameFixture(bool test_data = true)
     {
@@ -73,6 +88,8 @@ protected:
         if (!test_data)
             return;
         write("UI/GameUI.xml", "<GameUI/>");
+        write("UI/ToolPanel.xml", toolPanelXml());
+        write("UI/SpecialProgress.xml", "<SpecialProgress/>");
         write(cGame::GAME_FILE, gameXml());
         makeUnits(unitTypes());
         makeGameConfig();

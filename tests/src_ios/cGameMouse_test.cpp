@@ -6,15 +6,11 @@ using namespace ruk;
 namespace
 {
 // Counts the requests to hide the tips that belong to no unit.
-class cTipsLog : public iTooltips
+class cTipsLog : public cNullTooltips
 {
 public:
     cTipsLog() { install(this); }
     ~cTipsLog() override { install(nullptr); }
-    void onUnitDestroy(cUnitPtr) override {}
-    void unitHovered(cUnitView*) override {}
-    void unitUnhovered() override {}
-    void hideAllTooltips() override {}
     void hideAllNotUnitTips() override { ++notUnitHidden; }
     int notUnitHidden = 0;
 };

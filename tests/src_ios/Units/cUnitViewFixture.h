@@ -22,6 +22,7 @@ public:
     ruk::Bool isMouseOver() override { return mouseOver; }
     ruk::Bool isShown() const override { return visible || shown; }
     cUnitView* getUnitView() const override { return shown; }
+    void updateUnitColor() override {}
 
     std::vector<cUnitView*> started;
     int stops = 0;

@@ -114,18 +114,12 @@ TEST_F(Unit, InsideUnitsAreListedOnceAndKnowTheirHolder)
 }
 
 // Records which units the tooltips heard of.
-class cTooltipLog : public iTooltips
+class cTooltipLog : public cNullTooltips
 {
 public:
     cTooltipLog() { install(this); }
     ~cTooltipLog() override { install(nullptr); }
     void onUnitDestroy(cUnitPtr unit) override { destroyed.push_back(unit->getId()); }
-    void unitHovered(cUnitView*) override {}
-    void unitUnhovered() override {}
-    void hideAllTooltips() override {}
-    void showBuildUnitTip(cView*, cUnitTypePtr) override {}
-    void showBuildCategoryTip(cView*, Int) override {}
-    void hideAllNotUnitTips() override {}
     std::vector<String> destroyed;
 };
 
