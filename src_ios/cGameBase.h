@@ -14,6 +14,25 @@ namespace ruk
 class iXml;
 }
 
+// The level's states, held in m_level_state; 1 is never used.
+enum eLevelState
+{
+    LEVEL_CREATED = 0,
+    // The level is shown; the parameter panel or the start effect runs.
+    LEVEL_BRIEFING_STOPPED = 2,
+    // Waiting for the player's first command: the clock stands still.
+    LEVEL_READY = 3,
+    // Clock, timers, autosave and the save after every finished action.
+    LEVEL_RUNNING = 4,
+    // The goals are met and no award waits.
+    LEVEL_COMPLETE = 5,
+    // The goals are met and awards wait to be shown.
+    LEVEL_AWARDS = 6,
+    LEVEL_FINAL_COMICS = 7,
+    LEVEL_ACHIEVEMENTS = 8,
+    LEVEL_FINISHED = 9
+};
+
 // The state of one level: its view, its units, cells and road tiles, the grid geometry,
 // the two draw-order layers, the resource bag, the game controller of timed actions and
 // the values the level rules compute. The running level object derives from it.

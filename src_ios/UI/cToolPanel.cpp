@@ -21,10 +21,6 @@ const char* const cToolPanel::LAYOUT_FILE = "UI/ToolPanel.xml";
 
 namespace
 {
-// The level states in which a unit may be selected: the start effect has finished, and
-// the level runs.
-const Int LEVEL_READY = 3;
-const Int LEVEL_RUNNING = 4;
 // The tips of the panel's own, during which it stays open.
 const Int OWN_TIPS[] = {cToolPanel::TIP_ECO_FEATURE, cToolPanel::TIP_DESTROY,       cToolPanel::TIP_SELL,
                         cToolPanel::TIP_REPAIR,      cToolPanel::TIP_POWER_FEATURE, cToolPanel::TIP_DESTROY_PLATFORM};
@@ -117,6 +113,7 @@ void cToolPanel::loadXML(iXml* xml_doc)
 void cToolPanel::start(cUnitView* unit_view)
 {
     RUK_TRY
+    // A unit may be selected once the start effect has finished, and while the level runs.
     if (!m_game || (m_game->m_level_state != LEVEL_READY && m_game->m_level_state != LEVEL_RUNNING))
         return;
     stop();

@@ -14,9 +14,6 @@ using namespace ruk;
 
 namespace
 {
-// The level state from which the level runs.
-const Int LEVEL_RUNNING = 4;
-
 void playSound(const String& id, Float silence)
 {
     if (cGameSounds* sounds = cGameSounds::getSingletonPtr())

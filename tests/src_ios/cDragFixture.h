@@ -121,6 +121,7 @@ public:
     ruk::Bool isMouseOver() override { return mouseOver; }
     ruk::Bool isShown() const override { return open; }
     cUnitView* getUnitView() const override { return nullptr; }
+    void updateUnitColor() override {}
     bool open = true;
     bool mouseOver = false;
     int starts = 0;

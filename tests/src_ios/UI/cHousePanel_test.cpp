@@ -550,6 +550,7 @@ public:
     Bool isMouseOver() override { return false; }
     Bool isShown() const override { return true; }
     cUnitView* getUnitView() const override { return nullptr; }
+    void updateUnitColor() override {}
     Int mouse_state = MOUSE_PRESSED;
     int stopped = 0;
 };

@@ -46,16 +46,12 @@ public:
 };
 
 // Tooltips that keep the last tip the panel asked for.
-class cPanelTooltips : public iTooltips
+class cPanelTooltips : public cNullTooltips
 {
 public:
     cPanelTooltips() { install(this); }
     ~cPanelTooltips() override { install(nullptr); }
-    void onUnitDestroy(cUnitPtr) override {}
-    void unitHovered(cUnitView*) override {}
-    void unitUnhovered() override {}
     void hideAllTooltips() override { ++hiddenAll; }
-    void hideAllToolBtnTips() override {}
     void toolBtnUnhovered() override { ++unhovered; }
     void showInOutResTip(cUnitView* unit_view, const ruk::Vector2& pos, ruk::Int action_type, const cGameResources& in,
                          const cGameResources& out) override
