@@ -13,6 +13,7 @@ namespace ruk
 {
 class iXml;
 }
+class cLevelUI;
 
 // The state of one level: its view, its units, cells and road tiles, the grid geometry,
 // the two draw-order layers, the resource bag, the game controller of timed actions and
@@ -125,7 +126,7 @@ public:
     tUnitsPtrList& layerOf(const cUnitPtr& unit);
 
     // The level HUD and the unit action panel; they stay empty until the HUD exists.
-    ruk::cView* m_level_ui;
+    cLevelUI* m_level_ui;
     ruk::cView* m_tool_panel;
     ruk::Int m_unit_counter;
     ruk::Int m_level;

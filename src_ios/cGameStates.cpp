@@ -24,6 +24,7 @@ void cGame::start(sLevelInfo&)
     enable();
     alphaShow();
     m_level_ui->show();
+    m_level_ui->init();
     onActionFinished();
     m_resources.changed();
     if (cGameConfig::getSingletonPtr()->m_use_zoom)
@@ -58,6 +59,7 @@ void cGame::setPause(Bool flag)
         else
             m_pause_text->show();
     }
+    m_level_ui->setPause(flag);
     m_controller.setPause(flag);
     for (const cUnitPtr& unit : m_units)
         unit->setPause(flag);

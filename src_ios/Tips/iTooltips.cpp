@@ -9,6 +9,8 @@ public:
     void unitHovered(cUnitView*) override {}
     void unitUnhovered() override {}
     void hideAllTooltips() override {}
+    void showGuiInfoTip(const ruk::UTFString&, ruk::cView*) override {}
+    void showGoalTip(const ruk::UTFString&, ruk::cView*) override {}
 };
 }
 

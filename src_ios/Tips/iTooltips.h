@@ -1,7 +1,12 @@
 #pragma once
 #include "Units/UnitPtr.h"
+#include "core/rukTypes.h"
 
 class cUnitView;
+namespace ruk
+{
+class cView;
+}
 
 // What the game asks of its tooltips. The tooltip manager installs itself while it
 // exists; until then every request goes to a stand-in that does nothing.
@@ -17,6 +22,10 @@ public:
     virtual void unitUnhovered() = 0;
     // Hides every tip and forgets the selected unit.
     virtual void hideAllTooltips() = 0;
+    // The GUI tip whose text the tag names, at the button.
+    virtual void showGuiInfoTip(const ruk::UTFString& tag, ruk::cView* btn) = 0;
+    // The goal's message tip with that text, at the goal button.
+    virtual void showGoalTip(const ruk::UTFString& text, ruk::cView* btn) = 0;
 
     // The installed tooltips, or the stand-in.
     static iTooltips& get();

@@ -123,6 +123,8 @@ public:
     void unitHovered(cUnitView*) override {}
     void unitUnhovered() override {}
     void hideAllTooltips() override {}
+    void showGuiInfoTip(const UTFString&, cView*) override {}
+    void showGoalTip(const UTFString&, cView*) override {}
     std::vector<String> destroyed;
 };
 
