@@ -94,9 +94,8 @@ void cLevelUI::init()
     RUK_TRY
     m_goals_panel->loadXML(cXmlManager::getSingletonPtr()->getXml(GOALS_PANEL_FILE)->getXml());
     m_game->m_goals.m_sigUpdate = [this]() { updateGameGoals(); };
-    const Int money = m_game->getMoney();
-    m_money->update(money);
-    m_money->setText(toUTFString(money));
+    // The full money, uncapped and without a count, until the money next changes.
+    m_money->setValue(m_game->getMoney());
     update();
     updateTimer();
     RUK_CATCH("void cLevelUI::init()")
