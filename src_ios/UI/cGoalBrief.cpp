@@ -52,12 +52,15 @@ cGoalBrief::cGoalBrief(cGoalsPanel* parent)
     RUK_CATCH("cGoalBrief::cGoalBrief( cView* parent )")
 }
 
-cGoalBrief::~cGoalBrief()
+cGoalBrief::~cGoalBrief() { release(); }
+
+void cGoalBrief::release()
 {
+    m_panel = nullptr;
     bindEscape(this, false);
     cAppDelegate* delegate = cAppDelegate::getSingletonPtr();
     if (delegate && delegate->m_activeView == this)
-        delegate->m_activeView = cGame::getSingletonPtr();
+        delegate->m_activeView = nullptr;
 }
 
 void cGoalBrief::loadXML(iXml* xml_doc)

@@ -21,7 +21,6 @@ class cGoalBrief : public ruk::cControl
 public:
     // A root view; the panel is told when the brief closes.
     explicit cGoalBrief(cGoalsPanel* parent);
-    // Lets go of Escape and of the application's current view when it goes open.
     ~cGoalBrief() override;
 
     // The control, then "Title", "Text", "Icon", "Descr", "Progress" and "OkBtn";
@@ -32,8 +31,9 @@ public:
     // Hides the popup; the panel takes over again and the level becomes the
     // current view.
     void close();
-    // The owner goes: the brief tells it nothing more.
-    void forgetPanel() { m_panel = nullptr; }
+    // The owner goes with the level: the brief tells it nothing more and lets go of Escape
+    // and of the application's current view.
+    void release();
 
     static void onOk(ruk::cView* btn);
     static ruk::Bool onEscapeKey(ruk::cView* view, const OIS::KeyEvent& event);

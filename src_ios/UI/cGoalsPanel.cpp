@@ -49,7 +49,7 @@ cGoalsPanel::~cGoalsPanel()
         engine->unregisterListener(this);
     // The brief may be open (a level ended from the exit confirmation): it lets
     // go of Escape and of the current view and goes at the end of the frame.
-    m_brief->forgetPanel();
+    m_brief->release();
     m_brief->hide();
     m_brief->disable();
     cScavenger::discard(m_brief);
