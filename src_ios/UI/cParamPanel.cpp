@@ -177,7 +177,7 @@ void cParamPanel::showPanel(Bool, Bool ppl, Bool power, Bool workers, Bool)
         m_men_panel.hide();
     const Vector2 origin = getScreenPosition();
     show();
-    m_moves_left = 0;
+    m_moves_left = workers ? 2 : 1;
     slide(m_back_mover, m_back, origin.x + target.x);
     if (workers)
         slide(m_men_mover, &m_men_panel, origin.x + m_pos[0].x);
@@ -188,12 +188,17 @@ void cParamPanel::showPanel(Bool, Bool ppl, Bool power, Bool workers, Bool)
 void cParamPanel::slide(cActionsController* mover, cControl* view, Float x)
 {
     mover->clear();
-    ++m_moves_left;
-    const Vector2 from = view->getScreenPosition();
+    // Only x changes; the layout's positions are the view's own, its screen alignment aside.
+    const Vector2 end = view->getPosition() + Vector2(x - view->getScreenPosition().x, 0);
+    if (m_move_time <= 0)
+    {
+        view->setPosition(end);
+        onMoveFinished_s(this);
+        return;
+    }
     cAction* action = new cAction();
-    action->addParam(new cTweenPositionsParam(action, view->getPosition(),
-                                              Vector2(x, from.y) - from + view->getPosition(), view, m_move_time,
-                                              tween::QUART, tween::EASE_IN_OUT, 0));
+    action->addParam(new cTweenPositionsParam(action, view->getPosition(), end, view, m_move_time, tween::QUART,
+                                              tween::EASE_IN_OUT, 0));
     action->m_callback = onMoveFinished_s;
     action->m_userData = this;
     mover->addAction(action);

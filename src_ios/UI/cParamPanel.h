@@ -78,7 +78,8 @@ public:
     std::function<void(ruk::Int, ruk::Int)> m_on_buy_men;
 
 private:
-    // One slide of the view to x, the finish reported to onMoveFinished_s.
+    // One slide of the view to x, the finish reported to onMoveFinished_s; without a slide
+    // time the view is there at once.
     void slide(cActionsController* mover, ruk::cControl* view, ruk::Float x);
     // The parameter text with its tip button and its flash.
     void loadParam(ruk::iXml* xml_doc, const char* text_name, cIconTextExt* text, const char* tip_name,

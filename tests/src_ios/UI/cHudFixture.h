@@ -51,7 +51,9 @@ protected:
                "min_alpha='0.2' max_alpha='1'/>"
                "<ParamsPanel Visible='true' Enable='true' Position='800 100' " +
                params_attributes + "><ParamPanel Visible='true' Enable='true' Position='900 100' Size='300 40'/>" +
-               "<EcoText" + text + "<PplText" + text + "<PowerText" + text +
+               "<EcoText" + text + "<PplText" + text +
+               "<PowerText Visible='true' Enable='true' Localized='false' EffectTime='0'>"
+               "<Icon Visible='true' Enable='true' Size='24 24' AnimColumns='2' FramesCount='2'/></PowerText>" +
                "<MenPanel Visible='true' Enable='true' Position='860 100' Size='120 40'/><MenText" + text +
                "<MenBtn Visible='true' Enable='true' Position='880 100' Size='28 28'/></ParamsPanel>"
                "<Money Visible='true' Enable='true' Localized='false' EffectTime='0.25'/><TimeText" +
