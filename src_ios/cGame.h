@@ -1,5 +1,6 @@
 #pragma once
 #include "Interface/iGame.h"
+#include "UI/cLevelUI.h"
 #include "UI/iLoading.h"
 #include "cGameBase.h"
 #include "cZoomObj.h"

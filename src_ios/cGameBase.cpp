@@ -1,5 +1,6 @@
 #include "cGameBase.h"
 #include "GameStatics.h"
+#include "UI/cLevelUI.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "core/callStack.h"
@@ -13,7 +14,8 @@ cGameBase* cGameBase::ms_running = nullptr;
 namespace
 {
 // Hidden, disabled, detached and deleted at the end of the frame.
-void discardView(cView*& view)
+template <class tView>
+void discardView(tView*& view)
 {
     if (!view)
         return;
@@ -48,6 +50,9 @@ cGameBase::cGameBase()
 cGameBase::~cGameBase()
 {
     finishLevel();
+    // The HUD is a view of its own: a level whose making failed half-way still lets it go.
+    delete m_level_ui;
+    m_level_ui = nullptr;
     if (ms_running == this)
         ms_running = nullptr;
 }

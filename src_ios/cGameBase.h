@@ -13,6 +13,7 @@ namespace ruk
 {
 class iXml;
 }
+class cLevelUI;
 
 // The level's states, held in m_level_state; 1 is never used.
 enum eLevelState
@@ -144,7 +145,7 @@ public:
     tUnitsPtrList& layerOf(const cUnitPtr& unit);
 
     // The level HUD and the unit action panel; they stay empty until the HUD exists.
-    ruk::cView* m_level_ui;
+    cLevelUI* m_level_ui;
     ruk::cView* m_tool_panel;
     ruk::Int m_unit_counter;
     ruk::Int m_level;

@@ -1,6 +1,7 @@
 // The level rules after power and ecology: side effects, people, rent, and the
 // recompute chain that runs them all after every finished action.
 #include "GameStatics.h"
+#include "UI/cLevelUI.h"
 #include "Units/cUnit.h"
 #include "cGameBase.h"
 #include "core/callStack.h"
@@ -137,12 +138,14 @@ Int cGameBase::updateCommonRent()
 }
 
 // The HUD's own share of these steps (current rent, the bag's figures, the men counts)
-// joins when the level has a HUD; a level being loaded and the tests have none.
+// joins when the level has a HUD; a level state without one skips it.
 void cGameBase::updateRent()
 {
     RUK_TRY
     updateCommonRent();
     m_goals.update(GOAL_RENT, cUnitPtr(), m_total_rent);
+    if (m_level_ui)
+        m_level_ui->updateCurrentRent(m_total_rent);
     RUK_CATCH("void cGameBase::updateRent()")
 }
 
@@ -151,11 +154,19 @@ void cGameBase::onResourcesChanged(cGameResources* res)
     RUK_TRY
     for (const cUnitPtr& unit : m_units)
         unit->onResourcesChanged(res);
+    if (m_level_ui)
+        m_level_ui->onResourcesChanged(res);
     updateRent();
     RUK_CATCH("void cGameBase::onResourcesChanged( cGameResources* res )")
 }
 
-void cGameBase::updateUI() {}
+void cGameBase::updateUI()
+{
+    RUK_TRY
+    if (m_level_ui)
+        m_level_ui->update();
+    RUK_CATCH("void cGameBase::updateUI()")
+}
 
 void cGameBase::updateAmbientSounds(Int) {}
 

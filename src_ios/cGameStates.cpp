@@ -366,6 +366,7 @@ void cGame::setPause(Bool flag)
         else
             m_pause_text->show();
     }
+    m_level_ui->setPause(flag);
     m_controller.setPause(flag);
     for (const cUnitPtr& unit : m_units)
         unit->setPause(flag);

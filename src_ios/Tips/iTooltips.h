@@ -44,6 +44,10 @@ public:
     // The tip of the unit's power or eco feature level feature_index, with its price and effects.
     virtual void showUpgradeTip(cUnitView* unit_view, ruk::Int feature_index, ruk::Bool is_power,
                                 const ruk::Vector2& pos) = 0;
+    // The GUI tip whose text the tag names, at the button.
+    virtual void showGuiInfoTip(const ruk::UTFString& tag, ruk::cView* btn) = 0;
+    // The goal's message tip with that text, at the goal button.
+    virtual void showGoalTip(const ruk::UTFString& text, ruk::cView* btn) = 0;
 
     // The installed tooltips, or the stand-in.
     static iTooltips& get();
@@ -72,4 +76,6 @@ public:
     {
     }
     void showUpgradeTip(cUnitView*, ruk::Int, ruk::Bool, const ruk::Vector2&) override {}
+    void showGuiInfoTip(const ruk::UTFString&, ruk::cView*) override {}
+    void showGoalTip(const ruk::UTFString&, ruk::cView*) override {}
 };

@@ -96,6 +96,16 @@ void cIconText::startChangeEffect(Int new_value, Bool with_update)
     RUK_CATCH("void cIconText::startChangeEffect( Int new_value, Bool with_update )")
 }
 
+void cIconText::setValue(Int value)
+{
+    RUK_TRY
+    m_effect_update = true;
+    m_effect_target = value;
+    finishChangeEffect();
+    setText(std::to_string(value));
+    RUK_CATCH("void cIconText::setValue( Int value )")
+}
+
 void cIconText::finishChangeEffect()
 {
     m_effect_left = 0;

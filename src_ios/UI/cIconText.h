@@ -34,6 +34,8 @@ public:
     // number it shows) to new_value over the effect time, starting with the next frame;
     // with_update applies the new value's look at the end.
     virtual void startChangeEffect(ruk::Int new_value, ruk::Bool with_update);
+    // Shows the value at once with its look; a running count stops there.
+    void setValue(ruk::Int value);
 
     // With the configuration's zoom switch on, the text's scale and the icon's size and
     // offset follow the zoom scale from now on.

@@ -1,5 +1,6 @@
 #include "Units/cUnit.h"
 #include "cGameFixture.h"
+#include "fuzz/support/cFuzzResources.h"
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -9,7 +10,7 @@ using namespace ruk;
 namespace
 {
 // The shipped game data without the pictures and fonts (no renderer here; the window
-// tests draw them): the configuration, the unit types with their view files, the HUD effects, the
+// tests draw them): the configuration, the unit types with their view files, the HUD effects and goals, the
 // unit action panel, the special progress, the level view and the six levels.
 class ShippedLevelLoad : public cGameFixture
 {
@@ -23,7 +24,8 @@ protected:
         cUnitsConfig& units = *new cUnitsConfig();
         for (UnitTypeId id = 0; units.getUnitType(id); ++id)
             ship("Units/" + units.getUnitType(id)->m_name + ".xml");
-        for (const char* name : {"UI/GameUI.xml", "UI/ToolPanel.xml", "UI/SpecialProgress.xml", cGame::GAME_FILE})
+        for (const char* name : {"UI/GameUI.xml", "UI/GoalsPanel.xml", "UI/ToolPanel.xml", "UI/SpecialProgress.xml",
+                                 cGame::GAME_FILE})
             ship(name);
         for (Int level = 1; level <= LEVELS; ++level)
             ship(cGame::levelFile(level));
@@ -44,6 +46,8 @@ protected:
     }
 
     static const Int LEVELS = 6;
+    // The goal buttons ask for their pictures.
+    cFuzzResources m_resources;
 };
 
 TEST_F(ShippedLevelLoad, EveryLevelLoadsWithoutAWarning)

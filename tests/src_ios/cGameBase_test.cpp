@@ -1,3 +1,4 @@
+#include "UI/cLevelUI.h"
 #include "cLevelFixture.h"
 
 using namespace ruk;
@@ -103,7 +104,7 @@ TEST_F(LevelBase, DestroyMeWithoutHudDiscardsOnlyTheLevelView)
 
 TEST_F(LevelBase, DestroyMeDiscardsTheHudAndThePanel)
 {
-    cView* hud = new cView(nullptr);
+    cLevelUI* hud = new cLevelUI(nullptr);
     cView* panel = new cView(hud);
     m_level->m_level_ui = hud;
     m_level->m_tool_panel = panel;

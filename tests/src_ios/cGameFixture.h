@@ -53,6 +53,13 @@ protected:
                "<Unit Name='Litter' Category='dynwaste'/><Unit Name='Oil' Category='dynwaterwaste'/>"
                "<Unit Name='Quake' Category='disaster'/>";
     }
+    // The HUD's texts, unlocalised: the fixture has no string table.
+    static std::string levelUiXml()
+    {
+        const std::string text = " Visible='true' Enable='true' Localized='false'/>";
+        return "<LevelUI><ParamsPanel><EcoText" + text + "<PplText" + text + "<PowerText" + text + "<MenText" +
+               text + "</ParamsPanel><Money" + text + "<TimeText" + text + "<CurRentText" + text + "</LevelUI>";
+    }
     static std::string gameXml(const std::string& water = "<WaterProto Size='200 200'/>")
     {
         return "<Game ShowTime='0.25' HideTime='0.25' field_offset='500 100' cell_offset_right='40 20'"
@@ -60,7 +67,7 @@ protected:
                " save_time='30' rent_time='10' base_ecology='50' left_margin='10'>"
                "<MenuButton Visible='true' Enable='true' Size='40 40'/>"
                "<PauseText Visible='true' Localized='false'/><Fade Visible='true'/>" +
-               water + "</Game>";
+               water + levelUiXml() + "</Game>";
     }
 
     // The unit action panel's layout: the root's attributes, its corners (the children
@@ -90,6 +97,7 @@ protected:
         write("UI/GameUI.xml", "<GameUI/>");
         write("UI/ToolPanel.xml", toolPanelXml());
         write("UI/SpecialProgress.xml", "<SpecialProgress/>");
+        write("UI/GoalsPanel.xml", "<GoalsPanel/>");
         write(cGame::GAME_FILE, gameXml());
         makeUnits(unitTypes());
         makeGameConfig();
