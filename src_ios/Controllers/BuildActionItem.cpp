@@ -5,6 +5,7 @@
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
 #include "UI/cGameUI.h"
+#include "UI/cLevelUI.h"
 #include "Units/cViewState.h"
 #include "Util.h"
 #include "cFlyingIconTextExt.h"

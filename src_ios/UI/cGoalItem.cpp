@@ -16,9 +16,6 @@ using namespace ruk;
 
 namespace
 {
-// From this level state on the level runs; goals met before it (a level
-// continued from its save) show their mark quietly.
-const Int LEVEL_RUNNING = 4;
 const Float GOAL_SOUND_SILENCE = 0.1f;
 }
 
@@ -97,6 +94,7 @@ void cGoalItem::update()
     m_done_icon->show();
     m_text->hide();
     cGame* game = cGame::getSingletonPtr();
+    // Goals met before the level runs (a level continued from its save) show their mark quietly.
     if (was_done || !game || game->m_level_state < LEVEL_RUNNING)
         return;
     if (cGameSounds* sounds = cGameSounds::getSingletonPtr())

@@ -1,6 +1,5 @@
 #include "Units/cUnit.h"
 #include "cGameFixture.h"
-#include "fuzz/support/cFuzzResources.h"
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -46,8 +45,6 @@ protected:
     }
 
     static const Int LEVELS = 6;
-    // The goal buttons ask for their pictures.
-    cFuzzResources m_resources;
 };
 
 TEST_F(ShippedLevelLoad, EveryLevelLoadsWithoutAWarning)

@@ -173,7 +173,7 @@ protected:
     }
     static std::string extraTypes()
     {
-        return "<Unit Name='Two' Category='house' Size='2 2'/>"
+        return "<Unit Name='Two' Category='house' Size='2 2'><Upgrades><U UpgradeTime='5'/></Upgrades></Unit>"
                "<Unit Name='Three' Category='industrial' Size='3 3'/>"
                "<Unit Name='Four' Category='industrial' Size='4 4'/>"
                "<Unit Name='Zero' Category='house' Size='0 1'/>"
@@ -257,7 +257,6 @@ protected:
             m_game->processDragHouse(pointer, false);
     }
 
-    ruk::cInputManagerUI m_input;
     OIS::MouseState m_mouse;
     std::unique_ptr<cPanelDouble> m_panel;
     cRecordingTutorial m_tutorial;

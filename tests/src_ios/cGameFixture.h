@@ -7,6 +7,7 @@
 #include "cZoomObj.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
+#include "fuzz/support/cFuzzResources.h"
 #include "render/cSpriteManager.h"
 #include "sLevelInfo.h"
 #include "support/cUiFrames.h"
@@ -42,7 +43,9 @@ protected:
                "<Unit Name='RoadCross3right' Category='decking'/><Unit Name='RoadCross2lt' Category='decking'/>"
                "<Unit Name='RoadCross2rt' Category='decking'/><Unit Name='RoadCross2lb' Category='decking'/>"
                "<Unit Name='RoadCross2rb' Category='decking'/>"
-               "<Unit Name='House' Category='house' Size='1 1'><Upgrades><U/><U/></Upgrades></Unit>"
+               // A house takes time to build and to upgrade.
+               "<Unit Name='House' Category='house' Size='1 1'><Upgrades><U UpgradeTime='5'/><U UpgradeTime='5'/>"
+               "</Upgrades></Unit>"
                "<Unit Name='Hall' Category='special' Size='1 1'><Upgrades><U/><U/></Upgrades></Unit>"
                "<Unit Name='Chest' Category='treasure' Size='1 1'/>"
                // One type of every other category the game asks units about.
@@ -92,12 +95,13 @@ protected:
         // The level's recounts and purchases count towards awards.
         write(cAwardManager::FILE_NAME, awardsFile());
         write(cAwardInfoPanel::LAYOUT, "<InfoPanel Size='400 100'><AwardItem Size='300 60'/></InfoPanel>");
+        // Every level makes its goals and unit action panels.
+        write("UI/GoalsPanel.xml", "<GoalsPanel/>");
+        write("UI/ToolPanel.xml", toolPanelXml());
+        write("UI/SpecialProgress.xml", "<SpecialProgress/>");
         if (!test_data)
             return;
         write("UI/GameUI.xml", "<GameUI/>");
-        write("UI/ToolPanel.xml", toolPanelXml());
-        write("UI/SpecialProgress.xml", "<SpecialProgress/>");
-        write("UI/GoalsPanel.xml", "<GoalsPanel/>");
         write(cGame::GAME_FILE, gameXml());
         makeUnits(unitTypes());
         makeGameConfig();
@@ -162,5 +166,7 @@ protected:
     cUiFrames m_frames;
     ruk::cInputManagerUI m_input;
     cFakeStrings m_strings;
+    // The HUD's goal buttons ask for their pictures.
+    cFuzzResources m_resources;
     std::unique_ptr<cGame> m_game;
 };

@@ -174,7 +174,7 @@ TEST_F(GameStates, OnlyEscapeOpensTheMenuAndPausesTheLevel)
 
 TEST_F(GameStates, TheFirstLevelsTutorialStartsTheClockUntilItsFirstTipsAreDone)
 {
-    cRecordingTutorial tutorial;
+    cOpeningTutorial tutorial;
     cCountingGame& game = playGame();
     EXPECT_EQ(game.m_level_state, LEVEL_RUNNING);
     EXPECT_EQ(tutorial.m_calls, (std::vector<std::string>{"clear 1", "flag off"}));
@@ -191,7 +191,7 @@ TEST_F(GameStates, TheFirstLevelsTutorialStartsTheClockUntilItsFirstTipsAreDone)
 
 TEST_F(GameStates, TheSixthHouseOfTheFirstLevelEndsOnlyTheHouseTip)
 {
-    cRecordingTutorial tutorial;
+    cOpeningTutorial tutorial;
     tutorial.m_done = {0, 1};
     tutorial.m_current = 7;
     cCountingGame& game = playGame();

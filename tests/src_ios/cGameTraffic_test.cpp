@@ -52,7 +52,7 @@ TEST_F(GameTraffic, TheTrafficStartsWithTheLevelUnlessSwitchedOffOrTheGridIsFlat
 TEST_F(GameTraffic, TheWorkersTipShowsOnlyWithoutWorkersAndUntilDone)
 {
     writeLevel("", "<InitialResources><R Name='Men' Count='3'/></InitialResources><Units/>");
-    cRecordingTutorial tutorial;
+    cOpeningTutorial tutorial;
     cCountingGame& game = playGame();
     tutorial.m_calls.clear();
     game.checkWorkersTutorial();

@@ -8,11 +8,11 @@
 
 // A tutorial whose tips are done when listed in m_done; it records what the level asks of it
 // and shows a tip when m_show says so.
-class cRecordingTutorial : public cNullTutorialManager
+class cOpeningTutorial : public cNullTutorialManager
 {
 public:
-    cRecordingTutorial() { install(this); }
-    ~cRecordingTutorial() override { install(nullptr); }
+    cOpeningTutorial() { install(this); }
+    ~cOpeningTutorial() override { install(nullptr); }
 
     ruk::Int currentTipId() const override { return m_current; }
     ruk::Bool isTipDone(ruk::Int tip) const override { return m_done.count(tip) != 0; }

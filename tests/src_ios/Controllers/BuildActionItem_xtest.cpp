@@ -1,6 +1,7 @@
 #include "Controllers/BuildActionItem.h"
 #include "GameStatics.h"
 #include "UI/cGameUI.h"
+#include "UI/cLevelUI.h"
 #include "Units/cUnitsConfig.h"
 #include "cGameBase.h"
 #include "cGameConfig.h"
@@ -9,8 +10,6 @@
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
 #include "support/xmlText.h"
-#include "ui/utils/uiScavenger.h"
-#include "ui/views/cPicture.h"
 #include <OgreRenderWindow.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -54,7 +53,8 @@ TEST(BuildInAWindow, AHouseIsBuiltUnderItsRingAndDustAndThenStandsAlone)
             lots += "<C Type='LotCell' Pos='" + std::to_string(x) + " " + std::to_string(y) + "'/>";
     auto map = xmlDocument("<Level><Cells>" + lots + "</Cells></Level>", "Levels/n1.xml");
     level->loadStaticMap(map.get());
-    cPicture* hud = new cPicture(nullptr);
+    // The level owns its HUD.
+    cLevelUI* hud = new cLevelUI(nullptr);
     hud->show();
     hud->enable();
     level->m_level_ui = hud;
@@ -97,7 +97,6 @@ TEST(BuildInAWindow, AHouseIsBuiltUnderItsRingAndDustAndThenStandsAlone)
     house.reset();
     level.reset();
     factory.reset();
-    cScavenger::discard(hud);
     app.frames(2);
 }
 }

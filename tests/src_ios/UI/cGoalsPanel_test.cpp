@@ -1,5 +1,6 @@
 #include "Interface/iTutorialManager.h"
 #include "UI/cIconProgress.h"
+#include "UI/cUGameMenu.h"
 #include "cAppDelegate.h"
 #include "cHudFixture.h"
 #include "ui/input/uiInputManager.h"
@@ -36,10 +37,9 @@ protected:
     {
         cGame& game = startLevel(120, goals);
         game.setPause(false);
-        game.m_level_state = 4;
+        game.m_level_state = LEVEL_RUNNING;
         return game;
     }
-    cInputManagerUI m_input;
 };
 
 TEST_F(GoalsPanel, OneButtonPerGoalInPlaceWithItsProgress)
@@ -128,7 +128,8 @@ TEST_F(GoalsPanel, APressPausesAndOpensTheBriefTheSameButtonClosesIt)
     EXPECT_EQ(goals().m_selected, &item(1));
     EXPECT_FALSE(item(0).getSelection()->m_visible);
     EXPECT_TRUE(item(1).getSelection()->m_visible);
-    EXPECT_EQ(brief().m_text->m_text, "0/20000");
+    // The money goal counts the level's money.
+    EXPECT_EQ(brief().m_text->m_text, "120/20000");
 
     press(1);
     EXPECT_TRUE(game.isActive());
@@ -147,9 +148,12 @@ TEST_F(GoalsPanel, OkAndEscapeCloseTheBriefUnlessATipShows)
     cGoalBrief::onOk(brief().m_ok_btn);
     EXPECT_TRUE(game.isActive());
     EXPECT_FALSE(brief().isVisible());
-    // Closed, the brief no longer takes Escape.
+    // Closed, the brief no longer takes Escape: the key reaches the level, which opens its menu.
     EXPECT_FALSE(escape());
-    EXPECT_TRUE(game.isActive());
+    ASSERT_TRUE(cUGameMenu::getSingletonPtr());
+    EXPECT_TRUE(cUGameMenu::getSingletonPtr()->isShown());
+    cUGameMenu::getSingletonPtr()->hide();
+    game.setPause(false);
 
     press(0);
     {

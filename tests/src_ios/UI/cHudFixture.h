@@ -8,7 +8,6 @@
 #include "UI/cLevelUI.h"
 #include "UI/cParamPanel.h"
 #include "cGameSounds.h"
-#include "fuzz/support/cFuzzResources.h"
 #include "support/cQuietSoundManager.h"
 #include <string>
 #include <vector>
@@ -22,14 +21,11 @@ public:
 };
 
 // Records the tips asked for while it exists.
-class cTipLog : public iTooltips
+class cTipLog : public cNullTooltips
 {
 public:
     cTipLog() { install(this); }
     ~cTipLog() override { install(nullptr); }
-    void onUnitDestroy(cUnitPtr) override {}
-    void unitHovered(cUnitView*) override {}
-    void unitUnhovered() override {}
     void hideAllTooltips() override { ++hidden; }
     void showGuiInfoTip(const ruk::UTFString& tag, ruk::cView* btn) override { shown.push_back({tag, btn}); }
     void showGoalTip(const ruk::UTFString& text, ruk::cView* btn) override { shown.push_back({text, btn}); }
@@ -130,7 +126,6 @@ protected:
             m_frames.frame(dt);
     }
 
-    cFuzzResources m_resources;
     cPlayedSounds m_played;
     cGameSounds* m_sounds = nullptr;
 };

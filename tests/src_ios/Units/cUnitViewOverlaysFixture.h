@@ -4,6 +4,7 @@
 #include "UI/cUnitProgress.h"
 #include "cUnitViewFixture.h"
 #include "fuzz/support/cFuzzResources.h"
+#include "support/cFakeStrings.h"
 #include "support/cUiFrames.h"
 #include "ui/cComponentUI.h"
 #include "ui/views/cTextAnimButton.h"
@@ -85,6 +86,8 @@ protected:
     void frames(int count, ruk::Float dt = 0.125f) { m_frames.frames(count, dt); }
 
     cFuzzResources m_resources;
+    // The rent cycle's bar shows its text.
+    cFakeStrings m_strings;
     ruk::cComponentUI m_ui;
     cUiFrames m_frames;
     cRecordingGame m_game;
