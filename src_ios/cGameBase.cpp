@@ -65,7 +65,9 @@ void cGameBase::destroyMe()
 {
     RUK_TRY
     discardView(m_tool_panel);
-    discardView(m_level_ui);
+    // The HUD goes with the level, after the units whose overlays it holds.
+    if (m_level_ui)
+        m_level_ui->hide();
     hide();
     disable();
     cScavenger::discard(static_cast<cView*>(this));

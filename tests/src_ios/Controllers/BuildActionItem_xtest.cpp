@@ -1,7 +1,6 @@
 #include "Controllers/BuildActionItem.h"
 #include "GameStatics.h"
 #include "UI/cGameUI.h"
-#include "UI/cLevelUI.h"
 #include "Units/cUnitsConfig.h"
 #include "cGameBase.h"
 #include "cGameConfig.h"
@@ -10,6 +9,8 @@
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
 #include "support/xmlText.h"
+#include "ui/utils/uiScavenger.h"
+#include "ui/views/cPicture.h"
 #include <OgreRenderWindow.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -53,11 +54,10 @@ TEST(BuildInAWindow, AHouseIsBuiltUnderItsRingAndDustAndThenStandsAlone)
             lots += "<C Type='LotCell' Pos='" + std::to_string(x) + " " + std::to_string(y) + "'/>";
     auto map = xmlDocument("<Level><Cells>" + lots + "</Cells></Level>", "Levels/n1.xml");
     level->loadStaticMap(map.get());
-    // The level owns its HUD.
-    cLevelUI* hud = new cLevelUI(nullptr);
+    // The effects go under a plain view standing for the HUD.
+    cPicture* hud = new cPicture(nullptr);
     hud->show();
     hud->enable();
-    level->m_level_ui = hud;
     std::unique_ptr<cGameUI> factory(new cGameUI());
     factory->setLevelUI(hud);
     level->m_resources.addItem(RES_MONEY, 5000);
@@ -97,6 +97,7 @@ TEST(BuildInAWindow, AHouseIsBuiltUnderItsRingAndDustAndThenStandsAlone)
     house.reset();
     level.reset();
     factory.reset();
+    cScavenger::discard(hud);
     app.frames(2);
 }
 }
