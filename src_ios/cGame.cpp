@@ -147,8 +147,7 @@ cGame::~cGame()
     m_damage_unit.reset();
     m_faded_neighbours.clear();
     m_tutor_unit.reset();
-    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
-        input->unbindKeyPress(this, onShowGameMenu_key);
+    unbindFieldHandlers();
     if (iGame::instance() == this)
         iGame::install(nullptr);
     // The HUD goes before the level's other children: its destructor still reaches the

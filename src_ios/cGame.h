@@ -117,6 +117,8 @@ public:
     void runLevel() override;
     // Binds (true) or unbinds the level's key handler and its menu button's handler.
     void bindHandlers(ruk::Bool flag);
+    // Leaves the keys and the field's mouse events.
+    void unbindFieldHandlers();
     // The comic before the level, or the final comic, has ended.
     void onComicsFinished();
     void onAlphaShow() override;
@@ -136,6 +138,8 @@ public:
     // Marks every working house to be paid its rent.
     void forceGiveRent();
     cLevelUI* getLevelUI() const;
+    // Opens (unless it is open) or closes the HUD's build panel.
+    void openHousePanel(ruk::Bool open) override;
     // Escape pauses the level and opens the in-game menu; returns false for every key.
     static bool onShowGameMenu_key(ruk::cView* btn, const OIS::KeyEvent& evt);
     // The menu button, or the window losing the focus while the level runs.

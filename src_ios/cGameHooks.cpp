@@ -2,6 +2,7 @@
 // workers, the in-game menu's two roads and the level's music and ambient loop.
 #include "Awards/AwardEvents.h"
 #include "Interface/iTutorialManager.h"
+#include "UI/cHousePanel.h"
 #include "UI/cLevelUI.h"
 #include "UI/cUGameMenu.h"
 #include "Units/cUnit.h"
@@ -120,6 +121,19 @@ void cGame::forceGiveRent()
 }
 
 cLevelUI* cGame::getLevelUI() const { return static_cast<cLevelUI*>(m_level_ui); }
+
+void cGame::openHousePanel(Bool open)
+{
+    RUK_TRY
+    cLevelUI* hud = getLevelUI();
+    if (!hud || !hud->m_house_panel)
+        return;
+    if (open)
+        hud->m_house_panel->open(true, false);
+    else
+        hud->m_house_panel->close();
+    RUK_CATCH("void cGame::openHousePanel( Bool open )")
+}
 
 void cGame::save()
 {

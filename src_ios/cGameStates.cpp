@@ -6,6 +6,7 @@
 #include "TutorialGate.h"
 #include "UI/cIconText.h"
 #include "UI/cLevelAchievements.h"
+#include "UI/cGoalsPanel.h"
 #include "UI/cLevelUI.h"
 #include "Units/cUnit.h"
 #include "Util.h"
@@ -116,6 +117,7 @@ void cGame::onStartUIEffectFinished()
     m_start_effect_done = true;
     m_level_state = LEVEL_READY;
     m_pause_text->show();
+    getLevelUI()->m_goals_panel->show();
 
     m_goals.updateOneParamGoal(m_workers, GOAL_WORKERS);
     for (eGoalType type : {GOAL_NO_FREE_LOT, GOAL_OWNED_UNITS, GOAL_POWER_LEVEL_UNITS, GOAL_ECO_LEVEL_UNITS})
@@ -130,6 +132,9 @@ void cGame::onStartUIEffectFinished()
         input->bindKeyPress(this, onShowGameMenu_key);
     if (isResumed())
         runLevel();
+    iTutorialManager* tutorial = iTutorialManager::instance();
+    if (m_level != 1 || (tutorial->isTipDone(0) && tutorial->isTipDone(1)))
+        openHousePanel(true);
     clearEnabledViews();
     clearEnabledUnits();
     openLevelTutorial();
@@ -241,6 +246,7 @@ void cGame::process()
     }
     if (m_level_state == LEVEL_RUNNING && m_goals.isAllGoalsDone())
     {
+        stopDragHouse(true);
         getLevelUI()->updateGameGoals();
         if (iAwardManager::instance()->hasPendingAwards())
             m_level_state = LEVEL_AWARDS;
@@ -249,6 +255,8 @@ void cGame::process()
         return;
     }
     m_controller.Update();
+    if (m_dragging)
+        processDragHouse(cInputManagerUI::getSingletonPtr()->getMousePosition(), false);
     if (m_level_state != LEVEL_RUNNING)
         return;
 
@@ -382,14 +390,28 @@ void cGame::bindHandlers(Bool flag)
     {
         if (!input->isBindedKeyPress(this, onShowGameMenu_key))
             input->bindKeyPress(this, onShowGameMenu_key);
+        input->bindMouseMove(this, s_onMouse);
+        input->bindMousePress(this, s_onMouseClick);
+        input->bindMouseRelease(this, onMouseRelease);
         m_menu_button->setOnRelease(onShowGameMenu_mouse);
     }
     else
     {
-        input->unbindKeyPress(this, onShowGameMenu_key);
+        unbindFieldHandlers();
         m_menu_button->setOnRelease(nullptr);
     }
     RUK_CATCH("void cGame::bindHandlers( Bool flag )")
+}
+
+void cGame::unbindFieldHandlers()
+{
+    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
+    {
+        input->unbindKeyPress(this, onShowGameMenu_key);
+        input->unbindMouseMove(this, s_onMouse);
+        input->unbindMousePress(this, s_onMouseClick);
+        input->unbindMouseRelease(this, onMouseRelease);
+    }
 }
 
 void cGame::onComicsFinished()

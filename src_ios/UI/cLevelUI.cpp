@@ -3,6 +3,7 @@
 #include "Tips/iTooltips.h"
 #include "UI/cGameUI.h"
 #include "UI/cGoalsPanel.h"
+#include "UI/cHousePanel.h"
 #include "UI/cIconText.h"
 #include "UI/cParamPanel.h"
 #include "UI/cUnitProgress.h"
@@ -28,18 +29,20 @@ using namespace ruk;
 
 namespace
 {
+const char* const HOUSE_PANEL_FILE = "UI/HousePanel.xml";
 const char* const GOALS_PANEL_FILE = "UI/GoalsPanel.xml";
 const Float HOUR = 3600.0f;
 }
 
 cLevelUI::cLevelUI(cGame* parent)
-    : cAlphaBack(nullptr), m_param_panel(nullptr), m_goals_panel(nullptr), m_rent_text(nullptr), m_money(nullptr),
-      m_flash_proto(nullptr), m_game(parent), m_time_text(nullptr), m_time_effect(nullptr), m_money_flash(nullptr),
-      m_progress(nullptr), m_timer_running(false), m_rent_tip_btn(nullptr), m_money_tip_btn(nullptr), m_clock(nullptr)
+    : cAlphaBack(nullptr), m_param_panel(nullptr), m_goals_panel(nullptr), m_house_panel(nullptr),
+      m_rent_text(nullptr), m_money(nullptr), m_flash_proto(nullptr), m_game(parent), m_time_text(nullptr),
+      m_time_effect(nullptr), m_money_flash(nullptr), m_progress(nullptr), m_timer_running(false), m_rent_tip_btn(nullptr), m_money_tip_btn(nullptr), m_clock(nullptr)
 {
     RUK_TRY
     m_param_panel = new cParamPanel(this);
     m_goals_panel = new cGoalsPanel(this);
+    m_house_panel = new cHousePanel(this);
     m_rent_text = new cTextLine(this);
     m_money = new cIconText(this);
     m_flash_proto = new cFlashEffect(this);
@@ -92,6 +95,7 @@ void cLevelUI::loadXML(iXml* xml_doc)
 void cLevelUI::init()
 {
     RUK_TRY
+    m_house_panel->loadXML(cXmlManager::getSingletonPtr()->getXml(HOUSE_PANEL_FILE)->getXml());
     m_goals_panel->loadXML(cXmlManager::getSingletonPtr()->getXml(GOALS_PANEL_FILE)->getXml());
     m_game->m_goals.m_sigUpdate = [this]() { updateGameGoals(); };
     // The full money, uncapped and without a count, until the money next changes.
@@ -122,6 +126,7 @@ void cLevelUI::onResourcesChanged(cGameResources* res)
         m_money_flash->start();
     m_money->startChangeEffect(std::min(money, config.max_money_value), true);
     m_param_panel->update(men);
+    m_house_panel->update();
     RUK_CATCH("void cLevelUI::onResourcesChanged( cGameResources* res )")
 }
 
@@ -129,6 +134,7 @@ void cLevelUI::update()
 {
     RUK_TRY
     m_param_panel->update(m_game->m_resources.getItemValue(RES_MEN));
+    m_house_panel->update();
     RUK_CATCH("void cLevelUI::update()")
 }
 
@@ -147,6 +153,8 @@ void cLevelUI::setPause(Bool flag)
         button->setOnHover(onTipBtnHover_s);
         button->setOnUnhover(onHideTips_s);
     }
+    m_house_panel->updateTabSelection();
+    m_house_panel->update();
     RUK_CATCH("void cLevelUI::setPause(Bool flag)")
 }
 

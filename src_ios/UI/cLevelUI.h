@@ -10,6 +10,7 @@ class cFlashEffect;
 class cGame;
 class cGameResources;
 class cGoalsPanel;
+class cHousePanel;
 class cIconText;
 class cParamPanel;
 class cScaleEffect;
@@ -64,6 +65,7 @@ public:
 
     cParamPanel* m_param_panel;
     cGoalsPanel* m_goals_panel;
+    cHousePanel* m_house_panel;
     ruk::cTextLine* m_rent_text;
     cIconText* m_money;
     // Never shown: the parameter panel copies it for its own warning flashes.

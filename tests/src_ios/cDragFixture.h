@@ -197,11 +197,12 @@ protected:
               "</UpStatesMatrix><ViewStates><State Name='idle' Size='40 30' Visible='true' Enable='true'>"
               "<P type='abtn' Size='40 30' Visible='true' Enable='true'/></State></ViewStates></View>");
     }
-    // The level of the cells and units, loaded, shown and in the player's hands.
+    // The level of the cells and units, loaded, shown and in the player's hands; its goal
+    // is far off, so the level keeps running.
     cPreviewLevel& level(const std::string& cells, const std::string& units = "")
     {
         writeLevel("", "<InitialResources><R Name='Money' Count='5000'/><R Name='Men' Count='50'/>"
-                       "</InitialResources><Goals/><Cells>" +
+                       "</InitialResources><Goals><Goal type='0' number='1000000' icon=''/></Goals><Cells>" +
                            cells + "</Cells><Units>" + units + "</Units>");
         sLevelInfo info;
         info.level = 1;
@@ -249,12 +250,11 @@ protected:
         input().unbindMousePress(m_game.get(), cGame::s_onMouseClick);
         input().unbindMouseRelease(m_game.get(), cGame::onMouseRelease);
     }
-    // One frame of the level's drag follower at the pointer, as the level runs it.
+    // The pointer moves there and the running level follows it in its frame.
     void follow(const ruk::Vector2& pointer)
     {
+        move(pointer);
         m_frames.frame(0.125f);
-        if (m_game->m_dragging)
-            m_game->processDragHouse(pointer, false);
     }
 
     OIS::MouseState m_mouse;

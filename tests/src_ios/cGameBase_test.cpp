@@ -102,17 +102,22 @@ TEST_F(LevelBase, DestroyMeWithoutHudDiscardsOnlyTheLevelView)
     EXPECT_EQ(cGameBase::getRunningLevel(), nullptr);
 }
 
-TEST_F(LevelBase, DestroyMeDiscardsTheHudAndThePanel)
+TEST_F(LevelBase, DestroyMeDiscardsThePanelAndTheHudGoesWithTheLevel)
 {
     cLevelUI* hud = new cLevelUI(nullptr);
+    hud->show();
     cView* panel = new cView(hud);
     m_level->m_level_ui = hud;
     m_level->m_tool_panel = panel;
     cGameBase* level = m_level.release();
     level->destroyMe();
-    EXPECT_FALSE(level->m_level_ui || level->m_tool_panel);
-    EXPECT_TRUE(cScavenger::isInGarbage(hud) && cScavenger::isInGarbage(panel));
+    EXPECT_EQ(level->m_tool_panel, nullptr);
+    EXPECT_TRUE(cScavenger::isInGarbage(panel));
     EXPECT_EQ(panel->getParent(), nullptr);
+    // The units' bars and coins live under the HUD: it goes after them, with the level.
+    EXPECT_EQ(level->m_level_ui, hud);
+    EXPECT_FALSE(hud->isVisible());
+    EXPECT_FALSE(cScavenger::isInGarbage(hud));
     cScavenger::freeAll();
 }
 

@@ -95,7 +95,11 @@ protected:
         // The level's recounts and purchases count towards awards.
         write(cAwardManager::FILE_NAME, awardsFile());
         write(cAwardInfoPanel::LAYOUT, "<InfoPanel Size='400 100'><AwardItem Size='300 60'/></InfoPanel>");
-        // Every level makes its goals and unit action panels.
+        // Every level makes its build, goals and unit action panels.
+        write("UI/HousePanel.xml", "<HousePanel><MainBtn/><BottomPic/>"
+                                   "<CategoryBtns><T0/><T1/><T2/><T3/></CategoryBtns>"
+                                   "<NewCategoryIcons><M/><M/><M/><M/></NewCategoryIcons><HouseBtnProto/>"
+                                   "<Tabs><Tab/><Tab/><Tab/><Tab/></Tabs></HousePanel>");
         write("UI/GoalsPanel.xml", "<GoalsPanel/>");
         write("UI/ToolPanel.xml", toolPanelXml());
         write("UI/SpecialProgress.xml", "<SpecialProgress/>");
