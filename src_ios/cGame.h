@@ -174,7 +174,11 @@ public:
     static ruk::Bool trafficField(const ruk::Vector2& screen, const ruk::Vector2& step_right,
                                   const ruk::Vector2& step_down, ruk::Int& cells_w, ruk::Int& cells_h);
     // The workers tip, when a button is clicked that lacks workers and none are left.
-    void checkWorkersTutorial();
+    void checkWorkersTutorial() override;
+    // The screen point of the HUD's money counter, where rent coins land.
+    ruk::Vector2 getFlyRentDstPos() override;
+    // A rent coin has landed: the money effect plays at the counter.
+    void startRentAddedEffect() override;
 
     // The comic that plays after the map's last level; its end opens the results.
     ruk::Bool m_final_comics = false;

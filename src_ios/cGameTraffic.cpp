@@ -1,11 +1,14 @@
 // The level's traffic start and the workers tip.
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "UI/cGameUI.h"
+#include "UI/cIconText.h"
 #include "cGame.h"
 #include "cGameConfig.h"
 #include "core/callStack.h"
 #include "core/iConstants.h"
 #include "core/log.h"
+#include "ui/views/cPyroEffect.h"
 
 using namespace ruk;
 
@@ -58,4 +61,28 @@ void cGame::checkWorkersTutorial()
     if (tutorial->checkAndShow(WORKERS_TIP, 1, true, nullptr, cUnitWPtr(), Vector2::ZERO))
         iTooltips::get().hideAllTooltips();
     RUK_CATCH("void cGame::checkWorkersTutorial()")
+}
+
+Vector2 cGame::getFlyRentDstPos()
+{
+    RUK_TRY
+    cLevelUI* hud = getLevelUI();
+    if (!hud || !hud->m_money)
+        return iGame::getFlyRentDstPos();
+    return hud->m_money->getScreenPosition();
+    RUK_CATCH("Vector2 cGame::getFlyRentDstPos()")
+}
+
+void cGame::startRentAddedEffect()
+{
+    RUK_TRY
+    cGameUI* factory = cGameUI::getSingletonPtr();
+    if (!factory || !factory->m_money_effect)
+        return;
+    cPyroEffect* effect = new cPyroEffect(*factory->m_money_effect);
+    effect->setParent(this);
+    effect->setPosition(getFlyRentDstPos());
+    effect->start(true, 0, nullptr, nullptr);
+    effect->show();
+    RUK_CATCH("void cGame::startRentAddedEffect()")
 }

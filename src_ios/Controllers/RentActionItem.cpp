@@ -147,12 +147,8 @@ void RentActionItem::Update()
 
 void RentActionItem::showRentReady(cUnit& unit)
 {
-    unit.hideStatusIcon(STATUS_NONE);
-    unit.setStatus(STATUS_RENT);
-    unit.setRentAction(shared_from_this());
-    // The pointer on the unit collects the rent as soon as it is ready.
-    if (unit.isSelected())
-        unit.giveRent();
+    // The rent icon bubbles up; the pointer on the unit collects the rent at once.
+    unit.setRentStatusIcon(shared_from_this());
 }
 
 Int RentActionItem::giveRent()

@@ -159,4 +159,12 @@ TEST_F(LevelUI, ATipButtonShowsTheTipOfItsCaption)
     cLevelUI::onHideTips_s(hud().m_rent_tip_btn);
     EXPECT_EQ(tips.hidden, 1);
 }
+
+TEST_F(LevelUI, RentCoinsLandOnTheMoneyCounter)
+{
+    cGame& game = startLevel();
+    hud().m_money->setPosition(Vector2(120, 30));
+    EXPECT_EQ(game.getFlyRentDstPos(), hud().m_money->getScreenPosition());
+    EXPECT_EQ(game.getFlyRentDstPos(), Vector2(120, 30));
+}
 }
