@@ -39,3 +39,16 @@ bool near(const cScreenshot::sPixel& pixel, int r, int g, int b, int tolerance)
     return std::abs(pixel.r - r) <= tolerance && std::abs(pixel.g - g) <= tolerance &&
            std::abs(pixel.b - b) <= tolerance;
 }
+
+int changedPixels(const cScreenshot& a, const cScreenshot& b, int cx, int cy, int half_w, int half_h)
+{
+    int count = 0;
+    for (int y = cy - half_h; y < cy + half_h; ++y)
+        for (int x = cx - half_w; x < cx + half_w; ++x)
+        {
+            const cScreenshot::sPixel p = a.at(x, y), q = b.at(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30)
+                ++count;
+        }
+    return count;
+}

@@ -12,7 +12,6 @@
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/cPicture.h"
 #include <OgreRenderWindow.h>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -27,15 +26,7 @@ using namespace ruk;
 // Pixels that differ between the pictures in the box of that half size around the centre.
 int changed(const cScreenshot& a, const cScreenshot& b, const Vector2& centre, int half_w, int half_h)
 {
-    int count = 0;
-    for (int y = int(centre.y) - half_h; y < int(centre.y) + half_h; ++y)
-        for (int x = int(centre.x) - half_w; x < int(centre.x) + half_w; ++x)
-        {
-            const cScreenshot::sPixel p = a.at(x, y), q = b.at(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30)
-                ++count;
-        }
-    return count;
+    return changedPixels(a, b, int(centre.x), int(centre.y), half_w, half_h);
 }
 
 TEST(BuildInAWindow, AHouseIsBuiltUnderItsRingAndDustAndThenStandsAlone)

@@ -14,7 +14,6 @@
 #include "ui/views/cPicture.h"
 #include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <memory>
 
 // The shipped units and HUD effects in a 1024 x 768 window, where one virtual-screen unit
@@ -27,15 +26,7 @@ using namespace ruk;
 // The number of pixels that differ between two pictures in the box around centre.
 int changed(const cScreenshot& a, const cScreenshot& b, const Vector2& centre, int half_w, int half_h)
 {
-    int count = 0;
-    for (int y = int(centre.y) - half_h; y < int(centre.y) + half_h; ++y)
-        for (int x = int(centre.x) - half_w; x < int(centre.x) + half_w; ++x)
-        {
-            const cScreenshot::sPixel p = a.at(x, y), q = b.at(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30)
-                ++count;
-        }
-    return count;
+    return changedPixels(a, b, int(centre.x), int(centre.y), half_w, half_h);
 }
 
 // The summed channels of the picture of a 2 x 2 house standing at pos.
