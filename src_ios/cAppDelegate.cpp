@@ -33,7 +33,7 @@ const char* const PLAY_LINK = "play.url";
 
 }
 
-cAppDelegate::cAppDelegate() : m_version("1.0"), m_exitDialogShown(false), m_activeView(nullptr), m_firstScreen(nullptr) {}
+cAppDelegate::cAppDelegate() : m_exitDialogShown(false), m_version("1.0"), m_activeView(nullptr), m_firstScreen(nullptr) {}
 
 cAppDelegate::~cAppDelegate() {}
 

@@ -138,8 +138,10 @@ TEST_F(LevelGoals, AGoalThatAnEarlierGoalOfItsKindCoversIsReportedWhenLoading)
         load(c.goals);
         EXPECT_EQ(warnings(), c.warned ? 1u : 0u) << c.goals;
         if (c.warned)
+        {
             EXPECT_TRUE(m_log.contains("Levels/7.xml") && m_log.contains("goal 1") && m_log.contains("goal 2"))
                 << c.goals;
+        }
     }
 }
 

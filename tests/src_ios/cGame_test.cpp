@@ -324,9 +324,11 @@ TEST_F(Game, CrossingsJunctionsAndBendsCarryOneTileOnTheirUpperLeftCell)
                 EXPECT_EQ(tiles.count({x, y}) ? tiles.at({x, y}) : "", expected) << x << " " << y;
             }
         if (std::string(s.shape) == "crossing")
+        {
             for (int x : {4, 5})
                 for (int y : {4, 5})
                     EXPECT_EQ(game.getCell(Vector2(x, y))->getRoadMask(), 255);
+        }
         EXPECT_TRUE(linesWith(m_log.lines(), ROAD_WARNING).empty());
     }
 }

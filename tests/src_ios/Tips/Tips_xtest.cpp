@@ -129,7 +129,9 @@ TEST_F(TipsInWindow, ATipFadesInBesideItsAnchorWithItsRowsAndMirrorsPastTheFlipP
     ASSERT_EQ(tip->getPosition(), Vector2(410, 295));
     app().frames(1);
     if (tip->getAlpha() == 0)
+    {
         EXPECT_FALSE(parchment(at(shot(), tip->getPosition(), BODY))) << "nothing during the delay";
+    }
     ASSERT_TRUE(fadedIn(tip));
     const cScreenshot right = shot();
     EXPECT_TRUE(parchment(at(right, tip->getPosition(), BODY))) << toString(at(right, tip->getPosition(), BODY));
@@ -201,7 +203,9 @@ TEST_F(TipsInWindow, ABuildTipComesUpWithItsFootprintAndItsSecondPanelLater)
     cToolTip* child = tip->getChildTip();
     const Vector2 childPlace(330, 345);
     if (!child->isVisible())
+    {
         EXPECT_FALSE(parchment(at(shot(), childPlace))) << "the second panel waits";
+    }
     ASSERT_TRUE(app().runUntil([&] { return child->isUp(); }));
     app().frames(2);
     const cScreenshot s = shot();

@@ -97,8 +97,10 @@ TEST_F(ShippedUnitViews, EveryTypeLoadsItsViewFileAndEachRowNamesLoadedStates)
         unit->setUpgradeLevel(0, US_IDLE, true);
         unit->setState(US_IDLE, true);
         if (!cell && !units.isCategoryOf(type->m_category_id, CATEGORY_DECORFLAT))
+        {
             EXPECT_TRUE(unit->pointInRect(unit->getCurrentState()->getPosition() + Vector2(0, -8), false))
                 << "the idle state has a click target over the unit";
+        }
     }
     EXPECT_EQ(warnings(), 0u);
 }
