@@ -312,7 +312,7 @@ void cHousePanel::onElementMoveFinished_s(void* data)
     tab->enable();
     tab->setOnClick(onTab_s);
     tab->setOnHover(onTabHovered_s);
-    tab->setOnUnhover(onHideTips_s);
+    tab->setOnUnhover(onTabUnhovered_s);
     static_cast<cHousePanel*>(tab->getParent())->updateTabSelection();
     RUK_CATCH("void cHousePanel::onElementMoveFinished_s(void* data)")
 }
@@ -464,6 +464,13 @@ void cHousePanel::tabsDeepHack()
 void cHousePanel::onTabHovered_s(cView* _btn) { iTooltips::get().showBuildCategoryTip(_btn, Int(_btn->m_userData)); }
 
 void cHousePanel::onHideTips_s(cView*) { iTooltips::get().hideAllTooltips(); }
+
+void cHousePanel::onTabUnhovered_s(cView* tab)
+{
+    onHideTips_s(tab);
+    // The current tab shows the hovered look: the pointer leaving it must not take that away.
+    static_cast<cHousePanel*>(tab->getParent())->updateTabSelection();
+}
 
 Bool cHousePanel::pointInRect(const Vector2& pnt)
 {

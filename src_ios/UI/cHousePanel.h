@@ -78,6 +78,7 @@ public:
     static void onBottomElementMoveBackFinished_s(void* data);
     static void onTabHovered_s(ruk::cView* _btn);
     static void onHideTips_s(ruk::cView* _btn);
+    static void onTabUnhovered_s(ruk::cView* tab);
     // Shows the build-platform tip when it is due; true when it was shown.
     ruk::Bool checkBuildPlatformTutor();
 

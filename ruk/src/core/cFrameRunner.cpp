@@ -49,8 +49,8 @@ cFrameRunner::eDraw cFrameRunner::whatToDraw() const
     if (!m_drawChangesOnly || m_mustDraw || m_framesSinceWholeDraw + 1 >= MOST_UNDRAWN_FRAMES || !sprites ||
         isAnyOverlayShown())
         return DRAW_WHOLE;
-    IntRect area;
-    switch (sprites->findChanges(area))
+    cChangedAreas<Int> parts;
+    switch (sprites->findChanges(parts))
     {
     case cSpriteSnapshot::SAME:
         return DRAW_NOTHING;

@@ -145,48 +145,66 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
     if (queueGroupId != m_queueId)
         return;
     // Found now rather than before the frame: 3D objects have taken this frame's pose.
-    IntRect area;
-    const Bool partial = m_partialAllowed && findChanges(area) == cSpriteSnapshot::AREA;
+    cChangedAreas<Int> parts;
+    const Bool partial = m_partialAllowed && findChanges(parts) == cSpriteSnapshot::AREA;
     // Taken before drawing: the draw empties the list for the next UI pass.
     m_lastDrawn.take(m_sprites, m_debugBatches, getContentScale());
     buildBatches();
     ++m_drawCount;
     setRenderState();
     if (partial)
+        renderParts(parts);
+    else
     {
-        m_renderSystem->setScissorTest(true, Ogre::Rect(area.left, area.top, area.right, area.bottom));
-        clearScissoredPart();
+        if (m_partialAllowed)
+            m_renderSystem->clearFrameBuffer(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL,
+                                             m_viewport->getBackgroundColour());
+        renderBatches(!m_partialAllowed);
     }
-    else if (m_partialAllowed)
-        m_renderSystem->clearFrameBuffer(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL,
-                                         m_viewport->getBackgroundColour());
-    renderBatches(!m_partialAllowed);
-    if (partial)
-        m_renderSystem->setScissorTest(false);
+    m_sprites.clear();
+    // The scene manager applies its own matrices again for whatever it draws next.
+    m_sceneManager->_markGpuParamsDirty(Ogre::GPV_ALL);
     allowPartialDraw(false);
 }
 
-cSpriteSnapshot::eDifference cSpriteManager::findChanges(IntRect& pixels) const
+cSpriteSnapshot::eDifference cSpriteManager::findChanges(cChangedAreas<Int>& pixels) const
 {
-    Ogre::FloatRect changed;
+    pixels.clear();
+    cChangedAreas<Float> changed;
     const cSpriteSnapshot::eDifference difference =
         m_lastDrawn.compare(m_sprites, m_debugBatches, getContentScale(), changed);
     if (difference != cSpriteSnapshot::AREA)
         return difference;
-    const Ogre::Vector3 a = m_screen.transform * Ogre::Vector3(changed.left, changed.top, 0);
-    const Ogre::Vector3 b = m_screen.transform * Ogre::Vector3(changed.right, changed.bottom, 0);
     // Filtering reaches a little past a sprite's edges.
     const Int margin = 2;
-    pixels.left = std::max(0, Int(std::floor(std::min(a.x, b.x))) - margin);
-    pixels.top = std::max(0, Int(std::floor(std::min(a.y, b.y))) - margin);
-    pixels.right = std::min(m_viewportWidth, Int(std::ceil(std::max(a.x, b.x))) + margin);
-    pixels.bottom = std::min(m_viewportHeight, Int(std::ceil(std::max(a.y, b.y))) + margin);
-    // Changes wholly outside the window show nothing new.
-    if (pixels.right <= pixels.left || pixels.bottom <= pixels.top)
+    for (size_t i = 0; i < changed.size(); ++i)
+    {
+        const Ogre::Vector3 a = m_screen.transform * Ogre::Vector3(changed[i].left, changed[i].top, 0);
+        const Ogre::Vector3 b = m_screen.transform * Ogre::Vector3(changed[i].right, changed[i].bottom, 0);
+        const IntRect part(std::max(0, Int(std::floor(std::min(a.x, b.x))) - margin),
+                           std::max(0, Int(std::floor(std::min(a.y, b.y))) - margin),
+                           std::min(m_viewportWidth, Int(std::ceil(std::max(a.x, b.x))) + margin),
+                           std::min(m_viewportHeight, Int(std::ceil(std::max(a.y, b.y))) + margin));
+        // Changes wholly outside the window show nothing new.
+        if (part.right > part.left && part.bottom > part.top)
+            pixels.add(part);
+    }
+    if (pixels.empty())
         return cSpriteSnapshot::SAME;
-    if (2 * Ogre::int64(pixels.width()) * pixels.height() > Ogre::int64(m_viewportWidth) * m_viewportHeight)
+    if (2 * pixels.totalArea() > double(m_viewportWidth) * m_viewportHeight)
         return cSpriteSnapshot::WHOLE;
     return cSpriteSnapshot::AREA;
+}
+
+void cSpriteManager::renderParts(const cChangedAreas<Int>& parts)
+{
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        m_renderSystem->setScissorTest(true, Ogre::Rect(parts[i].left, parts[i].top, parts[i].right, parts[i].bottom));
+        clearScissoredPart();
+        renderBatches(false);
+    }
+    m_renderSystem->setScissorTest(false);
 }
 
 void cSpriteManager::allowPartialDraw(Bool allowed)
@@ -254,6 +272,9 @@ void cSpriteManager::clearScissoredPart()
     Ogre::ColourBlendState replace = blendState(Ogre::SBF_ONE, Ogre::SBF_ZERO);
     replace.writeA = true;
     m_renderSystem->setColourBlendState(replace);
+    // What an earlier part's batches left set must not drop the quad.
+    m_renderSystem->_setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0, false);
+    m_renderSystem->_setCullingMode(Ogre::CULL_NONE);
     m_renderSystem->_setDepthBufferParams(true, true, Ogre::CMPF_ALWAYS_PASS);
     Ogre::StencilState zero;
     zero.enabled = true;
@@ -325,10 +346,7 @@ void cSpriteManager::renderBatches(Bool clearStencil)
         m_renderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
     for (const sBatch& batch : m_batcher.batches())
         renderBatch(batch);
-    m_sprites.clear();
     m_renderSystem->setStencilState(Ogre::StencilState());
-    // The scene manager applies its own matrices again for whatever it draws next.
-    m_sceneManager->_markGpuParamsDirty(Ogre::GPV_ALL);
 }
 
 void cSpriteManager::setStencil(UInt flags)

@@ -43,9 +43,9 @@ public:
     void addSprites(const sSpriteElement* sprite) { m_sprites.push_back(sprite); }
     // What the next draw will show, in order.
     const cSpriteBatcher::tSpriteList& getSprites() const { return m_sprites; }
-    // How the next draw would differ from the last one; for AREA, pixels holds the part
+    // How the next draw would differ from the last one; for AREA, pixels holds the parts
     // of the window where it differs (changes over half the window count as WHOLE).
-    cSpriteSnapshot::eDifference findChanges(IntRect& pixels) const;
+    cSpriteSnapshot::eDifference findChanges(cChangedAreas<Int>& pixels) const;
     // The next draw may cover only the part of the window that changed and leave the
     // rest of the picture as it is: for windows that keep their picture between frames.
     void allowPartialDraw(Bool allowed);
@@ -78,6 +78,8 @@ private:
     void clearScissoredPart();
     // clearStencil: the stencil was not cleared with the rest of the picture.
     void renderBatches(Bool clearStencil);
+    // Each part within its scissor: cleared, then every batch drawn.
+    void renderParts(const cChangedAreas<Int>& parts);
     void renderBatch(const sBatch& batch);
     void setWorldMatrix(const Ogre::Matrix4& world);
     void setStencil(UInt flags);

@@ -76,12 +76,11 @@ void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debu
 }
 
 cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches,
-                                                      Float contentScale, Ogre::FloatRect& changed) const
+                                                      Float contentScale, cChangedAreas<Float>& changed) const
 {
+    changed.clear();
     if (!m_taken || debugBatches != m_debugBatches || sprites.size() != m_entries.size())
         return WHOLE;
-    Ogre::FloatRect area;
-    Bool any = false;
     for (size_t i = 0; i < sprites.size(); ++i)
     {
         const sSpriteElement& sprite = *sprites[i];
@@ -99,15 +98,9 @@ cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpr
         Ogre::FloatRect now;
         if (!then.bounded || !boundsOf(sprite, contentScale, now))
             return WHOLE;
-        if (!any)
-            area = then.bounds;
-        grow(area, then.bounds);
-        grow(area, now);
-        any = true;
+        changed.add(then.bounds);
+        changed.add(now);
     }
-    if (!any)
-        return SAME;
-    changed = area;
-    return AREA;
+    return changed.empty() ? SAME : AREA;
 }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "render/cChangedAreas.h"
 #include "render/cSpriteBatcher.h"
 #include <OgreCommon.h>
 #include <vector>
@@ -24,11 +25,11 @@ public:
 
     // contentScale: the factor from the elements' coordinates to the drawn ones.
     void take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale);
-    // How the sprites would draw differently from the snapshot; for AREA, changed holds the
+    // How the sprites would draw differently from the snapshot; for AREA, changed covers the
     // bounds (in drawn coordinates, before the screen transform) of every element that
     // changed, where it was and where it is.
     eDifference compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale,
-                        Ogre::FloatRect& changed) const;
+                        cChangedAreas<Float>& changed) const;
 
 private:
     struct sEntry

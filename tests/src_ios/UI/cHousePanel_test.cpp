@@ -417,6 +417,21 @@ TEST_F(HousePanel, TabSwitchesRiseOnlyForANewTabWithHouses)
     EXPECT_EQ(m_panel->getBottomPic()->getPosition().x, 20);
 }
 
+TEST_F(HousePanel, TheCurrentTabKeepsItsLookWhenThePointerLeavesIt)
+{
+    load(layout("<Tabs><Tab><H Name='Hut'/></Tab><Tab/><Tab/><Tab/></Tabs>"));
+    m_panel->open(true, false);
+    run(TABS_TIME);
+    cUIButton* current = m_panel->getTabBtn(0);
+    ASSERT_EQ(current->getState(), cButtonPrototype::BS_HOVERED);
+    // The pointer passes over another tab and leaves both.
+    m_panel->getTabBtn(1)->hovered();
+    m_panel->getTabBtn(1)->unhovered();
+    current->unhovered();
+    EXPECT_EQ(current->getState(), cButtonPrototype::BS_HOVERED);
+    EXPECT_EQ(m_panel->getTabBtn(1)->getState(), cButtonPrototype::BS_NORMAL);
+}
+
 TEST_F(HousePanel, ClosingHidesTheHousesAtOnceAndTheTabsWhenTheirSlidesEnd)
 {
     load();

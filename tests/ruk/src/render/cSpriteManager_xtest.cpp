@@ -235,6 +235,31 @@ TEST_F(SpriteManagerWindow, AChangeInPartOfTheWindowRedrawsThatPartAndTheWholeFo
     EXPECT_PIXEL(whole, 350, 60, 0, 0, 0);
 }
 
+TEST_F(SpriteManagerWindow, ChangesFarApartRedrawOnlyTheirOwnPartsNotTheSpaceBetween)
+{
+    const Ogre::TexturePtr paint = makeTexture("middle paint", {0xff0000ff});
+    m_queue.sprites.push_back(quad(10, 300, 60, 350, 0, 0, Color(0, 1, 0, 1)));
+    m_queue.sprites.push_back(quad(400, 300, 600, 350, paint->getHandle()));
+    m_queue.sprites.push_back(quad(900, 300, 950, 350, 0, 0, Color(0, 1, 0, 1)));
+    settle(m_app, m_sprites);
+
+    // The paint between them turns blue under a sprite that stays as it is: as long as
+    // only the two outer sprites' parts are drawn, the middle keeps its red.
+    Ogre::Image blue(Ogre::PF_R8G8B8A8, 1, 1);
+    blue.setColourAt(Color(0, 0, 1, 1), 0, 0, 0);
+    paint->getBuffer()->blitFromMemory(blue.getPixelBox());
+    m_queue.sprites[0].move(Vector2(0, 100));
+    m_queue.sprites[2].move(Vector2(0, 100));
+    m_app.frames(2);
+    const cScreenshot parts(m_app.engine()->mWindow);
+    ASSERT_TRUE(parts.ok());
+    EXPECT_PIXEL(parts, 35, 425, 0, 255, 0);
+    EXPECT_PIXEL(parts, 925, 425, 0, 255, 0);
+    EXPECT_PIXEL(parts, 35, 325, 0, 0, 0);
+    EXPECT_PIXEL(parts, 925, 325, 0, 0, 0);
+    EXPECT_PIXEL(parts, 500, 325, 255, 0, 0);
+}
+
 TEST_F(SpriteManagerWindow, EveryFrameIsDrawnUnlessAskedOtherwise)
 {
     m_queue.sprites.push_back(quad(10, 10, 110, 110, 0, 0, Color(1, 0, 0, 1)));
