@@ -3,6 +3,7 @@
 // empty ground.
 #include "DragBuilding.h"
 #include "Tips/iTooltips.h"
+#include "UI/cLevelUI.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
 #include "cGame.h"
@@ -80,15 +81,17 @@ bool cGame::onMouseClick(const Vector2& pos)
     RUK_CATCH("bool cGame::onMouseClick( const Vector2& pos )")
 }
 
-bool cGame::onMouseRelease(cView*, const OIS::MouseEvent&, OIS::MouseButtonID)
+bool cGame::onMouseRelease(cView*, const OIS::MouseEvent& evt, OIS::MouseButtonID)
 {
     RUK_TRY
     cGame& game = *cGame::getSingletonPtr();
     if (game.getMouseState() == MOUSE_PRESSED)
     {
         iToolPanel* panel = game.getToolPanel();
-        // Released over the panel's own buttons, the click was meant for them.
-        if (panel && !panel->isMouseOver())
+        const Vector2 pos(Float(evt.state.X.abs), Float(evt.state.Y.abs));
+        cLevelUI* ui = game.getLevelUI();
+        // Released over the panel's own buttons or the HUD's men button, the click was meant for them.
+        if (panel && !panel->isMouseOver() && !(ui && ui->pointInMenBtn(pos)))
             panel->stop();
         iTooltips::get().hideAllNotUnitTips();
     }

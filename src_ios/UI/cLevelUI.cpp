@@ -222,7 +222,7 @@ void cLevelUI::updateRadialTimer(const Float& gold_time, const Float& slvr_time,
 Bool cLevelUI::pointInMenBtn(const Vector2& pos)
 {
     RUK_TRY
-    return m_param_panel->m_men_btn->pointInRect(pos);
+    return m_param_panel && m_param_panel->m_men_btn && m_param_panel->m_men_btn->pointInRect(pos);
     RUK_CATCH("Bool cLevelUI::pointInMenBtn( const Vector2& pos )")
 }
 
