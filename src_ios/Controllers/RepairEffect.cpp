@@ -25,11 +25,13 @@ const Float RIGHT_DEPTH = 0.02f;
 
 const cGameConfig& config() { return *cGameConfig::getSingletonPtr(); }
 
-// Where a field view stands: its model position while the field zooms, else its view position.
+// Where a field view stands: its model position while the field zooms, else (and before
+// the model position is captured, when the two are one) its view position.
 Vector2 fieldPosition(const cUnit& cell)
 {
     // A unit is always made as a field view.
-    return config().m_use_zoom ? static_cast<const cZoomObjT<cUnit>&>(cell).getModelPos() : cell.getPosition();
+    const cZoomObjT<cUnit>& field = static_cast<const cZoomObjT<cUnit>&>(cell);
+    return config().m_use_zoom && field.isStored() ? field.getModelPos() : cell.getPosition();
 }
 }
 
