@@ -1,10 +1,40 @@
 #pragma once
 #include "Controllers/RepairEffect.h"
+#include "cGameResources.h"
 
-// Repair of a damaged unit.
+// Repair of a damaged unit for money and lent workers, under a progress bar with a cancel
+// button and the repair tiles. At half time the unit shows its idle look undimmed; when the
+// last tile is gone it is no longer damaged, the workers come back, the flying texts show
+// its people and power, and the goals and awards count the repair. A cancel gives the whole
+// price back and leaves the unit damaged and dimmed.
 class RepairActionItem : public RepairEffect
 {
 public:
     RepairActionItem();
     RepairActionItem(cUnitPtr unit);
+
+    // A repair that cannot go on (a type that takes no damage, no price, no time, a locked
+    // unit, no cell around it) is reported and leaves without taking anything.
+    void start() override;
+    void Update() override;
+    void cancel() override;
+    void destroy() override;
+    // After the header: unit, duration, elapsed time, the effect record, then the lent men
+    // and the cost.
+    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override;
+    void load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units) override;
+    void finish() override;
+    void makeVisualRepair() override;
+
+    const cGameResources& getCost() const { return m_cost; }
+    const cGameResources& getLentMen() const { return m_men; }
+
+protected:
+    static const ruk::Int PROGRESS_ICON = 8;
+
+    // The bar with its cancel button over the unit, and the unit locked.
+    void showRunning();
+
+    cGameResources m_men;
+    cGameResources m_cost;
 };

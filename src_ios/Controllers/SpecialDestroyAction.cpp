@@ -1,13 +1,204 @@
 #include "Controllers/SpecialDestroyAction.h"
+#include "Controllers/UnitActionRules.h"
+#include "UI/cSpecialProgress.h"
+#include "Util.h"
+#include "cGame.h"
+#include "cGameBase.h"
+#include "cRecordReader.h"
+#include "core/callStack.h"
 
 using namespace ruk;
 
-SpecialDestroyAction::SpecialDestroyAction() : RepairEffect()
+SpecialDestroyAction::SpecialDestroyAction() : RepairEffect(), m_progress_start(0) { m_type = AT_SPECIAL_DESTROY; }
+
+SpecialDestroyAction::SpecialDestroyAction(cUnitPtr unit) : RepairEffect(unit), m_progress_start(0)
 {
     m_type = AT_SPECIAL_DESTROY;
 }
 
-SpecialDestroyAction::SpecialDestroyAction(cUnitPtr unit) : RepairEffect(unit)
+cSpecialProgress* SpecialDestroyAction::specialProgress() const
 {
-    m_type = AT_SPECIAL_DESTROY;
+    return m_unit ? m_unit->getSpecialProgress() : nullptr;
+}
+
+void SpecialDestroyAction::start()
+{
+    RUK_TRY
+    const char* where = "SpecialDestroyAction::start";
+    cGameBase* level = actionLevel(*this);
+    Bool fit = checkAction(m_unit && level, "m_unit", where);
+    cUnitUpgradePtr stage;
+    if (fit)
+    {
+        // A unit at level 0 has no level to drop, and a type of one level no stages.
+        const Int current = m_unit->upgradeLevel();
+        stage = upgradeAt(*m_unit, current);
+        fit = checkAction(current > 0 && stage, "level > 0", where);
+    }
+    if (fit)
+    {
+        m_time = stage->m_upgrade_time;
+        m_elapsed = 0;
+        // A stage that cannot go on takes nothing and leaves nothing on the field.
+        fit = checkAction(m_time > 0, "m_time > 0.0f", where) &&
+              checkAction(level->m_resources.contains(stage->m_res_up), "false", where) &&
+              checkAction(!m_unit->isLocked(), "!m_unit->isLocked()", where) && startRepairEffect(where);
+    }
+    if (!fit)
+    {
+        if (cSpecialProgress* bar = specialProgress())
+            bar->reset();
+        m_unit.reset();
+        ActionItem::cancel();
+        return;
+    }
+    takePrice(*level, *m_unit, stage->m_res_up);
+    m_men = priceItem(stage->m_res_up, RES_MEN);
+    m_unit->setState(US_DESTROY, true);
+    m_unit->m_locked_by = m_type;
+    // The stages fill the special progress from the type's top level down.
+    const Float last = static_cast<Float>(m_unit->unitType()->m_upgrades.size() - 1);
+    m_progress_start = (last - static_cast<Float>(m_unit->upgradeLevel())) / last;
+    if (cSpecialProgress* bar = specialProgress())
+        bar->setProgressValue(m_progress_start, 0);
+    JournalAction::start();
+    RUK_CATCH("void SpecialDestroyAction::start()")
+}
+
+void SpecialDestroyAction::Update()
+{
+    RUK_TRY
+    if (!tickRepairEffect())
+        return;
+    if (processRepairEffect(frameTime()))
+    {
+        finish();
+        return;
+    }
+    if (cSpecialProgress* bar = specialProgress())
+        bar->setProgressValue(m_progress_start, m_elapsed / m_time);
+    RUK_CATCH("void SpecialDestroyAction::Update()")
+}
+
+void SpecialDestroyAction::makeVisualRepair()
+{
+    RUK_TRY
+    m_unit->setUpgradeLevel(m_unit->upgradeLevel() - 1, US_IDLE, false);
+    m_unit->setState(US_IDLE, true);
+    RUK_CATCH("void SpecialDestroyAction::makeVisualRepair()")
+}
+
+void SpecialDestroyAction::finish()
+{
+    RUK_TRY
+    cGameBase& level = *actionLevel(*this);
+    cUnitPtr unit = m_unit;
+    // After the last stage the special progress goes.
+    if (cSpecialProgress* bar = specialProgress())
+        bar->restart(m_progress_start);
+    level.m_resources += m_men;
+    unlockUnit(*unit, "SpecialDestroyAction::finish");
+    if (unit->upgradeLevel() == 0)
+    {
+        level.m_goals.update(GOAL_SPECIAL_DESTROYED, unit, 1);
+        level.m_goals.update(GOAL_NO_FREE_LOT, unit, 1);
+        if (cGame* game = dynamic_cast<cGame*>(&level))
+            game->setUnitDestroyed(true);
+        removeUnit(level);
+        playActionSound(SND_FANFARE_AWARD);
+    }
+    else
+    {
+        playActionSound(SND_UNIT_UPGRADED);
+        level.m_goals.update(GOAL_SPECIAL_DESTROYED, unit, 1);
+        level.m_goals.update(GOAL_NO_FREE_LOT, unit, 1);
+    }
+    RepairEffect::finish();
+    RUK_CATCH("void SpecialDestroyAction::finish()")
+}
+
+void SpecialDestroyAction::removeUnit(cGameBase& level)
+{
+    // The cells go with the unit; the level save lists them as destroyed.
+    for (const cUnitPtr& cell : m_unit->getInsideUnits())
+    {
+        cell->setDestroyed(true);
+        level.addCell(cell);
+        cell->setChanged(true);
+        level.deleteCell(cell);
+    }
+    m_unit->clearInsideUnits();
+    m_unit->destroy();
+    level.drawGraph(UNIT_TYPE_LOT_CELL);
+}
+
+void SpecialDestroyAction::cancel()
+{
+    RUK_TRY
+    if (m_unit)
+    {
+        releaseOwnLock(*m_unit, m_type);
+        if (cSpecialProgress* bar = specialProgress())
+            bar->reset();
+    }
+    RepairEffect::cancel();
+    RUK_CATCH("void SpecialDestroyAction::cancel()")
+}
+
+void SpecialDestroyAction::destroy()
+{
+    RUK_TRY
+    if (m_unit)
+        releaseOwnLock(*m_unit, m_type);
+    RepairEffect::destroy();
+    RUK_CATCH("void SpecialDestroyAction::destroy()")
+}
+
+void SpecialDestroyAction::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
+{
+    RUK_TRY
+    ActionItem::save(saver, unitsIDs);
+    writeUnit(saver, m_unit, unitsIDs);
+    saveFloat(saver, m_time);
+    saveFloat(saver, m_elapsed);
+    saveFloat(saver, m_progress_start);
+    RepairEffect::save(saver, unitsIDs);
+    m_men.save(saver);
+    RUK_CATCH("void SpecialDestroyAction::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
+}
+
+void SpecialDestroyAction::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+{
+    RUK_TRY
+    ActionItem::load(loader, units);
+    cUnitPtr unit = readUnit(loader, units);
+    cRecordReader in(loader, "special demolition record");
+    m_time = readDuration(in);
+    m_elapsed = readSeconds(in, "elapsed time");
+    m_progress_start = in.readFloat("progress start");
+    if (!(m_progress_start >= 0 && m_progress_start <= 1))
+        in.refuse("progress start", "is not from 0 to 1");
+    RepairEffect::load(loader, units);
+    m_men = readBag(in, "men");
+    // The whole record is read before the stage takes its unit again.
+    m_unit = unit;
+    if (!m_unit)
+        return;
+    if (!isVisualDone() && m_unit->upgradeLevel() <= 0)
+        in.refuse("unit", "stands at level 0 before it has dropped a level");
+    resumeRepairEffect(in);
+    m_unit->setState(isVisualDone() ? US_IDLE : US_DESTROY, true);
+    m_unit->m_locked_by = m_type;
+    // The unit record does not keep which way its special progress runs: a unit being
+    // pulled down gets the demolition's progress back.
+    m_unit->setSpecialBuild(false);
+    cSpecialProgress* bar = specialProgress();
+    if (!bar || bar->isForBuild())
+    {
+        m_unit->deleteSpecProgress();
+        m_unit->createSpecialProgress(false);
+        bar = specialProgress();
+    }
+    bar->hideBtn();
+    RUK_CATCH("void SpecialDestroyAction::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

@@ -59,10 +59,15 @@ cToolPanel::cToolPanel(cView* parent)
     RUK_TRY
     loadXML(cXmlManager::getSingletonPtr()->getXml(LAYOUT_FILE)->getXml());
     hide();
+    iUnitPanel::install(this);
     RUK_CATCH("cToolPanel::cToolPanel( cView* parent )")
 }
 
-cToolPanel::~cToolPanel() {}
+cToolPanel::~cToolPanel()
+{
+    if (iUnitPanel::installed() == this)
+        iUnitPanel::install(nullptr);
+}
 
 void cToolPanel::loadXML(iXml* xml_doc)
 {
@@ -259,6 +264,12 @@ void cToolPanel::updateUnitColor()
     if (const cViewState* state = m_unit_view->getCurrentState())
         setColor(state->getColor());
     RUK_CATCH("void cToolPanel::updateUnitColor()")
+}
+
+void cToolPanel::updateUnitColor(cUnitPtr unit)
+{
+    if (m_unit_view && unit && m_unit_view->getUnit() == unit)
+        updateUnitColor();
 }
 
 Bool cToolPanel::showTip(Int tip, cUIButton* btn)

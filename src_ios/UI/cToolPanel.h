@@ -1,5 +1,6 @@
 #pragma once
 #include "Interface/iGame.h"
+#include "UI/iHudEffects.h"
 #include "Units/UnitPtr.h"
 #include "Units/cUnitType.h"
 #include "cZoomObj.h"
@@ -22,8 +23,9 @@ class cUIButton;
 // It frames the unit with selection corners and lays out, in a row under it, the buttons
 // of the actions the unit offers now, each active while the level can pay for it. A
 // release on an active button gives the command and closes the panel; hovering a button
-// shows what the action costs and yields. One panel per level, a child of the level HUD.
-class cToolPanel : public ruk::cControl, public iToolPanel
+// shows what the action costs and yields. One panel per level, a child of the level HUD;
+// while it exists it is the units' panel, told when a unit's colour changes.
+class cToolPanel : public ruk::cControl, public iToolPanel, public iUnitPanel
 {
 public:
     // The action entries of the layout, in order; also the tooltips' key of an action tip.
@@ -78,6 +80,9 @@ public:
     ruk::Bool isShown() const override { return isVisible(); }
     cUnitView* getUnitView() const override { return m_unit_view; }
     void updateUnitColor() override;
+    // iUnitPanel: the unit's power came back or went for good; the panel takes the unit's
+    // colour when it shows that unit.
+    void updateUnitColor(cUnitPtr unit) override;
 
     // Shows the offered buttons in a row centred under the unit's bottom row of cells.
     void updateButtonsPos();

@@ -70,6 +70,11 @@ TEST_F(ShippedGameData, LoadsWithoutAWarning)
         {
             EXPECT_GT(unit->getBuildMoney(), 0);
         }
+        // What can be repaired, given a feature or taken down stands under scaffold rows.
+        if (unit->m_damage != 0 || features > 0 || units.isCategoryOf(unit->m_category_id, CATEGORY_SPECIAL))
+        {
+            EXPECT_GT(unit->m_rows, 0);
+        }
         if (units.isCategoryOf(unit->m_category_id, CATEGORY_VEHICLE) ||
             units.isCategoryOf(unit->m_category_id, CATEGORY_PEDS))
         {

@@ -64,13 +64,12 @@ protected:
         return "<U UpgradeTime='8'><ResUp><R Name='Money' Count='50'/><R Name='Men' Count='1'/></ResUp></U>";
     }
 
-    explicit cUnitActionFixture(const std::string& attributes = "eco_effect_distance='1' auto_rent_time='3'"
-                                                            " max_income_value='1000' sell_slow_time='2'"
-                                                            " sell_fast_time='1' sell_price_k='0.5'"
-                                                            " sell_fast_price_k='0.5'"
-                                                            " max_money_value='99999' max_workers_value='999'"
-                                                            " houses_rent_kk='1'")
-        : cLevelFixture(attributes, actionTypes())
+    // The fixture's types and the extra ones a derived fixture needs.
+    explicit cUnitActionFixture(const std::string& extra_types = "")
+        : cLevelFixture("eco_effect_distance='1' auto_rent_time='3' max_income_value='1000' sell_slow_time='2'"
+                        " sell_fast_time='1' sell_price_k='0.5' sell_fast_price_k='0.5' max_money_value='99999'"
+                        " max_workers_value='999' houses_rent_kk='1'",
+                        actionTypes() + extra_types)
     {
         newLevel<cTestLevel>();
         loadCells(lots(0, 0, 5, 5));
@@ -79,7 +78,8 @@ protected:
         write("GameSounds.xml", "<GameSounds><Sounds><S id='unit_upgraded' path='unit_upgraded.ogg'/>"
                                 "<S id='fanfare_award' path='fanfare_award.ogg'/>"
                                 "<S id='buy_sell' path='buy_sell.ogg'/><S id='rent_cycle' path='rent_cycle.ogg'/>"
-                                "</Sounds></GameSounds>");
+                                "<S id='repair_unit' path='repair_unit.ogg'/>"
+                                "<S id='power_upgrade' path='power_upgrade.ogg'/></Sounds></GameSounds>");
         m_sounds = new cGameSounds();
         iTutorialManager::install(&m_tutorial);
         config().feature_show_time = 0.5f;

@@ -151,6 +151,9 @@ TEST_F(SpecialProgress, TheButtonStartsTheUpgradeOrTheDemolitionAndItsHoverShows
     EXPECT_TRUE(progress->m_icon->m_visible);
 
     m_level->m_controller.Stop();
+    // A demolition stage is paid and puts its scaffold on the cells around the unit.
+    setMoney(9999);
+    loadCells(lots(0, 0, 4, 4));
     progress->setForBuild(false);
     progress->reset();
     progress->onClick();

@@ -1,3 +1,4 @@
+#include "Units/cViewState.h"
 #include "toolPanelFixture.h"
 #include "ui/views/cPicture.h"
 
@@ -111,6 +112,24 @@ TEST_F(ToolPanel, ThePanelLetsGoOfAUnitThatLeavesTheLevel)
     m_frames.frame(0.1f);
     EXPECT_EQ(m_panel->getUnitView(), nullptr);
     EXPECT_FALSE(m_panel->isShown());
+}
+
+TEST_F(ToolPanel, TheShownUnitsColourIsTakenAgainWhenItsPowerOffFlickerEnds)
+{
+    write("Units/Villa.xml", "<View><UpStatesMatrix><Row idle='idle'/></UpStatesMatrix>"
+                             "<ViewStates><State Name='idle' Size='40 30'/></ViewStates></View>");
+    cUnitPtr villa = unit("Villa", Vector2(5, 7));
+    cUnitPtr other = unit("Villa", Vector2(8, 7));
+    m_panel->start(villa.get());
+    ASSERT_TRUE(villa->getCurrentState());
+    const Color drawn(0.25f, 0.5f, 0.75f, 1);
+    villa->getCurrentState()->setColor(drawn);
+    other->getCurrentState()->setColor(Color::Red);
+
+    other->stopPowerOffEffect();
+    EXPECT_NE(m_panel->getColor(), Color::Red) << "not the unit it shows";
+    villa->stopPowerOffEffect();
+    EXPECT_EQ(m_panel->getColor(), drawn);
 }
 
 class ToolPanelOneButton : public ToolPanel
