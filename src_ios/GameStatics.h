@@ -134,6 +134,11 @@ extern const char UNIT_TYPE_INTERTAMENT_CENTER[];
 extern const char UNIT_TYPE_LIGHTHOUSE[];
 extern const char UNIT_TYPE_PLATFORM_STONE[];
 extern const char UNIT_TYPE_PLATFORM_SAND[];
+// The dry deck a demolished platform leaves, the run-down cottage of the level-3 tutorial
+// and the treasure the field offers.
+extern const char UNIT_TYPE_PLATFORM[];
+extern const char UNIT_TYPE_OLD_HOUSE_SMALL[];
+extern const char UNIT_TYPE_TREASURE[];
 // A goal's "category" that filters nothing.
 extern const char GOAL_CATEGORY_NONE[];
 // Resource names of the level's and the units' bags.

@@ -1,7 +1,7 @@
 #include "cGame.h"
-#include "Controllers/DestroyActionItem.h"
 #include "Interface/iComics.h"
 #include "UI/cGameUI.h"
+#include "UI/cHousePanel.h"
 #include "UI/cIconText.h"
 #include "UI/cLevelAchievements.h"
 #include "UI/cLevelUI.h"
@@ -70,7 +70,7 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
     config->initGameResolution();
     cZoomObj::s_scale = 1.0f;
     cZoomObj::s_offset = Vector2::ZERO;
-    DestroyActionItem::s_count = 0;
+    s_destroyCount = 0;
 
     m_level = info.level;
     m_district = info.district;

@@ -66,7 +66,7 @@ public:
     void onAlphaHide() override;
 
     virtual ruk::Bool& isUnitDestroyed() { return m_unit_destroyed; }
-    virtual void setUnitDestroyed(ruk::Bool flag) { m_unit_destroyed = flag; }
+    void setUnitDestroyed(ruk::Bool flag) override { m_unit_destroyed = flag; }
 
     // One load step per call; true when the level is loaded and shown.
     ruk::Bool processLoad() override;
@@ -161,7 +161,7 @@ public:
     void createWaterGarbage();
     // True when a treasure was started.
     ruk::Bool createTreasure();
-    void destroyTreasure(cUnitPtr unit);
+    void destroyTreasure(cUnitPtr unit) override;
     // Appends every lot cell no unit holds, in list order.
     void getFreeCells(tUnitsPtrList& cells);
     ruk::Float getPedSpawnDelay();

@@ -17,7 +17,14 @@ using namespace ruk;
 
 const char* const cAwardManager::FILE_NAME = "Awards/Awards.xml";
 
-iAwardManager* iAwardManager::instance() { return cAwardManager::getInstance(); }
+namespace
+{
+iAwardManager* g_installed = nullptr;
+}
+
+iAwardManager* iAwardManager::instance() { return g_installed ? g_installed : cAwardManager::getInstance(); }
+
+void iAwardManager::install(iAwardManager* manager) { g_installed = manager; }
 
 void iAwardManager::onProfileChanged()
 {

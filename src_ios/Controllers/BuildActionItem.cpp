@@ -91,19 +91,8 @@ void BuildActionItem::showBuildLook()
 void BuildActionItem::Update()
 {
     RUK_TRY
-    ActionItem::Update();
-    // A build read from a save without its unit has nothing to build.
-    if (!m_unit)
-    {
-        ActionItem::cancel();
+    if (!tickTimedAction(*this, m_unit, m_elapsed, m_time))
         return;
-    }
-    m_elapsed += frameTime();
-    if (m_elapsed >= m_time)
-    {
-        finish();
-        return;
-    }
     setProgressValue(m_elapsed / m_time);
     const Float dust_depth = cGameConfig::getSingletonPtr()->build_pyro_deep;
     if (m_dust.isDue(m_elapsed))
@@ -184,22 +173,7 @@ void BuildActionItem::drainCells(cGameBase& level)
 {
     if (!m_unit->isCategoryOf(CATEGORY_DECKING))
         return;
-    const Vector2& size = m_unit->unitType()->m_size;
-    const Vector2& first = m_unit->getCellMin();
-    for (Int i = 0; i < Int(size.x); ++i)
-        for (Int j = 0; j < Int(size.y); ++j)
-        {
-            cUnitPtr cell = level.getCell(first + Vector2(Float(i), Float(j)));
-            if (!cell)
-                continue;
-            cell->setFlooded(false);
-            if (cell->isChanged())
-                continue;
-            level.addCell(cell);
-            cell->setChanged(true);
-            cell->setState(US_IDLE, true);
-            cell->show();
-        }
+    dryCells(level, m_unit->getCellMin(), m_unit->unitType()->m_size);
 }
 
 void BuildActionItem::clickTutorialUnit(cGameBase& level)
@@ -263,9 +237,7 @@ void BuildActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int
 {
     RUK_TRY
     ActionItem::save(saver, unitsIDs);
-    writeUnit(saver, m_unit, unitsIDs);
-    saveFloat(saver, m_time);
-    saveFloat(saver, m_elapsed);
+    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
     m_men.save(saver);
     m_money.save(saver);
     RUK_CATCH("void BuildActionItem::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
@@ -275,10 +247,8 @@ void BuildActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>
 {
     RUK_TRY
     ActionItem::load(loader, units);
-    cUnitPtr unit = readUnit(loader, units);
     cRecordReader in(loader, "build record");
-    m_time = readSeconds(in, "duration");
-    m_elapsed = readSeconds(in, "elapsed time");
+    cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
     m_men = readBag(in, "men");
     m_money = readBag(in, "money");
     m_unit = unit;

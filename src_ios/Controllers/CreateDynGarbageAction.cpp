@@ -1,11 +1,54 @@
 #include "Controllers/CreateDynGarbageAction.h"
+#include "Controllers/UnitActionRules.h"
+#include "Interface/iTutorialManager.h"
+#include "Tips/iTooltips.h"
+#include "TutorialGate.h"
+#include "Units/cViewState.h"
+#include "cGameConfig.h"
+#include "core/callStack.h"
 
 using namespace ruk;
 
-CreateDynGarbageAction::CreateDynGarbageAction() : ActionItem(AT_CREATE_DYN_GARBAGE), m_cell(ruk::Vector2::ZERO), m_cur_pos(ruk::Vector2::ZERO)
+namespace
+{
+// The tip that points at new garbage, shown without pausing the level.
+const Int TIP_GARBAGE = 20;
+const Int TIP_GARBAGE_TYPE = 2;
+}
+
+CreateDynGarbageAction::CreateDynGarbageAction()
+    : FadeInUnitAction(AT_CREATE_DYN_GARBAGE, Vector2::ZERO, Vector2::ZERO)
 {
 }
 
-CreateDynGarbageAction::CreateDynGarbageAction(const ruk::Vector2& cell, cUnitTypePtr ut, const ruk::Vector2& cur_pos) : ActionItem(AT_CREATE_DYN_GARBAGE), m_cell(cell), m_ut(ut), m_cur_pos(cur_pos)
+CreateDynGarbageAction::CreateDynGarbageAction(const Vector2& cell, cUnitTypePtr ut, const Vector2& cur_pos)
+    : FadeInUnitAction(AT_CREATE_DYN_GARBAGE, cell, cur_pos), m_ut(ut)
 {
+}
+
+void CreateDynGarbageAction::start()
+{
+    RUK_TRY
+    if (!checkAction(bool(m_ut), "ut", "CreateDynGarbageAction::start"))
+        return ActionItem::cancel();
+    place(m_ut->m_name, cGameConfig::getSingletonPtr()->waste_show_time);
+    if (!m_unit)
+        return ActionItem::cancel();
+    ActionItem::start();
+    RUK_CATCH("void CreateDynGarbageAction::start()")
+}
+
+void CreateDynGarbageAction::finish()
+{
+    RUK_TRY
+    if (m_unit && m_unit->getCurrentState() &&
+        iTutorialManager::instance()->checkAndShow(TIP_GARBAGE, TIP_GARBAGE_TYPE, false, m_unit->getCurrentState(),
+                                                   cUnitWPtr(), Vector2::ZERO))
+    {
+        iTooltips::get().hideAllTooltips();
+        addEnabledUnit(m_unit);
+        addEnabledView(nullptr);
+    }
+    FadeInUnitAction::finish();
+    RUK_CATCH("void CreateDynGarbageAction::finish()")
 }

@@ -1,15 +1,318 @@
 #include "Controllers/DestroyActionItem.h"
+#include "Awards/AwardEvents.h"
+#include "Controllers/UnitActionRules.h"
+#include "GameStatics.h"
+#include "Interface/iGame.h"
+#include "Interface/iTutorialManager.h"
+#include "UI/cGameUI.h"
+#include "UI/cHousePanel.h"
+#include "UI/cLevelUI.h"
+#include "Units/cViewState.h"
+#include "Util.h"
+#include "cGameBase.h"
+#include "cGameConfig.h"
+#include "cRecordReader.h"
+#include "core/callStack.h"
+#include <algorithm>
 
 using namespace ruk;
 
-Int DestroyActionItem::s_count = 0;
+namespace
+{
+// Progress icons over a platform and over anything else.
+const Int PLATFORM_ICON = 12;
+const Int DESTROY_ICON = 1;
+// The tutorial tips during which a demolition cannot be cancelled.
+const Int TIP_DESTROY = 12;
+const Int TIP_DESTROY_PLATFORM = 28;
+// The level-3 tutorial: the old cottage's demolition clicks the tutorial house.
+const Int OLD_HOUSE_LEVEL = 3;
+const Int TIP_OLD_HOUSE = 13;
+const char* const TUTORIAL_HOUSE_ID = "SmallHouse_tutor";
+// The level-1 tutorial: the deck a platform leaves is offered in the build panel.
+const Int PLATFORM_LEVEL = 1;
+const Int TIP_BUILD_PLATFORM = 29;
 
-DestroyActionItem::DestroyActionItem() : JournalAction()
+Bool cancelAllowed()
+{
+    const Int tip = iTutorialManager::instance()->currentTipId();
+    return tip != TIP_DESTROY && tip != TIP_DESTROY_PLATFORM;
+}
+
+Int progressIcon(const cUnit& unit) { return isPlatformUnit(unit) ? PLATFORM_ICON : DESTROY_ICON; }
+
+// The garbage category of the unit for the awards; empty for anything else.
+String wasteCategory(const cUnit& unit)
+{
+    for (const char* category : {CATEGORY_WASTE, CATEGORY_DYNWASTE, CATEGORY_DYNWATERWASTE})
+        if (unit.isCategoryOf(category))
+            return category;
+    return String();
+}
+}
+
+DestroyActionItem::DestroyActionItem() : DestroyActionItem(cUnitPtr()) {}
+
+DestroyActionItem::DestroyActionItem(cUnitPtr unit)
+    : JournalAction(unit), m_time(0), m_elapsed(0), m_prev_state(US_NONE), m_hide_time(0), m_break_time(0)
 {
     m_type = AT_DESTROY;
 }
 
-DestroyActionItem::DestroyActionItem(cUnitPtr unit) : JournalAction(unit)
+void DestroyActionItem::start()
 {
-    m_type = AT_DESTROY;
+    RUK_TRY
+    const char* where = "DestroyActionItem::start";
+    cGameBase* level = actionLevel(*this);
+    if (!checkAction(m_unit && level, "m_unit", where))
+    {
+        m_unit.reset();
+        ActionItem::cancel();
+        return;
+    }
+    const Int men = m_unit->destroyMenValue();
+    cGameResources cost;
+    if (isWasteUnit(*m_unit))
+        cost.addItem(RES_MONEY, m_unit->destroyInMoney());
+    cost.addItem(RES_MEN, men);
+    const Float time = m_unit->currentUpgrade()->m_upgrade_time * cGameConfig::getSingletonPtr()->destroy_time_factor;
+    // A demolition that cannot go on takes nothing and leaves the unit as it was.
+    if (!checkAction(time > 0, "m_time > 0.0f", where) ||
+        !checkAction(level->m_resources.contains(cost), "false", where) ||
+        !checkAction(!m_unit->isLocked(), "!m_unit->isLocked()", where))
+    {
+        m_unit.reset();
+        ActionItem::cancel();
+        return;
+    }
+    m_prev_state = m_unit->getState();
+    m_unit->setState(US_DESTROY, true);
+    lockUnit(*m_unit, m_type, where);
+    m_men.addItem(RES_MEN, men);
+    m_cost = cost;
+    takePrice(*level, *m_unit, m_cost);
+    m_time = time;
+    m_elapsed = 0;
+    progressOn(m_unit, progressIcon(*m_unit));
+    setProgressValue(0);
+    if (cancelAllowed())
+        showCancelBtn();
+    startDestroyEffect();
+    m_unit->hideStatusIcon(STATUS_NONE);
+    JournalAction::start();
+    RUK_CATCH("void DestroyActionItem::start()")
+}
+
+void DestroyActionItem::startDestroyEffect()
+{
+    const cGameConfig* config = cGameConfig::getSingletonPtr();
+    if (cViewState* look = m_unit->getCurrentState())
+        look->startShaking();
+    m_dust.start(*m_unit, m_unit->getDeep() + config->build_pyro_deep);
+    m_hide_time = config->hide_features_time_k * m_time;
+    m_break_time = m_time - m_hide_time;
+}
+
+void DestroyActionItem::updateSmokeDeep()
+{
+    m_dust.setDeep(m_unit->getDeep() + cGameConfig::getSingletonPtr()->build_pyro_deep);
+}
+
+void DestroyActionItem::stopDestroyEffect()
+{
+    if (m_unit)
+        if (cViewState* look = m_unit->getCurrentState())
+        {
+            look->updateProgressPics(1, 1);
+            look->setFeaturesAlpha(1);
+            look->stopShaking();
+        }
+    m_dust.stop();
+}
+
+void DestroyActionItem::Update()
+{
+    RUK_TRY
+    if (!tickTimedAction(*this, m_unit, m_elapsed, m_time))
+        return;
+    setProgressValue(m_elapsed / m_time);
+    if (cViewState* state = m_unit->getCurrentState())
+    {
+        const sLook now = look();
+        if (now.hiding)
+            state->setFeaturesAlpha(now.value);
+        else
+            state->processDestroyUnitEffect(now.value, 1);
+    }
+    updateSmokeDeep();
+    RUK_CATCH("void DestroyActionItem::Update()")
+}
+
+DestroyActionItem::sLook DestroyActionItem::look() const
+{
+    if (m_hide_time > 0 && m_elapsed <= m_hide_time)
+        return {true, std::max(0.0f, 1 - m_elapsed / m_hide_time)};
+    return {false, (m_time - m_elapsed) / m_break_time};
+}
+
+DestroyActionItem::sParamsChange DestroyActionItem::paramsChange() const
+{
+    if (m_unit->isDamaged())
+        return {-m_unit->ecoValue(), 0, 0};
+    return {-m_unit->ecoValue(), -m_unit->pplValue(true), m_unit->powerConsumption() - m_unit->powerSupply()};
+}
+
+void DestroyActionItem::finish()
+{
+    RUK_TRY
+    cGameBase& level = *actionLevel(*this);
+    cUnitPtr unit = m_unit;
+    stopDestroyEffect();
+    progressOff();
+    hideCancelBtn();
+    unlockUnit(*unit, "DestroyActionItem::finish");
+    level.m_resources += m_men;
+    cGameUI* hud = cGameUI::getSingletonPtr();
+    const Bool with_hud = hud && hud->getLevelUI();
+    if (!isWasteUnit(*unit))
+    {
+        cGameResources pay;
+        pay.addItem(RES_MONEY, unit->destroyOutMoney());
+        level.m_resources += pay;
+        if (with_hud)
+            hud->startChangeResourcesEffect(unit->getPosition(), pay, true);
+    }
+    if (with_hud)
+    {
+        const sParamsChange change = paramsChange();
+        hud->startFlyParamsEffect(unit->getPosition(), change.eco, change.ppl, change.power);
+    }
+    level.m_goals.update(GOAL_DESTROYED, unit, 1);
+    level.m_goals.update(GOAL_NO_FREE_LOT, unit, 1);
+    level.m_goals.update(GOAL_POWER_LEVEL_UNITS, unit, 0);
+    level.m_goals.update(GOAL_ECO_LEVEL_UNITS, unit, 0);
+    awardUnitRemoved(wasteCategory(*unit), unit->unitType()->m_name, unit->unitType()->m_size);
+    iGame::instance()->setUnitDestroyed(true);
+    clickTutorialHouse(level);
+    removeDisaster(level);
+    const Bool platform = isPlatformUnit(*unit);
+    const Vector2 anchor = unit->getCellPos();
+    const Vector2 first_cell = unit->getCellMin();
+    m_unit.reset();
+    unit->destroy();
+    level.drawGraph(UNIT_TYPE_LOT_CELL);
+    if (platform)
+        leavePlatform(level, anchor, first_cell);
+    JournalAction::finish();
+    RUK_CATCH("void DestroyActionItem::finish()")
+}
+
+void DestroyActionItem::clickTutorialHouse(cGameBase& level)
+{
+    if (level.m_level != OLD_HOUSE_LEVEL || !m_unit->isTypeOf(UNIT_TYPE_OLD_HOUSE_SMALL) ||
+        iTutorialManager::instance()->isTipDone(TIP_OLD_HOUSE) || iGame::instance()->isDragging())
+        return;
+    cUnitPtr house = level.getUnitById(TUTORIAL_HOUSE_ID);
+    if (!checkAction(bool(house), "tut_unit", "DestroyActionItem::finish"))
+        return;
+    if (house->isWorking() && house->getPlayer())
+        house->clicked();
+}
+
+void DestroyActionItem::removeDisaster(cGameBase& level)
+{
+    const String& id = m_unit->getDisasterId();
+    if (id.empty())
+        return;
+    cUnitPtr disaster = level.getUnitById(id);
+    // A level file naming a unit it does not have loses only the clearing.
+    if (!checkAction(bool(disaster), ("disaster_unit \"" + id + "\"").c_str(), "DestroyActionItem::finish"))
+        return;
+    level.m_controller.removeDisaster(disaster);
+    level.updateUnitsCells();
+}
+
+void DestroyActionItem::leavePlatform(cGameBase& level, const Vector2& anchor, const Vector2& first_cell)
+{
+    cUnitPtr deck = placeUnit(level, UNIT_TYPE_PLATFORM, level.cellCenterPoint(anchor), anchor);
+    dryCells(level, first_cell, deck->unitType()->m_size);
+    if (level.m_level != PLATFORM_LEVEL || iTutorialManager::instance()->isTipDone(TIP_BUILD_PLATFORM))
+        return;
+    ++s_destroyCount;
+    if (level.m_level_ui && level.m_level_ui->m_house_panel)
+        level.m_level_ui->m_house_panel->checkBuildPlatformTutor();
+}
+
+void DestroyActionItem::releaseLock()
+{
+    if (m_unit)
+        releaseOwnLock(*m_unit, m_type);
+}
+
+void DestroyActionItem::cancel()
+{
+    RUK_TRY
+    stopDestroyEffect();
+    releaseLock();
+    cGameBase* level = actionLevel(*this);
+    if (level)
+        level->m_resources += m_cost;
+    if (m_unit)
+    {
+        // The damaged icon is refreshed first: it sets the unit idle, and the unit takes
+        // back the state it had before.
+        m_unit->setDamaged(m_unit->isDamaged());
+        m_unit->setState(m_prev_state, true);
+    }
+    if (level)
+        level->onActionFinished();
+    m_unit.reset();
+    JournalAction::cancel();
+    RUK_CATCH("void DestroyActionItem::cancel()")
+}
+
+void DestroyActionItem::destroy()
+{
+    RUK_TRY
+    stopDestroyEffect();
+    releaseLock();
+    if (m_unit)
+        m_unit->setState(m_prev_state, true);
+    m_unit.reset();
+    ActionItem::destroy();
+    RUK_CATCH("void DestroyActionItem::destroy()")
+}
+
+Float DestroyActionItem::getTimeLeft() { return m_time - m_elapsed; }
+
+void DestroyActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
+{
+    RUK_TRY
+    ActionItem::save(saver, unitsIDs);
+    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
+    m_cost.save(saver);
+    m_men.save(saver);
+    saveInt(saver, m_prev_state);
+    RUK_CATCH("void DestroyActionItem::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
+}
+
+void DestroyActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+{
+    RUK_TRY
+    ActionItem::load(loader, units);
+    cRecordReader in(loader, "demolition record");
+    cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
+    m_cost = readBag(in, "cost");
+    m_men = readBag(in, "men");
+    m_prev_state = static_cast<eUnitState>(in.readInRange("previous state", US_NONE, US_STATES_COUNT - 1));
+    m_unit = unit;
+    if (!m_unit)
+        return;
+    m_unit->setState(US_DESTROY, true);
+    m_unit->m_locked_by = m_type;
+    progressOn(m_unit, progressIcon(*m_unit));
+    if (cancelAllowed())
+        showCancelBtn();
+    startDestroyEffect();
+    RUK_CATCH("void DestroyActionItem::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

@@ -39,17 +39,7 @@ void SellUnitAction::start()
 void SellUnitAction::Update()
 {
     RUK_TRY
-    ActionItem::Update();
-    // A sale read from a save without its unit has nothing to sell.
-    if (!m_unit)
-    {
-        ActionItem::cancel();
-        return;
-    }
-    m_elapsed += frameTime();
-    if (m_elapsed >= m_time)
-        finish();
-    else
+    if (tickTimedAction(*this, m_unit, m_elapsed, m_time))
         setProgressValue(m_elapsed / m_time);
     RUK_CATCH("void SellUnitAction::Update()")
 }
@@ -100,9 +90,7 @@ void SellUnitAction::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>
 {
     RUK_TRY
     ActionItem::save(saver, unitsIDs);
-    writeUnit(saver, m_unit, unitsIDs);
-    saveFloat(saver, m_time);
-    saveFloat(saver, m_elapsed);
+    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
     saveBool(saver, m_is_fast);
     RUK_CATCH("void SellUnitAction::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
 }
@@ -111,10 +99,8 @@ void SellUnitAction::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>&
 {
     RUK_TRY
     ActionItem::load(loader, units);
-    cUnitPtr unit = readUnit(loader, units);
     cRecordReader in(loader, "sale record");
-    m_time = readSeconds(in, "duration");
-    m_elapsed = readSeconds(in, "elapsed time");
+    cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
     m_is_fast = in.readFlag("fast flag");
     // The whole record is read before the sale takes its unit again.
     m_unit = unit;

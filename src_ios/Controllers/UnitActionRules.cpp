@@ -2,9 +2,12 @@
 #include "Controllers/GameController.h"
 #include "UI/iHudEffects.h"
 #include "Units/cUnit.h"
+#include "Util.h"
 #include "cGameBase.h"
+#include "cGameConfig.h"
 #include "cGameSounds.h"
 #include "cRecordReader.h"
+#include "cZoomObj.h"
 #include "core/log.h"
 #include "utils/iTime.h"
 #include <cmath>
@@ -94,4 +97,81 @@ Float readSeconds(cRecordReader& in, const char* field)
     if (!std::isfinite(seconds))
         in.refuse(field, "is not a number of seconds");
     return seconds;
+}
+
+Bool tickTimedAction(ActionItem& action, const cUnitPtr& unit, Float& elapsed, Float time)
+{
+    action.ActionItem::Update();
+    if (!unit)
+    {
+        action.ActionItem::cancel();
+        return false;
+    }
+    elapsed += frameTime();
+    if (elapsed < time)
+        return true;
+    action.finish();
+    return false;
+}
+
+void dryCells(cGameBase& level, const Vector2& first, const Vector2& size)
+{
+    for (Int i = 0; i < Int(size.x); ++i)
+        for (Int j = 0; j < Int(size.y); ++j)
+        {
+            cUnitPtr cell = level.getCell(first + Vector2(Float(i), Float(j)));
+            if (!cell)
+                continue;
+            cell->setFlooded(false);
+            if (cell->isChanged())
+                continue;
+            level.addCell(cell);
+            cell->setChanged(true);
+            cell->setState(US_IDLE, true);
+            cell->show();
+        }
+}
+
+void saveTimedUnit(Ogre::DataStream& saver, const cUnitPtr& unit, const std::map<cUnitPtr, Int>& unitsIDs, Float time,
+                   Float elapsed)
+{
+    ActionItem::writeUnit(saver, unit, unitsIDs);
+    saveFloat(saver, time);
+    saveFloat(saver, elapsed);
+}
+
+cUnitPtr loadTimedUnit(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units, cRecordReader& in, Float& time,
+                       Float& elapsed)
+{
+    cUnitPtr unit = ActionItem::readUnit(loader, units);
+    time = readSeconds(in, "duration");
+    elapsed = readSeconds(in, "elapsed time");
+    return unit;
+}
+
+Bool isWasteUnit(const cUnit& unit)
+{
+    return unit.isCategoryOf(CATEGORY_WASTE) || unit.isCategoryOf(CATEGORY_DYNWASTE) ||
+           unit.isCategoryOf(CATEGORY_DISASTER) || unit.isCategoryOf(CATEGORY_DYNWATERWASTE);
+}
+
+Bool isPlatformUnit(const cUnit& unit)
+{
+    return unit.isTypeOf(UNIT_TYPE_PLATFORM_STONE) || unit.isTypeOf(UNIT_TYPE_PLATFORM_SAND);
+}
+
+cUnitPtr placeUnit(cGameBase& level, const String& type_name, const Vector2& map_point, const Vector2& cell)
+{
+    cUnitPtr unit = level.buildUnit(type_name, Vector2::ZERO, map_point);
+    if (cGameConfig::getSingletonPtr()->m_use_zoom)
+    {
+        unit->initStates();
+        cZoomObj::storeAllModelPos();
+        cZoomObj::zoomAll();
+    }
+    unit->setState(US_IDLE, true);
+    unit->setPlayer(true);
+    unit->setCellPos(cell);
+    level.makeTopoSort(level.layerOf(unit));
+    return unit;
 }

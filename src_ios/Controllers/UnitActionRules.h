@@ -41,3 +41,26 @@ ruk::Float frameTime();
 cGameResources readBag(cRecordReader& in, const char* field);
 // Seconds: a value that is not a finite number is refused.
 ruk::Float readSeconds(cRecordReader& in, const char* field);
+
+// One tick of an action that runs on its unit for a set time: the base tick, then the
+// frame's seconds. An action without its unit (read from a save without it) gives itself
+// up; one whose time is up finishes. True while it runs on.
+ruk::Bool tickTimedAction(ActionItem& action, const cUnitPtr& unit, ruk::Float& elapsed, ruk::Float time);
+// The cells of the rectangle of that size from the first cell lose their water; each one
+// not listed yet joins the level's changed cells, shown as a lot.
+void dryCells(cGameBase& level, const ruk::Vector2& first, const ruk::Vector2& size);
+// The start of a timed action's record: its unit, its duration and the seconds counted.
+void saveTimedUnit(Ogre::DataStream& saver, const cUnitPtr& unit, const std::map<cUnitPtr, ruk::Int>& unitsIDs,
+                   ruk::Float time, ruk::Float elapsed);
+// Reads that start; the caller takes the unit only once the rest of its record is read.
+cUnitPtr loadTimedUnit(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units, cRecordReader& in,
+                       ruk::Float& time, ruk::Float& elapsed);
+
+// Garbage and disasters: clearing them costs money and yields nothing.
+ruk::Bool isWasteUnit(const cUnit& unit);
+// The stone and the sand platform on the water.
+ruk::Bool isPlatformUnit(const cUnit& unit);
+// A new unit of the named type built on the level at the map point, the player's, idle,
+// with its anchor cell set, fitted to the zoom and sorted into its draw layer.
+cUnitPtr placeUnit(cGameBase& level, const ruk::String& type_name, const ruk::Vector2& map_point,
+                   const ruk::Vector2& cell);

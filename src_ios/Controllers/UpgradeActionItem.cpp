@@ -85,19 +85,8 @@ void UpgradeActionItem::refuse()
 void UpgradeActionItem::Update()
 {
     RUK_TRY
-    ActionItem::Update();
-    // An upgrade read from a save without its unit has nothing to raise.
-    if (!m_unit)
-    {
-        ActionItem::cancel();
+    if (!tickTimedAction(*this, m_unit, m_elapsed, m_time))
         return;
-    }
-    m_elapsed += frameTime();
-    if (m_elapsed >= m_time)
-    {
-        finish();
-        return;
-    }
     showSpecialProgress(m_elapsed / m_time);
     if (!m_with_smoke)
         return;
@@ -159,9 +148,7 @@ void UpgradeActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, I
 {
     RUK_TRY
     ActionItem::save(saver, unitsIDs);
-    writeUnit(saver, m_unit, unitsIDs);
-    saveFloat(saver, m_time);
-    saveFloat(saver, m_elapsed);
+    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
     m_men.save(saver);
     saveBool(saver, m_with_smoke);
     saveFloat(saver, m_start_fraction);
@@ -172,10 +159,8 @@ void UpgradeActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPt
 {
     RUK_TRY
     ActionItem::load(loader, units);
-    cUnitPtr unit = readUnit(loader, units);
     cRecordReader in(loader, "upgrade record");
-    m_time = readSeconds(in, "duration");
-    m_elapsed = readSeconds(in, "elapsed time");
+    cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
     m_men = readBag(in, "men");
     m_with_smoke = in.readFlag("dust flag");
     m_start_fraction = in.readFloat("start mark");

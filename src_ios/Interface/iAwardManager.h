@@ -56,8 +56,11 @@ public:
     // the previous player's awards waiting to be shown are dropped.
     virtual void reset() = 0;
 
-    // The manager, made on first use; never null.
+    // The installed manager, or the game's own, made on first use; never null.
     static iAwardManager* instance();
+    // Installs a manager in place of the game's own (null puts it back); the caller keeps
+    // ownership.
+    static void install(iAwardManager* manager);
     // After a profile change: resets the manager when it exists (one made later reads
     // the new profile anyway).
     static void onProfileChanged();

@@ -60,6 +60,12 @@ public:
     // A press on an inactive game button: the level may tell the player that workers are
     // short. A level without that tip does nothing.
     virtual void checkWorkersTutorial() {}
+    // A unit was pulled down: the level keeps the flag in its save. A level without a save
+    // keeps nothing.
+    virtual void setUnitDestroyed(ruk::Bool) {}
+    // A treasure whose time is up leaves the field and the level's count; a level without
+    // treasures leaves it where it is.
+    virtual void destroyTreasure(cUnitPtr) {}
 
     // The installed level object, or the stand-in; never null.
     static iGame* instance();

@@ -47,7 +47,7 @@ protected:
                "<Unit Name='House' Category='house' Size='1 1'><Upgrades><U UpgradeTime='5'/><U UpgradeTime='5'/>"
                "</Upgrades></Unit>"
                "<Unit Name='Hall' Category='special' Size='1 1'><Upgrades><U/><U/></Upgrades></Unit>"
-               "<Unit Name='Chest' Category='treasure' Size='1 1'/>"
+               "<Unit Name='Treasure' Category='treasure' Size='1 1'/>"
                // One type of every other category the game asks units about.
                "<Unit Name='Shed' Category='industrial'/><Unit Name='Flowers' Category='decorflat'/>"
                "<Unit Name='Tree' Category='decordeep'/><Unit Name='Trash' Category='waste'/>"

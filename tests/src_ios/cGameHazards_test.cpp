@@ -142,6 +142,8 @@ TEST_F(GameHazards, TreasuresStayWithinTheLimitAndAPickUpPaysARoundedAmount)
     cCountingGame& game = playGame();
     EXPECT_EQ(game.m_treasure_number, 2);
     EXPECT_TRUE(game.createTreasure());
+    // A treasure holds its cell: the next one is drawn on another.
+    m_draws.m_draw = 0.4f;
     EXPECT_TRUE(game.createTreasure());
     EXPECT_FALSE(game.createTreasure());
     EXPECT_EQ(actions(AT_CREATE_TREASURE), 2u);
@@ -157,17 +159,18 @@ TEST_F(GameHazards, TreasuresStayWithinTheLimitAndAPickUpPaysARoundedAmount)
     {
         m_draws.m_draw = p.u;
         game.m_treasures_created = 2;
-        game.pickupTreasure(game.buildUnit("Chest", Vector2::ZERO, game.cellCenterPoint(Vector2(0, 0))));
+        game.pickupTreasure(game.buildUnit("Treasure", Vector2::ZERO, game.cellCenterPoint(Vector2(0, 0))));
         EXPECT_EQ(game.getMoney(), money + p.paid) << p.u;
         EXPECT_EQ(game.m_treasures_created, 1);
         money = game.getMoney();
     }
     EXPECT_EQ(m_recorder.played, std::vector<String>(4, "coin.ogg"));
-    m_draws.m_draw = 0;
+    m_draws.m_draw = 0.7f;
     EXPECT_TRUE(game.createTreasure());
     EXPECT_EQ(actions(AT_CREATE_TREASURE), 3u);
 
     // A treasure cell held by a unit gives nothing.
+    m_draws.m_draw = 0;
     game.m_treasures_created = 0;
     game.getCell(Vector2(0, 5))->youAreAddedInside(game.m_tutor_unit);
     EXPECT_FALSE(game.createTreasure());

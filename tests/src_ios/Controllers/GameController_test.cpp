@@ -8,10 +8,18 @@ namespace
 {
 typedef cActionFixture GameControllerTest;
 
-// A section of header-only records: the kinds, each running and unpaused.
+// The bytes after its header of a demolition without its unit: no unit, 1 s of which none
+// is counted, two empty bags and the idle state before it.
+const size_t DEMOLITION_BODY = 4 + 4 + 4 + 5 + 5 + 4;
+
+// A section of records of the kinds, each running and unpaused: the header alone, and for a
+// demolition its body without a unit.
 Ogre::MemoryDataStreamPtr section(const std::vector<Int>& kinds, Int count, bool running = true)
 {
-    Ogre::MemoryDataStreamPtr stream(new Ogre::MemoryDataStream(4 + kinds.size() * ActionItem::HEADER_SIZE));
+    size_t size = 4;
+    for (Int kind : kinds)
+        size += ActionItem::HEADER_SIZE + (kind == AT_DESTROY ? DEMOLITION_BODY : 0);
+    Ogre::MemoryDataStreamPtr stream(new Ogre::MemoryDataStream(size));
     saveInt(*stream, count);
     for (Int kind : kinds)
     {
@@ -19,6 +27,17 @@ Ogre::MemoryDataStreamPtr section(const std::vector<Int>& kinds, Int count, bool
         saveBool(*stream, running);
         saveBool(*stream, false);
         saveFloat(*stream, 1.0f);
+        if (kind != AT_DESTROY)
+            continue;
+        saveInt(*stream, -1);
+        saveFloat(*stream, 1.0f);
+        saveFloat(*stream, 0.0f);
+        for (int bag = 0; bag < 2; ++bag)
+        {
+            saveBool(*stream, false);
+            saveInt(*stream, 0);
+        }
+        saveInt(*stream, US_IDLE);
     }
     stream->seek(0);
     return stream;

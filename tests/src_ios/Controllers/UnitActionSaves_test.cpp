@@ -25,23 +25,6 @@ protected:
     }
     Int index(const cUnitPtr& unit) { return unitsIDs().at(unit); }
 
-    // The level's action section, as the level save writes it.
-    std::vector<unsigned char> section()
-    {
-        Ogre::MemoryDataStream out(1024);
-        controller().save(out, unitsIDs());
-        return std::vector<unsigned char>(out.getPtr(), out.getPtr() + out.tell());
-    }
-    // Loads a section of the records into the level's controller.
-    void load(const std::vector<std::vector<unsigned char>>& records)
-    {
-        cBytes all;
-        all.i32(static_cast<Int>(records.size()));
-        for (const auto& r : records)
-            all.data.insert(all.data.end(), r.begin(), r.end());
-        Ogre::MemoryDataStream in(all.data.data(), all.data.size());
-        controller().load(in, unitsVector());
-    }
 
     cUnitPtr m_house;
     cUnitPtr m_port;

@@ -141,8 +141,16 @@ protected:
     {
         makeUnits("<Unit Name='House' Category='house' Rent='true' Trade='true'><Upgrades>"
                   "<U UpgradeTime='5' ProduceTime='5'/><U UpgradeTime='5' ProduceTime='5'/></Upgrades></Unit>"
-                  "<Unit Name='Park' Category='eco_unit'/>");
-        m_config = &makeConfig("");
+                  "<Unit Name='Park' Category='eco_unit'/>"
+                  // The treasure, and a type of every other category the actions ask units about.
+                  "<Unit Name='Treasure' Category='treasure'/><Unit Name='LotCell' Category='cell'/>"
+                  "<Unit Name='Deck' Category='decking'/><Unit Name='Tree' Category='decordeep'/>"
+                  "<Unit Name='Flowers' Category='decorflat'/><Unit Name='Mill' Category='industrial'/>"
+                  "<Unit Name='Kiosk' Category='commercial'/><Unit Name='Trash' Category='waste'/>"
+                  "<Unit Name='Hall' Category='special'/><Unit Name='Car' Category='vehicle'/>"
+                  "<Unit Name='Walker' Category='peds'/><Unit Name='Litter' Category='dynwaste'/>"
+                  "<Unit Name='Oil' Category='dynwaterwaste'/><Unit Name='Quake' Category='disaster'/>");
+        m_config = &makeConfig("destroy_time_factor='1' remove_disaster_time='1'");
         m_level.reset(new cTestLevel());
     }
     ~cActionFixture() override

@@ -60,7 +60,7 @@ protected:
                "' fly_up_dir='0 -40' fly_up_time='1'/>";
     }
 
-    cRepairFixture() : cUnitActionFixture(repairTypes()), m_field_hud(new ruk::cPicture(nullptr))
+    cRepairFixture() : cUnitActionFixture(actionConfig(), repairTypes()), m_field_hud(new ruk::cPicture(nullptr))
     {
         m_ui.setNoPyro(true);
         config().repair_time_factor = 0.5f;

@@ -31,6 +31,33 @@ public:
     bool houseTipDone = true;
 };
 
+// Little-endian bytes of the values, as the level save writes them.
+struct cBytes
+{
+    cBytes& i32(ruk::Int v)
+    {
+        for (int i = 0; i < 4; ++i)
+            data.push_back(static_cast<unsigned char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
+        return *this;
+    }
+    cBytes& f32(float v)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        return i32(static_cast<ruk::Int>(bits));
+    }
+    cBytes& u8(unsigned char v)
+    {
+        data.push_back(v);
+        return *this;
+    }
+    // The header of a running action: kind, running, not paused, the bar's fade speed.
+    cBytes& header(ruk::Int kind) { return i32(kind).u8(1).u8(0).f32(2.0f); }
+    // A bag of one item, as an action keeps it.
+    cBytes& bag(ruk::Int id, ruk::Int count) { return u8(0).i32(1).i32(id).i32(count); }
+    std::vector<unsigned char> data;
+};
+
 // The unit actions on a level of 6 by 6 lots whose controller counts what it is told,
 // with the game's clock stepped by frames of 0.125 s (exact in binary), a fake HUD for
 // the bars, the sounds the actions play (each id's file is the id + ".ogg") and a
@@ -64,12 +91,17 @@ protected:
         return "<U UpgradeTime='8'><ResUp><R Name='Money' Count='50'/><R Name='Men' Count='1'/></ResUp></U>";
     }
 
+    // The level's settings every action test shares.
+    static std::string actionConfig()
+    {
+        return "eco_effect_distance='1' auto_rent_time='3' max_income_value='1000' sell_slow_time='2'"
+               " sell_fast_time='1' sell_price_k='0.5' sell_fast_price_k='0.5' max_money_value='99999'"
+               " max_workers_value='999' houses_rent_kk='1'";
+    }
+
     // The fixture's types and the extra ones a derived fixture needs.
-    explicit cUnitActionFixture(const std::string& extra_types = "")
-        : cLevelFixture("eco_effect_distance='1' auto_rent_time='3' max_income_value='1000' sell_slow_time='2'"
-                        " sell_fast_time='1' sell_price_k='0.5' sell_fast_price_k='0.5' max_money_value='99999'"
-                        " max_workers_value='999' houses_rent_kk='1'",
-                        actionTypes() + extra_types)
+    explicit cUnitActionFixture(const std::string& attributes = actionConfig(), const std::string& extra_types = "")
+        : cLevelFixture(attributes, actionTypes() + extra_types)
     {
         newLevel<cTestLevel>();
         loadCells(lots(0, 0, 5, 5));
@@ -141,6 +173,23 @@ protected:
         action.save(out, unitsIDs());
         return std::vector<unsigned char>(out.getPtr(), out.getPtr() + out.tell());
     }
+    // The level's action section, as the level save writes it.
+    std::vector<unsigned char> section()
+    {
+        Ogre::MemoryDataStream out(1024);
+        controller().save(out, unitsIDs());
+        return std::vector<unsigned char>(out.getPtr(), out.getPtr() + out.tell());
+    }
+    // Loads a section of the records into the level's controller.
+    void load(const std::vector<std::vector<unsigned char>>& records)
+    {
+        cBytes all;
+        all.i32(static_cast<ruk::Int>(records.size()));
+        for (const auto& r : records)
+            all.data.insert(all.data.end(), r.begin(), r.end());
+        Ogre::MemoryDataStream in(all.data.data(), all.data.size());
+        controller().load(in, unitsVector());
+    }
     // The files played, in order.
     const std::vector<ruk::String>& played() const { return m_played.played; }
     // The errors the actions reported; the units' missing view files are not counted.
@@ -157,31 +206,4 @@ protected:
     cGameSounds* m_sounds = nullptr;
     cCurrentTip m_tutorial;
     cFakeHud m_hud;
-};
-
-// Little-endian bytes of the values, as the level save writes them.
-struct cBytes
-{
-    cBytes& i32(ruk::Int v)
-    {
-        for (int i = 0; i < 4; ++i)
-            data.push_back(static_cast<unsigned char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
-        return *this;
-    }
-    cBytes& f32(float v)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &v, 4);
-        return i32(static_cast<ruk::Int>(bits));
-    }
-    cBytes& u8(unsigned char v)
-    {
-        data.push_back(v);
-        return *this;
-    }
-    // The header of a running action: kind, running, not paused, the bar's fade speed.
-    cBytes& header(ruk::Int kind) { return i32(kind).u8(1).u8(0).f32(2.0f); }
-    // A bag of one item, as an action keeps it.
-    cBytes& bag(ruk::Int id, ruk::Int count) { return u8(0).i32(1).i32(id).i32(count); }
-    std::vector<unsigned char> data;
 };

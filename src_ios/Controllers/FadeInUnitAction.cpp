@@ -1,0 +1,98 @@
+#include "Controllers/FadeInUnitAction.h"
+#include "Controllers/UnitActionRules.h"
+#include "cGameBase.h"
+#include "cRecordReader.h"
+#include "core/callStack.h"
+
+using namespace ruk;
+
+FadeInUnitAction::FadeInUnitAction(ActionTypes type, const Vector2& cell, const Vector2& cur_pos)
+    : ActionItem(type), m_cell(cell), m_cur_pos(cur_pos), m_elapsed(0), m_time(0)
+{
+}
+
+void FadeInUnitAction::place(const String& type_name, Float time)
+{
+    cGameBase* level = actionLevel(*this);
+    if (!checkAction(level != nullptr, "m_game", "FadeInUnitAction::start"))
+        return;
+    m_unit = placeUnit(*level, type_name, m_cur_pos, m_cell);
+    m_elapsed = 0;
+    m_time = time;
+    m_unit->setAlphaChilds(0);
+    m_unit->m_locked_by = m_type;
+}
+
+void FadeInUnitAction::Update()
+{
+    RUK_TRY
+    if (m_paused)
+        return;
+    // A record read without its unit has nothing to show.
+    if (!m_unit)
+    {
+        ActionItem::cancel();
+        return;
+    }
+    if (isGone())
+    {
+        finish();
+        return;
+    }
+    m_elapsed += frameTime();
+    if (m_elapsed >= m_time)
+    {
+        m_unit->setAlphaChilds(1);
+        finish();
+        return;
+    }
+    m_unit->setAlphaChilds(m_elapsed / m_time);
+    RUK_CATCH("void FadeInUnitAction::Update()")
+}
+
+void FadeInUnitAction::finish()
+{
+    RUK_TRY
+    if (m_unit)
+        m_unit->m_locked_by = 0;
+    ActionItem::finish();
+    RUK_CATCH("void FadeInUnitAction::finish()")
+}
+
+void FadeInUnitAction::cancel()
+{
+    RUK_TRY
+    if (m_unit)
+        releaseOwnLock(*m_unit, m_type);
+    ActionItem::cancel();
+    RUK_CATCH("void FadeInUnitAction::cancel()")
+}
+
+void FadeInUnitAction::destroy()
+{
+    RUK_TRY
+    if (m_unit)
+        releaseOwnLock(*m_unit, m_type);
+    m_unit.reset();
+    ActionItem::destroy();
+    RUK_CATCH("void FadeInUnitAction::destroy()")
+}
+
+void FadeInUnitAction::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
+{
+    RUK_TRY
+    ActionItem::save(saver, unitsIDs);
+    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
+    RUK_CATCH("void FadeInUnitAction::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
+}
+
+void FadeInUnitAction::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+{
+    RUK_TRY
+    ActionItem::load(loader, units);
+    cRecordReader in(loader, "fade-in record");
+    m_unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
+    if (m_unit)
+        m_unit->m_locked_by = m_type;
+    RUK_CATCH("void FadeInUnitAction::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
+}

@@ -1,0 +1,181 @@
+// The actions the field runs by itself: disasters clearing, garbage and treasures coming
+// and going.
+#include "Controllers/CreateDynGarbageAction.h"
+#include "Controllers/CreateTreasureAction.h"
+#include "Controllers/DestroyTreasureAction.h"
+#include "Controllers/RemoveDisasterAction.h"
+#include "TutorialGate.h"
+#include "cFieldActionFixture.h"
+
+using namespace ruk;
+
+namespace
+{
+class FieldActions : public cFieldActionFixture
+{
+protected:
+    boost::shared_ptr<CreateDynGarbageAction> dropGarbage(const Vector2& cell = Vector2(2, 2))
+    {
+        controller().createDynGarbageAction(cell, type("Junk"), m_level->cellCenterPoint(cell));
+        return running<CreateDynGarbageAction>(AT_CREATE_DYN_GARBAGE);
+    }
+    boost::shared_ptr<CreateTreasureAction> dropTreasure(const Vector2& cell = Vector2(3, 3))
+    {
+        controller().createTreasureAction(cell, m_level->cellCenterPoint(cell));
+        return running<CreateTreasureAction>(AT_CREATE_TREASURE);
+    }
+    // The alpha the unit's view state shows.
+    static Float alpha(const cUnitPtr& unit) { return unit->getCurrentState()->getAlpha(); }
+};
+
+TEST_F(FieldActions, ADisasterFadesOutAndLeavesWhenItsTimeIsUp)
+{
+    cUnitPtr ruin = working("Ruin", Vector2(1, 1));
+    controller().removeDisaster(ruin);
+    boost::shared_ptr<RemoveDisasterAction> removal = running<RemoveDisasterAction>(AT_REMOVE_DISASTER);
+    ASSERT_TRUE(removal);
+    EXPECT_EQ(level().m_started, 0) << "the field's own action does not start the clock";
+    EXPECT_TRUE(m_hud.m_bars.empty());
+    seconds(0.75f);
+    EXPECT_FLOAT_EQ(removal->getTimeLeft(), 0.75f);
+    EXPECT_FLOAT_EQ(alpha(ruin), 0.5f);
+    frames(5);
+    EXPECT_TRUE(onField(ruin));
+    frame();
+    EXPECT_FALSE(onField(ruin));
+    EXPECT_EQ(ruin->m_locked_by, 0);
+    EXPECT_FALSE(removal->getUnit());
+    EXPECT_EQ(level().m_finished, 1);
+}
+
+TEST_F(FieldActions, GarbageFadesInLockedAndIsFreedWhenWhole)
+{
+    boost::shared_ptr<CreateDynGarbageAction> action = dropGarbage();
+    ASSERT_TRUE(action);
+    cUnitPtr junk = action->getUnit();
+    ASSERT_TRUE(junk);
+    EXPECT_TRUE(onField(junk));
+    EXPECT_EQ(junk->getCellPos(), Vector2(2, 2));
+    EXPECT_TRUE(junk->getPlayer());
+    EXPECT_EQ(junk->m_locked_by, AT_CREATE_DYN_GARBAGE);
+    EXPECT_FLOAT_EQ(alpha(junk), 0);
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(alpha(junk), 0.25f);
+    action->pause();
+    frames(3);
+    EXPECT_FLOAT_EQ(alpha(junk), 0.25f) << "paused, nothing moves";
+    action->unpause();
+    seconds(1.5f - FRAME);
+    EXPECT_EQ(junk->m_locked_by, AT_CREATE_DYN_GARBAGE);
+    frame();
+    EXPECT_FLOAT_EQ(alpha(junk), 1);
+    EXPECT_EQ(junk->m_locked_by, 0);
+    EXPECT_FALSE(action->isRunning());
+
+    config().waste_show_time = 0;
+    action = dropGarbage(Vector2(4, 4));
+    frame();
+    EXPECT_FLOAT_EQ(alpha(action->getUnit()), 1);
+    EXPECT_EQ(action->getUnit()->m_locked_by, 0);
+}
+
+TEST_F(FieldActions, CancelledOrStoppedGarbageLetsGoOfItsUnit)
+{
+    boost::shared_ptr<CreateDynGarbageAction> action = dropGarbage();
+    cUnitPtr junk = action->getUnit();
+    frames(2);
+    action->cancel();
+    EXPECT_EQ(junk->m_locked_by, 0);
+    action = dropGarbage(Vector2(4, 4));
+    junk = action->getUnit();
+    frames(2);
+    controller().Stop();
+    EXPECT_EQ(junk->m_locked_by, 0);
+    EXPECT_FLOAT_EQ(alpha(junk), 0.125f) << "the garbage keeps the fade it reached";
+}
+
+TEST_F(FieldActions, WithTheGarbageTipShownOnlyTheGarbageTakesClicks)
+{
+    struct cGarbageTip : cCurrentTip
+    {
+        ruk::Bool checkAndShow(ruk::Int tip, ruk::Int tip_type, ruk::Bool pause, ruk::cView*, cUnitWPtr,
+                               const ruk::Vector2&) override
+        {
+            asked = tip == 20 && tip_type == 2 && !pause;
+            return shows && asked;
+        }
+        bool shows = false;
+        bool asked = false;
+    } tutorial;
+    iTutorialManager::install(&tutorial);
+    cUnitPtr house = working("Shack", Vector2(1, 1));
+    for (bool shows : {false, true})
+    {
+        tutorial.shows = shows;
+        clearEnabledUnits();
+        clearEnabledViews();
+        cUnitPtr junk = dropGarbage(Vector2(shows ? 4 : 3, 4))->getUnit();
+        seconds(2);
+        EXPECT_TRUE(tutorial.asked);
+        EXPECT_TRUE(isUnitClickable(junk)) << shows;
+        EXPECT_EQ(isUnitClickable(house), !shows) << shows;
+        EXPECT_EQ(s_enabledViews.size(), shows ? 1u : 0u) << "the null view blocks every gated view";
+    }
+    clearEnabledUnits();
+    clearEnabledViews();
+    iTutorialManager::install(&m_tutorial);
+}
+
+TEST_F(FieldActions, ATreasureFadesInWaitsAndFadesOutBeforeItGoes)
+{
+    boost::shared_ptr<CreateTreasureAction> create = dropTreasure();
+    ASSERT_TRUE(create);
+    cUnitPtr treasure = create->getUnit();
+    boost::shared_ptr<DestroyTreasureAction> life = running<DestroyTreasureAction>(AT_DESTROY_TREASURE);
+    ASSERT_TRUE(life);
+    EXPECT_TRUE(treasure->isTypeOf("Treasure"));
+    EXPECT_EQ(treasure->m_locked_by, AT_CREATE_TREASURE);
+    EXPECT_FLOAT_EQ(life->getRemaining(), 11);
+    seconds(1);
+    EXPECT_FLOAT_EQ(alpha(treasure), 1);
+    EXPECT_EQ(treasure->m_locked_by, 0);
+    EXPECT_FALSE(create->isRunning());
+    seconds(9);
+    EXPECT_FLOAT_EQ(alpha(treasure), 1);
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(alpha(treasure), 0.5f);
+    seconds(0.5f);
+    EXPECT_TRUE(onField(treasure));
+    frame();
+    EXPECT_FALSE(onField(treasure));
+    EXPECT_EQ(m_game.treasures_removed, 1);
+    EXPECT_FALSE(life->isRunning());
+    EXPECT_FALSE(life->isCancelled());
+}
+
+TEST_F(FieldActions, ATreasurePickedUpWhileItFadesInEndsBothActionsAndCountsOnce)
+{
+    boost::shared_ptr<CreateTreasureAction> create = dropTreasure();
+    cUnitPtr treasure = create->getUnit();
+    boost::shared_ptr<DestroyTreasureAction> life = running<DestroyTreasureAction>(AT_DESTROY_TREASURE);
+    frames(2);
+    m_game.pickupTreasure(treasure);
+    frame();
+    EXPECT_FALSE(create->isRunning());
+    EXPECT_FALSE(create->isCancelled());
+    EXPECT_EQ(treasure->m_locked_by, 0);
+    EXPECT_TRUE(life->isCancelled());
+    EXPECT_TRUE(controller().getStartedActions().empty());
+    EXPECT_EQ(m_game.treasures_removed, 1);
+}
+
+TEST_F(FieldActions, AShortLifeFadesOutWhileTheTreasureStillFadesInAndTheLifeWins)
+{
+    config().treasure_live_time = 0.25f;
+    boost::shared_ptr<CreateTreasureAction> create = dropTreasure();
+    cUnitPtr treasure = create->getUnit();
+    frames(4);
+    // In: 0.5; out: 0.75 of 1 s left.
+    EXPECT_FLOAT_EQ(alpha(treasure), 0.75f);
+}
+}
