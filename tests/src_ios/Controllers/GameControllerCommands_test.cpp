@@ -46,7 +46,8 @@ TEST_F(GameControllerCommands, WorldCommandsDoNotRunTheLevel)
     std::vector<Int> kinds;
     for (const auto& entry : controller().getStartedActions())
         kinds.push_back(entry.second->getType());
-    EXPECT_EQ(kinds, (std::vector<Int>{22, 13, 14, 15, 16, 12, 23, 24}));
+    // A park on no road: the vehicle's mover leaves at once, the walker's walks on.
+    EXPECT_EQ(kinds, (std::vector<Int>{22, 13, 14, 16, 12, 23, 24}));
     EXPECT_EQ(m_level->m_run_calls, 0);
     EXPECT_EQ(m_level->m_state, 3);
 }
