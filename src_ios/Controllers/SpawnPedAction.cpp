@@ -9,7 +9,7 @@
 
 using namespace ruk;
 
-SpawnPedAction::SpawnPedAction() : ActionItem(AT_SPAWN_PED), m_countdown(0), m_no_cells(false) {}
+SpawnPedAction::SpawnPedAction() : TrafficAction(AT_SPAWN_PED), m_countdown(0), m_no_cells(false) {}
 
 void SpawnPedAction::start()
 {

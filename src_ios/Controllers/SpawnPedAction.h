@@ -1,11 +1,11 @@
 #pragma once
-#include "Controllers/ActionItem.h"
+#include "Controllers/TrafficAction.h"
 #include <vector>
 
 // Sends pedestrians onto the roads: on a timer it makes a pedestrian of a random type on
 // a random lane cell and hands it to a walker of its own. A field without lane cells or
 // without pedestrian types ends it on its first update.
-class SpawnPedAction : public ActionItem
+class SpawnPedAction : public TrafficAction
 {
 public:
     SpawnPedAction();

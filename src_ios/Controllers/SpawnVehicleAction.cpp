@@ -12,7 +12,7 @@ using namespace ruk;
 SpawnVehicleAction::SpawnVehicleAction() : SpawnVehicleAction(0, 0) {}
 
 SpawnVehicleAction::SpawnVehicleAction(Int cells_w, Int cells_h)
-    : ActionItem(AT_SPAWN_VEHICLE), m_cells_w(cells_w), m_cells_h(cells_h), m_countdown(0), m_total_weight(0)
+    : TrafficAction(AT_SPAWN_VEHICLE), m_cells_w(cells_w), m_cells_h(cells_h), m_countdown(0), m_total_weight(0)
 {
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "Controllers/ActionItem.h"
+#include "Controllers/TrafficAction.h"
 #include <vector>
 
 // Sends vehicles onto the roads of a field of cells_w by cells_h cells: on a timer it
 // makes a vehicle, chosen by the types' weights in the level's district, on a free entry
 // end and hands it to a mover of its own.
-class SpawnVehicleAction : public ActionItem
+class SpawnVehicleAction : public TrafficAction
 {
 public:
     SpawnVehicleAction();

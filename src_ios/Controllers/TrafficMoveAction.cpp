@@ -1,11 +1,10 @@
 #include "Controllers/TrafficMoveAction.h"
-#include "Controllers/GameController.h"
 #include "core/callStack.h"
 #include "core/log.h"
 
 using namespace ruk;
 
-TrafficMoveAction::TrafficMoveAction(ActionTypes type, cUnitPtr unit) : ActionItem(type), m_unit(unit) {}
+TrafficMoveAction::TrafficMoveAction(ActionTypes type, cUnitPtr unit) : TrafficAction(type), m_unit(unit) {}
 
 void TrafficMoveAction::release()
 {
@@ -50,9 +49,7 @@ void TrafficMoveAction::finish()
 {
     RUK_TRY
     release();
-    m_running = false;
-    if (m_controller)
-        m_controller->removeFromStartedActions(m_id, shared_from_this());
+    TrafficAction::finish();
     RUK_CATCH("void TrafficMoveAction::finish()")
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-#include "Controllers/ActionItem.h"
+#include "Controllers/TrafficAction.h"
 
 // What the vehicle and pedestrian movers share: the moving unit, disabled while the mover
-// is paused and gone when the mover finishes or is destroyed. A finished mover leaves the
-// controller's table without the level's reaction to a finished action: traffic changes
-// nothing the level computes.
-class TrafficMoveAction : public ActionItem
+// is paused and gone when the mover finishes or is destroyed.
+class TrafficMoveAction : public TrafficAction
 {
 public:
     void pause() override;

@@ -137,7 +137,7 @@ TEST_F(PedestrianTraffic, TheSpawnerPutsPedestriansOnLaneCellsAndEndsAtOnceWitho
     EXPECT_EQ(count(AT_SPAWN_PED), 1u);
     frame();
     EXPECT_EQ(count(AT_SPAWN_PED), 0u);
-    EXPECT_EQ(m_level->m_finished, 1) << "the spawner finishes as any action does";
+    EXPECT_EQ(m_level->m_finished, 0) << "an ended spawner does not make the level recompute";
 }
 
 TEST_F(PedestrianTraffic, ASaveHoldsOnlyTheHeadersOfTheTrafficAndTheLoadDropsThem)
