@@ -168,6 +168,9 @@ public:
 
     // The level's vehicles and pedestrians start, over a field as large as the screen.
     void startTraffic();
+    // ---- Traffic: the interval and the district come from the level's description ----
+    ruk::Vector2 getTrafficInterval() const override { return m_lvl_info.traffic_density; }
+    ruk::Int getDistrictIndex() const override { return m_lvl_info.district; }
     // The cells the traffic covers for a screen of that size in pixels and the cell steps
     // along the two axes; false, and nothing set, when a step is not a positive whole pixel
     // count.

@@ -68,6 +68,12 @@ public:
     // Plots left to build on: every lot cell no unit holds, and a flooded one once more.
     virtual ruk::Int freeCellsNumber();
 
+    // ---- Traffic ----
+    // Seconds between two traffic spawns, the least and the most; 0 .. 0 means no traffic.
+    virtual ruk::Vector2 getTrafficInterval() const { return ruk::Vector2::ZERO; }
+    // The level's district, 0-based: the column of the traffic types' weights.
+    virtual ruk::Int getDistrictIndex() const { return 0; }
+
     // Hands the HUD, the tool panel and the level view to the deferred deletion.
     void destroyMe();
     // State 9, every unit, road tile and cell destroyed; harmless a second time.

@@ -99,10 +99,9 @@ cGameConfig::cGameConfig()
     loadXML();
     if (iConstants* constants = iConstants::getSingletonPtr())
         constants->getPropertyT("game", "use_zoom", m_use_zoom);
-    Bool right_side_roads = true;
     if (iConstants* constants = iConstants::getSingletonPtr())
-        constants->getPropertyT("game", "right_side_roads", right_side_roads);
-    buildRoadCells(right_side_roads);
+        constants->getPropertyT("game", "right_side_roads", m_right_side_roads);
+    buildRoadCells(m_right_side_roads);
     loadUnlockTable();
     RUK_CATCH("cGameConfig::cGameConfig()")
 }

@@ -207,6 +207,8 @@ public:
 
     // Engine constants of the section "game".
     ruk::Bool m_use_zoom = false;
+    // Traffic keeps to the right; "right_side_roads", true when absent.
+    ruk::Bool m_right_side_roads = true;
 
     // The game area, set by initGameResolution: the visible area in virtual-screen
     // units and the window size in pixels.

@@ -75,6 +75,11 @@ UnitCategoryId cUnitsConfig::unitIntCategory(const String& category_name) const
     RUK_CATCH("UnitCategoryId cUnitsConfig::unitIntCategory( const String& category_name ) const")
 }
 
+UnitCategoryId cUnitsConfig::findUnitCategory(const String& category_name) const
+{
+    return m_categories_dict.find(category_name);
+}
+
 Bool cUnitsConfig::isCategoryOf(UnitCategoryId category_id, const String& category_name) const
 {
     RUK_TRY

@@ -29,6 +29,8 @@ public:
     cUnitTypePtr getUnitType(UnitTypeId id) const;
     // category_name must be lower case, as the descriptions' categories are read.
     UnitCategoryId unitIntCategory(const ruk::String& category_name) const;
+    // The id of a category name, -1 when no type of the descriptions has it.
+    UnitCategoryId findUnitCategory(const ruk::String& category_name) const;
     ruk::Bool isCategoryOf(UnitCategoryId category_id, const ruk::String& category_name) const;
     // Appends every type of the category in ascending id; types_v is not emptied.
     void getUnitTypesByCategory(tIntToUnitTypeMap& types_v, const ruk::String& category) const;

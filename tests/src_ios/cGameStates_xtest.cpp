@@ -1,17 +1,8 @@
 // The shipped level 1 in a running engine: it waits with its pause text, its clock starts
 // with the first purchase, and Escape, typed into the window, pauses it for the menu.
-#include "Awards/AwardManager.h"
-#include "UI/cGameUI.h"
-#include "UI/cUGameMenu.h"
-#include "Units/cUnitsConfig.h"
-#include "cGame.h"
-#include "cGameConfig.h"
+#include "cShippedLevelFixture.h"
 #include "core/cEngine.h"
-#include "core/cProfile.h"
-#include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
-#include "support/cUiTestEngine.h"
-#include "ui/utils/uiScavenger.h"
 #include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
 
@@ -19,32 +10,9 @@ namespace
 {
 using namespace ruk;
 
-class ShippedLevelRun : public ::testing::Test
+class ShippedLevelRun : public cShippedLevelFixture
 {
 protected:
-    ShippedLevelRun()
-    {
-        new cProfile(UTFString("Tess"));
-        new cGameConfig();
-        m_engine.app().frames(2);
-    }
-    ~ShippedLevelRun() override
-    {
-        // The level goes at the end of a frame, as in the game.
-        if (m_game)
-            m_game->destroyMe();
-        m_engine.app().frames(2);
-        delete cUGameMenu::getSingletonPtr();
-        if (cAwardManager* awards = cAwardManager::getSingletonPtr())
-            cScavenger::discard(awards);
-        if (cGameUI* effects = cGameUI::getSingletonPtr())
-            cScavenger::discard(effects);
-        m_engine.app().frames(2);
-        delete cUnitsConfig::getSingletonPtr();
-        delete cGameConfig::getSingletonPtr();
-        delete cProfile::getSingletonPtr();
-        cProfile::clearProperties();
-    }
     // Pixels of the rectangle near the colour.
     static int count(const cScreenshot& shot, int x0, int y0, int x1, int y1, int r, int g, int b)
     {
@@ -54,10 +22,6 @@ protected:
                 found += near(shot.at(x, y), r, g, b, 40);
         return found;
     }
-
-    cLogCapture m_log;
-    cUiTestEngine m_engine{"common"};
-    cGame* m_game = nullptr;
 };
 
 TEST_F(ShippedLevelRun, LevelOneWaitsForItsFirstCommandAndEscapePausesIt)

@@ -46,8 +46,9 @@ TEST_F(GameControllerCommands, WorldCommandsDoNotRunTheLevel)
     std::vector<Int> kinds;
     for (const auto& entry : controller().getStartedActions())
         kinds.push_back(entry.second->getType());
-    // The treasure starts its own life too.
-    EXPECT_EQ(kinds, (std::vector<Int>{22, 13, 14, 15, 16, 12, 23, 24, 24}));
+    // A park on no road: the vehicle's mover leaves at once, the walker's walks on. The
+    // treasure starts its own life too.
+    EXPECT_EQ(kinds, (std::vector<Int>{22, 13, 14, 16, 12, 23, 24, 24}));
     EXPECT_EQ(m_level->m_run_calls, 0);
     EXPECT_EQ(m_level->m_state, 3);
 }

@@ -1,0 +1,74 @@
+// The shipped level 1 in a running engine with its traffic: once the level runs, cars and
+// walkers come onto its road, and two pictures a second apart show them moved along it.
+#include "../cShippedLevelFixture.h"
+#include "Controllers/TrafficMoveAction.h"
+#include "core/cEngine.h"
+#include "support/cScreenshot.h"
+#include <OgreRenderWindow.h>
+#include <boost/pointer_cast.hpp>
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace ruk;
+
+class ShippedLevelTraffic : public cShippedLevelFixture
+{
+protected:
+    // The traffic units on the field and where they are drawn.
+    std::vector<std::pair<cUnitPtr, Vector2>> traffic(ActionTypes type)
+    {
+        std::vector<std::pair<cUnitPtr, Vector2>> found;
+        for (const auto& entry : m_game->m_controller.getStartedActions())
+        {
+            auto mover = boost::dynamic_pointer_cast<TrafficMoveAction>(entry.second);
+            if (entry.second->getType() == type && mover && mover->getUnit())
+                found.emplace_back(mover->getUnit(), mover->getUnit()->getPosition());
+        }
+        return found;
+    }
+};
+
+TEST_F(ShippedLevelTraffic, CarsAndWalkersMoveAlongTheRoad)
+{
+    cTestApplication& app = m_engine.app();
+    sLevelInfo info;
+    info.level = 1;
+    info.traffic_density = Vector2(0.3f, 0.6f);
+    m_game = new cGame(info, nullptr);
+    ASSERT_TRUE(app.runUntil([this] { return m_game->processLoad(); }, 60));
+    m_game->onLoadFinish();
+    app.frames(3);
+    m_game->buyRes(RES_MEN, 1, 0);
+    ASSERT_EQ(m_game->m_level_state, LEVEL_RUNNING);
+    ASSERT_TRUE(app.runUntil([this] { return !traffic(AT_MOVE).empty() && traffic(AT_MOVE_PED).size() >= 2; }, 20));
+    app.frames(2);
+
+    const auto vehicles = traffic(AT_MOVE), walkers = traffic(AT_MOVE_PED);
+    const cScreenshot before(app.engine()->mWindow);
+    ASSERT_TRUE(before.ok());
+    const Float start = m_game->m_level_time;
+    ASSERT_TRUE(app.runUntil([&] { return m_game->m_level_time >= start + 1; }, 5));
+    const cScreenshot after(app.engine()->mWindow);
+    ASSERT_TRUE(after.ok());
+
+    // Each one still there has moved along the road, and the picture shows it where it went.
+    int moved_vehicles = 0, moved_walkers = 0;
+    for (const auto& group : {std::make_pair(&vehicles, &moved_vehicles), std::make_pair(&walkers, &moved_walkers)})
+        for (const auto& entry : *group.first)
+        {
+            const cUnitPtr& unit = entry.first;
+            if (!unit->isVisible())
+                continue;
+            const Vector2 now = unit->getPosition();
+            EXPECT_GT(now.distance(entry.second), 5) << unit->getId() << " at " << now;
+            const int changed = changedPixels(before, after, int(now.x), int(now.y) - 10, 10, 10);
+            EXPECT_GT(changed, 15) << unit->getId() << " at " << now;
+            ++*group.second;
+        }
+    EXPECT_GT(moved_vehicles, 0);
+    EXPECT_GT(moved_walkers, 0);
+    for (const std::string& line : m_log.lines())
+        EXPECT_EQ(line.find("Error: "), std::string::npos) << line;
+}
+}

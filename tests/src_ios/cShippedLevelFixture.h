@@ -1,0 +1,46 @@
+#pragma once
+// A running engine with the shipped data, a profile and the game's configuration, in
+// which a test makes a level (m_game); the level and the singletons it made go with the
+// test, at the end of a frame as in the game.
+#include "Awards/AwardManager.h"
+#include "UI/cGameUI.h"
+#include "UI/cUGameMenu.h"
+#include "Units/cUnitsConfig.h"
+#include "cGame.h"
+#include "cGameConfig.h"
+#include "core/cProfile.h"
+#include "support/cLogCapture.h"
+#include "support/cUiTestEngine.h"
+#include "ui/utils/uiScavenger.h"
+#include <gtest/gtest.h>
+
+class cShippedLevelFixture : public ::testing::Test
+{
+protected:
+    cShippedLevelFixture()
+    {
+        new ruk::cProfile(ruk::UTFString("Tess"));
+        new cGameConfig();
+        m_engine.app().frames(2);
+    }
+    ~cShippedLevelFixture() override
+    {
+        if (m_game)
+            m_game->destroyMe();
+        m_engine.app().frames(2);
+        delete cUGameMenu::getSingletonPtr();
+        if (cAwardManager* awards = cAwardManager::getSingletonPtr())
+            ruk::cScavenger::discard(awards);
+        if (cGameUI* effects = cGameUI::getSingletonPtr())
+            ruk::cScavenger::discard(effects);
+        m_engine.app().frames(2);
+        delete cUnitsConfig::getSingletonPtr();
+        delete cGameConfig::getSingletonPtr();
+        delete ruk::cProfile::getSingletonPtr();
+        ruk::cProfile::clearProperties();
+    }
+
+    cLogCapture m_log;
+    cUiTestEngine m_engine{"common"};
+    cGame* m_game = nullptr;
+};
