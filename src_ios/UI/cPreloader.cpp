@@ -9,6 +9,7 @@
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
+#include "core/log.h"
 #include "ogre/cWindowEvents.h"
 #include "resources/iResourceManager.h"
 #include "ui/utils/loadChild.h"
@@ -264,6 +265,7 @@ void cPreloader::processSun(Float dt)
     m_sun->setPosition(m_dst_pos);
     m_night->setAlpha(0);
     m_pulse_countdown = m_pulse_time;
+    logMessage("cPreloader: level " + std::to_string(m_info.level) + " is ready");
 }
 
 void cPreloader::processPulse(Float dt)

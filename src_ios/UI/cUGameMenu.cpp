@@ -9,6 +9,7 @@
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
+#include "core/log.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/loadChild.h"
 #include "ui/utils/uiScavenger.h"
@@ -111,6 +112,7 @@ void cUGameMenu::open()
     show();
     enable();
     setActiveView(this);
+    logMessage("cUGameMenu: \"" + m_lvl_text->m_text.asUTF8() + "\" shown");
     RUK_CATCH("void cUGameMenu::open()")
 }
 
