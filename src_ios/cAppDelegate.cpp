@@ -163,9 +163,10 @@ void cAppDelegate::onFocusChanged(Bool active)
             sounds->resumeAll();
         return;
     }
-    // A running level left for another window waits behind its menu.
+    // A running level left for another window waits behind its menu; a level already
+    // paused behind the menu or one of its dialogs stays as it is.
     cGame* game = cGame::getSingletonPtr();
-    if (game && game->m_level_state == LEVEL_RUNNING && !m_exitDialogShown &&
+    if (game && game->m_level_state == LEVEL_RUNNING && game->isActive() && !m_exitDialogShown &&
         (!cAwardScreen::s_instance || m_activeView != cAwardScreen::s_instance))
         cGame::onShowGameMenu_mouse(nullptr);
     if (sounds)

@@ -207,6 +207,10 @@ TEST_F(GameMenu, FocusLossOpensTheMenuOnlyOverARunningLevelAndAlwaysPausesTheSou
         EXPECT_EQ(sounds.paused, 1);
     }
     m_delegate.m_exitDialogShown = false;
+    // Behind the menu's question the level stays paused and the question in front.
+    cUGameMenu::onRestart(nullptr);
+    m_delegate.onFocusChanged(false);
+    EXPECT_FALSE(cUGameMenu::getSingletonPtr()->isVisible());
     m_delegate.onFocusChanged(true);
     EXPECT_EQ(sounds.resumed, 1);
     EXPECT_FALSE(game.isActive()) << "the level waits behind its menu";
