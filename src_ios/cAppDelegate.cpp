@@ -86,9 +86,11 @@ Bool cAppDelegate::onClose()
     if (m_exitDialogShown)
         return false;
     logMessage("onClose(): exit requested");
-    // What the active view holds stops while the question is up; a running level or comic
-    // pauses itself once those exist, every other view is disabled.
-    if (m_activeView)
+    // What the active view holds stops while the question is up: the level pauses, every
+    // other view is disabled.
+    if (cGame* game = cGame::getSingletonPtr(); game && m_activeView == game)
+        game->setPause(true);
+    else if (m_activeView)
         m_activeView->disable();
 
     cYesNoExit* dialog = new cYesNoExit();
@@ -112,7 +114,9 @@ void cAppDelegate::onExitConfirm(cView* _yesno)
     cScavenger::discard(_yesno);
     cAppDelegate* self = getSingletonPtr();
     self->m_exitDialogShown = false;
-    cApplication::getSingletonPtr()->quit();
+    self->saveAndDeleteLevel();
+    if (cApplication* application = cApplication::getSingletonPtr())
+        application->quit();
     RUK_CATCH("void cAppDelegate::onExitConfirm(cView* _yesno)")
 }
 
@@ -129,21 +133,43 @@ void onExitDecline(cView* _yesno)
     if (!active)
         return;
     active->enable();
+    cGame* game = cGame::getSingletonPtr();
+    if (game && active == game)
+        game->setPause(false);
     // A dialog that was in front keeps its darkening layer; a screen needs none.
-    if (!self->isScreen(active))
+    else if (!self->isScreen(active))
         fade->show(active);
     RUK_CATCH("void onExitDecline(cView* _yesno)")
+}
+
+void cAppDelegate::saveAndDeleteLevel()
+{
+    cGame* game = cGame::getSingletonPtr();
+    if (!game)
+        return;
+    if (game->m_level_state == LEVEL_RUNNING)
+        game->save();
+    forgetView(game);
+    delete game;
 }
 
 void cAppDelegate::onFocusChanged(Bool active)
 {
     RUK_TRY
     iSoundManager* sounds = iSoundManager::getSingletonPtr();
-    if (!sounds)
-        return;
     if (active)
-        sounds->resumeAll();
-    else
+    {
+        if (sounds)
+            sounds->resumeAll();
+        return;
+    }
+    // A running level left for another window waits behind its menu; a level already
+    // paused behind the menu or one of its dialogs stays as it is.
+    cGame* game = cGame::getSingletonPtr();
+    if (game && game->m_level_state == LEVEL_RUNNING && game->isActive() && !m_exitDialogShown &&
+        (!cAwardScreen::s_instance || m_activeView != cAwardScreen::s_instance))
+        cGame::onShowGameMenu_mouse(nullptr);
+    if (sounds)
         sounds->pauseAll();
     RUK_CATCH("void cAppDelegate::onFocusChanged(bool active)")
 }
@@ -184,11 +210,12 @@ void cAppDelegate::onShutdown()
 {
     RUK_TRY
     setIdleAllowed(true);
-    // A running level is saved here, before anything that may fail, once levels exist.
     openPlayLink();
 
-    delete cGame::getSingletonPtr();
-    delete cUGameMenu::getSingletonPtr();
+    saveAndDeleteLevel();
+    if (cUGameMenu* game_menu = cUGameMenu::getSingletonPtr())
+        if (!cScavenger::isInGarbage(game_menu))
+            delete game_menu;
     if (cMainMenu* menu = cMainMenu::getSingletonPtr())
         cScavenger::discard(menu);
     if (cAwardScreen::s_instance && !cScavenger::isInGarbage(cAwardScreen::s_instance))

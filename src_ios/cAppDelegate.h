@@ -50,6 +50,8 @@ private:
     void showFirstScreen();
     // Shut-down steps that must not keep the rest of the tear-down from running.
     void openPlayLink();
+    // A running level is saved; any level goes.
+    void saveAndDeleteLevel();
 
     ruk::cView* m_firstScreen;
 };

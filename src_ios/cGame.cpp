@@ -5,6 +5,7 @@
 #include "UI/cIconText.h"
 #include "UI/cLevelAchievements.h"
 #include "UI/cLevelUI.h"
+#include "UI/cParamPanel.h"
 #include "UI/cPreloader.h"
 #include "UI/cToolPanel.h"
 #include "UI/cUGameMenu.h"
@@ -79,10 +80,12 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
     if (!cGameUI::getSingletonPtr())
         new cGameUI();
     m_level_ui = new cLevelUI(this);
+    // The parameter panel's slides end the start effect; its men button buys workers.
+    cParamPanel* params = getLevelUI()->m_param_panel;
+    params->m_on_slides_finished = [this] { onStartUIEffectFinished(); };
+    params->m_on_buy_men = [this](Int amount, Int price) { buyRes(RES_MEN, amount, price); };
     m_menu_button = new cUIButton(this);
     m_pause_text = new cIconText(this);
-    m_achievements = new cLevelAchievements(this);
-    m_achievements->hide();
     cToolPanel* tool_panel = new cToolPanel(m_level_ui);
     tool_panel->m_game = this;
     m_tool_panel = tool_panel;
@@ -128,6 +131,8 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
     if (!cUGameMenu::getSingletonPtr())
         new cUGameMenu();
     cUGameMenu::getSingletonPtr()->hide();
+    // A screen of its own, made last: a level that fails to build leaves none behind.
+    m_achievements = new cLevelAchievements(this);
     iGame::install(this);
     RUK_CATCH("cGame::cGame()")
 }
@@ -150,6 +155,8 @@ cGame::~cGame()
     unbindFieldHandlers();
     if (iGame::instance() == this)
         iGame::install(nullptr);
+    // The results window is a screen of its own; it goes with the level unless it has gone.
+    delete m_achievements;
     // The HUD goes before the level's other children: its destructor still reaches the
     // effects factory.
     delete m_level_ui;

@@ -183,6 +183,13 @@ public:
     // A rent coin has landed: the money effect plays at the counter.
     void startRentAddedEffect() override;
 
+    // ---- Application flow: how the in-game menu and the results window end a level ----
+    using cGameBase::finishLevel;
+    // The level ends: the district map (AFTER_DESTROY_MAP) or a fresh load of the level
+    // (AFTER_DESTROY_RESTART) follows; the in-game menu goes with it.
+    void finishLevel(eAfterDestroy after);
+    // ---- end of application flow ----
+
     // The comic that plays after the map's last level; its end opens the results.
     ruk::Bool m_final_comics = false;
     // The id of the ambient loop in m_ambient_sound.

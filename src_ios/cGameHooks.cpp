@@ -2,6 +2,7 @@
 // workers, the in-game menu's two roads and the level's music and ambient loop.
 #include "Awards/AwardEvents.h"
 #include "Interface/iTutorialManager.h"
+#include "UI/cGoalsPanel.h"
 #include "UI/cHousePanel.h"
 #include "UI/cLevelUI.h"
 #include "UI/cUGameMenu.h"
@@ -34,9 +35,12 @@ void showGameMenu(cGame& game)
     cUGameMenu* menu = cUGameMenu::getSingletonPtr();
     if (!menu)
         menu = new cUGameMenu();
+    if (cLevelUI* hud = game.getLevelUI())
+        if (hud->m_goals_panel)
+            hud->m_goals_panel->hideBrief();
     iTutorialManager::instance()->showActiveTip(false);
     game.setPause(true);
-    menu->show();
+    menu->open();
     logMessage("cGame: level " + std::to_string(game.m_level) + " is paused by the in-game menu");
 }
 }

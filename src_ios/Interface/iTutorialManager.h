@@ -40,6 +40,8 @@ public:
     virtual void cancelActiveTip() = 0;
     // Whether the tip being shown paused the level.
     virtual void setPausedByTip(ruk::Bool paused) = 0;
+    // The tip being shown paused the level itself: closing a menu over it keeps the pause.
+    virtual ruk::Bool getTipPausedGame() const { return false; }
     // Shows or hides the view of the tip being shown.
     virtual void showActiveTip(ruk::Bool show) = 0;
     // The tips of that level show again.

@@ -10,7 +10,6 @@
 #include "cAppDelegate.h"
 #include "cUIButton.h"
 #include "cGameConfig.h"
-#include "cGameLoader.h"
 #include "cGameSounds.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
@@ -323,6 +322,9 @@ Int cMainMenu::firstDistrictMaxRepute()
 
 void cMainMenu::launch()
 {
+    m_fixedBack->hide();
+    m_starting = false;
+    hide();
     if (cProfile::getInt("Counter") == 0)
     {
         cProfile::setInt("OpenedLevel", 1);
@@ -341,9 +343,6 @@ void cMainMenu::launch()
         iResourceManager::getSingletonPtr()->unloadResourceGroupIfLoaded(OPTIONS_GROUP);
         showMap(-1);
     }
-    m_fixedBack->hide();
-    m_starting = false;
-    hide();
 }
 
 void cMainMenu::startLevel(const sLevelInfo& info)
@@ -351,8 +350,9 @@ void cMainMenu::startLevel(const sLevelInfo& info)
     RUK_TRY
     logMessage("cMainMenu: level " + toString(info.level) + " of district " + toString(info.district) +
                " starts (district repute up to " + toString(info.district_max_repute) + ")");
-    cPreloader* preloader = new cPreloader(info);
-    preloader->addLoading(new cGameLoader(info, preloader));
+    cPreloader* preloader = cPreloader::open(info);
+    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
+        delegate->m_activeView = preloader;
     RUK_CATCH("void cMainMenu::startLevel( const sLevelInfo& info )")
 }
 
@@ -361,6 +361,8 @@ void cMainMenu::showMap(Int level)
     // The district map takes over from here once the game has one.
     logMessage("cMainMenu: district map requested (level " + toString(level) +
                "); the district map is not part of the game yet");
+    // Until then the main menu comes back, so no one is left on an empty screen.
+    returnToMenu();
 }
 
 void cMainMenu::userNameChanged()

@@ -51,6 +51,9 @@ public:
     // A screen opened from the menu closes: the menu fades in, enabled, and has the
     // player's attention.
     static void returnToMenu();
+    // The district map, opened at the level (-1: the last one played); also where a level
+    // left for the map goes.
+    void showMap(ruk::Int level);
     static void onAwards(ruk::cView* _sender);
     static void onAwardsClosed(ruk::cView* _menu);
     static void onCredits(ruk::cView* _sender);
@@ -91,7 +94,6 @@ private:
     // the district map for every other.
     void launch();
     void startLevel(const sLevelInfo& info);
-    void showMap(ruk::Int level);
     void loadBack3d(ruk::iXml* xml);
 
     // The fade-out for the start has ended and the countdown runs.

@@ -1,6 +1,8 @@
 #pragma once
 #include "Awards/awardsFixture.h"
+#include "Interface/cYesNoDlg.h"
 #include "UI/cGameUI.h"
+#include "UI/cLevelAchievements.h"
 #include "UI/cUGameMenu.h"
 #include "cGame.h"
 #include "cGameDataFixture.h"
@@ -103,6 +105,12 @@ protected:
         write("UI/GoalsPanel.xml", "<GoalsPanel/>");
         write("UI/ToolPanel.xml", toolPanelXml());
         write("UI/SpecialProgress.xml", "<SpecialProgress/>");
+        // Every level makes its in-game menu, with its question, and its results window.
+        write(cUGameMenu::LAYOUT, "<GameMenu><LvlText String='Level' Localized='false'/>"
+                                  "<MapTxt>To the map?</MapTxt><Replay>Again?</Replay></GameMenu>");
+        write(cYesNoDlg::LAYOUT, "<YesNo Enable='true' ShowTime='0.1' HideTime='0.1'>"
+                                 "<Text type='mtxt'/><YesButton type='tabtn'/><NoButton type='tabtn'/></YesNo>");
+        write(cLevelAchievements::LAYOUT, "<Achievements ShowTime='0.1' HideTime='0.1'/>");
         if (!test_data)
             return;
         write("UI/GameUI.xml", "<GameUI/>");

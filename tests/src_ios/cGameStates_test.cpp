@@ -162,10 +162,10 @@ TEST_F(GameStates, OnlyEscapeOpensTheMenuAndPausesTheLevel)
     cCountingGame& game = playGame();
     game.runLevel();
     EXPECT_FALSE(cGame::onShowGameMenu_key(&game, OIS::KeyEvent(nullptr, OIS::KC_M, 'm')));
-    EXPECT_FALSE(cUGameMenu::getSingletonPtr()->isShown());
+    EXPECT_FALSE(cUGameMenu::getSingletonPtr()->isVisible());
     EXPECT_TRUE(game.isActive());
     EXPECT_FALSE(cGame::onShowGameMenu_key(&game, OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)));
-    EXPECT_TRUE(cUGameMenu::getSingletonPtr()->isShown());
+    EXPECT_TRUE(cUGameMenu::getSingletonPtr()->isVisible());
     EXPECT_FALSE(game.isActive());
     const Float time = game.m_level_time;
     m_frames.frames(4, FRAME);

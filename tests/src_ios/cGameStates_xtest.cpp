@@ -54,7 +54,7 @@ TEST_F(ShippedLevelRun, LevelOneWaitsForItsFirstCommandAndEscapePausesIt)
 
     app.movePointer(512, 384);
     ASSERT_TRUE(app.xdotool("key Escape"));
-    ASSERT_TRUE(app.runUntil([] { return cUGameMenu::getSingletonPtr()->isShown(); }, 5));
+    ASSERT_TRUE(app.runUntil([] { return cUGameMenu::getSingletonPtr()->isVisible(); }, 5));
     EXPECT_FALSE(m_game->isActive());
     const Float stopped = m_game->m_level_time;
     app.frames(10);

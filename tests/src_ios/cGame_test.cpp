@@ -2,6 +2,7 @@
 #include "Interface/iGame.h"
 #include "UI/cIconText.h"
 #include "UI/cPreloader.h"
+#include "ui/views/cTextAnimButton.h"
 #include "Units/cUnit.h"
 #include "cGameConstants.h"
 #include "cGameFixture.h"
@@ -396,9 +397,10 @@ TEST_F(Game, TheLoaderRunsUnderTheLoadingScreenAndTheLevelWaitsForThePlayer)
     sLevelInfo info;
     info.level = 1;
     info.continue_save = true;
-    cPreloader* preloader = new cPreloader(info);
-    preloader->addLoading(new cGameLoader(info, preloader));
-    m_frames.frame(0.125f);
+    write(cPreloader::LAYOUT, "<Preloader ShowTime='0.125' HideTime='0.125'/>");
+    cPreloader* preloader = cPreloader::open(info);
+    // The fade-in, the start of loading, and the loader's step.
+    m_frames.frames(3, 0.125f);
     cGame* game = cGame::getSingletonPtr();
     ASSERT_TRUE(game);
     m_game.reset(game);
@@ -409,6 +411,12 @@ TEST_F(Game, TheLoaderRunsUnderTheLoadingScreenAndTheLevelWaitsForThePlayer)
     m_frames.frames(cGame::LOAD_SHOW + 1, 0.125f);
     EXPECT_EQ(game->m_load_step, cGame::LOAD_SHOW);
     EXPECT_FALSE(preloader->isFinished());
+    // The player continues: the screen fades out and hands over.
+    cTextAnimButton* button = preloader->getButton();
+    for (int frame = 0; frame < 10 && !button->getOnClick(); ++frame)
+        m_frames.frame(0.125f);
+    ASSERT_TRUE(button->getOnClick());
+    button->getOnClick()(button);
     m_frames.frames(8, 0.125f);
     EXPECT_TRUE(game->isFullyShown());
     EXPECT_EQ(game->m_level_state, 3);

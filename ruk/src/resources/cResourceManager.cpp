@@ -124,5 +124,10 @@ tResourceNamesPtr cResourceManager::getResourceNames()
     return std::make_shared<std::vector<String>>(names->begin(), names->end());
 }
 
-void cResourceManager::unloadUnusedTextures() { Ogre::TextureManager::getSingleton().unloadUnreferencedResources(true); }
+void cResourceManager::unloadUnusedTextures()
+{
+    // Without a render system there are no textures to unload.
+    if (Ogre::TextureManager* textures = Ogre::TextureManager::getSingletonPtr())
+        textures->unloadUnreferencedResources(true);
+}
 }

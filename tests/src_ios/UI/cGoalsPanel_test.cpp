@@ -151,7 +151,7 @@ TEST_F(GoalsPanel, OkAndEscapeCloseTheBriefUnlessATipShows)
     // Closed, the brief no longer takes Escape: the key reaches the level, which opens its menu.
     EXPECT_FALSE(escape());
     ASSERT_TRUE(cUGameMenu::getSingletonPtr());
-    EXPECT_TRUE(cUGameMenu::getSingletonPtr()->isShown());
+    EXPECT_TRUE(cUGameMenu::getSingletonPtr()->isVisible());
     cUGameMenu::getSingletonPtr()->hide();
     game.setPause(false);
 

@@ -67,6 +67,7 @@ protected:
         m_data.write("GameConfig.xml", shipped("GameConfig.xml"));
         m_data.write("UnlockTable.xml", shipped("UnlockTable.xml"));
         m_data.write(cMainMenu::LAYOUT, menuLayout());
+        m_data.write(cPreloader::LAYOUT, "<Preloader/>");
         m_data.write(cOptions::LAYOUT, "<Options Enable='true' ShowTime='0.25' HideTime='0.25'/>");
         m_data.write(cCredits::LAYOUT, "<Credits Enable='true'><Texts><Line Localized='false' String='Us'/></Texts></Credits>");
         m_data.write(cAwardManager::FILE_NAME, "<AwardManager><Awards><A id='a' stat_id='b'/></Awards></AwardManager>");
@@ -176,8 +177,9 @@ TEST_F(MainMenu, StartLeadsToTheFirstLevelOrTheMapOnceTheDelayAfterTheFadeOutIsO
         frames(1);
         EXPECT_EQ(m_log.count(c.request), 1u);
         EXPECT_EQ(takeLoadingScreen(), c.counter == 0 ? 1 : -1);
-        EXPECT_FALSE(menu->isVisible());
-        EXPECT_FALSE(menu->m_fixedBack->isVisible());
+        // Until the district map exists, the menu comes back instead.
+        EXPECT_EQ(menu->isVisible(), c.counter != 0);
+        EXPECT_EQ(menu->m_fixedBack->isVisible(), c.counter != 0);
         EXPECT_EQ(cProfile::getInt("OpenedLevel"), c.counter == 0 ? 1 : 0);
         EXPECT_EQ(m_resources.isResourceGroupLoaded("options"), c.counter == 0)
             << "the options group goes on the way to the map";
