@@ -2,6 +2,7 @@
 #include "Awards/AwardManager.h"
 #include "Awards/cAwardScreen.h"
 #include "NotificationManager/cNotificationManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cGameUI.h"
 #include "UI/cMainMenu.h"
@@ -222,6 +223,9 @@ void cAppDelegate::onShutdown()
         cScavenger::discard(cAwardScreen::s_instance);
     if (cAwardManager* awards = cAwardManager::getSingletonPtr())
         cScavenger::discard(awards);
+    if (cTutorialManager* tutorial = cTutorialManager::getSingletonPtr())
+        if (!cScavenger::isInGarbage(tutorial))
+            cScavenger::discard(tutorial);
     // After the level and the menu, whose views may hold copies of its prototypes.
     if (cGameUI* effects = cGameUI::getSingletonPtr())
         cScavenger::discard(effects);

@@ -108,8 +108,8 @@ void cGame::startDragHouse(cUnitTypePtr unit_type)
         cViewState* state = m_drag_unit->getCurrentState();
         if (state)
             state->disable();
-        makePendingNow(TIP_PLACE_HOUSE);
-        tutorial().checkAndShow(TIP_PLACE_HOUSE, TIP_VIEW_ARROW, false, state, cUnitWPtr(), Vector2::ZERO);
+        makePendingNow(TIP_DRAG_IDLE);
+        tutorial().checkAndShow(TIP_DRAG_IDLE, TIP_TYPE_POINTER, false, state, cUnitWPtr(), Vector2::ZERO);
     }
     else
     {
@@ -125,7 +125,7 @@ void cGame::startDragHouse(cUnitTypePtr unit_type)
     }
 
     const Int tip = tutorial().currentTipId();
-    if (tutorial().isTipShown() && (tip == TIP_PICK_HOUSE || tip == TIP_PICK_OTHER_HOUSE))
+    if (tutorial().isTipShown() && (tip == TIP_ECO_HOUSE || tip == TIP_INDUSTRY_HOUSE))
         tutorial().stopCurrentTip();
     RUK_CATCH("void cGame::startDragHouse( cUnitTypePtr unit_type )")
 }
@@ -199,7 +199,7 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
     }
 
     if (isFirstPlayOfFirstLevel(m_level) && !tutorial().isTipDone(TIP_DRAG_HOUSE) &&
-        tutorial().checkAndShow(TIP_DRAG_HOUSE, TIP_VIEW_ARROW, false, nullptr, cUnitWPtr(), Vector2::ZERO))
+        tutorial().checkAndShow(TIP_DRAG_HOUSE, TIP_TYPE_POINTER, false, nullptr, cUnitWPtr(), Vector2::ZERO))
     {
         iTooltips::get().hideAllTooltips();
         clearEnabledViews();
@@ -225,10 +225,10 @@ void cGame::stopDragHouse(Bool force)
             dropDragUnit();
         }
         m_dragging = false;
-        if (tip == TIP_PLACE_HOUSE)
+        if (tip == TIP_DRAG_IDLE)
             tutorial().cancelActiveTip();
         const Bool eco_tip = m_level == 2 && !tutorial().isTipDone(TIP_ECO_FEATURE);
-        const Bool player_tip = m_level == 3 && !tutorial().isTipDone(TIP_PLAYER_FEATURE);
+        const Bool player_tip = m_level == 3 && !tutorial().isTipDone(TIP_SELL);
         if (eco_tip || player_tip)
         {
             cUnitPtr tutor = getUnitById(SMALL_HOUSE_TUTOR_ID);
@@ -266,7 +266,7 @@ void cGame::stopDragHouse(Bool force)
     {
         // While the tip asks for this very build, a cancel does nothing; in zoom mode the
         // house is gone already, so the field is cleaned up all the same.
-        if (tip == TIP_BUILD_HERE)
+        if (tip == TIP_BUILD_HOUSE)
         {
             if (zoom_mode && had_drag_unit)
                 finishDrag();
@@ -305,6 +305,10 @@ void cGame::finishDrag()
         hideDragSideIcons(*unit);
     }
     m_faded_neighbours.clear();
+    // The build panel comes back for the next house, unless the tip about its main button
+    // is up: that tip wants the player to open it.
+    if (!isZoomMode() && tutorial().currentTipId() != TIP_MAIN_BUTTON)
+        openHousePanel(true);
     drawGraph(UNIT_TYPE_LOT_CELL);
     if (m_drag_unit)
         dropDragUnit();
@@ -323,7 +327,7 @@ void cGame::finishDrag()
         }
     }
     m_fade->hide();
-    if (m_level == 1 && !tutorial().isTipDone(TIP_PLATFORM))
+    if (m_level == 1 && !tutorial().isTipDone(TIP_DESTROY_PLATFORM))
     {
         cUnitPtr platform = getUnitById(PLATFORM_TUTOR_ID);
         if (platform && platform->isWorking())

@@ -1,6 +1,8 @@
 // The level's load steps: one per frame, and one unit per frame, so that the loading
 // screen keeps moving while the field is built.
 #include "Interface/iComics.h"
+#include "Interface/iTutorialManager.h"
+#include "Tutorial/TutorialManager.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "cAppDelegate.h"
@@ -23,12 +25,16 @@ Bool cGame::processLoad()
     switch (m_load_step)
     {
     case LOAD_TUTORIAL:
+        // The first level of the run makes the tutorial; it stays until shut-down.
+        if (!iTutorialManager::instance())
+            new cTutorialManager();
+        break;
     case LOAD_BEFORE_UNITS:
     case LOAD_TOOLTIPS:
     case LOAD_SAVED_CELLS:
     case LOAD_BEFORE_START:
-        // The tutorial manager and the tooltips are there for the whole run, and a fresh
-        // level has no saved cells: these steps only take their frame.
+        // The tooltips are there for the whole run, and a fresh level has no saved cells:
+        // these steps only take their frame.
         break;
     case LOAD_BACK:
         loadBack(m_lvl_doc);

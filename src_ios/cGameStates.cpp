@@ -3,10 +3,13 @@
 #include "Interface/iAwardManager.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "Tutorial/TutorialTips.h"
 #include "TutorialGate.h"
 #include "UI/cIconText.h"
 #include "UI/cLevelAchievements.h"
+#include "UI/cGoalItem.h"
 #include "UI/cGoalsPanel.h"
+#include "UI/cHousePanel.h"
 #include "UI/cLevelUI.h"
 #include "Units/cUnit.h"
 #include "Util.h"
@@ -25,6 +28,13 @@ using namespace ruk;
 
 namespace
 {
+// The build panel shows its own tutorial tips from its next frame on.
+void requestBuildPanelTutor(cLevelUI* hud)
+{
+    if (hud && hud->m_house_panel)
+        hud->m_house_panel->m_tutor_armed = true;
+}
+
 const char* const RESOURCE_GROUP_GAME2 = "game2";
 
 void writeProfile()
@@ -133,7 +143,7 @@ void cGame::onStartUIEffectFinished()
     if (isResumed())
         runLevel();
     iTutorialManager* tutorial = iTutorialManager::instance();
-    if (m_level != 1 || (tutorial->isTipDone(0) && tutorial->isTipDone(1)))
+    if (m_level != 1 || (tutorial->isTipDone(TIP_FIRST_GOAL) && tutorial->isTipDone(TIP_MAIN_BUTTON)))
         openHousePanel(true);
     clearEnabledViews();
     clearEnabledUnits();
@@ -157,22 +167,28 @@ void cGame::openLevelTutorial()
     switch (m_level)
     {
     case 1:
-        if (!done(0))
+        if (!done(TIP_FIRST_GOAL))
         {
             tutorial->setTutorFlag(false);
             runLevel();
         }
-        else if (!done(1))
+        else if (!done(TIP_MAIN_BUTTON))
+        {
+            requestBuildPanelTutor(getLevelUI());
             runLevel();
+        }
         break;
     case 2:
     case 13:
-        if (!done(m_level == 2 ? 7 : 24))
+        if (!done(m_level == 2 ? TIP_ECO_TAB : TIP_INDUSTRY_TAB))
+        {
             runLevel();
+            requestBuildPanelTutor(getLevelUI());
+        }
         break;
     case 3:
         if (cUnitPtr unit = getUnitById("OldHouseSmall_tutor"))
-            if (showAtUnit(11, 2, false, unit))
+            if (showAtUnit(TIP_TOOL_PANEL, TIP_TYPE_POINTER, false, unit))
             {
                 runLevel();
                 unit->showNeighboursSideEffects(unit);
@@ -180,28 +196,28 @@ void cGame::openLevelTutorial()
             }
         break;
     case 4:
-        if (!done(15))
+        if (!done(TIP_REPAIR))
             runLevel();
         if (cUnitPtr unit = getUnitById("SmallHouse_tutor"))
-            if (showAtUnit(14, 2, false, unit))
+            if (showAtUnit(TIP_SMALL_HOUSE, TIP_TYPE_POINTER, false, unit))
                 onlyUnitClickable(unit);
         break;
     case 5:
     case 6:
-        if (!done(m_level == 5 ? 17 : 19))
+        if (!done(m_level == 5 ? TIP_BUY_MEN : TIP_PEOPLE))
             runLevel();
         break;
     case 7:
-        if (!done(31))
+        if (!done(TIP_TANKER))
             if (cUnitPtr unit = getUnitById("TutorTanker"))
-                if (showAtUnit(31, 1, true, unit))
+                if (showAtUnit(TIP_TANKER, TIP_TYPE_PAUSING, true, unit))
                 {
                     runLevel();
                     iTooltips::get().hideAllTooltips();
                 }
         break;
     case 12:
-        if (getUnitById("EcoHouse_tutor") && !done(27))
+        if (getUnitById("EcoHouse_tutor") && !done(TIP_SPECIAL_BUTTON))
             runLevel();
         break;
     default: break;
@@ -302,13 +318,19 @@ void cGame::processLevelTutorial()
     iTutorialManager* tutorial = iTutorialManager::instance();
     if (m_level == 1)
     {
-        if (!tutorial->isTipDone(0) && tutorial->currentTipId() != 0)
+        if (!tutorial->isTipDone(TIP_FIRST_GOAL) && tutorial->currentTipId() != TIP_FIRST_GOAL)
         {
-            // The first tip points at the goals.
-            if (tutorial->checkAndShow(0, 2, false, nullptr, cUnitWPtr(), Vector2::ZERO))
+            // The first tip points at the first goal, the one button that then takes a click
+            // besides the menu.
+            cGoalsPanel* goals = getLevelUI() ? getLevelUI()->m_goals_panel : nullptr;
+            cGoalItem* goal = goals ? goals->firstItem() : nullptr;
+            if (tutorial->checkAndShow(TIP_FIRST_GOAL, TIP_TYPE_POINTER, false, goal, cUnitWPtr(), Vector2::ZERO))
             {
+                requestBuildPanelTutor(getLevelUI());
                 iTooltips::get().hideAllTooltips();
                 addEnabledView(m_menu_button);
+                if (goal)
+                    addEnabledView(goal);
                 addEnabledUnit(m_tutor_unit);
             }
             return;
@@ -319,25 +341,25 @@ void cGame::processLevelTutorial()
         if (houses < 6)
         {
             // The tip about building houses comes back while there are fewer than six.
-            if (tutorial->isTipDone(4))
+            if (tutorial->isTipDone(TIP_MORE_HOUSES))
             {
-                tutorial->setTipPending(4, 0);
+                tutorial->setTipPending(TIP_MORE_HOUSES, 0);
                 if (!tutorial->getTrackedView())
-                    tutorial->restartTipTimer(4);
+                    tutorial->restartTipTimer(TIP_MORE_HOUSES);
             }
         }
-        else if (!tutorial->isTipDone(4))
+        else if (!tutorial->isTipDone(TIP_MORE_HOUSES))
         {
             // Only the tip about the houses ends with the sixth house.
-            if (tutorial->currentTipId() == 4)
+            if (tutorial->currentTipId() == TIP_MORE_HOUSES)
                 tutorial->stopCurrentTip();
-            tutorial->setDone(4);
+            tutorial->setDone(TIP_MORE_HOUSES);
         }
     }
     else if (m_level == 13)
     {
         if (cUnitPtr unit = getUnitById("CafeGood_tutor"))
-            if (tutorial->checkAndShow(22, 2, false, unit.get(), unit, Vector2::ZERO))
+            if (tutorial->checkAndShow(TIP_CAFE, TIP_TYPE_POINTER, false, unit.get(), unit, Vector2::ZERO))
             {
                 iTooltips::get().hideAllTooltips();
                 clearEnabledViews();
@@ -352,7 +374,7 @@ void cGame::setPause(Bool flag)
 {
     RUK_TRY
     iTutorialManager* tutorial = iTutorialManager::instance();
-    if (tutorial->currentTipId() == 36)
+    if (tutorial->currentTipId() == TIP_DRAG_IDLE)
         tutorial->showActiveTip(!flag);
     iTooltips::get().hideAllTooltips();
     iTooltips::get().unitUnhovered();

@@ -1,6 +1,7 @@
 // The level's traffic start and the workers tip.
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "Tutorial/TutorialTips.h"
 #include "UI/cGameUI.h"
 #include "UI/cIconText.h"
 #include "cGame.h"
@@ -14,7 +15,6 @@ using namespace ruk;
 
 namespace
 {
-const Int WORKERS_TIP = 18;
 }
 
 void cGame::startTraffic()
@@ -56,9 +56,9 @@ void cGame::checkWorkersTutorial()
 {
     RUK_TRY
     iTutorialManager* tutorial = iTutorialManager::instance();
-    if (tutorial->isTipDone(WORKERS_TIP) || m_resources.getItemValue(RES_MEN) != 0)
+    if (tutorial->isTipDone(TIP_NO_WORKERS) || m_resources.getItemValue(RES_MEN) != 0)
         return;
-    if (tutorial->checkAndShow(WORKERS_TIP, 1, true, nullptr, cUnitWPtr(), Vector2::ZERO))
+    if (tutorial->checkAndShow(TIP_NO_WORKERS, TIP_TYPE_PAUSING, true, nullptr, cUnitWPtr(), Vector2::ZERO))
         iTooltips::get().hideAllTooltips();
     RUK_CATCH("void cGame::checkWorkersTutorial()")
 }

@@ -188,7 +188,8 @@ Bool cAwardManager::addNewAward(size_t index)
 void cAwardManager::showAward()
 {
     RUK_TRY
-    if (iTutorialManager::instance()->isTipShown() || iGame::instance()->isDragging())
+    const iTutorialManager* tutorial = iTutorialManager::instance();
+    if ((tutorial && tutorial->isTipShown()) || iGame::instance()->isDragging())
         return;
     if (m_pending.empty() || m_info_panel->isBusy())
         return;

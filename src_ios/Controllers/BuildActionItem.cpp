@@ -4,6 +4,7 @@
 #include "GameStatics.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "Tutorial/TutorialTips.h"
 #include "UI/cGameUI.h"
 #include "UI/cLevelUI.h"
 #include "Units/cViewState.h"
@@ -18,19 +19,16 @@ using namespace ruk;
 
 namespace
 {
-// The tutorial tips during which a build cannot be cancelled.
-const Int TIP_FIRST_BUILD = 3;
-const Int TIP_BUILD_PLATFORM = 30;
-// The tip of the level-2 tutorial, and the house it clicks once built.
+// The level-2 tutorial, whose eco feature tip waits for the house it clicks once built.
 const Int TUTORIAL_LEVEL = 2;
-const Int TIP_TUTORIAL_HOUSE = 10;
 const char* const TUTORIAL_HOUSE_ID = "SmallHouse_tutor";
 const char* const ECO_RENT_LAYOUT = "Effects/FlyEcoRentText.xml";
 
+// The tips that ask for the build in progress: it cannot be cancelled while they show.
 Bool cancelAllowed()
 {
     const Int tip = iTutorialManager::instance()->currentTipId();
-    return tip != TIP_FIRST_BUILD && tip != TIP_BUILD_PLATFORM;
+    return tip != TIP_BUILD_HOUSE && tip != TIP_PLATFORM_HOUSE;
 }
 }
 
@@ -178,7 +176,7 @@ void BuildActionItem::drainCells(cGameBase& level)
 
 void BuildActionItem::clickTutorialUnit(cGameBase& level)
 {
-    if (level.m_level != TUTORIAL_LEVEL || iTutorialManager::instance()->isTipDone(TIP_TUTORIAL_HOUSE))
+    if (level.m_level != TUTORIAL_LEVEL || iTutorialManager::instance()->isTipDone(TIP_ECO_FEATURE))
         return;
     cUnitPtr house = level.getUnitById(TUTORIAL_HOUSE_ID);
     if (!checkAction(bool(house), "tut_unit", "BuildActionItem::finish"))

@@ -2,10 +2,9 @@
 
 namespace
 {
-cNullTutorialManager g_null;
 iTutorialManager* g_installed = nullptr;
 }
 
-iTutorialManager* iTutorialManager::instance() { return g_installed ? g_installed : &g_null; }
+iTutorialManager* iTutorialManager::instance() { return g_installed; }
 
 void iTutorialManager::install(iTutorialManager* manager) { g_installed = manager; }

@@ -7,9 +7,8 @@ namespace ruk
 class cView;
 }
 
-// What the game asks of the tutorial manager before the real one exists. The game reaches
-// it through instance(), which answers a manager that does nothing until one is
-// installed: no tip current or shown, every tip done, none ever shown.
+// What the game asks of the tutorial manager. The manager installs itself while it exists;
+// the level's loading makes it when none is installed, so every level has one.
 class iTutorialManager
 {
 public:
@@ -39,6 +38,7 @@ public:
     // had paused it.
     virtual void cancelActiveTip() = 0;
     // Whether the tip being shown paused the level.
+    virtual ruk::Bool isPausedByTip() const = 0;
     virtual void setPausedByTip(ruk::Bool paused) = 0;
     // The tip being shown paused the level itself: closing a menu over it keeps the pause.
     virtual ruk::Bool getTipPausedGame() const { return false; }
@@ -55,37 +55,8 @@ public:
     // has none.
     virtual ruk::Bool getTipArrowCell(ruk::Int tip, ruk::Vector2& cell) const = 0;
 
-    // The installed manager, or the one that does nothing; never null.
+    // The installed manager, null before the first level or map made one.
     static iTutorialManager* instance();
-    // Installs a manager (null puts back the one that does nothing); the caller keeps
-    // ownership.
+    // Installs a manager (null for none); the caller keeps ownership.
     static void install(iTutorialManager* manager);
-};
-
-// The manager that does nothing: no tip current or shown, every tip done, none ever shown.
-// A manager that answers only a few requests itself can start from it.
-class cNullTutorialManager : public iTutorialManager
-{
-public:
-    void reset() override {}
-    ruk::Bool isTutorialOn() const override { return false; }
-    ruk::Int currentTipId() const override { return -1; }
-    ruk::Bool isTipShown() const override { return false; }
-    ruk::Bool isTipDone(ruk::Int) const override { return true; }
-    ruk::Bool checkAndShow(ruk::Int, ruk::Int, ruk::Bool, ruk::cView*, cUnitWPtr, const ruk::Vector2&) override
-    {
-        return false;
-    }
-    void stopCurrentTip() override {}
-    void setDone(ruk::Int) override {}
-    void setTipPending(ruk::Int, ruk::Float) override {}
-    void restartTipTimer(ruk::Int) override {}
-    void cancelActiveTip() override {}
-    void setPausedByTip(ruk::Bool) override {}
-    void showActiveTip(ruk::Bool) override {}
-    void clearTipsForLevel(ruk::Int) override {}
-    void resetDragUnitIdleTip() override {}
-    void setTutorFlag(ruk::Bool) override {}
-    ruk::cView* getTrackedView() override { return nullptr; }
-    ruk::Bool getTipArrowCell(ruk::Int, ruk::Vector2&) const override { return false; }
 };

@@ -1,6 +1,7 @@
 #include "UI/cGoalsPanel.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "Tutorial/TutorialTips.h"
 #include "UI/cGoalBrief.h"
 #include "UI/cGoalItem.h"
 #include "cGame.h"
@@ -15,9 +16,6 @@ using namespace ruk;
 
 namespace
 {
-// The tutorial tip that points at the first goal button.
-const Int TIP_FIRST_GOAL = 0;
-
 void pauseLevel(Bool flag)
 {
     if (cGame* game = cGame::getSingletonPtr())

@@ -343,7 +343,7 @@ void cHousePanel::onMainBtnClick()
         close();
     iTutorialManager* tutor = iTutorialManager::instance();
     const Int tip = tutor->currentTipId();
-    if (tip == TIP_MAIN_BUTTON || tip == TIP_PICK_HOUSE || tip == TIP_MENU_1 || tip == TIP_MENU_2)
+    if (tip == TIP_MAIN_BUTTON || tip == TIP_MORE_HOUSES || tip == TIP_SPARE_32 || tip == TIP_SPARE_33)
         tutor->stopCurrentTip();
     RUK_CATCH("void cHousePanel::onMainBtnClick()")
 }
@@ -520,7 +520,7 @@ void cHousePanel::restrictInputTo(cView* view)
 
 Bool cHousePanel::showTip(Int tip, cView* control)
 {
-    return iTutorialManager::instance()->checkAndShow(tip, TIP_KIND_CONTROL, false, control, cUnitWPtr(),
+    return iTutorialManager::instance()->checkAndShow(tip, TIP_TYPE_POINTER, false, control, cUnitWPtr(),
                                                       Vector2::ZERO);
 }
 
@@ -539,7 +539,7 @@ void cHousePanel::process()
     const cGameBase* level = cGameBase::getRunningLevel();
     if (level && level->m_level == BUILD_TUTOR_LEVEL && !iGame::instance()->isDragging() &&
         cProfile::hasInt(PROFILE_OPENED_LEVEL) && cProfile::getInt(PROFILE_OPENED_LEVEL) == BUILD_TUTOR_LEVEL &&
-        showTip(TIP_PICK_HOUSE, first))
+        showTip(TIP_MORE_HOUSES, first))
     {
         restrictInputTo(first);
         open(false, false);

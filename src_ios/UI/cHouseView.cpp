@@ -40,7 +40,7 @@ const char* const PICK_TUTOR_HOUSE = "SmallHouse";
 // Offers the tip; once shown only the level's menu button takes clicks.
 void offerPickTip(Int tip)
 {
-    if (iTutorialManager::instance()->checkAndShow(tip, TIP_KIND_CONTROL, false, nullptr, cUnitWPtr(), Vector2::ZERO))
+    if (iTutorialManager::instance()->checkAndShow(tip, TIP_TYPE_POINTER, false, nullptr, cUnitWPtr(), Vector2::ZERO))
         cHousePanel::restrictInputTo(nullptr);
 }
 
@@ -282,7 +282,7 @@ void cHouseView::onClick()
         return;
     iTutorialManager* tutor = iTutorialManager::instance();
     const Int shown_tip = tutor->currentTipId();
-    if (shown_tip == TIP_PICK_HOUSE)
+    if (shown_tip == TIP_MORE_HOUSES)
         tutor->stopCurrentTip();
     cHousePanel* owner = panel();
     if (owner)

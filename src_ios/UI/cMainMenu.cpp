@@ -369,7 +369,8 @@ void cMainMenu::userNameChanged()
 {
     RUK_TRY
     iAwardManager::onProfileChanged();
-    iTutorialManager::instance()->reset();
+    if (iTutorialManager* tutorial = iTutorialManager::instance())
+        tutorial->reset();
     if (cProfile* profile = cProfile::getSingletonPtr())
     {
         m_userName->setText(profile->m_name);

@@ -2,6 +2,7 @@
 #include "GameStatics.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "Tutorial/TutorialTips.h"
 #include "TutorialGate.h"
 #include "Tweener/cActionTween.h"
 #include "Tweener/cActionsController.h"
@@ -26,16 +27,6 @@ using namespace ruk;
 
 namespace
 {
-// Tutorial tips about the parameters, each pointing at its text, and the one
-// pointing at the men button.
-const Int TIP_ECOLOGY = 6;
-const Int TIP_WORKERS = 16;
-const Int TIP_PEOPLE = 19;
-const Int TIP_POWER = 21;
-const Int TIP_BUY_MEN = 17;
-const Int TIP_TYPE_PAUSING = 1;
-const Int TIP_TYPE_POINTER = 2;
-
 Int clampParam(Int value, Int limit) { return std::max(-limit, std::min(value, limit)); }
 
 // The flash on each fall from above the threshold to it or below.

@@ -2,6 +2,7 @@
 #include "Interface/iGame.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "Tutorial/TutorialTips.h"
 #include "UI/cToolPanel.h"
 #include "Units/cUnit.h"
 #include "cGameBase.h"
@@ -21,7 +22,6 @@ const char* const cSpecialProgress::LAYOUT_FILE = "UI/SpecialProgress.xml";
 namespace
 {
 // The tutorial tip that points at the button.
-const Int TIP_SPECIAL_BUTTON = 27;
 
 // A zoomable picture under the widget that the zoom scales but never moves.
 cPicture* fieldPicture(cView* parent)

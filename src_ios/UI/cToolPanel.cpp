@@ -22,11 +22,7 @@ const char* const cToolPanel::LAYOUT_FILE = "UI/ToolPanel.xml";
 namespace
 {
 // The tips of the panel's own, during which it stays open.
-const Int OWN_TIPS[] = {cToolPanel::TIP_ECO_FEATURE, cToolPanel::TIP_DESTROY,       cToolPanel::TIP_SELL,
-                        cToolPanel::TIP_REPAIR,      cToolPanel::TIP_POWER_FEATURE, cToolPanel::TIP_DESTROY_PLATFORM};
-// Tutorial tips that point at a control: shown as a pointer, without pausing the level.
-const Int TIP_TYPE_POINTER = 2;
-
+const Int OWN_TIPS[] = {TIP_ECO_FEATURE, TIP_DESTROY, TIP_SELL, TIP_REPAIR, TIP_POWER_FEATURE, TIP_DESTROY_PLATFORM};
 // The tips the panel offers when it opens, tried in this order: the level, the id of the
 // selected unit (empty: any unit) and the button pointed at.
 struct sOpeningTip
@@ -37,10 +33,10 @@ struct sOpeningTip
     cToolPanel::ACTION_TYPES button;
 };
 const sOpeningTip OPENING_TIPS[] = {
-    {2, "", cToolPanel::TIP_ECO_FEATURE, cToolPanel::ECO_UP_1},
-    {13, "CafeGood_tutor", cToolPanel::TIP_POWER_FEATURE, cToolPanel::POWER_UP_1},
-    {3, "OldHouseSmall_tutor", cToolPanel::TIP_DESTROY, cToolPanel::DESTROY_UNIT},
-    {1, "Platform_tutor", cToolPanel::TIP_DESTROY_PLATFORM, cToolPanel::DESTROY_PLATFORM}};
+    {2, "", TIP_ECO_FEATURE, cToolPanel::ECO_UP_1},
+    {13, "CafeGood_tutor", TIP_POWER_FEATURE, cToolPanel::POWER_UP_1},
+    {3, "OldHouseSmall_tutor", TIP_DESTROY, cToolPanel::DESTROY_UNIT},
+    {1, "Platform_tutor", TIP_DESTROY_PLATFORM, cToolPanel::DESTROY_PLATFORM}};
 
 Bool isOwnTip(Int tip)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Interface/iGame.h"
 #include "UI/iHudEffects.h"
+#include "Tutorial/TutorialTips.h"
 #include "Units/UnitPtr.h"
 #include "Units/cUnitType.h"
 #include "cZoomObj.h"
@@ -45,16 +46,6 @@ public:
         UPGRADE_UNIT,
         DESTROY_PLATFORM,
         ACTIONS_COUNT
-    };
-    // The tutorial tips the panel shows or completes.
-    enum eTips
-    {
-        TIP_ECO_FEATURE = 10,
-        TIP_DESTROY = 12,
-        TIP_SELL = 13,
-        TIP_REPAIR = 15,
-        TIP_POWER_FEATURE = 23,
-        TIP_DESTROY_PLATFORM = 28
     };
     static const char* const LAYOUT_FILE;
 

@@ -1,6 +1,7 @@
 #include "Interface/iGame.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "Tutorial/TutorialTips.h"
 #include "TutorialGate.h"
 #include "UI/cSpecialProgress.h"
 #include "Units/cUnit.h"
@@ -15,10 +16,8 @@ using namespace ruk;
 
 namespace
 {
-// The tip that walks the player through the action panel: the unit stays as it is.
-const Int TIP_TOOL_PANEL = 11;
 // The tips that end when the player clicks a unit.
-const Int TIPS_ENDED_BY_CLICK[] = {TIP_TOOL_PANEL, 14, 20, 22, 34};
+const Int TIPS_ENDED_BY_CLICK[] = {TIP_TOOL_PANEL, TIP_SMALL_HOUSE, TIP_GARBAGE, TIP_CAFE, TIP_SPARE_34};
 // How long a unit's click sound keeps quiet after it played.
 const Float CLICK_SOUND_SILENCE = 4.0f;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Interface/iTutorialManager.h"
+#include "support/cNullTutorialManager.h"
 #include "TutorialGate.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
@@ -59,8 +59,8 @@ protected:
 class cRecordingTutorial : public cNullTutorialManager
 {
 public:
-    cRecordingTutorial() { install(this); }
-    ~cRecordingTutorial() override { install(nullptr); }
+    cRecordingTutorial() { installOver(); }
+    ~cRecordingTutorial() override { restorePrevious(); }
     ruk::Int currentTipId() const override { return shown; }
     ruk::Bool isTipShown() const override { return shown != -1; }
     ruk::Bool isTipDone(ruk::Int tip) const override { return done.count(tip) != 0; }

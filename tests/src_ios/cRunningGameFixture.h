@@ -1,6 +1,6 @@
 #pragma once
 #include "Controllers/ActionItem.h"
-#include "Interface/iTutorialManager.h"
+#include "support/cNullTutorialManager.h"
 #include "cGameFixture.h"
 #include <set>
 #include <string>
@@ -11,8 +11,8 @@
 class cOpeningTutorial : public cNullTutorialManager
 {
 public:
-    cOpeningTutorial() { install(this); }
-    ~cOpeningTutorial() override { install(nullptr); }
+    cOpeningTutorial() { installOver(); }
+    ~cOpeningTutorial() override { restorePrevious(); }
 
     ruk::Int currentTipId() const override { return m_current; }
     ruk::Bool isTipDone(ruk::Int tip) const override { return m_done.count(tip) != 0; }

@@ -2,7 +2,7 @@
 #include "Awards/AwardManager.h"
 #include "Awards/cAwardInfoPanel.h"
 #include "Interface/iGame.h"
-#include "Interface/iTutorialManager.h"
+#include "support/cNullTutorialManager.h"
 #include "cGameSounds.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
@@ -91,7 +91,7 @@ protected:
         m_data.write(cAwardInfoPanel::LAYOUT, "<InfoPanel Size='400 100' src_pos='500 -60' dst_pos='500 60' "
                                               "move_time='0.5' wait_time='2'><AwardItem Size='300 60'/></InfoPanel>");
         iGame::install(&m_game);
-        iTutorialManager::install(&m_tutorial);
+        m_tutorial.installOver();
         new ruk::cProfile(ruk::UTFString("Anna"));
     }
     ~cAwardsFixture() override
@@ -100,7 +100,7 @@ protected:
         delete ruk::cProfile::getSingletonPtr();
         ruk::cProfile::clearProperties();
         iGame::install(nullptr);
-        iTutorialManager::install(nullptr);
+        m_tutorial.restorePrevious();
         delete m_sounds;
         ruk::cScavenger::freeAll();
     }

@@ -2,7 +2,7 @@
 #include "../cLevelFixture.h"
 #include "Controllers/GameController.h"
 #include "GameStatics.h"
-#include "Interface/iTutorialManager.h"
+#include "support/cNullTutorialManager.h"
 #include "Util.h"
 #include "cActionFixture.h"
 #include "cGameSounds.h"
@@ -113,14 +113,14 @@ protected:
                                 "<S id='repair_unit' path='repair_unit.ogg'/>"
                                 "<S id='power_upgrade' path='power_upgrade.ogg'/></Sounds></GameSounds>");
         m_sounds = new cGameSounds();
-        iTutorialManager::install(&m_tutorial);
+        m_tutorial.installOver();
         config().feature_show_time = 0.5f;
         config().start_smoke_time_k = 0.5f;
         m_log.clear();
     }
     ~cUnitActionFixture() override
     {
-        iTutorialManager::install(nullptr);
+        m_tutorial.restorePrevious();
         m_level.reset();
         delete m_sounds;
         ruk::cScavenger::freeAll();

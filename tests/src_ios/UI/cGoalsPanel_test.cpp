@@ -1,4 +1,4 @@
-#include "Interface/iTutorialManager.h"
+#include "support/cNullTutorialManager.h"
 #include "UI/cIconProgress.h"
 #include "UI/cUGameMenu.h"
 #include "cAppDelegate.h"
@@ -15,8 +15,8 @@ namespace
 class cFirstGoalTip : public cNullTutorialManager
 {
 public:
-    cFirstGoalTip() { install(this); }
-    ~cFirstGoalTip() override { install(nullptr); }
+    cFirstGoalTip() { installOver(); }
+    ~cFirstGoalTip() override { restorePrevious(); }
     Int currentTipId() const override { return shown ? 0 : -1; }
     Bool isTipShown() const override { return shown; }
     void stopCurrentTip() override { shown = false; }
@@ -159,8 +159,8 @@ TEST_F(GoalsPanel, OkAndEscapeCloseTheBriefUnlessATipShows)
     {
         struct cOtherTip : public cNullTutorialManager
         {
-            cOtherTip() { install(this); }
-            ~cOtherTip() override { install(nullptr); }
+            cOtherTip() { installOver(); }
+            ~cOtherTip() override { restorePrevious(); }
             Bool isTipShown() const override { return true; }
             Int currentTipId() const override { return 5; }
         } other;

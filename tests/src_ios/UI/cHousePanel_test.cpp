@@ -1,7 +1,7 @@
 #include "../cLevelFixture.h"
 #include "GameStatics.h"
 #include "Interface/iGame.h"
-#include "Interface/iTutorialManager.h"
+#include "support/cNullTutorialManager.h"
 #include "TutorialGate.h"
 #include "UI/cHousePanel.h"
 #include "UI/cHouseView.h"
@@ -521,8 +521,8 @@ TEST_F(HousePanel, AFullScreenSwitchReopensAnOpenPanelOfAStartedLevel)
 class cBuildTutor : public cNullTutorialManager
 {
 public:
-    cBuildTutor() { install(this); }
-    ~cBuildTutor() override { install(nullptr); }
+    cBuildTutor() { installOver(); }
+    ~cBuildTutor() override { restorePrevious(); }
     Bool isTutorialOn() const override { return true; }
     Int currentTipId() const override { return current; }
     Bool isTipDone(Int tip) const override { return done.count(tip) != 0; }

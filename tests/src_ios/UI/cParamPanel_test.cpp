@@ -1,4 +1,4 @@
-#include "Interface/iTutorialManager.h"
+#include "support/cNullTutorialManager.h"
 #include "cFlashEffect.h"
 #include "cHudFixture.h"
 #include "core/cProfile.h"
@@ -11,8 +11,8 @@ namespace
 class cBuyTipPending : public cNullTutorialManager
 {
 public:
-    cBuyTipPending() { install(this); }
-    ~cBuyTipPending() override { install(nullptr); }
+    cBuyTipPending() { installOver(); }
+    ~cBuyTipPending() override { restorePrevious(); }
     Bool isTipDone(Int tip) const override { return tip != 17; }
 };
 

@@ -223,36 +223,36 @@ TEST_F(ToolPanelActions, CommandsCompleteTheirTipsAndThePlatformTipOnlyWhenShown
     const cUnitPtr villa = unit("Villa", Vector2(2, 2));
     m_panel->start(villa.get());
     P::onGiveEcoFeature(button(P::ECO_UP_1));
-    EXPECT_TRUE(m_tutorial.done.count(P::TIP_ECO_FEATURE)) << "done though it was never shown";
+    EXPECT_TRUE(m_tutorial.done.count(TIP_ECO_FEATURE)) << "done though it was never shown";
 
     const cUnitPtr platform = unit("PlatformSand", Vector2(6, 6));
     m_panel->start(platform.get());
     P::onDestroy(button(P::DESTROY_PLATFORM));
-    EXPECT_TRUE(m_tutorial.done.count(P::TIP_DESTROY));
-    EXPECT_FALSE(m_tutorial.done.count(P::TIP_DESTROY_PLATFORM));
+    EXPECT_TRUE(m_tutorial.done.count(TIP_DESTROY));
+    EXPECT_FALSE(m_tutorial.done.count(TIP_DESTROY_PLATFORM));
 
     m_level->m_level = 1;
     platform->setId("Platform_tutor");
     m_level->m_controller.Stop();
-    m_tutorial.willShow = {P::TIP_DESTROY_PLATFORM};
+    m_tutorial.willShow = {TIP_DESTROY_PLATFORM};
     m_panel->start(platform.get());
-    EXPECT_EQ(m_tutorial.shown, P::TIP_DESTROY_PLATFORM);
+    EXPECT_EQ(m_tutorial.shown, TIP_DESTROY_PLATFORM);
     EXPECT_EQ(m_tutorial.pointed, button(P::DESTROY_PLATFORM));
     EXPECT_TRUE(isViewClickable(button(P::DESTROY_PLATFORM)));
     EXPECT_FALSE(isViewClickable(button(P::REPAIR_UNIT))) << "only the tip's button and the menu take clicks";
     EXPECT_FALSE(isUnitClickable(villa));
     P::onDestroy(button(P::DESTROY_PLATFORM));
-    EXPECT_TRUE(m_tutorial.done.count(P::TIP_DESTROY_PLATFORM));
+    EXPECT_TRUE(m_tutorial.done.count(TIP_DESTROY_PLATFORM));
     EXPECT_FALSE(m_panel->isShown());
 }
 
 TEST_F(ToolPanelActions, ThePanelStaysOpenWhileItsOwnTipShows)
 {
     m_level->m_level = 3;
-    m_tutorial.willShow = {P::TIP_SELL};
+    m_tutorial.willShow = {TIP_SELL};
     const cUnitPtr villa = unit("Villa", Vector2(2, 2));
     m_panel->start(villa.get());
-    ASSERT_EQ(m_tutorial.shown, P::TIP_SELL);
+    ASSERT_EQ(m_tutorial.shown, TIP_SELL);
     m_panel->stop();
     EXPECT_TRUE(m_panel->isShown());
     EXPECT_TRUE(villa->isSelected());
@@ -323,7 +323,7 @@ namespace
 TEST_F(ToolPanelActions, TheRepairTipWaitsForAnOpenedPanelWithAnActiveRepairButton)
 {
     m_level->m_level = 4;
-    m_tutorial.willShow = {P::TIP_REPAIR};
+    m_tutorial.willShow = {TIP_REPAIR};
     const cUnitPtr house = unit("Villa", Vector2(4, 4));
     house->setDamaged(true);
     m_panel->m_repair_tip_wanted = true;
@@ -338,11 +338,11 @@ TEST_F(ToolPanelActions, TheRepairTipWaitsForAnOpenedPanelWithAnActiveRepairButt
     setBag(9999, 99);
     m_panel->updateActions();
     m_panel->process();
-    EXPECT_EQ(m_tutorial.shown, P::TIP_REPAIR);
+    EXPECT_EQ(m_tutorial.shown, TIP_REPAIR);
     EXPECT_EQ(m_tutorial.pointed, button(P::REPAIR_UNIT));
     EXPECT_FALSE(m_panel->m_repair_tip_wanted);
     P::onRepair(button(P::REPAIR_UNIT));
-    EXPECT_TRUE(m_tutorial.done.count(P::TIP_REPAIR));
+    EXPECT_TRUE(m_tutorial.done.count(TIP_REPAIR));
     EXPECT_FALSE(m_panel->isShown());
 }
 
@@ -351,14 +351,14 @@ TEST_F(ToolPanelActions, OpeningInLevel2TriesTheEcoTipFirst)
     m_level->m_level = 2;
     const cUnitPtr house = unit("Villa", Vector2(4, 4));
     m_panel->start(house.get());
-    EXPECT_EQ(m_tutorial.asked, std::vector<Int>{P::TIP_ECO_FEATURE});
+    EXPECT_EQ(m_tutorial.asked, std::vector<Int>{TIP_ECO_FEATURE});
     m_panel->stop();
     m_tutorial.asked.clear();
     m_level->m_level = 3;
     house->setId("OldHouseSmall_tutor");
-    m_tutorial.willShow = {P::TIP_DESTROY};
+    m_tutorial.willShow = {TIP_DESTROY};
     m_panel->start(house.get());
-    EXPECT_EQ(m_tutorial.asked, (std::vector<Int>{P::TIP_SELL, P::TIP_DESTROY}));
+    EXPECT_EQ(m_tutorial.asked, (std::vector<Int>{TIP_SELL, TIP_DESTROY}));
     EXPECT_EQ(m_tutorial.pointed, button(P::DESTROY_UNIT));
 }
 } // namespace

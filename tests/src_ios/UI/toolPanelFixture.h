@@ -1,6 +1,6 @@
 #pragma once
 #include "../cGameFixture.h"
-#include "Interface/iTutorialManager.h"
+#include "support/cNullTutorialManager.h"
 #include "Tips/iTooltips.h"
 #include "UI/cToolPanel.h"
 #include "TutorialGate.h"
@@ -15,8 +15,8 @@
 class cPanelTutorial : public cNullTutorialManager
 {
 public:
-    cPanelTutorial() { install(this); }
-    ~cPanelTutorial() override { install(nullptr); }
+    cPanelTutorial() { installOver(); }
+    ~cPanelTutorial() override { restorePrevious(); }
     ruk::Int currentTipId() const override { return shown; }
     ruk::Bool isTipShown() const override { return shown != -1; }
     ruk::Bool isTipDone(ruk::Int tip) const override { return done.count(tip) != 0; }

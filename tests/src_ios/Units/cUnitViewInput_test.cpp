@@ -1,5 +1,5 @@
 #include "Controllers/RentActionItem.h"
-#include "Interface/iTutorialManager.h"
+#include "support/cNullTutorialManager.h"
 #include "TutorialGate.h"
 #include "cGameButton.h"
 #include "cUIButton.h"
@@ -14,8 +14,8 @@ namespace
 class cOneTip : public cNullTutorialManager
 {
 public:
-    explicit cOneTip(Int tip) : tip(tip) { install(this); }
-    ~cOneTip() override { install(nullptr); }
+    explicit cOneTip(Int tip) : tip(tip) { installOver(); }
+    ~cOneTip() override { restorePrevious(); }
     Int currentTipId() const override { return tip; }
     Bool isTipShown() const override { return tip != -1; }
     Bool isTipDone(Int) const override { return false; }

@@ -1,0 +1,2 @@
+// The unit tests run with a tutorial manager, as the game does.
+#include "support/defaultTutorial.h"

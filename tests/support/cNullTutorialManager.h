@@ -1,0 +1,47 @@
+#pragma once
+#include "Interface/iTutorialManager.h"
+
+// The tutorial manager that does nothing: no tip current or shown, every tip done, none
+// ever shown. Tests install it where the game expects a manager, and recording doubles
+// that answer only a few requests themselves start from it.
+class cNullTutorialManager : public iTutorialManager
+{
+public:
+    void reset() override {}
+    ruk::Bool isTutorialOn() const override { return false; }
+    ruk::Int currentTipId() const override { return -1; }
+    ruk::Bool isTipShown() const override { return false; }
+    ruk::Bool isTipDone(ruk::Int) const override { return true; }
+    ruk::Bool checkAndShow(ruk::Int, ruk::Int, ruk::Bool, ruk::cView*, cUnitWPtr, const ruk::Vector2&) override
+    {
+        return false;
+    }
+    void stopCurrentTip() override {}
+    void setDone(ruk::Int) override {}
+    void setTipPending(ruk::Int, ruk::Float) override {}
+    void restartTipTimer(ruk::Int) override {}
+    void cancelActiveTip() override {}
+    ruk::Bool isPausedByTip() const override { return false; }
+    void setPausedByTip(ruk::Bool) override {}
+    void showActiveTip(ruk::Bool) override {}
+    void clearTipsForLevel(ruk::Int) override {}
+    void resetDragUnitIdleTip() override {}
+    void setTutorFlag(ruk::Bool) override {}
+    ruk::cView* getTrackedView() override { return nullptr; }
+    ruk::Bool getTipArrowCell(ruk::Int, ruk::Vector2&) const override { return false; }
+
+    // A double takes over from the manager in place, and gives it back when done with.
+    void installOver()
+    {
+        m_previous = instance();
+        install(this);
+    }
+    void restorePrevious()
+    {
+        if (instance() == this)
+            install(m_previous);
+    }
+
+private:
+    iTutorialManager* m_previous = nullptr;
+};
