@@ -38,6 +38,7 @@ const char UNIT_TYPE_INTERTAMENT_CENTER[] = "IntertamentCenter";
 const char UNIT_TYPE_LIGHTHOUSE[] = "Lighthouse";
 const char UNIT_TYPE_PLATFORM_STONE[] = "PlatformStone";
 const char UNIT_TYPE_PLATFORM_SAND[] = "PlatformSand";
+const char UNIT_TYPE_CAFE_GOOD[] = "CafeGood";
 const char GOAL_CATEGORY_NONE[] = "no";
 const char RES_MONEY[] = "Money";
 const char RES_MEN[] = "Men";

@@ -134,6 +134,8 @@ extern const char UNIT_TYPE_INTERTAMENT_CENTER[];
 extern const char UNIT_TYPE_LIGHTHOUSE[];
 extern const char UNIT_TYPE_PLATFORM_STONE[];
 extern const char UNIT_TYPE_PLATFORM_SAND[];
+// The other commercial type whose build tip shows its people cap, with UNIT_TYPE_OFFICE.
+extern const char UNIT_TYPE_CAFE_GOOD[];
 // A goal's "category" that filters nothing.
 extern const char GOAL_CATEGORY_NONE[];
 // Resource names of the level's and the units' bags.

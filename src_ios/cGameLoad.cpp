@@ -1,6 +1,7 @@
 // The level's load steps: one per frame, and one unit per frame, so that the loading
 // screen keeps moving while the field is built.
 #include "Interface/iComics.h"
+#include "Tips/TooltipManager.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "cAppDelegate.h"
@@ -24,11 +25,15 @@ Bool cGame::processLoad()
     {
     case LOAD_TUTORIAL:
     case LOAD_BEFORE_UNITS:
-    case LOAD_TOOLTIPS:
     case LOAD_SAVED_CELLS:
     case LOAD_BEFORE_START:
-        // The tutorial manager and the tooltips are there for the whole run, and a fresh
-        // level has no saved cells: these steps only take their frame.
+        // The tutorial manager is there for the whole run, and a fresh level has no saved
+        // cells: these steps only take their frame.
+        break;
+    case LOAD_TOOLTIPS:
+        // The district map may have made them already.
+        if (!TooltipManager::getSingletonPtr())
+            new TooltipManager();
         break;
     case LOAD_BACK:
         loadBack(m_lvl_doc);

@@ -90,7 +90,8 @@ bool cGame::onMouseRelease(cView*, const OIS::MouseEvent&, OIS::MouseButtonID)
         // Released over the panel's own buttons, the click was meant for them.
         if (panel && !panel->isMouseOver())
             panel->stop();
-        iTooltips::get().hideAllNotUnitTips();
+        if (iTooltips* tips = iTooltips::get())
+            tips->hideAllNotUnitTips();
     }
     game.m_mouse_pressed = false;
     return false;

@@ -150,7 +150,8 @@ void cGame::openLevelTutorial()
         return tutorial->checkAndShow(tip, kind, pause, unit.get(), unit, Vector2::ZERO);
     };
     auto onlyUnitClickable = [this](const cUnitPtr& unit) {
-        iTooltips::get().hideAllTooltips();
+        if (iTooltips* tips = iTooltips::get())
+            tips->hideAllTooltips();
         addEnabledView(m_menu_button);
         addEnabledUnit(unit);
     };
@@ -197,7 +198,8 @@ void cGame::openLevelTutorial()
                 if (showAtUnit(31, 1, true, unit))
                 {
                     runLevel();
-                    iTooltips::get().hideAllTooltips();
+                    if (iTooltips* tips = iTooltips::get())
+                        tips->hideAllTooltips();
                 }
         break;
     case 12:
@@ -307,7 +309,8 @@ void cGame::processLevelTutorial()
             // The first tip points at the goals.
             if (tutorial->checkAndShow(0, 2, false, nullptr, cUnitWPtr(), Vector2::ZERO))
             {
-                iTooltips::get().hideAllTooltips();
+                if (iTooltips* tips = iTooltips::get())
+                    tips->hideAllTooltips();
                 addEnabledView(m_menu_button);
                 addEnabledUnit(m_tutor_unit);
             }
@@ -339,7 +342,8 @@ void cGame::processLevelTutorial()
         if (cUnitPtr unit = getUnitById("CafeGood_tutor"))
             if (tutorial->checkAndShow(22, 2, false, unit.get(), unit, Vector2::ZERO))
             {
-                iTooltips::get().hideAllTooltips();
+                if (iTooltips* tips = iTooltips::get())
+                    tips->hideAllTooltips();
                 clearEnabledViews();
                 addEnabledView(m_menu_button);
                 clearEnabledUnits();
@@ -354,8 +358,12 @@ void cGame::setPause(Bool flag)
     iTutorialManager* tutorial = iTutorialManager::instance();
     if (tutorial->currentTipId() == 36)
         tutorial->showActiveTip(!flag);
-    iTooltips::get().hideAllTooltips();
-    iTooltips::get().unitUnhovered();
+    if (iTooltips* tips = iTooltips::get())
+    {
+        tips->hideAllTooltips();
+        tips->unitUnhovered();
+        tips->enableActionBtn(!flag);
+    }
     closeToolPanel();
     setIdleAllowed(flag);
     if (m_level_ui)
@@ -379,6 +387,7 @@ void cGame::setPause(Bool flag)
     for (const cUnitPtr& unit : m_units)
         unit->setPause(flag);
     m_mouse_pressed = false;
+    refreshToolPanel();
     RUK_CATCH("void cGame::setPause( Bool flag )")
 }
 

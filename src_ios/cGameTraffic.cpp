@@ -59,7 +59,8 @@ void cGame::checkWorkersTutorial()
     if (tutorial->isTipDone(WORKERS_TIP) || m_resources.getItemValue(RES_MEN) != 0)
         return;
     if (tutorial->checkAndShow(WORKERS_TIP, 1, true, nullptr, cUnitWPtr(), Vector2::ZERO))
-        iTooltips::get().hideAllTooltips();
+        if (iTooltips* tips = iTooltips::get())
+            tips->hideAllTooltips();
     RUK_CATCH("void cGame::checkWorkersTutorial()")
 }
 

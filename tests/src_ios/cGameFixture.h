@@ -103,6 +103,8 @@ protected:
         write("UI/GoalsPanel.xml", "<GoalsPanel/>");
         write("UI/ToolPanel.xml", toolPanelXml());
         write("UI/SpecialProgress.xml", "<SpecialProgress/>");
+        // The level makes its tooltips while it loads.
+        write("UI/Tooltip.xml", "<Tooltip/>");
         if (!test_data)
             return;
         write("UI/GameUI.xml", "<GameUI/>");

@@ -1,7 +1,7 @@
 #pragma once
 #include "../cGameFixture.h"
 #include "Interface/iTutorialManager.h"
-#include "Tips/iTooltips.h"
+#include "support/cNullTooltips.h"
 #include "UI/cToolPanel.h"
 #include "TutorialGate.h"
 #include "Units/cUnit.h"
