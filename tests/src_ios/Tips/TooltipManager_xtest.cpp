@@ -1,4 +1,5 @@
 #include "Tips/TooltipManager.h"
+#include "Tips/cChildTip.h"
 #include "Tips/cTip.h"
 #include "Tips/cToolTip.h"
 #include "UI/cHousePanel.h"
