@@ -41,6 +41,7 @@ const char UNIT_TYPE_PLATFORM_SAND[] = "PlatformSand";
 const char UNIT_TYPE_PLATFORM[] = "Platform";
 const char UNIT_TYPE_OLD_HOUSE_SMALL[] = "OldHouseSmall";
 const char UNIT_TYPE_TREASURE[] = "Treasure";
+const char UNIT_TYPE_CAFE_GOOD[] = "CafeGood";
 const char GOAL_CATEGORY_NONE[] = "no";
 const char RES_MONEY[] = "Money";
 const char RES_MEN[] = "Men";

@@ -139,6 +139,8 @@ extern const char UNIT_TYPE_PLATFORM_SAND[];
 extern const char UNIT_TYPE_PLATFORM[];
 extern const char UNIT_TYPE_OLD_HOUSE_SMALL[];
 extern const char UNIT_TYPE_TREASURE[];
+// The other commercial type whose build tip shows its people cap, with UNIT_TYPE_OFFICE.
+extern const char UNIT_TYPE_CAFE_GOOD[];
 // A goal's "category" that filters nothing.
 extern const char GOAL_CATEGORY_NONE[];
 // Resource names of the level's and the units' bags.

@@ -388,4 +388,10 @@ private:
     static ruk::Bool countDown(ruk::Float& time, ruk::Float dt);
 
     ruk::cXmlResourcePtr m_lvl_resource;
+
+    // ---- Tooltips ----
+public:
+    // The unit action panel offers what the level can pay for now, and the tips of its
+    // buttons show which costs the player can meet.
+    void refreshToolPanel();
 };

@@ -1,5 +1,6 @@
 #include "cGameBase.h"
 #include "GameStatics.h"
+#include "Tips/TooltipManager.h"
 #include "UI/cLevelUI.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
@@ -79,6 +80,10 @@ void cGameBase::finishLevel()
     RUK_TRY
     // Set first: the units leaving below do not sort their layers again.
     m_level_state = STATE_FINISHED;
+    // The tooltips live for the running level, or from the first hover on the district
+    // map; a level refused beside the running one leaves them.
+    if (ms_running == this)
+        delete TooltipManager::getSingletonPtr();
     destroyUnits();
     destroyCells();
     RUK_CATCH("void cGameBase::finishLevel()")

@@ -201,7 +201,8 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
     if (isFirstPlayOfFirstLevel(m_level) && !tutorial().isTipDone(TIP_DRAG_HOUSE) &&
         tutorial().checkAndShow(TIP_DRAG_HOUSE, TIP_TYPE_POINTER, false, nullptr, cUnitWPtr(), Vector2::ZERO))
     {
-        iTooltips::get().hideAllTooltips();
+        if (iTooltips* tips = iTooltips::get())
+            tips->hideAllTooltips();
         clearEnabledViews();
         addEnabledView(m_menu_button);
         clearEnabledUnits();

@@ -2,9 +2,11 @@
 // workers, the in-game menu's two roads and the level's music and ambient loop.
 #include "Awards/AwardEvents.h"
 #include "Interface/iTutorialManager.h"
+#include "Tips/iTooltips.h"
 #include "UI/cGoalsPanel.h"
 #include "UI/cHousePanel.h"
 #include "UI/cLevelUI.h"
+#include "UI/cToolPanel.h"
 #include "UI/cUGameMenu.h"
 #include "Units/cUnit.h"
 #include "cAppDelegate.h"
@@ -61,7 +63,20 @@ void cGame::onResourcesChanged(cGameResources* res)
     const Int money = getMoney();
     m_goals.updateOneParamGoal(money, GOAL_MONEY);
     awardMoneyChanged(money);
+    refreshToolPanel();
     RUK_CATCH("void cGame::onResourcesChanged( cGameResources* res )")
+}
+
+void cGame::refreshToolPanel()
+{
+    RUK_TRY
+    cToolPanel* panel = dynamic_cast<cToolPanel*>(m_tool_panel);
+    const cUnitView* shown = panel && panel->isShown() ? panel->getUnitView() : nullptr;
+    if (shown && shown->getUnit())
+        panel->updateButtonsPos();
+    if (iTooltips* tips = iTooltips::get())
+        tips->onResourcesChanged(&m_resources);
+    RUK_CATCH("void cGame::refreshToolPanel()")
 }
 
 void cGame::updatePplValue()
@@ -83,6 +98,7 @@ void cGame::updateUI()
             unit->updateRentIcon();
         unit->setChanged(true);
     }
+    refreshToolPanel();
     RUK_CATCH("void cGame::updateUI()")
 }
 

@@ -2,6 +2,7 @@
 // screen keeps moving while the field is built.
 #include "Interface/iComics.h"
 #include "Interface/iTutorialManager.h"
+#include "Tips/TooltipManager.h"
 #include "Tutorial/TutorialManager.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
@@ -30,11 +31,14 @@ Bool cGame::processLoad()
             new cTutorialManager();
         break;
     case LOAD_BEFORE_UNITS:
-    case LOAD_TOOLTIPS:
     case LOAD_SAVED_CELLS:
     case LOAD_BEFORE_START:
-        // The tooltips are there for the whole run, and a fresh level has no saved cells:
-        // these steps only take their frame.
+        // A fresh level has no saved cells: these steps only take their frame.
+        break;
+    case LOAD_TOOLTIPS:
+        // The district map may have made them already.
+        if (!TooltipManager::getSingletonPtr())
+            new TooltipManager();
         break;
     case LOAD_BACK:
         loadBack(m_lvl_doc);

@@ -93,7 +93,8 @@ bool cGame::onMouseRelease(cView*, const OIS::MouseEvent& evt, OIS::MouseButtonI
         // Released over the panel's own buttons or the HUD's men button, the click was meant for them.
         if (panel && !panel->isMouseOver() && !(ui && ui->pointInMenBtn(pos)))
             panel->stop();
-        iTooltips::get().hideAllNotUnitTips();
+        if (iTooltips* tips = iTooltips::get())
+            tips->hideAllNotUnitTips();
     }
     game.m_mouse_pressed = false;
     return false;

@@ -1,4 +1,5 @@
 #include "cGameResources.h"
+#include "GameStatics.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
 #include "cGameBase.h"
@@ -34,6 +35,16 @@ void capItem(cGameResources::tItems& items, const String& name, Int cap)
 }
 
 cGameResources::cGameResources() : m_notify_game(false), m_game(nullptr) {}
+
+cGameResources cGameResources::price(Int money, Int men)
+{
+    cGameResources bag;
+    if (money)
+        bag.addItem(RES_MONEY, money);
+    if (men)
+        bag.addItem(RES_MEN, men);
+    return bag;
+}
 
 cGameResources::cGameResources(const cGameResources& other)
     : m_items(other.m_items), m_notify_game(false), m_game(nullptr)

@@ -17,6 +17,8 @@ public:
     typedef std::map<ruk::Int, ruk::Int> tItems;
 
     cGameResources();
+    // The price of a command: the money and the workers that are not 0.
+    static cGameResources price(ruk::Int money, ruk::Int men);
     // Copies the items only: a copy never reports to a level.
     cGameResources(const cGameResources& other);
     // Replaces the items (the report target stays) and reports the change.

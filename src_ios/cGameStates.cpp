@@ -160,7 +160,8 @@ void cGame::openLevelTutorial()
         return tutorial->checkAndShow(tip, kind, pause, unit.get(), unit, Vector2::ZERO);
     };
     auto onlyUnitClickable = [this](const cUnitPtr& unit) {
-        iTooltips::get().hideAllTooltips();
+        if (iTooltips* tips = iTooltips::get())
+            tips->hideAllTooltips();
         addEnabledView(m_menu_button);
         addEnabledUnit(unit);
     };
@@ -213,7 +214,8 @@ void cGame::openLevelTutorial()
                 if (showAtUnit(TIP_TANKER, TIP_TYPE_PAUSING, true, unit))
                 {
                     runLevel();
-                    iTooltips::get().hideAllTooltips();
+                    if (iTooltips* tips = iTooltips::get())
+                        tips->hideAllTooltips();
                 }
         break;
     case 12:
@@ -327,7 +329,8 @@ void cGame::processLevelTutorial()
             if (tutorial->checkAndShow(TIP_FIRST_GOAL, TIP_TYPE_POINTER, false, goal, cUnitWPtr(), Vector2::ZERO))
             {
                 requestBuildPanelTutor(getLevelUI());
-                iTooltips::get().hideAllTooltips();
+                if (iTooltips* tips = iTooltips::get())
+                    tips->hideAllTooltips();
                 addEnabledView(m_menu_button);
                 if (goal)
                     addEnabledView(goal);
@@ -361,7 +364,8 @@ void cGame::processLevelTutorial()
         if (cUnitPtr unit = getUnitById("CafeGood_tutor"))
             if (tutorial->checkAndShow(TIP_CAFE, TIP_TYPE_POINTER, false, unit.get(), unit, Vector2::ZERO))
             {
-                iTooltips::get().hideAllTooltips();
+                if (iTooltips* tips = iTooltips::get())
+                    tips->hideAllTooltips();
                 clearEnabledViews();
                 addEnabledView(m_menu_button);
                 clearEnabledUnits();
@@ -376,8 +380,12 @@ void cGame::setPause(Bool flag)
     iTutorialManager* tutorial = iTutorialManager::instance();
     if (tutorial->currentTipId() == TIP_DRAG_IDLE)
         tutorial->showActiveTip(!flag);
-    iTooltips::get().hideAllTooltips();
-    iTooltips::get().unitUnhovered();
+    if (iTooltips* tips = iTooltips::get())
+    {
+        tips->hideAllTooltips();
+        tips->unitUnhovered();
+        tips->enableActionBtn(!flag);
+    }
     closeToolPanel();
     setIdleAllowed(flag);
     if (m_level_ui)
@@ -401,6 +409,7 @@ void cGame::setPause(Bool flag)
     for (const cUnitPtr& unit : m_units)
         unit->setPause(flag);
     m_mouse_pressed = false;
+    refreshToolPanel();
     RUK_CATCH("void cGame::setPause( Bool flag )")
 }
 

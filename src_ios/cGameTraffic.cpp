@@ -59,7 +59,8 @@ void cGame::checkWorkersTutorial()
     if (tutorial->isTipDone(TIP_NO_WORKERS) || m_resources.getItemValue(RES_MEN) != 0)
         return;
     if (tutorial->checkAndShow(TIP_NO_WORKERS, TIP_TYPE_PAUSING, true, nullptr, cUnitWPtr(), Vector2::ZERO))
-        iTooltips::get().hideAllTooltips();
+        if (iTooltips* tips = iTooltips::get())
+            tips->hideAllTooltips();
     RUK_CATCH("void cGame::checkWorkersTutorial()")
 }
 

@@ -71,7 +71,8 @@ void BuildActionItem::start()
     setProgressValue(0);
     if (cancelAllowed())
         showCancelBtn();
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     m_dust.plan(m_time);
     if (cViewState* look = m_unit->getCurrentState())
         look->updateProgressPics(1, 1);

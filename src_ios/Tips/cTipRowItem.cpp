@@ -9,7 +9,8 @@ using namespace ruk;
 
 cTipRowItem::cTipRowItem()
     : cIconTextExt(nullptr), m_unit_view(nullptr), m_alpha_disabled(1), m_normal_alpha(1), m_disabled(false),
-      m_amount(0), m_is_input(false), m_button(nullptr), m_action_type(0), m_height(0), m_offset(Vector2::ZERO)
+      m_positive(true), m_amount(0), m_is_input(false), m_button(nullptr), m_action_type(0), m_height(0),
+      m_offset(Vector2::ZERO)
 {
 }
 
@@ -47,6 +48,7 @@ void cTipRowItem::setPositive(Bool flag)
 {
     RUK_TRY
     changeFont(flag);
+    m_positive = flag;
     setFrame(0);
     // The look ends before the alpha goes back, which a disabled row would cap.
     m_disabled = false;

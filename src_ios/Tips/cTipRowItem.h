@@ -39,6 +39,8 @@ public:
     const ruk::Vector2& getOffset() const { return m_offset; }
     cUIButton* getButton() const { return m_button; }
     ruk::Bool isDisabled() const { return m_disabled; }
+    // The look setPositive gave last.
+    ruk::Bool isPositive() const { return m_positive; }
 
     // The unit view the row's tip was last filled for; the tooltips keep it.
     cUnitView* m_unit_view;
@@ -48,6 +50,7 @@ private:
     ruk::Float m_alpha_disabled;
     ruk::Float m_normal_alpha;
     ruk::Bool m_disabled;
+    ruk::Bool m_positive;
     ruk::Int m_amount;
     ruk::Bool m_is_input;
     // A child of the row.

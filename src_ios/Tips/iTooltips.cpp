@@ -2,10 +2,6 @@
 
 iTooltips* iTooltips::ms_installed = nullptr;
 
-iTooltips& iTooltips::get()
-{
-    static cNullTooltips none;
-    return ms_installed ? *ms_installed : none;
-}
+iTooltips* iTooltips::get() { return ms_installed; }
 
 void iTooltips::install(iTooltips* tooltips) { ms_installed = tooltips; }

@@ -14,7 +14,7 @@ class cGameResources;
 class cUnitView;
 
 // What the game asks of its tooltips. The tooltip manager installs itself while it
-// exists; until then every request goes to a stand-in that does nothing.
+// exists; until then there are no tooltips and the callers ask nothing.
 class iTooltips
 {
 public:
@@ -27,6 +27,8 @@ public:
     virtual void unitUnhovered() = 0;
     // Hides every tip and forgets the selected unit.
     virtual void hideAllTooltips() = 0;
+    // Hides the unit tips and the build and message tips; the action tips stay.
+    virtual void hideAllUnitTips() = 0;
     // The pointer is on a house button of the build panel: what building the type gives.
     virtual void showBuildUnitTip(ruk::cView* button, cUnitTypePtr unit_type) = 0;
     // The pointer is on a tab of the build panel: the tab's category, 0 to 3.
@@ -48,34 +50,19 @@ public:
     virtual void showGuiInfoTip(const ruk::UTFString& tag, ruk::cView* btn) = 0;
     // The goal's message tip with that text, at the goal button.
     virtual void showGoalTip(const ruk::UTFString& text, ruk::cView* btn) = 0;
+    // The message tip with that text at a screen point.
+    virtual void showInfotip(const ruk::UTFString& msg, const ruk::Vector2& pos) = 0;
+    // The player's resources changed: a cost the player cannot pay any more, or can pay
+    // now, changes its look in the action tips.
+    virtual void onResourcesChanged(cGameResources* res) = 0;
+    // The action tips take the pointer (true) or not, as the level resumes or pauses.
+    virtual void enableActionBtn(ruk::Bool flag) = 0;
 
-    // The installed tooltips, or the stand-in.
-    static iTooltips& get();
-    // Null puts the stand-in back.
+    // The installed tooltips; null while there are none, and then nothing is asked.
+    static iTooltips* get();
+    // Null uninstalls.
     static void install(iTooltips* tooltips);
 
 private:
     static iTooltips* ms_installed;
-};
-
-// The stand-in: no tip ever shows. Recording doubles derive from it.
-class cNullTooltips : public iTooltips
-{
-public:
-    void onUnitDestroy(cUnitPtr) override {}
-    void unitHovered(cUnitView*) override {}
-    void unitUnhovered() override {}
-    void hideAllTooltips() override {}
-    void showBuildUnitTip(ruk::cView*, cUnitTypePtr) override {}
-    void showBuildCategoryTip(ruk::cView*, ruk::Int) override {}
-    void hideAllNotUnitTips() override {}
-    void hideAllToolBtnTips() override {}
-    void toolBtnUnhovered() override {}
-    void showInOutResTip(cUnitView*, const ruk::Vector2&, ruk::Int, const cGameResources&,
-                         const cGameResources&) override
-    {
-    }
-    void showUpgradeTip(cUnitView*, ruk::Int, ruk::Bool, const ruk::Vector2&) override {}
-    void showGuiInfoTip(const ruk::UTFString&, ruk::cView*) override {}
-    void showGoalTip(const ruk::UTFString&, ruk::cView*) override {}
 };

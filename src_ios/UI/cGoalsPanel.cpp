@@ -175,14 +175,16 @@ void cGoalsPanel::onGoalClick_s(cView* _btn)
 void cGoalsPanel::onGoalHover_s(cView* _btn)
 {
     RUK_TRY
-    iTooltips::get().showGoalTip(static_cast<cGoalItem*>(_btn)->getGoal().text, _btn);
+    if (iTooltips* tips = iTooltips::get())
+        tips->showGoalTip(static_cast<cGoalItem*>(_btn)->getGoal().text, _btn);
     RUK_CATCH("void cGoalsPanel::onGoalHover_s( cView* _btn )")
 }
 
 void cGoalsPanel::onGoalUnhover_s(cView*)
 {
     RUK_TRY
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     RUK_CATCH("void cGoalsPanel::onGoalUnhover_s( cView* _btn )")
 }
 

@@ -257,7 +257,8 @@ void cHousePanel::open(Bool select_tab, Bool force)
     if (!m_closed && !force)
         return;
     m_closed = false;
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     const Vector2 base = placeOf(this);
     const Vector2 anchor = placeOf(m_main_btn);
     for (size_t i = 0; i < m_tabs.size(); ++i)
@@ -461,9 +462,19 @@ void cHousePanel::tabsDeepHack()
     RUK_CATCH("void cHousePanel::tabsDeepHack()")
 }
 
-void cHousePanel::onTabHovered_s(cView* _btn) { iTooltips::get().showBuildCategoryTip(_btn, Int(_btn->m_userData)); }
+void cHousePanel::onTabHovered_s(cView* _btn) 
+{
+    if (iTooltips* tips = iTooltips::get())
+        tips->showBuildCategoryTip(_btn, Int(_btn->m_userData));
+}
 
-void cHousePanel::onHideTips_s(cView*) { iTooltips::get().hideAllTooltips(); }
+
+void cHousePanel::onHideTips_s(cView*) 
+{
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
+}
+
 
 void cHousePanel::onTabUnhovered_s(cView* tab)
 {
@@ -506,7 +517,8 @@ cHouseView* cHousePanel::firstHouse(UInt tab) const
 
 void cHousePanel::restrictInputTo(cView* view)
 {
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     cGame* game = runningGame();
     clearEnabledViews();
     if (game)
@@ -574,7 +586,8 @@ void cHousePanel::restrictToFirstHouse(cHouseView* first)
         return;
     }
     // With the zoom on, the pointed house takes no clicks either.
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     clearEnabledViews();
     clearEnabledUnits();
 }

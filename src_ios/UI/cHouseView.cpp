@@ -302,11 +302,17 @@ void cHouseView::onHovered_s(cView* _btn)
     RUK_TRY
     cHouseView* btn = static_cast<cHouseView*>(_btn);
     assert(btn->m_unit_type && "btn->m_unit_type");
-    iTooltips::get().showBuildUnitTip(btn, btn->m_unit_type);
+    if (iTooltips* tips = iTooltips::get())
+        tips->showBuildUnitTip(btn, btn->m_unit_type);
     RUK_CATCH("void cHouseView::onHovered_s(cView* _btn)")
 }
 
-void cHouseView::onHideTips_s(cView*) { iTooltips::get().hideAllTooltips(); }
+void cHouseView::onHideTips_s(cView*) 
+{
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
+}
+
 
 void cHouseView::drawUnitSize()
 {

@@ -243,6 +243,7 @@ void cLevelUI::onTipBtnHover_s(cView* _btn)
 void cLevelUI::onHideTips_s(cView*)
 {
     RUK_TRY
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     RUK_CATCH("void cLevelUI::onHideTips_s( cView* _btn )")
 }

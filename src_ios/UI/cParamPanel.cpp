@@ -262,7 +262,8 @@ void cParamPanel::onTipParamHover_s(cView* _btn)
 void cParamPanel::onHideTips_s(cView*)
 {
     RUK_TRY
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     RUK_CATCH("void cParamPanel::onHideTips_s( cView* _btn )")
 }
 
@@ -278,12 +279,14 @@ void cParamPanel::process()
     for (const auto& tip : tips)
         if (tutorial->checkAndShow(tip.first, TIP_TYPE_PAUSING, true, tip.second, cUnitWPtr(), Vector2::ZERO))
         {
-            iTooltips::get().hideAllTooltips();
+            if (iTooltips* tips = iTooltips::get())
+                tips->hideAllTooltips();
             return;
         }
     if (!tutorial->checkAndShow(TIP_BUY_MEN, TIP_TYPE_POINTER, false, m_men_btn, cUnitWPtr(), Vector2::ZERO))
         return;
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     clearEnabledViews();
     cGame* game = m_level_ui->m_game;
     addEnabledView(game->m_menu_button);

@@ -179,7 +179,8 @@ void cSpecialProgress::onClick()
     iTutorialManager* tutorial = iTutorialManager::instance();
     if (tutorial->currentTipId() == TIP_SPECIAL_BUTTON)
         tutorial->stopCurrentTip();
-    iTooltips::get().toolBtnUnhovered();
+    if (iTooltips* tips = iTooltips::get())
+        tips->toolBtnUnhovered();
     RUK_CATCH("void cSpecialProgress::onClick()")
 }
 
@@ -193,16 +194,17 @@ void cSpecialProgress::onHover_s(cView* v)
     const Int index = unit ? widget->priceIndex() : -1;
     if (index < 0)
         return;
-    iTooltips::get().showInOutResTip(widget->m_unit_view, static_cast<cControl*>(v)->getPosition(),
-                                     cToolPanel::UPGRADE_UNIT, unit->unitType()->m_upgrades[index]->m_res_up,
-                                     cGameResources());
+    if (iTooltips* tips = iTooltips::get())
+        tips->showInOutResTip(widget->m_unit_view, static_cast<cControl*>(v)->getPosition(), cToolPanel::UPGRADE_UNIT,
+                              unit->unitType()->m_upgrades[index]->m_res_up, cGameResources());
     RUK_CATCH("void cSpecialProgress::onHover_s( cView* v )")
 }
 
 void cSpecialProgress::onUnHover_s(cView*)
 {
     RUK_TRY
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     RUK_CATCH("void cSpecialProgress::onUnHover_s( cView* btn )")
 }
 

@@ -156,7 +156,8 @@ void cToolPanel::stop()
     m_unit_view = nullptr;
     m_unit.reset();
     m_repair_tip_opened = false;
-    iTooltips::get().hideAllToolBtnTips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllToolBtnTips();
     hide();
     RUK_CATCH("void cToolPanel::stop()")
 }
@@ -167,7 +168,8 @@ void cToolPanel::dropLostUnit()
         return;
     m_unit_view = nullptr;
     m_repair_tip_opened = false;
-    iTooltips::get().hideAllToolBtnTips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllToolBtnTips();
     hide();
 }
 
@@ -234,7 +236,8 @@ Bool cToolPanel::pointInRect(const Vector2& pnt)
 void cToolPanel::hovered()
 {
     RUK_TRY
-    iTooltips::get().unitUnhovered();
+    if (iTooltips* tips = iTooltips::get())
+        tips->unitUnhovered();
     RUK_CATCH("void cToolPanel::hovered()")
 }
 
@@ -272,7 +275,8 @@ Bool cToolPanel::showTip(Int tip, cUIButton* btn)
 {
     if (!iTutorialManager::instance()->checkAndShow(tip, TIP_TYPE_POINTER, false, btn, cUnitWPtr(), Vector2::ZERO))
         return false;
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     clearEnabledViews();
     addEnabledView(m_game->m_menu_button);
     addEnabledView(btn);

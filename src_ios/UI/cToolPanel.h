@@ -1,7 +1,7 @@
 #pragma once
 #include "Interface/iGame.h"
-#include "UI/iHudEffects.h"
 #include "Tutorial/TutorialTips.h"
+#include "UI/iHudEffects.h"
 #include "Units/UnitPtr.h"
 #include "Units/cUnitType.h"
 #include "cZoomObj.h"

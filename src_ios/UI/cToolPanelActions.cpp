@@ -45,15 +45,7 @@ Bool isBuilding(const cUnit& unit)
            unit.isCategoryOf(CATEGORY_DISASTER);
 }
 
-cGameResources bag(Int money, Int men)
-{
-    cGameResources resources;
-    if (money)
-        resources.addItem(RES_MONEY, money);
-    if (men)
-        resources.addItem(RES_MEN, men);
-    return resources;
-}
+const auto bag = cGameResources::price;
 
 // A command completes its tip: stopped when it is shown, marked done in any case.
 void completeTip(Int tip)
@@ -298,8 +290,8 @@ namespace
 void showActionTip(cView* sender, cToolPanel::ACTION_TYPES action, const cGameResources& in, const cGameResources& out)
 {
     cToolPanel* panel = dynamic_cast<cToolPanel*>(sender->m_parent);
-    iTooltips::get().showInOutResTip(panel->m_unit_view, static_cast<cControl*>(sender)->getPosition(), action, in,
-                                     out);
+    if (iTooltips* tips = iTooltips::get())
+        tips->showInOutResTip(panel->m_unit_view, static_cast<cControl*>(sender)->getPosition(), action, in, out);
 }
 
 // The selected unit of the sender's panel, empty while the panel has none.
@@ -312,8 +304,9 @@ cUnitPtr hoveredUnit(cView* sender)
 void showFeatureTip(cView* sender, Bool is_power)
 {
     const cToolPanel* panel = dynamic_cast<cToolPanel*>(sender->m_parent);
-    iTooltips::get().showUpgradeTip(panel->m_unit_view, static_cast<Int>(sender->m_userData), is_power,
-                                    static_cast<cControl*>(sender)->getPosition());
+    if (iTooltips* tips = iTooltips::get())
+        tips->showUpgradeTip(panel->m_unit_view, static_cast<Int>(sender->m_userData), is_power,
+                             static_cast<cControl*>(sender)->getPosition());
 }
 } // namespace
 
@@ -373,6 +366,7 @@ void cToolPanel::onEcoUpHover(cView* sender)
 void cToolPanel::onBtnUnHover(cView*)
 {
     RUK_TRY
-    iTooltips::get().toolBtnUnhovered();
+    if (iTooltips* tips = iTooltips::get())
+        tips->toolBtnUnhovered();
     RUK_CATCH("void cToolPanel::onBtnUnHover( cView* sender )")
 }

@@ -9,5 +9,6 @@ void showGuiTipOf(cUIButton* btn)
     if (iToolPanel* panel = game->getToolPanel())
         panel->stop();
     game->setMouseState(iGame::MOUSE_NONE);
-    iTooltips::get().showGuiInfoTip(btn->getCaption()->m_text, btn);
+    if (iTooltips* tips = iTooltips::get())
+        tips->showGuiInfoTip(btn->getCaption()->m_text, btn);
 }

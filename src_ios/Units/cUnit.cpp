@@ -89,7 +89,8 @@ void cUnit::destroy()
     }
     if (cUnitPtr holder = getHolder())
         holder->removeInsideUnit(me);
-    iTooltips::get().onUnitDestroy(me);
+    if (iTooltips* tips = iTooltips::get())
+        tips->onUnitDestroy(me);
     if (m_game_base)
         m_game_base->onUnitDestroyed(me);
     m_destroyed = true;

@@ -54,7 +54,8 @@ void cUnitView::selectUnit()
     if (tip == TIP_TOOL_PANEL || (useZoom() && tip != -1))
         return;
     if (!tutorial->isTipShown())
-        iTooltips::get().unitHovered(this);
+        if (iTooltips* tips = iTooltips::get())
+            tips->unitHovered(this);
     fadeNeighbours();
     m_selected = true;
     showNeighboursSideEffects(unit);
@@ -69,7 +70,8 @@ void cUnitView::unselectUnit()
         return;
     if (unit->isTypeOf(UNIT_TYPE_ROAD_CELL))
         iGame::instance()->cheatHideCellPos();
-    iTooltips::get().unitUnhovered();
+    if (iTooltips* tips = iTooltips::get())
+        tips->unitUnhovered();
     m_selected = false;
     processFeaturesAlpha(0);
     hideNeighboursSideEffect();
@@ -135,7 +137,8 @@ void cUnitView::hovered()
     if (unit->isCategoryOf(CATEGORY_DECORDEEP) || unit->isCategoryOf(CATEGORY_DECORFLAT) ||
         unit->isCategoryOf(CATEGORY_DECKING) || unit->isLocked())
         return;
-    iTooltips::get().unitHovered(this);
+    if (iTooltips* tips = iTooltips::get())
+        tips->unitHovered(this);
     fadeNeighbours();
     m_selected = true;
     showNeighboursSideEffects(unit);
@@ -150,7 +153,8 @@ void cUnitView::unhovered()
     if (iGame::instance()->isDragging() || tipIs(TIP_TOOL_PANEL))
         return;
     requireUnit("cUnitView::unhovered");
-    iTooltips::get().unitUnhovered();
+    if (iTooltips* tips = iTooltips::get())
+        tips->unitUnhovered();
     m_selected = false;
     hideNeighboursSideEffect();
     stopNeighboursFade(m_neighbours);

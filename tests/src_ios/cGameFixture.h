@@ -111,6 +111,8 @@ protected:
         write(cYesNoDlg::LAYOUT, "<YesNo Enable='true' ShowTime='0.1' HideTime='0.1'>"
                                  "<Text type='mtxt'/><YesButton type='tabtn'/><NoButton type='tabtn'/></YesNo>");
         write(cLevelAchievements::LAYOUT, "<Achievements ShowTime='0.1' HideTime='0.1'/>");
+        // The level makes its tooltips while it loads.
+        write("UI/Tooltip.xml", "<Tooltip/>");
         if (!test_data)
             return;
         write("UI/GameUI.xml", "<GameUI/>");

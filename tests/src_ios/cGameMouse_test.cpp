@@ -1,4 +1,4 @@
-#include "Tips/iTooltips.h"
+#include "support/cNullTooltips.h"
 #include "cDragFixture.h"
 
 using namespace ruk;

@@ -1,6 +1,6 @@
 #pragma once
 #include "../cGameFixture.h"
-#include "Tips/iTooltips.h"
+#include "support/cNullTooltips.h"
 #include "UI/cGoalBrief.h"
 #include "UI/cGoalItem.h"
 #include "UI/cGoalsPanel.h"

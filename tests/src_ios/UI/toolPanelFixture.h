@@ -1,7 +1,7 @@
 #pragma once
 #include "../cGameFixture.h"
+#include "support/cNullTooltips.h"
 #include "support/cNullTutorialManager.h"
-#include "Tips/iTooltips.h"
 #include "UI/cToolPanel.h"
 #include "TutorialGate.h"
 #include "Units/cUnit.h"

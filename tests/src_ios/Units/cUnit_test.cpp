@@ -1,5 +1,5 @@
 #include "../cLevelFixture.h"
-#include "Tips/iTooltips.h"
+#include "support/cNullTooltips.h"
 #include <vector>
 
 using namespace ruk;

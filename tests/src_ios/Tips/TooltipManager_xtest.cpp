@@ -1,0 +1,140 @@
+#include "Tips/TooltipManager.h"
+#include "Tips/cChildTip.h"
+#include "Tips/cTip.h"
+#include "Tips/cToolTip.h"
+#include "UI/cHousePanel.h"
+#include "UI/cHouseView.h"
+#include "UI/cLevelUI.h"
+#include "UI/cToolPanel.h"
+#include "Units/cUnit.h"
+#include "Units/cUnitsConfig.h"
+#include "Units/cViewState.h"
+#include "cGame.h"
+#include "cGameConfig.h"
+#include "cUIButton.h"
+#include "core/cEngine.h"
+#include "support/cLogCapture.h"
+#include "support/cScreenshot.h"
+#include "support/cUiTestEngine.h"
+#include <OgreRenderWindow.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Level 4 of the shipped game in a 1024 x 768 window, where one virtual-screen unit is one
+// pixel: the pointer rests on a house, on a button of the build panel and on the repair
+// button of a damaged house, and each time the tip comes up beside it.
+namespace
+{
+using namespace ruk;
+
+// A point of the field where no unit, button or panel lies.
+const int EMPTY_X = 1010, EMPTY_Y = 420;
+
+Vector2 clickPoint(const cUnitPtr& unit)
+{
+    for (const cViewState::sPart& part : unit->getCurrentState()->getParts())
+        if (part.type == cViewState::PART_BUTTON)
+            return part.view->getPosition();
+    return unit->getPosition();
+}
+
+class TooltipsInAWindow
+{
+public:
+    TooltipsInAWindow() : m_engine{"common"}, m_config(new cGameConfig()), m_units(new cUnitsConfig()) {}
+
+    cTestApplication& app() { return m_engine.app(); }
+    cScreenshot shot() { return cScreenshot(app().engine()->mWindow); }
+    void pointAt(const Vector2& at) { app().movePointer(int(at.x), int(at.y)); }
+    // The pointer leaves for an empty place of the field.
+    void leave() { app().movePointer(EMPTY_X, EMPTY_Y); }
+
+    cLogCapture m_log;
+    cUiTestEngine m_engine;
+    std::unique_ptr<cGameConfig> m_config;
+    std::unique_ptr<cUnitsConfig> m_units;
+};
+
+// The pixels of the box around the tip's place that the tip changed on the screen.
+int tipPixels(const cScreenshot& without, const cScreenshot& with, const Vector2& at)
+{
+    return changedPixels(without, with, int(at.x), int(at.y), 60, 25);
+}
+
+TEST(TooltipsInAWindow, AHouseABuildButtonAndTheRepairButtonShowTheirTips)
+{
+    TooltipsInAWindow window;
+    sLevelInfo info;
+    info.level = 4;
+    std::unique_ptr<cGame> game(new cGame(info, nullptr));
+    ASSERT_TRUE(window.app().runUntil([&] { return game->processLoad(); }, 60));
+    game->onLoadFinish();
+    window.app().frames(40);
+    TooltipManager* tips = TooltipManager::getSingletonPtr();
+    ASSERT_NE(tips, nullptr);
+
+    cUnitPtr house, damaged;
+    for (const cUnitPtr& unit : game->m_units)
+        if (unit->isTypeOf("Cottage"))
+            (unit->isDamaged() ? damaged : house) = unit;
+    ASSERT_TRUE(house && damaged);
+
+    // A house: its unit tip beside it.
+    window.leave();
+    window.app().frames(3);
+    const cScreenshot plain = window.shot();
+    window.pointAt(clickPoint(house));
+    ASSERT_TRUE(window.app().runUntil([&] { return tips->getCurrentTip() && tips->getCurrentTip()->getAlpha() >= 1; }));
+    window.app().frames(2);
+    cTip* unit_tip = tips->getCurrentTip();
+    EXPECT_TRUE(unit_tip == tips->getNormalUnitTip() || unit_tip == tips->getProblemUnitTip());
+    EXPECT_EQ(tips->getTipUnit(), house);
+    EXPECT_GT(tipPixels(plain, window.shot(), unit_tip->getPosition()), 1500);
+    window.leave();
+    ASSERT_TRUE(window.app().runUntil([&] { return !unit_tip->m_visible; }));
+
+    // A button of the build panel: the build tip of its type.
+    cHousePanel* panel = game->getLevelUI()->m_house_panel;
+    cHouseView* button = nullptr;
+    for (UInt tab = 0; tab < 4 && !button; ++tab)
+        for (cHouseView* view : panel->getHouses(tab))
+            if (view->isVisible() && !button)
+                button = view;
+    ASSERT_NE(button, nullptr);
+    const cScreenshot before_build = window.shot();
+    window.pointAt(button->getScreenPosition());
+    ASSERT_TRUE(window.app().runUntil([&] {
+        const cToolTip* tip = tips->getCurrentToolTip();
+        return tip && tip->isVisible() && tip->isUp();
+    }));
+    window.app().frames(2);
+    cToolTip* build_tip = tips->getCurrentToolTip();
+    EXPECT_NE(build_tip, tips->getToolTip(TooltipManager::TOOL_BUILD_CATEGORY));
+    EXPECT_GT(tipPixels(before_build, window.shot(), build_tip->getPosition()), 1500);
+    window.leave();
+    ASSERT_TRUE(window.app().runUntil([&] { return !build_tip->isVisible(); }));
+
+    // The repair button of a damaged house: what the repair costs.
+    window.pointAt(clickPoint(damaged));
+    ASSERT_TRUE(window.app().xdotool("click 1"));
+    cToolPanel* tools = dynamic_cast<cToolPanel*>(game->getToolPanel());
+    ASSERT_TRUE(window.app().runUntil([&] { return tools->getUnitView() == damaged.get(); }));
+    cUIButton* repair = tools->m_buttons[cToolPanel::REPAIR_UNIT];
+    ASSERT_TRUE(repair->m_visible);
+    window.app().frames(3);
+    const cScreenshot before_repair = window.shot();
+    window.pointAt(repair->getPosition());
+    cTip* action_tip = tips->getToolBtnTip();
+    ASSERT_TRUE(window.app().runUntil([&] { return action_tip->m_visible && action_tip->getAlpha() >= 1; }));
+    window.app().frames(10);
+    EXPECT_FALSE(action_tip->getChildTip()->getRows().empty());
+    EXPECT_GT(tipPixels(before_repair, window.shot(), action_tip->getChildTip()->getPosition()), 300);
+    window.leave();
+    ASSERT_TRUE(window.app().runUntil([&] { return !action_tip->m_visible; }));
+
+    house.reset();
+    damaged.reset();
+    game.release()->destroyMe();
+    window.app().frames(2);
+}
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+#include "Tips/iTooltips.h"
+
+// Tooltips that show nothing; recording doubles derive from it and install themselves.
+class cNullTooltips : public iTooltips
+{
+public:
+    void onUnitDestroy(cUnitPtr) override {}
+    void unitHovered(cUnitView*) override {}
+    void unitUnhovered() override {}
+    void hideAllTooltips() override {}
+    void hideAllUnitTips() override {}
+    void showBuildUnitTip(ruk::cView*, cUnitTypePtr) override {}
+    void showBuildCategoryTip(ruk::cView*, ruk::Int) override {}
+    void hideAllNotUnitTips() override {}
+    void hideAllToolBtnTips() override {}
+    void toolBtnUnhovered() override {}
+    void showInOutResTip(cUnitView*, const ruk::Vector2&, ruk::Int, const cGameResources&,
+                         const cGameResources&) override
+    {
+    }
+    void showUpgradeTip(cUnitView*, ruk::Int, ruk::Bool, const ruk::Vector2&) override {}
+    void showGuiInfoTip(const ruk::UTFString&, ruk::cView*) override {}
+    void showGoalTip(const ruk::UTFString&, ruk::cView*) override {}
+    void showInfotip(const ruk::UTFString&, const ruk::Vector2&) override {}
+    void onResourcesChanged(cGameResources*) override {}
+    void enableActionBtn(ruk::Bool) override {}
+};
