@@ -45,7 +45,8 @@ void CreateDynGarbageAction::finish()
         iTutorialManager::instance()->checkAndShow(TIP_GARBAGE, TIP_GARBAGE_TYPE, false, m_unit->getCurrentState(),
                                                    cUnitWPtr(), Vector2::ZERO))
     {
-        iTooltips::get().hideAllTooltips();
+        if (iTooltips* tips = iTooltips::get())
+            tips->hideAllTooltips();
         addEnabledUnit(m_unit);
         addEnabledView(nullptr);
     }
