@@ -133,7 +133,7 @@ TEST_F(GameControllerTest, SaveWritesTheRunningActionsOnlyWithAMatchingCount)
     EXPECT_EQ(bytes(empty), (std::vector<unsigned char>{0, 0, 0, 0}));
 
     cScriptedActionPtr build = launch(AT_DESTROY);
-    cScriptedActionPtr rent = launch(AT_REPAIR);
+    cScriptedActionPtr rent = launch(AT_REMOVE_DISASTER);
     cScriptedActionPtr stopped = launch(AT_UPGRADE);
     stopped->destroy();
     boost::shared_ptr<BaseActionsItem> sequence = boost::make_shared<BaseActionsItem>();
@@ -152,7 +152,7 @@ TEST_F(GameControllerTest, SaveWritesTheRunningActionsOnlyWithAMatchingCount)
     build->finish();
     ASSERT_EQ(saved_in_finish.size(), 4 + ActionItem::HEADER_SIZE);
     EXPECT_EQ(saved_in_finish[0], 1);
-    EXPECT_EQ(saved_in_finish[4], AT_REPAIR);
+    EXPECT_EQ(saved_in_finish[4], AT_REMOVE_DISASTER);
 
     // What is saved comes back as it was.
     Ogre::MemoryDataStream saver(64);
@@ -162,21 +162,21 @@ TEST_F(GameControllerTest, SaveWritesTheRunningActionsOnlyWithAMatchingCount)
     Ogre::MemoryDataStream loader(saver.getPtr(), saver.tell());
     other.m_controller.load(loader, tUnitsPtrVector());
     ASSERT_EQ(other.m_controller.getStartedActions().size(), 1u);
-    EXPECT_EQ(other.m_controller.getStartedActions().at(1)->getType(), AT_REPAIR);
+    EXPECT_EQ(other.m_controller.getStartedActions().at(1)->getType(), AT_REMOVE_DISASTER);
     EXPECT_TRUE(other.m_controller.getStartedActions().at(1)->isRunning());
 }
 
 TEST_F(GameControllerTest, LoadKeepsUnitActionsAndDropsTrafficSmallActionsAndStoppedOnes)
 {
-    controller().load(*section({AT_DESTROY, AT_MOVE, AT_REPAIR}), tUnitsPtrVector());
+    controller().load(*section({AT_DESTROY, AT_MOVE, AT_REMOVE_DISASTER}), tUnitsPtrVector());
     EXPECT_EQ(ids(controller()), (std::vector<Int>{1, 2}));
     EXPECT_EQ(controller().getStartedActions().at(1)->getType(), AT_DESTROY);
-    EXPECT_EQ(controller().getStartedActions().at(2)->getType(), AT_REPAIR);
+    EXPECT_EQ(controller().getStartedActions().at(2)->getType(), AT_REMOVE_DISASTER);
     EXPECT_EQ(controller().getStartedActions().at(2)->getController(), &controller());
     EXPECT_FALSE(controller().getStartedActions().at(2)->getProgress());
 
     controller().load(*section({13, 14, 15, 16, 17, 18, 19, 20}), tUnitsPtrVector());
-    controller().load(*section({AT_GIVE_FEATURE, AT_SPECIAL_DESTROY}, 2, false), tUnitsPtrVector());
+    controller().load(*section({AT_CREATE_TREASURE, AT_DESTROY_TREASURE}, 2, false), tUnitsPtrVector());
     EXPECT_EQ(ids(controller()), (std::vector<Int>{1, 2}));
 }
 
@@ -188,7 +188,7 @@ TEST_F(GameControllerTest, ADamagedSectionIsRefusedWithNothingRegistered)
         Ogre::MemoryDataStreamPtr stream;
         const char* message;
     };
-    Ogre::MemoryDataStreamPtr cut = section({AT_DESTROY, AT_REPAIR});
+    Ogre::MemoryDataStreamPtr cut = section({AT_DESTROY, AT_REMOVE_DISASTER});
     Ogre::MemoryDataStreamPtr short_header(new Ogre::MemoryDataStream(cut->getPtr(), 4 + 10 + 7));
     std::vector<sCase> cases;
     for (Int kind : {2, 8, 11, 0, 25})

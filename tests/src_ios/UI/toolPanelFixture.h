@@ -103,7 +103,8 @@ class cToolPanelFixture : public cGameFixture
 protected:
     static const char* panelTypes()
     {
-        return "<Unit Name='Villa' Category='house' Trade='true' Size='1 1'>"
+        // A villa can be repaired and given features: it takes damage and its repair takes time.
+        return "<Unit Name='Villa' Category='house' Trade='true' Damage='1' Size='1 1'>"
                "<Upgrades><U UpgradeTime='4'><ResUp><R Name='Money' Count='100'/><R Name='Men' Count='2'/></ResUp></U></Upgrades>"
                "<PowerUps><F><ResUp><R Name='Money' Count='30'/><R Name='Men' Count='1'/></ResUp></F>"
                "<F><ResUp><R Name='Money' Count='40'/><R Name='Men' Count='1'/></ResUp></F>"
@@ -144,7 +145,8 @@ protected:
         makeUnits(std::string(unitTypes()) + panelTypes());
         makeConfig("levels_number='6' max_money_value='99999' max_workers_value='999' buy_price_k='1' "
                    "buy_waste_price_k='1' sell_price_k='0.5' discount_k='0.5' houses_rent_kk='1'"
-                   " destroy_men_factor='1' destroy_time_factor='0.5' repair_men_factor='1' destroy_resin_k='0.5' destroy_resout_k='0.25'",
+                   " destroy_men_factor='1' destroy_time_factor='0.5' repair_men_factor='1' repair_time_factor='1'"
+                   " destroy_resin_k='0.5' destroy_resout_k='0.25'",
                    config(max_toolpanel_y));
         writeLevel("", "<Cells>" + cells("LotCell", 0, 0, 39, 11) + "</Cells>");
         sLevelInfo info;
