@@ -34,15 +34,7 @@ auto damaged = [](bool hdwd) { return [hdwd](cUnit& u) { u.setDamaged(true), u.s
 auto fixed = [](Int money, Int men) { return [money, men](const cUnitPtr&) { return std::make_pair(money, men); }; };
 
 // A bag of the counts that are not 0, as the panel builds its bags.
-cGameResources bagOf(Int money, Int men)
-{
-    cGameResources bag;
-    if (money)
-        bag.addItem(RES_MONEY, money);
-    if (men)
-        bag.addItem(RES_MEN, men);
-    return bag;
-}
+const auto bagOf = cGameResources::price;
 
 TEST_F(ToolPanelActions, TheUnitOffersExactlyTheActionsItsStateAllowsEachActiveWhenTheLevelCanPay)
 {
