@@ -51,6 +51,12 @@ void MoveActionItem::start()
         giveUp("starts without a road cell");
         return;
     }
+    const cUnitPtr holder = m_current_cell->getOccupant();
+    if (holder && holder != m_unit)
+    {
+        giveUp("finds its cell " + cellText(m_current_cell->getCellPos()) + " held by another");
+        return;
+    }
     const cUnitUpgradePtr upgrade = movingUpgrade();
     if (!upgrade)
         return;
@@ -209,8 +215,7 @@ void MoveActionItem::Update()
         m_unit->setModelPos(map_pos);
     else
         m_unit->setPosition(map_pos);
-    m_unit->setDeep(std::max(m_base_deep, std::max(m_current_cell->getCellDeep(), m_next_cell->getCellDeep())) +
-                    DEEP_STEP);
+    placeDeep(std::max(m_base_deep, std::max(m_current_cell->getCellDeep(), m_next_cell->getCellDeep())) + DEEP_STEP);
 
     if (m_turn_time > 0)
         m_turn_time_left -= dt;

@@ -113,7 +113,7 @@ void MovePedAction::Update()
     Float deep = std::max(m_src_cell->getCellDeep(), m_prev_cell->getCellDeep());
     if (m_next_cell)
         deep = std::max(deep, m_next_cell->getCellDeep());
-    m_unit->setDeep(deep + DEEP_STEP);
+    deep += DEEP_STEP;
 
     const Vector2 cell_pos = m_src_cell->getCellPos();
     if (m_src_cell->getRoadKind() == ROAD_CROSSING)
@@ -147,8 +147,9 @@ void MovePedAction::Update()
     if (vehicle)
     {
         const Vector2 apart = m_unit->getPosition() - vehicle->getPosition();
-        m_unit->setDeep(m_src_cell->getCellDeep() + Ogre::Math::Sign(m_direction.x == 0 ? apart.x : apart.y));
+        deep = m_src_cell->getCellDeep() + Ogre::Math::Sign(m_direction.x == 0 ? apart.x : apart.y);
     }
+    placeDeep(deep);
     const Vector2 now_in = level.posOnMapToCell(map_pos);
     if (now_in == cell_pos)
         return;

@@ -27,6 +27,14 @@ cUnitUpgradePtr TrafficMoveAction::movingUpgrade()
     RUK_CATCH("cUnitUpgradePtr TrafficMoveAction::movingUpgrade()")
 }
 
+void TrafficMoveAction::placeDeep(Float deep)
+{
+    RUK_TRY
+    if (m_unit->getDeep() != deep)
+        m_unit->setDeep(deep);
+    RUK_CATCH("void TrafficMoveAction::placeDeep( Float deep )")
+}
+
 void TrafficMoveAction::pause()
 {
     RUK_TRY

@@ -21,6 +21,8 @@ protected:
     // The unit's current upgrade, with its speeds; a unit without one is logged and the
     // mover finishes.
     cUnitUpgradePtr movingUpgrade();
+    // Gives the unit the depth unless it has it already: a new depth re-sorts the drawing.
+    void placeDeep(ruk::Float deep);
 
     cUnitPtr m_unit;
 };

@@ -97,7 +97,7 @@ TEST_F(VehicleTraffic, TheSpawnerUsesFreeEntryEndsOnlyAndNeverSpawnsWithAnInterv
     EXPECT_EQ(count(AT_MOVE), 0u);
 }
 
-TEST_F(VehicleTraffic, AMoverWithoutACellAheadLogsTheCellAndLeavesItsCellFree)
+TEST_F(VehicleTraffic, AMoverWithoutACellAheadOrWithAHeldCellLogsTheCellAndLeavesItsCellFree)
 {
     // A lane that ends in a lane cell: (5, 1) runs toward +x into nothing.
     lay(STRAIGHT);
@@ -109,6 +109,12 @@ TEST_F(VehicleTraffic, AMoverWithoutACellAheadLogsTheCellAndLeavesItsCellFree)
     EXPECT_EQ(cell(5, 1)->getOccupant(), cUnitPtr());
     EXPECT_EQ(cell(4, 1)->getOccupant(), cUnitPtr());
     EXPECT_EQ(errors("finds no road cell ahead of (5, 1) at (6, 1)"), 1u);
+
+    // A cell held by another vehicle is not taken over.
+    auto first = drive("Fast", 0, 1);
+    EXPECT_FALSE(drive("Slow", 0, 1));
+    EXPECT_EQ(cell(0, 1)->getOccupant(), first->getUnit());
+    EXPECT_EQ(errors("finds its cell (0, 1) held by another"), 1u);
 }
 
 // Which way a vehicle takes through the crossing by the draw, and how long its turn lasts.
