@@ -24,8 +24,6 @@ namespace
 const char* const DRAG_UNIT_ID = "drag_unit";
 const char* const SMALL_HOUSE_TUTOR_ID = "SmallHouse_tutor";
 const char* const PLATFORM_TUTOR_ID = "Platform_tutor";
-// The house type the first level's hint shows.
-const char* const FIRST_HINT_TYPE = "SmallHouse";
 
 iTutorialManager& tutorial() { return *iTutorialManager::instance(); }
 cInputManagerUI& input() { return *cInputManagerUI::getSingletonPtr(); }
@@ -207,7 +205,7 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
         addEnabledView(m_menu_button);
         clearEnabledUnits();
         addEnabledUnit(m_tutor_unit);
-        showBuildTutorUnit(FIRST_HINT_TYPE);
+        showBuildTutorUnit(TUTORIAL_HOUSE_TYPE);
     }
     RUK_CATCH("void cGame::processDragHouse( const Vector2& drag_pos, Bool force_update )")
 }

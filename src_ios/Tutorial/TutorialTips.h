@@ -52,3 +52,6 @@ enum eTipType
     TIP_TYPE_PAUSING = 1,
     TIP_TYPE_POINTER = 2
 };
+
+// The house type the first level's tutorial has the player build, and its build hint shows.
+const char* const TUTORIAL_HOUSE_TYPE = "Cottage";

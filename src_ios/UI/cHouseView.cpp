@@ -35,7 +35,6 @@ struct sPickTip
     Int tip;
 };
 const sPickTip PICK_TIPS[] = {{2, "Garden", TIP_BUILD_GARDEN}, {13, "WindGenerator2x2", TIP_BUILD_GENERATOR}};
-const char* const PICK_TUTOR_HOUSE = "SmallHouse";
 
 // Offers the tip; once shown only the level's menu button takes clicks.
 void offerPickTip(Int tip)
@@ -49,7 +48,7 @@ void offerPickTip(Int tip)
 void pickTutorSteps(Int level, const String& type_name, Int shown_tip)
 {
     iTutorialManager* tutor = iTutorialManager::instance();
-    if (level == BUILD_TUTOR_LEVEL && type_name == PICK_TUTOR_HOUSE)
+    if (level == BUILD_TUTOR_LEVEL && type_name == TUTORIAL_HOUSE_TYPE)
     {
         if (shown_tip == TIP_BUILD_PLATFORM)
             tutor->stopCurrentTip();

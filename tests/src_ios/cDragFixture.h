@@ -1,5 +1,6 @@
 #pragma once
 #include "support/cNullTutorialManager.h"
+#include "Tutorial/TutorialTips.h"
 #include "TutorialGate.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
@@ -155,7 +156,7 @@ protected:
         config.eco_effect_distance = 2;
         config.drag_unit_size_k = 1;
         for (const char* name : {"House", "Two", "Three", "Four", "Zero", "Home", "Shop", "Garden", "Tower", "Deck",
-                                 "Lawn", "Junk", "SmallHouse"})
+                                 "Lawn", "Junk", "SmallHouse", TUTORIAL_HOUSE_TYPE})
             writeView(name);
         write("Units/LotCell.xml",
               "<View><UpStatesMatrix><Row idle='s' player='s' enemy='s' damaged='s'/></UpStatesMatrix>"
@@ -187,6 +188,7 @@ protected:
                "<Unit Name='Deck' Category='decking' Size='1 1' Height='1 2'/>"
                "<Unit Name='Lawn' Category='decorflat' Size='1 1' Height='1 2'/>"
                "<Unit Name='SmallHouse' Category='house' Size='1 1'/>"
+               "<Unit Name='" + std::string(TUTORIAL_HOUSE_TYPE) + "' Category='house' Size='1 1'/>"
                "<Unit Name='Junk' Category='dynwaste' Size='1 1'/>";
     }
     // A view of one state, idle, with a clickable picture of 40 by 30.

@@ -6,8 +6,6 @@ using namespace ruk;
 
 namespace
 {
-const Int TIP_BUILD_THERE = 9;
-
 class DragPreview : public cDragFixture
 {
 protected:
@@ -112,8 +110,8 @@ TEST_F(DragPreview, TallUnitsInFrontFadeWhileTheHouseIsNearThem)
 TEST_F(DragPreview, TheBuildHintGoesWhereTheTipPointsOrOnARandomFreePlace)
 {
     cPreviewLevel& game = field(at("old", "House", 0, 0));
-    m_tutorial.shown = TIP_BUILD_THERE;
-    m_tutorial.arrows[TIP_BUILD_THERE] = Vector2(2, 3);
+    m_tutorial.shown = TIP_BUILD_GARDEN;
+    m_tutorial.arrows[TIP_BUILD_GARDEN] = Vector2(2, 3);
     game.showBuildTutorUnit("SmallHouse");
     ASSERT_TRUE(game.m_build_tutor_unit);
     EXPECT_EQ(game.m_build_tutor_unit->getPosition(), at(2, 3));

@@ -7,11 +7,6 @@ using namespace ruk;
 
 namespace
 {
-const Int TIP_BUILD_HERE = 3;
-const Int TIP_MORE_HOUSES = 4;
-const Int TIP_DRAG_HOUSE = 5;
-const Int TIP_PLACE_HOUSE = 36;
-
 // The build actions the level's game controller has started.
 int buildCommands(const cGame& game)
 {
@@ -86,7 +81,7 @@ TEST_F(MouseDrag, ARightClickCancelsExceptWhileTheBuildTipShows)
     cGame& game = field();
     const size_t units = game.m_units.size();
     game.startDragHouse(type("House"));
-    m_tutorial.shown = TIP_BUILD_HERE;
+    m_tutorial.shown = TIP_BUILD_HOUSE;
     clickAt(5, 5, OIS::MB_Right);
     EXPECT_TRUE(game.isDragging());
     EXPECT_TRUE(game.m_drag_unit);
@@ -136,7 +131,7 @@ TEST_F(MouseDrag, TheFirstPlayOfTheFirstLevelGuidesTheDrag)
     follow(at(5, 5));
     EXPECT_EQ(m_tutorial.shown, TIP_DRAG_HOUSE);
     ASSERT_TRUE(game.m_build_tutor_unit) << "the tip shows where to build";
-    EXPECT_EQ(game.m_build_tutor_unit->unitType()->m_name, "SmallHouse");
+    EXPECT_EQ(game.m_build_tutor_unit->unitType()->m_name, TUTORIAL_HOUSE_TYPE);
     EXPECT_FALSE(isUnitClickable(unit("old"))) << "only the hint's placeholder takes clicks";
 
     clickAt(6, 6);
@@ -226,12 +221,12 @@ TEST_F(ZoomDrag, AHeldHouseScrollsTheFieldAtTheEdgeAndStaysInsideTheMargin)
 TEST_F(ZoomDrag, ThePlacingTipComesWithTheHouseAndGoesWithIt)
 {
     cGame& game = field();
-    m_tutorial.showable = TIP_PLACE_HOUSE;
+    m_tutorial.showable = TIP_DRAG_IDLE;
     game.startDragHouse(type("House"));
-    EXPECT_EQ(m_tutorial.pending, std::vector<Int>({TIP_PLACE_HOUSE}));
-    EXPECT_EQ(m_tutorial.shown, TIP_PLACE_HOUSE);
+    EXPECT_EQ(m_tutorial.pending, std::vector<Int>({TIP_DRAG_IDLE}));
+    EXPECT_EQ(m_tutorial.shown, TIP_DRAG_IDLE);
     game.stopDragHouse(true);
-    EXPECT_EQ(m_tutorial.cancelled, std::vector<Int>({TIP_PLACE_HOUSE})) << "dropped, not done";
+    EXPECT_EQ(m_tutorial.cancelled, std::vector<Int>({TIP_DRAG_IDLE})) << "dropped, not done";
 }
 
 TEST_F(ZoomDrag, TheCancelButtonAndAWinEndTheDragWithoutABuild)

@@ -31,10 +31,9 @@ done
 # The water under the level's platform: blue.
 read -r r g b <<< "$(rgb "$WORK/level1.png" $(cell_at 8 6))"
 [ $((b - r)) -gt 60 ] || fail "no water at cell 8 6 ($r $g $b)"
-# The background, the plots with their fences and the HUD as they should be; the first
-# category tab and the pause text pulse, and the loading screen's hand-over leaves their
-# phase to the machine's speed.
-match_reference level1 110,565,190,625 270,680,760,720
+# The background, the plots with their fences and the first tutorial tip as they should be;
+# the tip starts the level, so the clock runs, and its arrow bobs.
+match_reference level1 190,15,275,95 100,140,180,190
 
 grep -F "Error:" "$LOG" && fail "an error was logged"
 # A machine without a sound card runs without sound; nothing else may warn.
