@@ -103,10 +103,21 @@ Bool cAppDelegate::onClose()
     RUK_CATCH("bool cAppDelegate::onClose()")
 }
 
+namespace
+{
+// The running level keeps its place for the next start.
+void saveRunningLevel()
+{
+    if (cGame* game = cGame::getSingletonPtr())
+        game->save();
+}
+}
+
 void cAppDelegate::onExitConfirm(cView* _yesno)
 {
     RUK_TRY
     logMessage("onExitConfirm(): the player leaves the game");
+    saveRunningLevel();
     _yesno->hide();
     _yesno->disable();
     cScavenger::discard(_yesno);
@@ -152,6 +163,8 @@ void cAppDelegate::onBackgroundChange(Bool background)
 {
     RUK_TRY
     logMessage(background ? "onBackgroundChange(): goes background" : "onBackgroundChange(): comes from background");
+    if (background)
+        saveRunningLevel();
     RUK_CATCH("void cAppDelegate::onBackgroundChange( bool background )")
 }
 
@@ -184,7 +197,8 @@ void cAppDelegate::onShutdown()
 {
     RUK_TRY
     setIdleAllowed(true);
-    // A running level is saved here, before anything that may fail, once levels exist.
+    // A running level is saved before anything that may fail.
+    saveRunningLevel();
     openPlayLink();
 
     delete cGame::getSingletonPtr();

@@ -17,24 +17,33 @@
 
 using namespace ruk;
 
-Bool cGame::processLoad()
+Bool cGame::loadStep()
 {
     RUK_TRY
+    const Bool resumed = isResumed();
     switch (m_load_step)
     {
     case LOAD_TUTORIAL:
     case LOAD_BEFORE_UNITS:
     case LOAD_TOOLTIPS:
-    case LOAD_SAVED_CELLS:
     case LOAD_BEFORE_START:
-        // The tutorial manager and the tooltips are there for the whole run, and a fresh
-        // level has no saved cells: these steps only take their frame.
+        // The tutorial manager and the tooltips are there for the whole run: these steps
+        // only take their frame.
+        break;
+    case LOAD_SAVED_CELLS:
+        if (resumed)
+            loadSavedActionsAndCells();
         break;
     case LOAD_BACK:
         loadBack(m_lvl_doc);
         break;
     case LOAD_RESOURCES:
     {
+        if (resumed)
+        {
+            m_resources.load(*m_save_stream);
+            break;
+        }
         iXml* resources = nullptr;
         if (m_lvl_doc->getChild("InitialResources", resources) && resources)
             m_resources.loadXML(resources);
@@ -42,10 +51,17 @@ Bool cGame::processLoad()
     }
     case LOAD_GOALS:
         m_goals.loadXML(m_lvl_doc);
+        if (resumed)
+            m_goals.load(*m_save_stream);
         break;
     case LOAD_STATIC_MAP:
         loadStaticMap(m_lvl_doc);
         m_units.clear();
+        if (resumed)
+        {
+            readSavedUnitsCount();
+            break;
+        }
         m_units_node = nullptr;
         if (!m_lvl_doc->getChild("Units", m_units_node) || !m_units_node)
         {
@@ -54,6 +70,13 @@ Bool cGame::processLoad()
         }
         break;
     case LOAD_UNITS:
+        if (resumed)
+        {
+            if (!loadUnitsBin())
+                return false;
+            linkSavedHolders();
+            break;
+        }
         if (!loadUnits())
             return false;
         break;
@@ -88,7 +111,7 @@ Bool cGame::processLoad()
     }
     ++m_load_step;
     return false;
-    RUK_CATCH("ruk::Bool cGame::processLoad()")
+    RUK_CATCH("ruk::Bool cGame::loadStep()")
 }
 
 void cGame::loadStaticMap(iXml* xml_doc)

@@ -1,3 +1,5 @@
 #include "UI/cLevelAchievements.h"
 
 cLevelAchievements::cLevelAchievements(ruk::cView* parent) : cView(parent) {}
+
+void cLevelAchievements::start() { show(); }

@@ -6,4 +6,7 @@ class cLevelAchievements : public ruk::cView
 {
 public:
     explicit cLevelAchievements(ruk::cView* parent);
+
+    // Fills and opens the window for the level that has just ended.
+    virtual void start();
 };
