@@ -96,20 +96,20 @@ Float readSeconds(cRecordReader& in, const char* field)
     return value;
 }
 
-// The description of a failure from its trace: its first line without OGRE's frame.
+// The description of a failure from its trace: its first line without the exception's
+// kind and the place it was thrown from.
 String describeFailure(const String& trace)
 {
     String text = trace.substr(0, trace.find('\n'));
     const String frame = "OGRE EXCEPTION(";
-    if (text.compare(0, frame.size(), frame) == 0)
-    {
-        const size_t begin = text.find("): ");
-        if (begin != String::npos)
-            text = text.substr(begin + 3);
-        const size_t end = text.rfind(" in ");
-        if (end != String::npos)
-            text = text.substr(0, end);
-    }
+    const size_t word = text.find(' ');
+    if (text.compare(0, frame.size(), frame) == 0 && text.find("): ") != String::npos)
+        text = text.substr(text.find("): ") + 3);
+    else if (word != String::npos && word >= 10 && text.compare(word - 10, 10, "Exception:") == 0)
+        text = text.substr(word + 1);
+    const size_t place = text.rfind(" in ");
+    if (place != String::npos && text.back() == ')' && text.find(" (line ", place) != String::npos)
+        text = text.substr(0, place);
     return text;
 }
 
