@@ -35,6 +35,7 @@ protected:
     ~LevelSaveOnExit() override
     {
         delete m_game;
+        m_game = nullptr;
         delete cUGameMenu::getSingletonPtr();
         if (cAwardManager* awards = cAwardManager::getSingletonPtr())
             cScavenger::discard(awards);
@@ -69,12 +70,23 @@ TEST_F(LevelSaveOnExit, ARunningLevelIsSavedWhenThePlayerConfirmsLeaving)
     const std::string path = getBinarySaveName();
     std::filesystem::remove(path);
 
-    // The window's close request asks first; the player says yes.
+    // The game's shut-down takes the level and the discarded views along.
+    app.delegate().onShutdownHook = [this] {
+        delete m_game;
+        m_game = nullptr;
+        cScavenger::freeAll();
+    };
+
+    // The window's close request asks first; the player clicks "yes".
     EXPECT_FALSE(delegate.onClose());
     ASSERT_TRUE(delegate.m_exitDialogShown);
-    app.frames(2);
-    cAppDelegate::onExitConfirm(new cView(nullptr));
-    app.frames(1);
+    app.frames(20);
+    app.movePointer(432, 450);
+    ASSERT_TRUE(app.xdotool("click 1"));
+    bool running = true;
+    for (int frame = 0; frame < 200 && running; ++frame)
+        running = app.frames();
+    EXPECT_FALSE(running) << "the application goes on after the player said yes";
 
     ASSERT_TRUE(std::filesystem::exists(path));
     const std::string bytes = readFile(path);
