@@ -108,10 +108,12 @@ void cGame::saveLevelToProfile()
     }
     if (cProfile::getInt(PROFILE_MAX_FINISHED_LVL) < m_level)
         cProfile::setInt(PROFILE_MAX_FINISHED_LVL, m_level);
-    if (cProfile* profile = cProfile::getSingletonPtr())
-        profile->save();
     // A finished level can't be continued.
-    deleteBinarySave();
+    if (cProfile* profile = cProfile::getSingletonPtr())
+    {
+        profile->save();
+        deleteBinarySave();
+    }
     RUK_CATCH("void cGame::saveLevelToProfile()")
 }
 

@@ -146,7 +146,9 @@ protected:
                    "buy_waste_price_k='1' sell_price_k='0.5' discount_k='0.5' houses_rent_kk='1'"
                    " destroy_men_factor='1' repair_men_factor='1' destroy_resin_k='0.5' destroy_resout_k='0.25'",
                    config(max_toolpanel_y));
-        writeLevel("", "<Cells>" + cells("LotCell", 0, 0, 39, 11) + "</Cells>");
+        // A goal the panel's tests never meet keeps the level running.
+        writeLevel("", "<Goals><G type='16' number='99999'/></Goals><Cells>" + cells("LotCell", 0, 0, 39, 11) +
+                           "</Cells>");
         sLevelInfo info;
         info.level = 1;
         m_game.reset(m_level = new cRecordingLevel(info, nullptr));
