@@ -20,7 +20,8 @@ using namespace ruk;
 Bool cGame::loadStep()
 {
     RUK_TRY
-    const Bool resumed = isResumed();
+    // A resumed level reads its save while the save is open.
+    const Bool resumed = isResumed() && m_save_stream;
     switch (m_load_step)
     {
     case LOAD_TUTORIAL:

@@ -258,12 +258,24 @@ void cGame::openSave()
 
 void cGame::refuseSave(const String& what, size_t offset)
 {
-    const String path = getBinarySaveName();
+    String path;
+    try
+    {
+        path = getBinarySaveName();
+    }
+    catch (...)
+    {
+        // Without a profile there is no file to set aside.
+        traceCurrentException();
+    }
     logError("Level save " + path + " is damaged: " + what + " at byte " + std::to_string(offset) +
              "; the level starts afresh");
-    const String aside = path + ".damaged";
-    std::remove(aside.c_str());
-    std::rename(path.c_str(), aside.c_str());
+    if (!path.empty())
+    {
+        const String aside = path + ".damaged";
+        std::remove(aside.c_str());
+        std::rename(path.c_str(), aside.c_str());
+    }
     m_save_stream.reset();
     m_bin_units.clear();
     m_bin_holders.clear();
