@@ -43,6 +43,9 @@ const ruk::String PROFILE_MAX_LAUNCHED_LVL = "MaxLaunchedLvl";
 const ruk::String PROFILE_MAX_FINISHED_LVL = "MaxFinishedLvl";
 const ruk::String PROFILE_MAX_WATCHED_LVL = "MaxWatchedLvl";
 const ruk::String PROFILE_OPENED_LEVEL = "OpenedLevel";
+// Prefixes: the result of a level by its number, the repute earned in a district by its index.
+const ruk::String PROFILE_LEVEL_RESULT = "LR";
+const ruk::String PROFILE_DISTRICT_REPUTE = "DR";
 // UInt values of the player profile: the volumes in percent.
 const ruk::String PROFILE_MUSIC_VOLUME = "MusicVolume";
 const ruk::String PROFILE_SOUND_VOLUME = "SoundVolume";

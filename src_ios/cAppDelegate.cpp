@@ -106,6 +106,16 @@ Bool cAppDelegate::onClose()
     RUK_CATCH("bool cAppDelegate::onClose()")
 }
 
+namespace
+{
+// The running level keeps its place for the next start.
+void saveRunningLevel()
+{
+    if (cGame* game = cGame::getSingletonPtr())
+        game->save();
+}
+}
+
 void cAppDelegate::onExitConfirm(cView* _yesno)
 {
     RUK_TRY
@@ -179,6 +189,8 @@ void cAppDelegate::onBackgroundChange(Bool background)
 {
     RUK_TRY
     logMessage(background ? "onBackgroundChange(): goes background" : "onBackgroundChange(): comes from background");
+    if (background)
+        saveRunningLevel();
     RUK_CATCH("void cAppDelegate::onBackgroundChange( bool background )")
 }
 

@@ -113,14 +113,11 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
 
     m_load_step = 0;
     m_load_index = 0;
+    m_map_info = m_lvl_info;
     if (isResumed())
-    {
-        // Resuming comes with the level save; until then the level starts afresh.
-        logMessage("cGame: level " + std::to_string(m_level) +
-                   " was asked to resume from its save, which the game cannot read yet; it starts afresh");
-        m_lvl_info.continue_save = false;
-    }
-    m_comics_seen = cProfile::getInt("comics" + std::to_string(m_comics));
+        openSave();
+    // Resuming a save never shows the comic.
+    m_comics_seen = isResumed() ? 1 : cProfile::getInt("comics" + std::to_string(m_comics));
     if (hasComicsToShow())
     {
         iLoading* comic_loading = iComics::instance()->prepare(m_comics);
@@ -140,7 +137,7 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
 cGame::~cGame()
 {
     unbindDragHandlers();
-    finishLevel();
+    finishLevel(AFTER_DESTROY_NONE);
     m_bin_holders.clear();
     m_bin_units.clear();
     m_save_stream.reset();

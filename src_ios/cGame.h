@@ -183,13 +183,6 @@ public:
     // A rent coin has landed: the money effect plays at the counter.
     void startRentAddedEffect() override;
 
-    // ---- Application flow: how the in-game menu and the results window end a level ----
-    using cGameBase::finishLevel;
-    // The level ends: the district map (AFTER_DESTROY_MAP) or a fresh load of the level
-    // (AFTER_DESTROY_RESTART) follows; the in-game menu goes with it.
-    void finishLevel(eAfterDestroy after);
-    // ---- end of application flow ----
-
     // The comic that plays after the map's last level; its end opens the results.
     ruk::Bool m_final_comics = false;
     // The id of the ambient loop in m_ambient_sound.
@@ -271,6 +264,73 @@ public:
     ruk::Int m_bottom_margin;
     ruk::Vector2 m_autoscroll_speed;
     ruk::Bool m_start_effect_done;
+
+    // ---- The level save and the level's end ---------------------------------------
+    // The file as save writes it: the level's items, then the trailer.
+    ruk::String saveBytes();
+    // Reads the level save of the current profile whole, checks its trailer and reads
+    // its head; throws on a save that can't be resumed.
+    void load();
+    // Reads one unit record of the save per call; true when every record is read.
+    ruk::Bool loadUnitsBin();
+    // Sets a damaged save aside with one log line; the level goes on as a fresh start.
+    void refuseSave(const ruk::String& what, size_t offset);
+
+    // The values stored in the profile per level ("LR" + level number).
+    enum eLevelResults
+    {
+        RESULT_NOT_OPENED = 0,
+        RESULT_OPENED = 1,
+        RESULT_NO_AWARD = 2,
+        RESULT_SILVER = 3,
+        RESULT_GOLD = 4
+    };
+    // The result of the finished level into the profile: it only rises; the next level
+    // opens; repute and coins follow an improvement; the level save goes.
+    void saveLevelToProfile();
+    ruk::Int getReputePoints(eLevelResults result) const;
+    ruk::Int getLevelCoins(eLevelResults result) const;
+    // "LR" + level number; the district takes no part.
+    static ruk::String uniqueLvlId(ruk::Int district, ruk::Int lvl);
+    void giveLevelAwards();
+    // State 5: play stops.
+    void checkShowRateMeDlg();
+    // The final comic after the map's last level (state 7), else the results.
+    void checkFinalComics();
+    // State 8: the results window.
+    void showAchievements();
+    using cGameBase::finishLevel;
+    // State 9: the level is taken down and its destroy countdown starts; the district map
+    // (AFTER_DESTROY_MAP) or a fresh load of the level (AFTER_DESTROY_RESTART) follows, and
+    // the in-game menu goes with it.
+    void finishLevel(eAfterDestroy after);
+    // The level leaves: from here on no level exists.
+    void destroyMe();
+
+    // The description the level was started with, before a save replaced it.
+    sLevelInfo m_map_info;
+    // The size of the last save, so that the next one is built without growing its buffer.
+    size_t m_save_size_hint = 0;
+
+private:
+    // The head of the save that resumes the level; a damaged save is refused.
+    void openSave();
+    // One load step (see processLoad).
+    ruk::Bool loadStep();
+    // The unit count of the save (step 4); the holders of the units read (step 6).
+    void readSavedUnitsCount();
+    void linkSavedHolders();
+    // The action list and the changed cells of the save, the last of it (step 10).
+    void loadSavedActionsAndCells();
+    // What a damaged save had built comes down; loading starts again from the resources.
+    void restartFresh();
+    // The destroy countdown of a finished level; the map or the same level follows.
+    void processFinished(ruk::Float dt);
+    // The tutorial lets go of the level: its tip, its input gates and its unit.
+    void releaseTutorial();
+
+public:
+    // ---- end of the level save and the level's end ---------------------------------
 
     // The load steps, in the order they run.
     enum eLoadStep

@@ -155,11 +155,6 @@ void cGame::openHousePanel(Bool open)
     RUK_CATCH("void cGame::openHousePanel( Bool open )")
 }
 
-void cGame::save()
-{
-    // The level save comes with its file; until then a running level keeps no save.
-}
-
 bool cGame::onShowGameMenu_key(cView*, const OIS::KeyEvent& evt)
 {
     RUK_TRY

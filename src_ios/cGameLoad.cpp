@@ -20,9 +20,11 @@
 
 using namespace ruk;
 
-Bool cGame::processLoad()
+Bool cGame::loadStep()
 {
     RUK_TRY
+    // A resumed level reads its save while the save is open.
+    const Bool resumed = isResumed() && m_save_stream;
     switch (m_load_step)
     {
     case LOAD_TUTORIAL:
@@ -31,20 +33,28 @@ Bool cGame::processLoad()
             new cTutorialManager();
         break;
     case LOAD_BEFORE_UNITS:
-    case LOAD_SAVED_CELLS:
     case LOAD_BEFORE_START:
-        // A fresh level has no saved cells: these steps only take their frame.
+        // This step only takes its frame.
         break;
     case LOAD_TOOLTIPS:
         // The district map may have made them already.
         if (!TooltipManager::getSingletonPtr())
             new TooltipManager();
         break;
+    case LOAD_SAVED_CELLS:
+        if (resumed)
+            loadSavedActionsAndCells();
+        break;
     case LOAD_BACK:
         loadBack(m_lvl_doc);
         break;
     case LOAD_RESOURCES:
     {
+        if (resumed)
+        {
+            m_resources.load(*m_save_stream);
+            break;
+        }
         iXml* resources = nullptr;
         if (m_lvl_doc->getChild("InitialResources", resources) && resources)
             m_resources.loadXML(resources);
@@ -52,10 +62,17 @@ Bool cGame::processLoad()
     }
     case LOAD_GOALS:
         m_goals.loadXML(m_lvl_doc);
+        if (resumed)
+            m_goals.load(*m_save_stream);
         break;
     case LOAD_STATIC_MAP:
         loadStaticMap(m_lvl_doc);
         m_units.clear();
+        if (resumed)
+        {
+            readSavedUnitsCount();
+            break;
+        }
         m_units_node = nullptr;
         if (!m_lvl_doc->getChild("Units", m_units_node) || !m_units_node)
         {
@@ -64,6 +81,13 @@ Bool cGame::processLoad()
         }
         break;
     case LOAD_UNITS:
+        if (resumed)
+        {
+            if (!loadUnitsBin())
+                return false;
+            linkSavedHolders();
+            break;
+        }
         if (!loadUnits())
             return false;
         break;
@@ -98,7 +122,7 @@ Bool cGame::processLoad()
     }
     ++m_load_step;
     return false;
-    RUK_CATCH("ruk::Bool cGame::processLoad()")
+    RUK_CATCH("ruk::Bool cGame::loadStep()")
 }
 
 void cGame::loadStaticMap(iXml* xml_doc)

@@ -4,6 +4,7 @@
 #include "Util.h"
 #include "cGameBase.h"
 #include "cGameConfig.h"
+#include "cRecordReader.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "utils/fromString.h"
@@ -82,6 +83,8 @@ cGameResources& cGameResources::operator+=(const cGameResources& rh)
     return *this;
     RUK_CATCH("cGameResources & cGameResources::operator+=( const cGameResources &rh )")
 }
+
+void cGameResources::clear() { m_items.clear(); }
 
 void cGameResources::loadXML(iXml* xml_resources)
 {
@@ -185,14 +188,19 @@ void cGameResources::save(Ogre::DataStream& saver) const
 void cGameResources::load(Ogre::DataStream& loader)
 {
     RUK_TRY
-    m_notify_game = loadBool(loader, m_notify_game);
-    Int count = loadInt(loader);
-    // A damaged record stops at the end of the stream.
-    for (Int i = 0; i < count && !loader.eof(); ++i)
+    // The whole record is read and checked before the bag changes.
+    cRecordReader in(loader, "resource bag");
+    const Bool notify = in.readBool("notify flag");
+    const Int count = in.readCount("item count", 2 * sizeof(int32_t));
+    tItems items;
+    for (Int i = 0; i < count; ++i)
     {
-        Int id = loadInt(loader);
-        Int value = loadInt(loader);
-        m_items.emplace(id, value);
+        const Int id = in.readInt("item id");
+        if (!cUnitsConfig::getSingletonPtr()->getUnitType(id))
+            in.refuse("item id", "names the unregistered resource " + std::to_string(id));
+        items[id] = in.readInt("item count");
     }
+    m_notify_game = notify;
+    m_items.swap(items);
     RUK_CATCH("void cGameResources::load( DataStream &loader )")
 }

@@ -44,7 +44,10 @@ public:
     void validate();
 
     void save(Ogre::DataStream& saver) const;
+    // Replaces the items with the record's; a damaged record is refused and changes nothing.
     void load(Ogre::DataStream& loader);
+    // Empties the bag without a report.
+    void clear();
 
 private:
     tItems m_items;

@@ -248,6 +248,11 @@ void cGame::process()
     if (m_comics_unload_frames > 0 && --m_comics_unload_frames == 0)
         if (iResourceManager* resources = iResourceManager::getSingletonPtr())
             resources->unloadResourceGroupIfLoaded("Comics" + std::to_string(m_comics));
+    if (m_level_state == LEVEL_FINISHED)
+    {
+        processFinished(dt);
+        return;
+    }
     if (!m_active)
         return;
     if (m_level_state == LEVEL_ACHIEVEMENTS && m_achievements->m_visible)
@@ -262,10 +267,17 @@ void cGame::process()
             onGoalsMet();
         return;
     }
+    if (m_level_state == LEVEL_COMPLETE)
+    {
+        checkFinalComics();
+        return;
+    }
     if (m_level_state == LEVEL_RUNNING && m_goals.isAllGoalsDone())
     {
         stopDragHouse(true);
         getLevelUI()->updateGameGoals();
+        saveLevelToProfile();
+        giveLevelAwards();
         if (iAwardManager::instance()->hasPendingAwards())
             m_level_state = LEVEL_AWARDS;
         else
@@ -311,8 +323,8 @@ Bool cGame::countDown(Float& time, Float dt)
 void cGame::onGoalsMet()
 {
     closeToolPanel();
-    // The results follow from here.
-    m_level_state = LEVEL_COMPLETE;
+    // The results follow from the next frame.
+    checkShowRateMeDlg();
 }
 
 void cGame::processLevelTutorial()
@@ -454,7 +466,10 @@ void cGame::onComicsFinished()
     cProfile::setInt("comics" + std::to_string(m_comics), 1);
     writeProfile();
     if (m_final_comics)
+    {
+        showAchievements();
         return;
+    }
     initUnitsBeforePlay();
     show();
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())

@@ -51,6 +51,7 @@ public:
     void incStatParameter(eAwards award_type, ruk::Int add) override;
     ruk::Bool ruleXmoreY(eAwards award_type, ruk::Int number) override;
     ruk::Bool addNewAward(size_t index) override;
+    ruk::Int getAwardData(eAwards award_type) const override { return getAward(award_type).m_data; }
     void showAward() override;
     ruk::Bool hasPendingAwards() const override;
     void reset() override;

@@ -48,6 +48,8 @@ public:
     virtual ruk::Bool ruleXmoreY(eAwards award_type, ruk::Int number) = 0;
     // Earns the award; true when it was not earned before.
     virtual ruk::Bool addNewAward(size_t index) = 0;
+    // The award's "data" value: the count, money, people or seconds it asks for.
+    virtual ruk::Int getAwardData(eAwards award_type) const = 0;
     // Hands the oldest earned award to the pop-up when the level lets it show.
     virtual void showAward() = 0;
     // Awards wait to be shown or one is on show.

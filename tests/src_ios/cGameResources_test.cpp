@@ -127,15 +127,15 @@ TEST_F(GameResources, OnlyTheLevelsOwnBagReports)
 TEST_F(GameResources, RecordsKeepIdOrderAndTheFlag)
 {
     cGameResources original;
-    for (Int id : {7, 2, 5})
+    for (Int id : {2, 0, 1})
         original.addItem(id, id * 10);
     cCountingLevel level;
     original.reportTo(&level);
 
     Ogre::MemoryDataStream out(64, true, false);
     original.save(out);
-    const unsigned char expected[] = {1, 3, 0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 5, 0, 0, 0, 50, 0, 0, 0,
-                                      7, 0, 0, 0, 70, 0, 0, 0};
+    const unsigned char expected[] = {1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0,
+                                      2, 0, 0, 0, 20, 0, 0, 0};
     ASSERT_EQ(out.tell(), sizeof(expected));
     EXPECT_EQ(std::vector<unsigned char>(out.getPtr(), out.getPtr() + out.tell()),
               std::vector<unsigned char>(expected, expected + sizeof(expected)));
@@ -145,12 +145,24 @@ TEST_F(GameResources, RecordsKeepIdOrderAndTheFlag)
     loaded.load(in);
     EXPECT_EQ(loaded.getItems(), original.getItems());
     EXPECT_EQ(level.m_reports, 0) << "loading reports nothing";
+}
 
-    // A record that claims more items than it holds stops at its end.
-    const unsigned char damaged[] = {0, 0xff, 0xff, 0xff, 0x7f, 2, 0, 0, 0, 20, 0, 0, 0};
-    Ogre::MemoryDataStream short_in(const_cast<unsigned char*>(damaged), sizeof(damaged), false, true);
-    cGameResources partial;
-    partial.load(short_in);
-    EXPECT_EQ(partial.getItems(), (cGameResources::tItems{{2, 20}}));
+TEST_F(GameResources, ADamagedRecordIsRefusedAndChangesNothing)
+{
+    // More items than the record holds; an id that names no resource.
+    const std::vector<std::vector<unsigned char>> records = {{0, 0xff, 0xff, 0xff, 0x7f, 2, 0, 0, 0, 20, 0, 0, 0},
+                                                             {0, 1, 0, 0, 0, 9, 0, 0, 0, 20, 0, 0, 0}};
+    const std::vector<std::string> why = {"item count gives 2147483647 entries with 8 bytes left",
+                                          "item id names the unregistered resource 9"};
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        std::vector<unsigned char> bytes = records[i];
+        Ogre::MemoryDataStream in(bytes.data(), bytes.size(), false, true);
+        cGameResources bag;
+        bag.addItem(1, 4);
+        const std::string trace = failure([&] { bag.load(in); });
+        EXPECT_NE(trace.find("Damaged resource bag: " + why[i]), std::string::npos) << trace;
+        EXPECT_EQ(bag.getItems(), (cGameResources::tItems{{1, 4}}));
+    }
 }
 }

@@ -4,7 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ruk
 {
@@ -12,33 +13,65 @@ namespace
 {
 Bool writeWhole(const String& path, const String& bytes)
 {
+    String reason;
+    if (writeFileReplacing(path, bytes, reason))
+        return true;
+    logError("can't write '" + path + "': " + reason);
+    return false;
+}
+
+// Writes every byte to the open descriptor.
+Bool writeAll(int fd, const String& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+}
+
+Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
+{
     String folder, name;
     Ogre::StringUtil::splitFilename(path, name, folder);
     iFileManager* files = iFileManager::getSingletonPtr();
     if (!folder.empty() && files && !files->createDirectory(folder))
+    {
+        reason = "the folder " + folder + " can't be created";
         return false;
+    }
 
     const String target = Ogre::StringUtil::replaceAll(path, "\\", "/");
     const String temporary = target + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
     {
-        std::ofstream stream(temporary.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);
-        stream.write(bytes.data(), std::streamsize(bytes.size()));
-        stream.close();
-        if (!stream)
-        {
-            logError("can't write '" + temporary + "'");
-            std::remove(temporary.c_str());
-            return false;
-        }
+        reason = std::strerror(errno);
+        return false;
+    }
+    // The bytes reach the disk before the name moves, so a crash leaves either file whole.
+    const Bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 || !written)
+    {
+        reason = std::strerror(written ? errno : error);
+        std::remove(temporary.c_str());
+        return false;
     }
     if (std::rename(temporary.c_str(), target.c_str()) != 0)
     {
-        logError("can't replace '" + target + "': " + std::strerror(errno));
+        reason = std::strerror(errno);
         std::remove(temporary.c_str());
         return false;
     }
     return true;
-}
 }
 
 Bool saveTextFile(const String& path, const UTFString& text) { return writeWhole(path, text.asUTF8()); }

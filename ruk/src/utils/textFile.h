@@ -8,6 +8,8 @@ namespace ruk
 // then replaces it, so a failed write leaves the previous file as it was. False (with
 // the reason logged) when the file could not be written.
 Bool saveTextFile(const String& path, const UTFString& text);
+// The bytes as the whole file, the same way; false with the reason (nothing logged).
+Bool writeFileReplacing(const String& path, const String& bytes, String& reason);
 // The same as UTF-16 little-endian with its byte-order mark.
 Bool saveTextFileUtf16(const String& path, const UTFString& text);
 }

@@ -148,7 +148,9 @@ protected:
                    " destroy_men_factor='1' destroy_time_factor='0.5' repair_men_factor='1' repair_time_factor='1'"
                    " destroy_resin_k='0.5' destroy_resout_k='0.25'",
                    config(max_toolpanel_y));
-        writeLevel("", "<Cells>" + cells("LotCell", 0, 0, 39, 11) + "</Cells>");
+        // A goal the panel's tests never meet keeps the level running.
+        writeLevel("", "<Goals><G type='16' number='99999'/></Goals><Cells>" + cells("LotCell", 0, 0, 39, 11) +
+                           "</Cells>");
         sLevelInfo info;
         info.level = 1;
         m_game.reset(m_level = new cRecordingLevel(info, nullptr));
