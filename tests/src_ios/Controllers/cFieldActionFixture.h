@@ -43,6 +43,11 @@ public:
     ruk::Bool addNewAward(size_t) override { return false; }
     void showAward() override {}
     ruk::Bool hasPendingAwards() const override { return false; }
+    ruk::Int getAwardData(eAwards award_type) const override
+    {
+        const auto counted = stats.find(award_type);
+        return counted == stats.end() ? 0 : counted->second;
+    }
     void reset() override {}
     std::map<int, int> stats;
 };
