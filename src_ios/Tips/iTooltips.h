@@ -48,6 +48,8 @@ public:
     virtual void showGuiInfoTip(const ruk::UTFString& tag, ruk::cView* btn) = 0;
     // The goal's message tip with that text, at the goal button.
     virtual void showGoalTip(const ruk::UTFString& text, ruk::cView* btn) = 0;
+    // The info tip with a message at a point: the district map's level buttons.
+    virtual void showInfotip(const ruk::UTFString& msg, const ruk::Vector2& pos) = 0;
 
     // The installed tooltips, or the stand-in.
     static iTooltips& get();
@@ -78,4 +80,5 @@ public:
     void showUpgradeTip(cUnitView*, ruk::Int, ruk::Bool, const ruk::Vector2&) override {}
     void showGuiInfoTip(const ruk::UTFString&, ruk::cView*) override {}
     void showGoalTip(const ruk::UTFString&, ruk::cView*) override {}
+    void showInfotip(const ruk::UTFString&, const ruk::Vector2&) override {}
 };
