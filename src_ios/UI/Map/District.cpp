@@ -115,6 +115,8 @@ void cDistrict::loadXML(iXml* xml_doc, size_t start_level, cControl*)
     }
     cProfile::setInt(PROFILE_OPENED_LEVEL, opened_level);
     show();
+    // The buttons take the pointer only inside an enabled district.
+    enable();
     RUK_CATCH("void cDistrict::loadXML( iXml* xml_doc, size_t start_level, cControl* scroller )")
 }
 

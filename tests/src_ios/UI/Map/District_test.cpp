@@ -14,6 +14,7 @@ cMapView* build()
     cMapView* map = new cMapView();
     EXPECT_EQ(map->getLayoutFault(), "");
     map->show();
+    map->enable();
     return map;
 }
 
@@ -73,6 +74,7 @@ TEST_F(Districts, EachStateGetsItsLookAndOnlyFinishedLevelsADecor)
         EXPECT_EQ(b->getCorner()->m_text, UTFString(c.corner));
         EXPECT_EQ(b->getCaption()->m_text, UTFString(c.caption));
         EXPECT_EQ(b->getStarIcon()->isVisible(), c.look == cMapView::LOOK_LOCKED);
+        EXPECT_TRUE(b->isEnabled()) << "an inactive button too takes the pointer, for the overlay";
         if (b->getDecor())
         {
             EXPECT_TRUE(b->getDecor()->isVisible());
