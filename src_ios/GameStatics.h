@@ -43,9 +43,14 @@ const ruk::String PROFILE_MAX_LAUNCHED_LVL = "MaxLaunchedLvl";
 const ruk::String PROFILE_MAX_FINISHED_LVL = "MaxFinishedLvl";
 const ruk::String PROFILE_MAX_WATCHED_LVL = "MaxWatchedLvl";
 const ruk::String PROFILE_OPENED_LEVEL = "OpenedLevel";
-// Prefixes: the result of a level by its number, the repute earned in a district by its index.
-const ruk::String PROFILE_LEVEL_RESULT = "LR";
+const ruk::String PROFILE_CURRENT_DISTRICT = "CurrentDistrict";
+const ruk::String PROFILE_CURRENT_LEVEL = "CurrentLevel";
+// Int values of the player profile per level or district: the prefix, then the number in
+// decimal. A level's state (0 closed, 1 open, 2 finished, 3 silver, 4 gold), a district's
+// repute, and 1 once the player has unlocked a locked level.
+const ruk::String PROFILE_LEVEL_STATE = "LR";
 const ruk::String PROFILE_DISTRICT_REPUTE = "DR";
+const ruk::String PROFILE_UNLOCKED_LVL = "UnlockedLvl";
 // UInt values of the player profile: the volumes in percent.
 const ruk::String PROFILE_MUSIC_VOLUME = "MusicVolume";
 const ruk::String PROFILE_SOUND_VOLUME = "SoundVolume";

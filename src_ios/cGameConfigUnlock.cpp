@@ -1,11 +1,13 @@
 // The level locks of the district map.
 #include "cGameConfig.h"
+#include "GameStatics.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
 #include "utils/fromString.h"
+#include <OgreException.h>
 
 using namespace ruk;
 
@@ -27,6 +29,12 @@ void cGameConfig::loadUnlockTable()
         {
             fromString(lock.stars, child->getAttribute("stars"));
             fromString(lock.coins, child->getAttribute("coins"));
+            // A negative price would pay the player for unlocking.
+            if (lock.coins < 0)
+                OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
+                            String(UNLOCK_FILE) + ": level " + std::to_string(lvl) + " costs " +
+                                std::to_string(lock.coins) + " coins, a price must not be negative",
+                            "cGameConfig::loadUnlockTable");
             lock.pic = child->getAttribute("pic");
             lock.title = child->getAttribute("title");
             lock.descr = child->getAttribute("descr");
@@ -44,7 +52,7 @@ Bool cGameConfig::isLevelLocked(const Int& lvl) const
     RUK_TRY
     if (m_lock_table.find(lvl) == m_lock_table.end() || !cProfile::getSingletonPtr())
         return false;
-    return cProfile::getInt("UnlockedLvl" + std::to_string(lvl)) != 1;
+    return cProfile::getInt(PROFILE_UNLOCKED_LVL + std::to_string(lvl)) != 1;
     RUK_CATCH("ruk::Bool cGameConfig::isLevelLocked( const Int& lvl ) const")
 }
 

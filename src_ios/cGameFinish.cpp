@@ -48,7 +48,7 @@ void discardButton(cZoomObjT<cUIButton>*& button)
 String cGame::uniqueLvlId(Int, Int lvl)
 {
     RUK_TRY
-    return PROFILE_LEVEL_RESULT + std::to_string(lvl);
+    return PROFILE_LEVEL_STATE + std::to_string(lvl);
     RUK_CATCH("ruk::String cGame::uniqueLvlId( Int district, Int lvl )")
 }
 

@@ -66,6 +66,16 @@ public:
 
     // The kind named by a "type" text; false for a text that names none.
     static bool itemTypeOf(const ruk::String& text, eItemType& type);
+    // The composite of that class that holds a control of its layout (the control's
+    // parent, or further up in a nested layout); null when none does.
+    template <class T>
+    static T* ownerOf(ruk::cView* control)
+    {
+        for (ruk::cView* up = control ? control->getParent() : nullptr; up; up = up->getParent())
+            if (T* owner = dynamic_cast<T*>(up))
+                return owner;
+        return nullptr;
+    }
 
 private:
     template <class T>

@@ -69,14 +69,6 @@ void cYesNoDlg::onAlphaShow()
     RUK_CATCH("void cYesNoDlg::onAlphaShow()")
 }
 
-cYesNoDlg* cYesNoDlg::ownerOf(cView* view)
-{
-    for (cView* up = view ? view->getParent() : nullptr; up; up = up->getParent())
-        if (cYesNoDlg* dialog = dynamic_cast<cYesNoDlg*>(up))
-            return dialog;
-    return nullptr;
-}
-
 void cYesNoDlg::answer(Bool yes)
 {
     if (m_answered)
@@ -90,7 +82,7 @@ void cYesNoDlg::answer(Bool yes)
 void cYesNoDlg::onOkBtn_s(cView* v)
 {
     RUK_TRY
-    if (cYesNoDlg* dialog = ownerOf(v))
+    if (cYesNoDlg* dialog = ownerOf<cYesNoDlg>(v))
         dialog->answer(true);
     RUK_CATCH("void cYesNoDlg::onOkBtn_s( cView* v )")
 }
@@ -98,7 +90,7 @@ void cYesNoDlg::onOkBtn_s(cView* v)
 void cYesNoDlg::onCancelBtn_s(cView* v)
 {
     RUK_TRY
-    if (cYesNoDlg* dialog = ownerOf(v))
+    if (cYesNoDlg* dialog = ownerOf<cYesNoDlg>(v))
         dialog->answer(false);
     RUK_CATCH("void cYesNoDlg::onCancelBtn_s( cView* v )")
 }

@@ -43,8 +43,6 @@ public:
     ruk::Bool m_result;
 
 private:
-    // The dialog that holds a button (its parent, or further up in a nested layout).
-    static cYesNoDlg* ownerOf(ruk::cView* view);
     void answer(ruk::Bool yes);
     void unbindExit();
 

@@ -2,6 +2,7 @@
 #include "Awards/cAwardScreen.h"
 #include "Interface/iAwardManager.h"
 #include "Interface/iTutorialManager.h"
+#include "UI/Map/MapView.h"
 #include "UI/cCredits.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cOptions.h"
@@ -38,9 +39,9 @@ const char* const MENU_GROUPS[] = {"map", "awards", "options", "credits", "moreg
 const char* const OPTIONS_GROUP = "options";
 // The handlers are bound this many frames after the fade-in ends.
 const Int BIND_AFTER = 4;
-// Levels of the first district; with the repute of a gold result on each, the most the
-// district can bring.
-const Int FIRST_DISTRICT_LEVELS = 12;
+// Levels of the first district on the district map; with the repute of a gold result on
+// each, the most the district can bring.
+const Int FIRST_DISTRICT_LEVELS = 6;
 // The range of seconds between two traffic spawns on the first level.
 const Vector2 FIRST_LEVEL_TRAFFIC(5.0f, 12.0f);
 }
@@ -320,23 +321,29 @@ Int cMainMenu::firstDistrictMaxRepute()
     return config ? FIRST_DISTRICT_LEVELS * config->gold_rep : 0;
 }
 
+sLevelInfo cMainMenu::firstLevelInfo()
+{
+    sLevelInfo info;
+    info.continue_save = false;
+    info.district = 0;
+    info.level = 1;
+    info.district_max_repute = firstDistrictMaxRepute();
+    info.traffic_density = FIRST_LEVEL_TRAFFIC;
+    if (cGameConfig* config = cGameConfig::getSingletonPtr())
+        info.last_level = config->levels_number;
+    return info;
+}
+
 void cMainMenu::launch()
 {
+    // Hidden first: a map that cannot be built brings the menu straight back.
     m_fixedBack->hide();
     m_starting = false;
     hide();
     if (cProfile::getInt("Counter") == 0)
     {
         cProfile::setInt("OpenedLevel", 1);
-        sLevelInfo info;
-        info.continue_save = false;
-        info.district = 0;
-        info.level = 1;
-        info.district_max_repute = firstDistrictMaxRepute();
-        info.traffic_density = FIRST_LEVEL_TRAFFIC;
-        if (cGameConfig* config = cGameConfig::getSingletonPtr())
-            info.last_level = config->levels_number;
-        startLevel(info);
+        startLevel(firstLevelInfo());
     }
     else
     {
@@ -358,11 +365,10 @@ void cMainMenu::startLevel(const sLevelInfo& info)
 
 void cMainMenu::showMap(Int level)
 {
-    // The district map takes over from here once the game has one.
-    logMessage("cMainMenu: district map requested (level " + toString(level) +
-               "); the district map is not part of the game yet");
-    // Until then the main menu comes back, so no one is left on an empty screen.
-    returnToMenu();
+    RUK_TRY
+    logMessage("cMainMenu: district map requested (level " + toString(level) + ")");
+    cMapView::showMap(level);
+    RUK_CATCH("void cMainMenu::showMap( Int level )")
 }
 
 void cMainMenu::userNameChanged()

@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/views/cAlphaBack.h"
 #include "utils/cSingleton.h"
+#include "sLevelInfo.h"
 #include <OIS/OISKeyboard.h>
 #include <list>
 
@@ -11,7 +12,6 @@ class cControl3d;
 class cTextAnimButton;
 class cTextLine;
 }
-struct sLevelInfo;
 class cOptions;
 class cUIButton;
 
@@ -63,9 +63,15 @@ public:
     static void onExitBtnClick(ruk::cView* _sender);
     static ruk::Bool onExit(ruk::cView* _view, const OIS::KeyEvent& evt);
 
+    // Starts the level the description gives through the loading screen.
+    static void startLevel(const sLevelInfo& info);
+
     // The district maximum repute a level start carries: a gold result on every level of
     // the first district.
     static ruk::Int firstDistrictMaxRepute();
+    // What a player who never started a level plays first: level 1 of district 0, as the
+    // district map would describe it.
+    static sLevelInfo firstLevelInfo();
 
     cUIButton* m_startButton;
     ruk::cTextAnimButton* m_optionsButton;
@@ -93,7 +99,6 @@ private:
     // The game after the countdown: level 1 for a profile that never started a level,
     // the district map for every other.
     void launch();
-    void startLevel(const sLevelInfo& info);
     void loadBack3d(ruk::iXml* xml);
 
     // The fade-out for the start has ended and the countdown runs.

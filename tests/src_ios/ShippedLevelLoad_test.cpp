@@ -44,7 +44,7 @@ protected:
         write(name, std::regex_replace(bare, std::regex("Localized=\"true\""), "Localized=\"false\""));
     }
 
-    static const Int LEVELS = 6;
+    static const Int LEVELS = 12;
 };
 
 TEST_F(ShippedLevelLoad, EveryLevelLoadsWithoutAWarning)

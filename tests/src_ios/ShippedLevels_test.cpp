@@ -15,7 +15,7 @@ using namespace ruk;
 
 namespace
 {
-const int LEVELS = 6;
+const int LEVELS = 12;
 
 std::string sourceFile(const std::string& name)
 {
@@ -380,8 +380,9 @@ TEST_F(ShippedLevels, EachLevelBringsItsOwnRoadsHazardsAndGoals)
     EXPECT_TRUE(hasAny(last.road_masks, straight) && hasAll(last.road_masks, bends) &&
                 hasAll(last.road_masks, junctions) && last.road_masks.count(255));
     EXPECT_TRUE(last.goal_kinds.count(GOAL_NO_FREE_LOT));
-    for (int i = 0; i + 1 < LEVELS; ++i)
-        EXPECT_GT(last.cells.size(), levels[i].cells.size()) << "level 6 is the largest";
+    // The last level of the first district is the district's largest.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_GT(last.cells.size(), levels[i].cells.size()) << "level 6 is the largest of its district";
     EXPECT_LT(first.cells.size(), levels[1].cells.size()) << "level 1 is small";
 }
 

@@ -28,6 +28,16 @@ protected:
         groups.removeResourceLocation(m_data.folder(), ruk::RESOURCE_GROUP_GAME_DATA);
         groups.addResourceLocation(m_data.folder(), "FileSystem", ruk::RESOURCE_GROUP_GAME_DATA, true, true);
     }
+    // The XML file, read afresh by its next reader.
+    void rewrite(const std::string& name, const std::string& text)
+    {
+        write(name, text);
+        if (!m_indexed)
+            return;
+        ruk::cXmlManager& documents = *ruk::cXmlManager::getSingletonPtr();
+        if (documents.resourceExists(name, ruk::RESOURCE_GROUP_GAME_DATA))
+            documents.remove(name, ruk::RESOURCE_GROUP_GAME_DATA);
+    }
     void index()
     {
         m_data.index();

@@ -134,14 +134,6 @@ protected:
         cZoomObj::s_offset = ruk::Vector2::ZERO;
     }
 
-    // The XML file, read afresh by the next level.
-    void rewrite(const std::string& name, const std::string& text)
-    {
-        write(name, text);
-        ruk::cXmlManager& documents = *ruk::cXmlManager::getSingletonPtr();
-        if (documents.resourceExists(name, ruk::RESOURCE_GROUP_GAME_DATA))
-            documents.remove(name, ruk::RESOURCE_GROUP_GAME_DATA);
-    }
     // Gold and silver times for levels 1 and 2.
     cGameConfig& makeGameConfig()
     {

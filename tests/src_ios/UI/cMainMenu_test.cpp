@@ -1,6 +1,7 @@
 #include "Awards/AwardManager.h"
 #include "Awards/cAwardInfoPanel.h"
 #include "Awards/cAwardScreen.h"
+#include "UI/Map/MapView.h"
 #include "UI/cCredits.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cOptions.h"
@@ -10,12 +11,14 @@
 #include "cAppDelegate.h"
 #include "cGameConfig.h"
 #include "cUIButton.h"
+#include "core/cEngine.h"
 #include "core/cProfile.h"
-#include "resources/cResourceManager.h"
 #include "support/cFakeStrings.h"
 #include "support/cLogCapture.h"
+#include "support/cNoTextureResources.h"
 #include "support/cQuietSoundManager.h"
 #include "support/cResourceTestRoot.h"
+#include "support/cTempDir.h"
 #include "ui/cLogicUI.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/cUI.h"
@@ -33,7 +36,7 @@ namespace
 using namespace ruk;
 
 const Float FRAME = 0.125f;
-const char* const LEVEL_ONE = "cMainMenu: level 1 of district 0 starts (district repute up to 36)";
+const char* const LEVEL_ONE = "cMainMenu: level 1 of district 0 starts (district repute up to 18)";
 const char* const MAP = "cMainMenu: district map requested (level -1)";
 
 std::string menuLayout()
@@ -61,6 +64,7 @@ class MainMenu : public ::testing::Test
 protected:
     MainMenu()
     {
+        m_engine.mWritableDir = m_writable.path();
         m_data.write("Ui/FixedBack.xml", "<Fixed/>");
         m_data.write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
         m_data.write("UI/YesNoExit.xml", "<Q/>");
@@ -68,6 +72,8 @@ protected:
         m_data.write("UnlockTable.xml", shipped("UnlockTable.xml"));
         m_data.write(cMainMenu::LAYOUT, menuLayout());
         m_data.write(cPreloader::LAYOUT, "<Preloader/>");
+        m_data.write(cMapView::LAYOUT, "<Map lvl_rows='1' lvl_columns='1'><TopPanel type='pic'/><BottomPanel type='pic'/>"
+                                       "<Districts><D><Levels><L/></Levels></D></Districts></Map>");
         m_data.write(cOptions::LAYOUT, "<Options Enable='true' ShowTime='0.25' HideTime='0.25'/>");
         m_data.write(cCredits::LAYOUT, "<Credits Enable='true'><Texts><Line Localized='false' String='Us'/></Texts></Credits>");
         m_data.write(cAwardManager::FILE_NAME, "<AwardManager><Awards><A id='a' stat_id='b'/></Awards></AwardManager>");
@@ -135,9 +141,11 @@ protected:
     void escape() { m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)); }
 
     cLogCapture m_log;
+    cTempDir m_writable;
+    cEngine m_engine;
     cFakeStrings m_strings;
     cResourceTestRoot m_data;
-    cResourceManager m_resources;
+    cNoTextureResources m_resources;
     cQuietSoundManager m_sound;
     cInputManagerUI m_input;
     cTime m_time;
@@ -162,6 +170,9 @@ TEST_F(MainMenu, StartLeadsToTheFirstLevelOrTheMapOnceTheDelayAfterTheFadeOutIsO
         {0, 2, MAP, 4},
         {0.25f, 7, MAP, 5},
     };
+    // The map reads the player's files.
+    delete m_profile;
+    m_profile = new cProfile(UTFString("Tess"));
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.delay) + " s, counter " + std::to_string(c.counter));
@@ -177,14 +188,16 @@ TEST_F(MainMenu, StartLeadsToTheFirstLevelOrTheMapOnceTheDelayAfterTheFadeOutIsO
         frames(1);
         EXPECT_EQ(m_log.count(c.request), 1u);
         EXPECT_EQ(takeLoadingScreen(), c.counter == 0 ? 1 : -1);
-        // Until the district map exists, the menu comes back instead.
-        EXPECT_EQ(menu->isVisible(), c.counter != 0);
-        EXPECT_EQ(menu->m_fixedBack->isVisible(), c.counter != 0);
-        EXPECT_EQ(cProfile::getInt("OpenedLevel"), c.counter == 0 ? 1 : 0);
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_FALSE(menu->m_fixedBack->isVisible());
+        EXPECT_EQ(cProfile::getInt("OpenedLevel"), 1) << "the first level opens it, and so do the map's districts";
         EXPECT_EQ(m_resources.isResourceGroupLoaded("options"), c.counter == 0)
             << "the options group goes on the way to the map";
         frames(8);
         EXPECT_EQ(m_log.count(LEVEL_ONE) + m_log.count(MAP), 1u) << "one start only";
+        EXPECT_EQ(cMapView::getSingletonPtr() != nullptr, c.counter != 0);
+        if (cMapView* map = cMapView::getSingletonPtr())
+            cScavenger::discard(map);
         cScavenger::discard(menu);
         cScavenger::freeAll();
     }

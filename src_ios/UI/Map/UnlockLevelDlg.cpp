@@ -1,0 +1,236 @@
+#include "UI/Map/UnlockLevelDlg.h"
+#include "GameStatics.h"
+#include "UI/Map/MapView.h"
+#include "UI/Map/ScrollPad.h"
+#include "UI/cFadeScreen.h"
+#include "UI/cIconText.h"
+#include "Util.h"
+#include "cAppDelegate.h"
+#include "cGameConfig.h"
+#include "cUIButton.h"
+#include "showOrHide.h"
+#include "core/cProfile.h"
+#include "core/cXmlManager.h"
+#include "core/callStack.h"
+#include "core/iXml.h"
+#include "core/log.h"
+#include "ui/utils/loadChild.h"
+#include "ui/views/cMultilineText.h"
+#include "ui/views/cPicture.h"
+#include "ui/views/cTextLine.h"
+
+using namespace ruk;
+
+namespace
+{
+const char* const UNLOCK_BUTTON = "UnlockButton";
+const char* const BUY_BUTTON = "BuyButton";
+const char* const CLOSE_BUTTON = "CloseBtn";
+const char* const BUY_COINS_BUTTON = "BuyCoinsBtn";
+// The icon's frames: the level can be unlocked with stars, or not.
+const UInt FRAME_ENOUGH_STARS = 0;
+const UInt FRAME_TOO_FEW_STARS = 1;
+}
+
+const char* const cUnlockLevelDlg::LAYOUT = "UI/UnlockLvl.xml";
+
+cUnlockLevelDlg::cUnlockLevelDlg(cMapView* map)
+    : cComposite(nullptr), m_map(map), m_lvl(0), m_stars(0), m_coins(0), m_unlocked(false), m_stars_txt(nullptr)
+{
+    RUK_TRY
+    m_stars_txt = new cIconText(this);
+    loadXML(cXmlManager::getSingletonPtr()->getXml(LAYOUT)->getXml());
+    RUK_CATCH("cUnlockLevelDlg::cUnlockLevelDlg( cMapView* map )")
+}
+
+cUnlockLevelDlg::~cUnlockLevelDlg()
+{
+    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
+        delegate->forgetView(this);
+}
+
+void cUnlockLevelDlg::loadXML(iXml* xml_doc)
+{
+    RUK_TRY
+    cComposite::loadXML(xml_doc);
+    if (cTextLine* lvl_text = getText("LvlText"))
+        m_lvl_text = lvl_text->m_text;
+    if (cUIButton* buy = getButton(BUY_BUTTON))
+        m_buy_text = buy->getCaption()->m_text;
+    loadChild(xml_doc, "CoinsText", m_stars_txt);
+    RUK_CATCH("void cUnlockLevelDlg::loadXML( iXml* xml_doc )")
+}
+
+void cUnlockLevelDlg::open(sLevelInfo& lvl_info)
+{
+    RUK_TRY
+    m_lvl_info = lvl_info;
+    m_unlocked = false;
+    const Int repute = m_map->getCurrentRepute();
+    if (lvl_info.level != m_lvl)
+        fill(lvl_info.level, repute);
+    if (cTextLine* lvl_text = getText("LvlText"))
+        lvl_text->setText(m_lvl_text + UTFString(" ") + toUTFString(m_lvl));
+    if (cUIButton* unlock = getButton(UNLOCK_BUTTON))
+        unlock->active(repute >= m_stars);
+    if (cUIButton* buy = getButton(BUY_BUTTON))
+        buy->active(true);
+    enable();
+    alphaShow();
+    if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
+        fade->show(this);
+    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
+        delegate->m_activeView = this;
+    RUK_CATCH("void cUnlockLevelDlg::open( sLevelInfo& lvl_info )")
+}
+
+void cUnlockLevelDlg::fill(Int lvl, Int repute)
+{
+    m_lvl = lvl;
+    const sLockInfo& lock = cGameConfig::loaded().getLockInfo(lvl);
+    if (cTextLine* title = getText("Title"))
+        title->setText(UTFString(lock.title));
+    if (cMultilineText* descr = getMultiText("Descr"))
+        descr->setText(UTFString(lock.descr), false);
+    m_stars = lock.stars;
+    m_coins = lock.coins;
+    cPicture* icon = getPicture("Icon");
+    if (icon && !lock.pic.empty())
+        icon->setTextureByName(lock.pic);
+    const Bool enough = repute >= m_stars;
+    cUIButton* unlock = getButton(UNLOCK_BUTTON);
+    cUIButton* buy = getButton(BUY_BUTTON);
+    if (!enough && buy)
+        buy->setText(m_buy_text + UTFString(" ") + toUTFString(m_coins));
+    if (unlock)
+        showOrHide(unlock, enough);
+    if (buy)
+        showOrHide(buy, !enough);
+    if (icon)
+        icon->setAnimFrame(enough ? FRAME_ENOUGH_STARS : FRAME_TOO_FEW_STARS);
+    if (!enough)
+        m_stars_txt->setText(toUTFString(m_stars));
+    showOrHide(m_stars_txt, !enough);
+    if (icon)
+        icon->markChanged();
+}
+
+void cUnlockLevelDlg::onAlphaShow()
+{
+    RUK_TRY
+    cComposite::onAlphaShow();
+    const std::pair<const char*, cButtonPrototype::tCallback> handlers[] = {
+        {UNLOCK_BUTTON, onUnlockBtn_s}, {BUY_BUTTON, onBuyBtn_s}, {CLOSE_BUTTON, onCloseBtn_s},
+        {BUY_COINS_BUTTON, onBuyCoins_s}};
+    for (const auto& handler : handlers)
+        if (cUIButton* button = getButton(handler.first))
+            button->setOnClick(handler.second);
+    RUK_CATCH("void cUnlockLevelDlg::onAlphaShow()")
+}
+
+void cUnlockLevelDlg::onUnlockBtn_s(cView* v)
+{
+    RUK_TRY
+    if (cUnlockLevelDlg* dialog = ownerOf<cUnlockLevelDlg>(v))
+        dialog->unlockWithStars();
+    RUK_CATCH("void cUnlockLevelDlg::onUnlockBtn_s( cView* v )")
+}
+
+void cUnlockLevelDlg::onBuyBtn_s(cView* v)
+{
+    RUK_TRY
+    if (cUnlockLevelDlg* dialog = ownerOf<cUnlockLevelDlg>(v))
+        dialog->unlockWithCoins();
+    RUK_CATCH("void cUnlockLevelDlg::onBuyBtn_s( cView* v )")
+}
+
+void cUnlockLevelDlg::onCloseBtn_s(cView* v)
+{
+    RUK_TRY
+    if (cUnlockLevelDlg* dialog = ownerOf<cUnlockLevelDlg>(v))
+        dialog->close();
+    RUK_CATCH("void cUnlockLevelDlg::onCloseBtn_s( cView* v )")
+}
+
+void cUnlockLevelDlg::onBuyCoins_s(cView* v)
+{
+    RUK_TRY
+    if (cUnlockLevelDlg* dialog = ownerOf<cUnlockLevelDlg>(v))
+        dialog->onBuyCoins();
+    RUK_CATCH("void cUnlockLevelDlg::onBuyCoins_s( cView* v )")
+}
+
+void cUnlockLevelDlg::unlockWithStars()
+{
+    RUK_TRY
+    // The button is inactive below the stars; the repute is checked again all the same.
+    if (m_map->getCurrentRepute() < m_stars)
+        return;
+    cProfile::setInt(PROFILE_UNLOCKED_LVL + std::to_string(m_lvl), 1);
+    cProfile::getSingletonPtr()->save();
+    m_unlocked = true;
+    close();
+    RUK_CATCH("void cUnlockLevelDlg::unlockWithStars()")
+}
+
+void cUnlockLevelDlg::unlockWithCoins()
+{
+    RUK_TRY
+    if (!unlockLvlByNumber(m_lvl))
+    {
+        onBuyCoins();
+        return;
+    }
+    m_map->update();
+    m_unlocked = true;
+    close();
+    RUK_CATCH("void cUnlockLevelDlg::unlockWithCoins()")
+}
+
+Bool cUnlockLevelDlg::unlockLvlByNumber(Int lvl_num)
+{
+    RUK_TRY
+    const Int coins = cProfile::getInt(PROFILE_MCOINS);
+    if (m_coins < 0 || coins < m_coins)
+        return false;
+    cProfile::setInt(PROFILE_MCOINS, coins - m_coins);
+    cProfile::setInt(PROFILE_UNLOCKED_LVL + std::to_string(lvl_num), 1);
+    cProfile::getSingletonPtr()->save();
+    return true;
+    RUK_CATCH("ruk::Bool cUnlockLevelDlg::unlockLvlByNumber( Int lvl_num )")
+}
+
+void cUnlockLevelDlg::close()
+{
+    RUK_TRY
+    clearButtonsHandlers();
+    alphaHide();
+    RUK_CATCH("void cUnlockLevelDlg::close()")
+}
+
+void cUnlockLevelDlg::onBuyCoins()
+{
+    RUK_TRY
+    logMessage("cUnlockLevelDlg: level " + std::to_string(m_lvl) + " costs " + std::to_string(m_coins) +
+               " coins; the shop is not part of the game yet");
+    RUK_CATCH("void cUnlockLevelDlg::onBuyCoins()")
+}
+
+void cUnlockLevelDlg::onAlphaHide()
+{
+    RUK_TRY
+    cComposite::onAlphaHide();
+    hide();
+    cMapView::makeCurrentView(m_map);
+    m_map->enable();
+    if (m_unlocked)
+    {
+        m_map->startLevel(m_lvl_info);
+        return;
+    }
+    m_map->openCurrentDistrict();
+    m_map->getScrollPad()->setActive(true);
+    if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
+        fade->show(m_map->getScrollPad());
+    RUK_CATCH("void cUnlockLevelDlg::onAlphaHide()")
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "Interface/cComposite.h"
+#include "sLevelInfo.h"
+
+class cIconText;
+class cMapView;
+
+// The dialog over the district map for a level the unlock table locks ("UI/UnlockLvl.xml"):
+// the lock's title, text and picture, and two ways out of the lock: free once the player's
+// repute reaches the lock's stars, or for the lock's price in coins. An unlocked level
+// starts after the fade-out; closing gives the map back. The map keeps the dialog, which
+// has no parent, and discards it with itself.
+class cUnlockLevelDlg : public cComposite
+{
+public:
+    static const char* const LAYOUT;
+
+    explicit cUnlockLevelDlg(cMapView* map);
+    ~cUnlockLevelDlg() override;
+
+    void loadXML(ruk::iXml* xml_doc) override;
+    void onAlphaShow() override;
+    void onAlphaHide() override;
+
+    // Fills the dialog for the level and fades it in over the map.
+    void open(sLevelInfo& lvl_info);
+    void unlockWithStars();
+    // With too few coins the shop is asked for instead, and nothing is spent.
+    void unlockWithCoins();
+    // Pays the lock's price from "MCoins" and unlocks the level; false, with nothing
+    // changed, when the coins do not reach the price.
+    ruk::Bool unlockLvlByNumber(ruk::Int lvl_num);
+    // The buttons stop answering at once; the dialog fades out.
+    void close();
+    void onBuyCoins();
+
+    static void onUnlockBtn_s(ruk::cView* v);
+    static void onBuyBtn_s(ruk::cView* v);
+    static void onCloseBtn_s(ruk::cView* v);
+    static void onBuyCoins_s(ruk::cView* v);
+
+    cIconText* getStarsTxt() const { return m_stars_txt; }
+    ruk::Int getLevel() const { return m_lvl; }
+
+private:
+    // Fills the texts, picture and the choice of buttons for another level.
+    void fill(ruk::Int lvl, ruk::Int repute);
+
+    cMapView* m_map;
+    ruk::Int m_lvl;
+    ruk::Int m_stars;
+    ruk::Int m_coins;
+    ruk::UTFString m_lvl_text;
+    ruk::UTFString m_buy_text;
+    ruk::Bool m_unlocked;
+    sLevelInfo m_lvl_info;
+    cIconText* m_stars_txt;
+};

@@ -1,0 +1,319 @@
+#include "Interface/cYesNoDlg.h"
+#include "UI/Map/ScrollPad.h"
+#include "UI/cIconText.h"
+#include "cUIButton.h"
+#include "mapFixture.h"
+#include "ui/views/cMultilineText.h"
+#include "ui/views/cPicture.h"
+#include "ui/views/cTextAnimButton.h"
+#include <filesystem>
+
+using namespace ruk;
+
+namespace
+{
+// Three districts of twelve levels, three rows by four columns a page.
+sMapShape bigMap()
+{
+    sMapShape shape;
+    shape.rows = 3;
+    shape.columns = 4;
+    shape.levels = {12, 12, 12};
+    return shape;
+}
+
+class Map : public cMapFixture
+{
+protected:
+    cYesNoDlg* prompt()
+    {
+        for (cView* root : cUI::getRoots())
+            if (cYesNoDlg* dialog = dynamic_cast<cYesNoDlg*>(root))
+                if (dialog->isVisible() && !cScavenger::isInGarbage(dialog))
+                    return dialog;
+        return nullptr;
+    }
+    static UTFString promptText(cYesNoDlg* dialog) { return dialog->getMultiText("Text")->getText(); }
+    // Presses a button of the prompt once its fade-in is over.
+    void answer(bool yes)
+    {
+        frames(4);
+        cYesNoDlg* dialog = prompt();
+        ASSERT_NE(dialog, nullptr);
+        cTextAnimButton* b = yes ? dialog->yesButton() : dialog->noButton();
+        ASSERT_NE(b->getOnClick(), nullptr);
+        b->getOnClick()(b);
+        frames(4);
+    }
+    static void release(cLevelButton* b)
+    {
+        ASSERT_NE(b->getOnUnclick(), nullptr);
+        b->getOnUnclick()(b);
+    }
+};
+
+TEST_F(Map, TheLastLevelOfAFinishedPageTurnsToTheNextDistrict)
+{
+    writeMap(bigMap());
+    struct
+    {
+        Int spec_level, state, district;
+    } cases[] = {
+        {12, 1, 0}, {12, 2, 1}, {12, 3, 1}, {12, 4, 1}, {13, 2, 0}, {24, 0, 1}, {36, 4, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.spec_level) + " in state " + std::to_string(c.state));
+        cProfile::setInt(PROFILE_CURRENT_DISTRICT, 0);
+        setLevel(c.spec_level, c.state);
+        cMapView* map = show(c.spec_level);
+        EXPECT_EQ(map->getCurrentDistrict(), c.district);
+        EXPECT_EQ(map->getScrollPad()->getPage(), c.district);
+        EXPECT_EQ(cProfile::getInt(PROFILE_CURRENT_DISTRICT), c.district);
+        EXPECT_TRUE(map->getDistricts()[c.district]->getOpened());
+        cScavenger::discard(map);
+        cScavenger::freeAll();
+    }
+}
+
+TEST_F(Map, ASaveOpensItsDistrictAndAsksToContinue)
+{
+    writeMap(bigMap());
+    writeSave({7, 2}, 8);
+    cMapView* map = show();
+    EXPECT_EQ(map->getCurrentDistrict(), 2);
+    EXPECT_EQ(cProfile::getInt(PROFILE_CURRENT_DISTRICT), 2);
+    cYesNoDlg* dialog = prompt();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(promptText(dialog), UTFString("Continue level 7?"));
+    EXPECT_FALSE(map->isEnabled());
+    EXPECT_FALSE(map->getDistricts()[2]->getOpened());
+    EXPECT_EQ(m_delegate.m_activeView, dialog);
+
+    answer(true);
+    const sLevelInfo info = runToLevel();
+    EXPECT_EQ(info.level, 7);
+    EXPECT_EQ(info.district, 2);
+    EXPECT_TRUE(info.continue_save);
+    EXPECT_EQ(info.last_level, 36);
+}
+
+TEST_F(Map, NoOrEscapeKeepsTheSaveAndGivesTheMapBack)
+{
+    writeMap(bigMap());
+    for (bool byEscape : {false, true})
+    {
+        SCOPED_TRACE(byEscape ? "Escape" : "No");
+        writeSave({7, 2}, 8);
+        cMapView* map = show();
+        ASSERT_NE(prompt(), nullptr);
+        if (byEscape)
+        {
+            frames(4);
+            escape();
+            frames(4);
+        }
+        else
+            answer(false);
+        EXPECT_EQ(prompt(), nullptr);
+        EXPECT_TRUE(map->isEnabled());
+        EXPECT_TRUE(map->getDistricts()[2]->getOpened());
+        EXPECT_EQ(m_delegate.m_activeView, map);
+        EXPECT_TRUE(hasBinarySave());
+        frames(40);
+        EXPECT_EQ(takeLoadingScreen().level, -1) << "nothing starts";
+        EXPECT_EQ(cMapView::getSingletonPtr(), map);
+        cScavenger::discard(map);
+        cScavenger::freeAll();
+    }
+}
+
+TEST_F(Map, TheLevelInFocusWithItsSaveAsksAndNoStartsItAfresh)
+{
+    writeMap(bigMap());
+    setLevel(7, 1);
+    writeSave({7, 0}, 8);
+    cMapView* map = show(7);
+    EXPECT_EQ(prompt(), nullptr) << "a level in focus asks only when chosen";
+    release(button(map, 7));
+    ASSERT_NE(prompt(), nullptr);
+    answer(false);
+    const sLevelInfo info = runToLevel();
+    EXPECT_EQ(info.level, 7);
+    EXPECT_FALSE(info.continue_save);
+}
+
+TEST_F(Map, TheDistrictReputesAddUpAndTheLevelGetsItsDescription)
+{
+    cProfile::setInt(PROFILE_DISTRICT_REPUTE + std::string("0"), 12);
+    cProfile::setInt(PROFILE_DISTRICT_REPUTE + std::string("1"), 30);
+    cMapView* map = show();
+    EXPECT_EQ(map->getCurrentRepute(), 42);
+    EXPECT_EQ(map->getReputeTxt()->m_text, UTFString("42"));
+    release(button(map, 1));
+    EXPECT_EQ(cProfile::getInt(PROFILE_CURRENT_LEVEL), 1);
+    const sLevelInfo info = runToLevel();
+    EXPECT_FALSE(info.continue_save);
+    EXPECT_EQ(info.district, 0);
+    EXPECT_EQ(info.level, 1);
+    EXPECT_EQ(info.total_repute, 42);
+    EXPECT_EQ(info.district_max_repute, 2 * 3 * GOLD_REP);
+    EXPECT_EQ(info.traffic_density, Vector2(3, 7));
+    EXPECT_EQ(info.last_level, 12);
+    EXPECT_EQ(cMapView::getSingletonPtr(), nullptr) << "the map is gone";
+}
+
+TEST_F(Map, AClickReportedByTheButtonAndThePadStartsOneLevel)
+{
+    cMapView* map = show();
+    cLevelButton* first = button(map, 1);
+    release(first);
+    map->onPadClicked(first->getPosition());
+    escape();
+    int starts = 0;
+    for (int i = 0; i < 60; ++i)
+    {
+        frames(1);
+        starts += takeLoadingScreen().level == 1;
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(m_log.count("cMainMenu: level 1 of district 0 starts"), 1u);
+    EXPECT_EQ(cMainMenu::getSingletonPtr(), nullptr) << "Escape during the start is ignored";
+}
+
+TEST_F(Map, AClickReportedTwiceOnTheLevelInFocusOpensOnePrompt)
+{
+    setLevel(2, 1);
+    writeSave({2, 0}, 8);
+    cMapView* map = show(2);
+    release(button(map, 2));
+    map->onPadClicked(button(map, 2)->getPosition());
+    size_t prompts = 0;
+    for (cView* root : cUI::getRoots())
+        prompts += dynamic_cast<cYesNoDlg*>(root) != nullptr;
+    EXPECT_EQ(prompts, 1u);
+}
+
+TEST_F(Map, APadClickOverAnInactiveButtonStartsNothing)
+{
+    cMapView* map = show();
+    map->onPadClicked(button(map, 2)->getPosition());
+    frames(40);
+    EXPECT_EQ(takeLoadingScreen().level, -1);
+}
+
+TEST_F(Map, TheCoverIsHalfDarkAboutHalfASecondAfterTheChoice)
+{
+    cMapView* map = show();
+    cPicture* cover = map->getBlackPixel();
+    release(button(map, 1));
+    int frame = 0;
+    while (frame < 40 && !(cover->isVisible() && cover->getAlpha() >= 0.5f - 1e-4f))
+    {
+        frames(1);
+        ++frame;
+    }
+    EXPECT_NEAR(frame * FRAME, 0.55f, FRAME + 1e-4f);
+}
+
+TEST_F(Map, BackReachesTheMainMenuAfterTheFadeOutAndTheExitDelay)
+{
+    cMapView* map = show();
+    cUIButton* back = map->getBackBtn();
+    ASSERT_NE(back->getOnClick(), nullptr);
+    back->getOnClick()(back);
+    EXPECT_TRUE(m_resources.isResourceGroupLoaded("mainmenu"));
+    int frame = 0;
+    while (frame < 40 && !cMainMenu::getSingletonPtr())
+    {
+        frames(1);
+        ++frame;
+    }
+    EXPECT_NEAR(frame * FRAME, 0.8f, FRAME + 1e-4f);
+    cMainMenu* menu = cMainMenu::getSingletonPtr();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(m_delegate.m_activeView, menu);
+    frames(1);
+    EXPECT_EQ(cMapView::getSingletonPtr(), nullptr);
+}
+
+TEST_F(Map, DamagedSavesAreKeptAndNeverOffered)
+{
+    writeMap(bigMap());
+    struct
+    {
+        std::vector<int> values;
+        size_t bytes;
+        const char* warning;
+    } cases[] = {
+        {{}, 0, "level -1 of district -1"},
+        {{7}, 4, "level 7 of district -1"},
+        {{7, 9}, 8, "level 7 of district 9"},
+        {{-1, 1}, 8, "level -1 of district 1"},
+        {{37, 1}, 8, "level 37 of district 1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.warning);
+        m_log.clear();
+        cProfile::setInt(PROFILE_CURRENT_DISTRICT, 1);
+        writeSave(c.values, c.bytes);
+        cMapView* map = show();
+        EXPECT_EQ(prompt(), nullptr) << (prompt() ? promptText(prompt()).asUTF8() : "");
+        EXPECT_EQ(map->getCurrentDistrict(), 1) << "the current district stays";
+        EXPECT_GE(m_log.count(std::string("Warning: cMapView: the level save names ") + c.warning), 1u);
+        EXPECT_TRUE(hasBinarySave());
+        EXPECT_TRUE(map->isEnabled());
+        cScavenger::discard(map);
+        cScavenger::freeAll();
+    }
+}
+
+TEST_F(Map, ALayoutTheMapCannotUseBringsTheMainMenuBack)
+{
+    sMapShape noRows;
+    noRows.rows = 0;
+    sMapShape noDistricts;
+    noDistricts.districts = false;
+    struct
+    {
+        sMapShape shape;
+        const char* error;
+    } cases[] = {
+        {noRows, "needs \"lvl_rows\" and \"lvl_columns\" of at least 1"},
+        {noDistricts, "has no \"Districts\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.error);
+        m_log.clear();
+        writeMap(c.shape);
+        setLevel(12, 2);
+        try
+        {
+            show(12);
+        }
+        catch (const String& trace)
+        {
+            ADD_FAILURE() << trace;
+        }
+        EXPECT_TRUE(m_log.contains(std::string("Error: cMapView: UI/Map.xml ") + c.error));
+        frames(1);
+        EXPECT_EQ(cMapView::getSingletonPtr(), nullptr);
+        ASSERT_NE(cMainMenu::getSingletonPtr(), nullptr);
+        EXPECT_EQ(m_delegate.m_activeView, cMainMenu::getSingletonPtr());
+        EXPECT_EQ(cProfile::getInt(PROFILE_LEVEL_STATE + std::string("12")), 2) << "nothing lost";
+    }
+}
+
+TEST_F(Map, EscapeLeavesLikeBackWhileTheBackButtonStaysEnabled)
+{
+    cMapView* map = show();
+    escape();
+    EXPECT_TRUE(map->getBackBtn()->isEnabled());
+    frames(20);
+    EXPECT_NE(cMainMenu::getSingletonPtr(), nullptr);
+    EXPECT_EQ(cMapView::getSingletonPtr(), nullptr);
+}
+}

@@ -1,0 +1,126 @@
+#include "UI/Map/ScrollPad.h"
+#include "UI/Map/UnlockLevelDlg.h"
+#include "UI/cIconText.h"
+#include "cUIButton.h"
+#include "mapFixture.h"
+#include "ui/views/cPicture.h"
+#include "ui/views/cTextLine.h"
+
+using namespace ruk;
+
+namespace
+{
+// Level 2 locked at 50 stars or 100 coins, open in the profile; the player's repute
+// comes from the first district.
+class UnlockDialog : public cMapFixture
+{
+protected:
+    UnlockDialog()
+    {
+        writeLocks("<Lock lvl='2' stars='50' coins='100' title='Closed' descr='Earn stars'/>");
+        setLevel(2, 1);
+    }
+    // The map with that repute, the locked level chosen and the dialog faded in.
+    cUnlockLevelDlg* choose(Int repute)
+    {
+        cProfile::setInt(PROFILE_DISTRICT_REPUTE + std::string("0"), repute);
+        m_map = show();
+        cLevelButton* locked = button(m_map, 2);
+        EXPECT_EQ(look(locked), cMapView::LOOK_LOCKED);
+        locked->getOnUnclick()(locked);
+        frames(4);
+        cUnlockLevelDlg* dialog = m_map->getUnlockDlg();
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
+    static void press(cUnlockLevelDlg* dialog, const char* tag)
+    {
+        cUIButton* b = dialog->getButton(tag);
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(b->getOnClick(), nullptr) << tag;
+        b->getOnClick()(b);
+    }
+    Int coins() { return cProfile::getInt(PROFILE_MCOINS); }
+    bool unlocked() { return cProfile::getInt(PROFILE_UNLOCKED_LVL + std::string("2")) == 1; }
+
+    cMapView* m_map = nullptr;
+};
+
+TEST_F(UnlockDialog, TooFewStarsOffersTheLevelForCoins)
+{
+    cUnlockLevelDlg* dialog = choose(40);
+    EXPECT_EQ(cProfile::getInt(PROFILE_CURRENT_LEVEL), 0) << "a locked level does not start";
+    cUIButton* buy = dialog->getButton("BuyButton");
+    cUIButton* unlock = dialog->getButton("UnlockButton");
+    EXPECT_TRUE(buy->isVisible());
+    EXPECT_EQ(buy->getCaption()->m_text, UTFString("Buy for 100"));
+    EXPECT_FALSE(unlock->isVisible());
+    EXPECT_FALSE(unlock->isActive());
+    EXPECT_EQ(dialog->getStarsTxt()->m_text, UTFString("50"));
+    EXPECT_TRUE(dialog->getStarsTxt()->isVisible());
+    EXPECT_EQ(dialog->getPicture("Icon")->getCurrentFrame(), 1u);
+    EXPECT_EQ(dialog->getText("LvlText")->m_text, UTFString("Level 2"));
+    EXPECT_EQ(dialog->getText("Title")->m_text, UTFString("Closed"));
+    EXPECT_FALSE(m_map->isEnabled());
+    EXPECT_FALSE(m_map->getScrollPad()->isVisible());
+    EXPECT_EQ(m_delegate.m_activeView, dialog);
+}
+
+TEST_F(UnlockDialog, EnoughStarsUnlockForFreeAndStartTheLevel)
+{
+    cUnlockLevelDlg* dialog = choose(50);
+    cUIButton* unlock = dialog->getButton("UnlockButton");
+    EXPECT_TRUE(unlock->isVisible());
+    EXPECT_TRUE(unlock->isActive());
+    EXPECT_FALSE(dialog->getButton("BuyButton")->isVisible());
+    EXPECT_EQ(dialog->getPicture("Icon")->getCurrentFrame(), 0u);
+    EXPECT_FALSE(dialog->getStarsTxt()->isVisible());
+    press(dialog, "UnlockButton");
+    EXPECT_TRUE(unlocked());
+    EXPECT_EQ(unlock->getOnClick(), nullptr) << "a second press does nothing";
+    const sLevelInfo info = runToLevel();
+    EXPECT_EQ(info.level, 2);
+    EXPECT_EQ(info.total_repute, 50);
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(UnlockDialog, CoinsBuyTheLevelOnlyWhenTheyReachThePrice)
+{
+    cProfile::setInt(PROFILE_MCOINS, 99);
+    cUnlockLevelDlg* dialog = choose(0);
+    press(dialog, "BuyButton");
+    EXPECT_EQ(coins(), 99) << "nothing spent";
+    EXPECT_FALSE(unlocked());
+    EXPECT_TRUE(m_log.contains("the shop is not part of the game yet"));
+    EXPECT_TRUE(dialog->isVisible());
+
+    cProfile::setInt(PROFILE_MCOINS, 100);
+    press(dialog, "BuyButton");
+    EXPECT_EQ(coins(), 0);
+    EXPECT_TRUE(unlocked());
+    EXPECT_EQ(runToLevel().level, 2);
+}
+
+TEST_F(UnlockDialog, CloseGivesTheMapBackUnchanged)
+{
+    cProfile::setInt(PROFILE_MCOINS, 500);
+    cUnlockLevelDlg* dialog = choose(10);
+    press(dialog, "CloseBtn");
+    frames(4);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(m_map->isEnabled());
+    EXPECT_TRUE(m_map->getScrollPad()->isVisible());
+    EXPECT_TRUE(m_map->getDistricts()[0]->getOpened());
+    EXPECT_EQ(m_delegate.m_activeView, m_map);
+    EXPECT_EQ(coins(), 500);
+    EXPECT_FALSE(unlocked());
+    frames(40);
+    EXPECT_EQ(takeLoadingScreen().level, -1);
+
+    cLevelButton* locked = button(m_map, 2);
+    locked->getOnUnclick()(locked);
+    frames(4);
+    EXPECT_EQ(m_map->getUnlockDlg(), dialog) << "the dialog is reused";
+    EXPECT_TRUE(dialog->isVisible());
+}
+}

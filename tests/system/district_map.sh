@@ -1,0 +1,72 @@
+# A player who has won level 1 with gold: Start opens the district map on the first
+# district, where level 1 wears its gold look, level 2 is open and level 3 still closed;
+# a click on level 2 leads through the loading screen into level 2, which comes onto the
+# screen. Nothing is logged as an error on the way.
+source "$(dirname "$0")/lib/common.sh"
+
+LOG="$WORK/player/ruk.log"
+# The rims of the first three level buttons on the first district's page.
+LEVEL1_RIM="222 300"
+LEVEL2="512 320"
+LEVEL2_RIM="472 320"
+LEVEL3_RIM="722 300"
+
+# A new player, then the game closes.
+start_game player
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+skip_logos "$LOG"
+create_player "$LOG" Nell
+sleep 1
+close_game "$LOG"
+wait_for_exit "$GAME_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+
+# The player's profile as a won level 1 leaves it.
+won='<prop Name="LR1" Val="4" Type="Int"/><prop Name="LR2" Val="1" Type="Int"/>'
+won+='<prop Name="DR0" Val="3" Type="Int"/><prop Name="MaxFinishedLvl" Val="1" Type="Int"/>'
+won+='<prop Name="Counter" Val="1" Type="Int"/>'
+profiles=0
+for profile in "$WORK"/player/profiles/*.xml; do
+  case "$profile" in */profiles.xml) continue ;; esac
+  grep -q '</[A-Za-z]*>[[:space:]]*$' "$profile" || fail "unexpected profile file $profile"
+  sed -i "s#\(</[A-Za-z]*>\)[[:space:]]*\$#$won\1#" "$profile"
+  profiles=$((profiles + 1))
+done
+[ "$profiles" -gt 0 ] || fail "no profile file"
+
+mv "$LOG" "$WORK/first_run.log"
+start_game player
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+skip_logos "$LOG"
+wait_for_text "$LOG" "userNameChanged(): player Nell"
+sleep 1.5
+click_at 512 330
+wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
+point_at 1000 700
+sleep 1.5
+shot map
+
+read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL1_RIM)"
+[ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 150 ] || fail "level 1 is not gold ($r $g $b)"
+read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL2_RIM)"
+[ $((g - r)) -gt 30 ] && [ $((g - b)) -gt 30 ] || fail "level 2 is not open ($r $g $b)"
+read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL3_RIM)"
+[ $((r - b)) -lt 40 ] && [ $((g - b)) -lt 40 ] && [ $((b - g)) -lt 40 ] || fail "level 3 is not closed ($r $g $b)"
+
+# shellcheck disable=SC2086
+click_at $LEVEL2
+wait_for_text "$LOG" "cMainMenu: level 2 of district 0 starts"
+wait_for_text "$LOG" "cGame: level 2 of district 0 is loaded" 60
+point_at 1000 20
+sleep 1.5
+shot level2
+# The level's own background, no longer the map's sky over its meadows.
+compare -metric AE -fuzz 10% "$WORK/map.png" "$WORK/level2.png" null: 2> "$WORK/changed.txt"
+[ "$(cut -d' ' -f1 < "$WORK/changed.txt")" -gt 100000 ] || fail "level 2 is not on the screen"
+
+grep -F "Error:" "$LOG" && fail "an error was logged"
+close_game "$LOG"
+wait_for_exit "$GAME_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+grep -F "Error:" "$LOG" && fail "an error was logged on the way out"
+echo "district_map: ok"
