@@ -224,12 +224,15 @@ void cGame::finishLevel(eAfterDestroy after)
     // Leaving through the menu or the results; a level deleted outright leaves the menu to
     // the delegate.
     if (after != AFTER_DESTROY_NONE)
+    {
+        logMessage("cGame: level " + std::to_string(m_level) + " ends (" + std::to_string(Int(after)) + ")");
         if (cUGameMenu* menu = cUGameMenu::getSingletonPtr())
         {
             menu->close();
             if (!cScavenger::isInGarbage(menu))
                 cScavenger::discard(menu);
         }
+    }
     releaseTutorial();
     discardButton(m_start_build_btn);
     discardButton(m_cancel_build_btn);

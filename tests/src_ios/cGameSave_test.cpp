@@ -192,7 +192,9 @@ TEST_F(GameSave, AResumedLevelSavesWhatItResumedAndKeepsItsSize)
         // Only the continue flag and the checksum differ.
         for (size_t at = 0; at < saved.size() - 4; ++at)
             if (at != 8)
+            {
                 ASSERT_EQ(again[at], saved[at]) << "byte " << at << " in cycle " << cycle;
+            }
         EXPECT_EQ(again[8], 1);
         EXPECT_EQ(saved[8], 0);
     }

@@ -175,13 +175,15 @@ void cLevelButton::onHovered_s(cView* v)
 {
     RUK_TRY
     cLevelButton* button = static_cast<cLevelButton*>(v);
-    iTooltips::get().showInfotip(button->m_tip_text, button->getPosition());
+    if (iTooltips* tips = cMapView::tooltips())
+        tips->showInfotip(button->m_tip_text, button->getPosition());
     RUK_CATCH("void cLevelButton::onHovered_s( cView* v )")
 }
 
 void cLevelButton::onHideTip_s(cView*)
 {
     RUK_TRY
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     RUK_CATCH("void cLevelButton::onHideTip_s( cView* v )")
 }

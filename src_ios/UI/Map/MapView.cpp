@@ -3,6 +3,7 @@
 #include "UI/Map/MapView.h"
 #include "Awards/cAwardScreen.h"
 #include "GameStatics.h"
+#include "Tips/TooltipManager.h"
 #include "Tips/iTooltips.h"
 #include "UI/Map/District.h"
 #include "UI/Map/LevelButton.h"
@@ -428,7 +429,18 @@ void cMapView::stopMusic()
     RUK_CATCH("void cMapView::stopMusic()")
 }
 
-void cMapView::hideTooltips() { iTooltips::get().hideAllTooltips(); }
+void cMapView::hideTooltips()
+{
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
+}
+
+iTooltips* cMapView::tooltips()
+{
+    if (!iTooltips::get() && !TooltipManager::getSingletonPtr())
+        new TooltipManager();
+    return iTooltips::get();
+}
 
 void cMapView::onBackBtn(cView* btn)
 {
@@ -477,7 +489,8 @@ Bool cMapView::onMousePress_s(cView*, const OIS::MouseEvent&, OIS::MouseButtonID
     RUK_TRY
     if (id != OIS::MB_Left)
         return false;
-    iTooltips::get().hideAllTooltips();
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
     return true;
     RUK_CATCH("bool cMapView::onMousePress_s( cView* view, const OIS::MouseEvent& evt, OIS::MouseButtonID id )")
 }
@@ -521,11 +534,16 @@ void cMapView::onShowGuiTip_s(cView* v)
     RUK_TRY
     cUIButton* button = dynamic_cast<cUIButton*>(v);
     if (button && button->getCaption())
-        iTooltips::get().showGuiInfoTip(button->getCaption()->m_text, v);
+        if (iTooltips* tips = tooltips())
+            tips->showGuiInfoTip(button->getCaption()->m_text, v);
     RUK_CATCH("void cMapView::onShowGuiTip_s( cView* v )")
 }
 
-void cMapView::onHideGuiTip_s(cView*) { iTooltips::get().hideAllTooltips(); }
+void cMapView::onHideGuiTip_s(cView*)
+{
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
+}
 
 void cMapView::process()
 {

@@ -16,6 +16,7 @@ class cLevelButton;
 class cScrollPad;
 class cUIButton;
 class cUnlockLevelDlg;
+class iTooltips;
 
 // The district map between the main menu and the levels ("UI/Map.xml"): a page of level
 // buttons per district on a paging scroll pad, a top panel with the back button, the
@@ -87,6 +88,8 @@ public:
     static void onAwardsBtn(ruk::cView* btn);
     static void onAwardsOk(ruk::cView* v);
     static void onShowGuiTip_s(ruk::cView* v);
+    // The tooltips for a hover on the map, made here when no level has made them yet.
+    static iTooltips* tooltips();
     static void onHideGuiTip_s(ruk::cView* v);
     static ruk::Bool onKeyPress_s(ruk::cView* view, const OIS::KeyEvent& evt);
     static ruk::Bool onMousePress_s(ruk::cView* view, const OIS::MouseEvent& evt, OIS::MouseButtonID id);

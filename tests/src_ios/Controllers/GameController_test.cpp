@@ -8,17 +8,37 @@ namespace
 {
 typedef cActionFixture GameControllerTest;
 
-// The bytes after its header of a demolition without its unit: no unit, 1 s of which none
-// is counted, two empty bags and the idle state before it.
-const size_t DEMOLITION_BODY = 4 + 4 + 4 + 5 + 5 + 4;
+// The bytes after its header of a demolition or a disaster removal without its unit: no
+// unit and 1 s of which none is counted; a demolition adds two empty bags and the idle state
+// before it. Other kinds write their header alone here.
+size_t bodySize(Int kind)
+{
+    return kind == AT_DESTROY ? 4 + 4 + 4 + 5 + 5 + 4 : kind == AT_REMOVE_DISASTER ? 4 + 4 + 4 : 0;
+}
 
-// A section of records of the kinds, each running and unpaused: the header alone, and for a
-// demolition its body without a unit.
+void writeBody(Ogre::DataStream& stream, Int kind)
+{
+    if (bodySize(kind) == 0)
+        return;
+    saveInt(stream, -1);
+    saveFloat(stream, 1.0f);
+    saveFloat(stream, 0.0f);
+    if (kind != AT_DESTROY)
+        return;
+    for (int bag = 0; bag < 2; ++bag)
+    {
+        saveBool(stream, false);
+        saveInt(stream, 0);
+    }
+    saveInt(stream, US_IDLE);
+}
+
+// A section of records of the kinds, each running and unpaused.
 Ogre::MemoryDataStreamPtr section(const std::vector<Int>& kinds, Int count, bool running = true)
 {
     size_t size = 4;
     for (Int kind : kinds)
-        size += ActionItem::HEADER_SIZE + (kind == AT_DESTROY ? DEMOLITION_BODY : 0);
+        size += ActionItem::HEADER_SIZE + bodySize(kind);
     Ogre::MemoryDataStreamPtr stream(new Ogre::MemoryDataStream(size));
     saveInt(*stream, count);
     for (Int kind : kinds)
@@ -27,17 +47,7 @@ Ogre::MemoryDataStreamPtr section(const std::vector<Int>& kinds, Int count, bool
         saveBool(*stream, running);
         saveBool(*stream, false);
         saveFloat(*stream, 1.0f);
-        if (kind != AT_DESTROY)
-            continue;
-        saveInt(*stream, -1);
-        saveFloat(*stream, 1.0f);
-        saveFloat(*stream, 0.0f);
-        for (int bag = 0; bag < 2; ++bag)
-        {
-            saveBool(*stream, false);
-            saveInt(*stream, 0);
-        }
-        saveInt(*stream, US_IDLE);
+        writeBody(*stream, kind);
     }
     stream->seek(0);
     return stream;
@@ -134,6 +144,7 @@ TEST_F(GameControllerTest, SaveWritesTheRunningActionsOnlyWithAMatchingCount)
 
     cScriptedActionPtr build = launch(AT_DESTROY);
     cScriptedActionPtr rent = launch(AT_REMOVE_DISASTER);
+    rent->m_onSave = [](Ogre::DataStream& saver) { writeBody(saver, AT_REMOVE_DISASTER); };
     cScriptedActionPtr stopped = launch(AT_UPGRADE);
     stopped->destroy();
     boost::shared_ptr<BaseActionsItem> sequence = boost::make_shared<BaseActionsItem>();
@@ -150,7 +161,7 @@ TEST_F(GameControllerTest, SaveWritesTheRunningActionsOnlyWithAMatchingCount)
         saved_in_finish = bytes(saver);
     };
     build->finish();
-    ASSERT_EQ(saved_in_finish.size(), 4 + ActionItem::HEADER_SIZE);
+    ASSERT_EQ(saved_in_finish.size(), 4 + ActionItem::HEADER_SIZE + bodySize(AT_REMOVE_DISASTER));
     EXPECT_EQ(saved_in_finish[0], 1);
     EXPECT_EQ(saved_in_finish[4], AT_REMOVE_DISASTER);
 
@@ -176,7 +187,7 @@ TEST_F(GameControllerTest, LoadKeepsUnitActionsAndDropsTrafficSmallActionsAndSto
     EXPECT_FALSE(controller().getStartedActions().at(2)->getProgress());
 
     controller().load(*section({13, 14, 15, 16, 17, 18, 19, 20}), tUnitsPtrVector());
-    controller().load(*section({AT_CREATE_TREASURE, AT_DESTROY_TREASURE}, 2, false), tUnitsPtrVector());
+    controller().load(*section({AT_DESTROY, AT_REMOVE_DISASTER}, 2, false), tUnitsPtrVector());
     EXPECT_EQ(ids(controller()), (std::vector<Int>{1, 2}));
 }
 

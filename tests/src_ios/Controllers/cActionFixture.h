@@ -126,10 +126,18 @@ public:
             m_onUpdate(*this);
     }
     ruk::Float getTimeLeft() override { return m_time_left; }
+    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override
+    {
+        ActionItem::save(saver, unitsIDs);
+        if (m_onSave)
+            m_onSave(saver);
+    }
 
     ruk::Float m_time_left;
     int m_ticks = 0;
     std::function<void(cScriptedAction&)> m_onUpdate;
+    // Writes what the real action of the kind saves after its header.
+    std::function<void(Ogre::DataStream&)> m_onSave;
 };
 typedef boost::shared_ptr<cScriptedAction> cScriptedActionPtr;
 

@@ -51,9 +51,13 @@ TEST_F(TutorialData, OurTipsLoadAndChainWithoutALoop)
                           std::set<Int>{TIP_ECOLOGY, TIP_WORKERS, TIP_NO_WORKERS, TIP_PEOPLE, TIP_POWER, TIP_TANKER}
                               .count(id);
         if (told)
+        {
             EXPECT_FALSE(tip.text.empty());
+        }
         if (id >= TIP_SPARE_32 && id <= TIP_SPARE_35)
+        {
             EXPECT_TRUE(tip.text.empty());
+        }
     }
     // The level-1 tips follow one another from the first.
     for (Int id : {TIP_MAIN_BUTTON, TIP_FIRST_HOUSE, TIP_BUILD_HOUSE})

@@ -216,7 +216,9 @@ TEST_F(ProfileRecovery, ALostRegistryListsTheProfilesOfTheRemainingFilesAgain)
         EXPECT_EQ(told().size(), 1u);
         EXPECT_FALSE(m_log.contains("All profiles are lost"));
         if (damage.main)
+        {
             EXPECT_EQ(read("profiles.xml.damaged"), damage.main);
+        }
         std::filesystem::remove(profilesDir() + "profiles.xml.damaged");
         std::filesystem::remove(profilesDir() + "b_profiles.xml.damaged");
         // Told once: the registry is whole again.

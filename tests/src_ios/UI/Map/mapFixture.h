@@ -66,6 +66,8 @@ protected:
         write("GameConfig.xml", "<GameConfig gold_rep='3' levels_number='12'/>");
         write("UnlockTable.xml", "<UnlockTable/>");
         write("UI/UnlockLvl.xml", unlockLayout());
+        // A level starts through the loading screen.
+        write(cPreloader::LAYOUT, "<Preloader/>");
         writeMap(sMapShape());
         index();
         m_resources.initialize();
