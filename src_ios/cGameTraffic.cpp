@@ -13,9 +13,6 @@
 
 using namespace ruk;
 
-namespace
-{
-}
 
 void cGame::startTraffic()
 {

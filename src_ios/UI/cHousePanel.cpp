@@ -478,9 +478,13 @@ void cHousePanel::onHideTips_s(cView*)
 
 void cHousePanel::onTabUnhovered_s(cView* tab)
 {
-    onHideTips_s(tab);
-    // The current tab shows the hovered look: the pointer leaving it must not take that away.
-    static_cast<cHousePanel*>(tab->getParent())->updateTabSelection();
+    cHousePanel* panel = static_cast<cHousePanel*>(tab->getParent());
+    // The current tab shows the hovered look, so every move of the pointer elsewhere
+    // unhovers it: it keeps that look, and the tips of what the pointer is over stay.
+    if (panel->m_current_tab < panel->m_tabs.size() && panel->m_tabs[panel->m_current_tab] == tab)
+        panel->updateTabSelection();
+    else
+        onHideTips_s(tab);
 }
 
 Bool cHousePanel::pointInRect(const Vector2& pnt)

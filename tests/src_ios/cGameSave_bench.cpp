@@ -1,11 +1,12 @@
 // The level save of a running level of 300 houses with actions under way and 100 changed
 // cells: the whole file built in memory, written beside the save and renamed over it.
 #include "cSaveFixture.h"
+#include "support/cNullTutorialManager.h"
 #include <benchmark/benchmark.h>
 
 namespace
 {
-class cBenchSavedLevel : public cSaveFixture
+class cBenchSavedLevel : private cNoTutorial, public cSaveFixture
 {
 public:
     cBenchSavedLevel()

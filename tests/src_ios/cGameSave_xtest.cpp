@@ -34,7 +34,8 @@ protected:
     }
     ~LevelSaveOnExit() override
     {
-        delete m_game;
+        // The delegate deletes the level when the player leaves.
+        delete cGame::getSingletonPtr();
         m_game = nullptr;
         delete cUGameMenu::getSingletonPtr();
         if (cAwardManager* awards = cAwardManager::getSingletonPtr())

@@ -2,6 +2,7 @@
 // work with its game controller, timers, clock and tutorial, and the allocations it makes.
 #include "cRunningGameFixture.h"
 #include "support/allocationCount.h"
+#include "support/cNullTutorialManager.h"
 #include <benchmark/benchmark.h>
 
 namespace
@@ -10,7 +11,7 @@ using ruk::Vector2;
 
 // The level fixture made usable outside a test: a 20 by 15 field of houses, a goal that is
 // not met, no disaster due, the clock running.
-class cBenchRunningLevel : public cRunningGameFixture
+class cBenchRunningLevel : private cNoTutorial, public cRunningGameFixture
 {
 public:
     cBenchRunningLevel()

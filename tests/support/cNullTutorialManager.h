@@ -45,3 +45,16 @@ public:
 private:
     iTutorialManager* m_previous = nullptr;
 };
+
+// For programs without the tests' default tutorial (benchmarks): a level's loading finds a
+// manager, as in the game, for as long as this lives. Made before the fixture that loads the
+// level, so that it outlives it.
+class cNoTutorial
+{
+public:
+    cNoTutorial() { m_none.installOver(); }
+    ~cNoTutorial() { m_none.restorePrevious(); }
+
+private:
+    cNullTutorialManager m_none;
+};

@@ -56,7 +56,10 @@ read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL3_RIM)"
 # shellcheck disable=SC2086
 click_at $LEVEL2
 wait_for_text "$LOG" "cMainMenu: level 2 of district 0 starts"
-wait_for_text "$LOG" "cGame: level 2 of district 0 is loaded" 60
+wait_for_text "$LOG" "cPreloader: level 2 is ready" 60
+# The loading screen's Continue.
+click_at 512 730
+wait_for_text "$LOG" "cGame: level 2 of district 0 is loaded" 30
 point_at 1000 20
 sleep 1.5
 shot level2

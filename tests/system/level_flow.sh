@@ -1,8 +1,8 @@
 # Into and out of a level: a new player's Start shows the loading screen with level 1's
 # hint; Continue brings the level with its HUD; Escape opens the in-game menu over the
 # dimmed level; Restart asks (No keeps the menu, Yes loads the level again through a new
-# loading screen); Map leaves the level after a yes and the main menu comes back; Exit
-# ends the game cleanly.
+# loading screen); Map leaves the level after a yes for the district map, whose Escape
+# brings the main menu back; Exit ends the game cleanly.
 source "$(dirname "$0")/lib/common.sh"
 
 LOADING_READY="cPreloader: level 1 is ready"
@@ -89,6 +89,9 @@ sleep 1
 click_at $YES_BUTTON
 wait_for_text "$LOG" "cGame: level 1 ends (1)"
 wait_for_text "$LOG" "cMainMenu: district map requested (level 1)"
+sleep 1.5
+shot map
+press_key Escape
 sleep 1.5
 point_at 1000 300
 shot main_menu

@@ -23,7 +23,10 @@ start_level_one() {
   point_at 1000 20
   sleep 1
   click_at 512 330
-  wait_for_text "$LOG" "cGame: level 1 of district 0 is loaded" 60
+  wait_for_text "$LOG" "cPreloader: level 1 is ready" 60
+  # The loading screen's Continue.
+  click_at 512 730
+  wait_for_text "$LOG" "cGame: level 1 of district 0 is loaded" 30
   point_at 1000 20
   sleep 1.5
 }
