@@ -148,8 +148,9 @@ void cGame::giveLevelAwards()
 
 void cGame::releaseTutorial()
 {
+    // A level taken down before its loading made the tutorial has none.
     iTutorialManager* tutorial = iTutorialManager::instance();
-    if (tutorial->currentTipId() >= 0)
+    if (tutorial && tutorial->currentTipId() >= 0)
     {
         // The tip goes without being marked done and without resuming the level.
         tutorial->setPausedByTip(false);

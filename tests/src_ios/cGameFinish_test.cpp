@@ -2,6 +2,7 @@
 #include "Interface/iComics.h"
 #include "UI/cLevelAchievements.h"
 #include "UI/cPreloader.h"
+#include "ui/utils/cUI.h"
 #include "cSaveFixture.h"
 #include <vector>
 
@@ -202,7 +203,15 @@ TEST_F(GameFinish, PlayingAgainLoadsTheLevelFromItsStart)
     EXPECT_EQ(next->m_level, 1);
     EXPECT_FLOAT_EQ(next->m_level_time, 0);
     EXPECT_EQ(next->m_units.size(), 4u);
-    // The loading screen hands the level over and goes.
+    // The loading screen hands the level over at the player's Continue, and goes.
+    cPreloader* loading = nullptr;
+    for (cView* root : cUI::getRoots())
+        if (cPreloader* preloader = dynamic_cast<cPreloader*>(root))
+            loading = preloader;
+    ASSERT_NE(loading, nullptr);
+    for (int frame = 0; frame < 200 && !loading->getButton()->isEnabled(); ++frame)
+        m_frames.frame(0.05f);
+    loading->onExitBtn();
     for (int frame = 0; frame < 200 && next->m_level_state == LEVEL_CREATED; ++frame)
         m_frames.frame(0.05f);
     EXPECT_NE(next->m_level_state, LEVEL_CREATED);

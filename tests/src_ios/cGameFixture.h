@@ -3,6 +3,7 @@
 #include "Interface/cYesNoDlg.h"
 #include "UI/cGameUI.h"
 #include "UI/cLevelAchievements.h"
+#include "UI/cPreloader.h"
 #include "UI/cUGameMenu.h"
 #include "cGame.h"
 #include "cGameDataFixture.h"
@@ -111,6 +112,8 @@ protected:
         write(cYesNoDlg::LAYOUT, "<YesNo Enable='true' ShowTime='0.1' HideTime='0.1'>"
                                  "<Text type='mtxt'/><YesButton type='tabtn'/><NoButton type='tabtn'/></YesNo>");
         write(cLevelAchievements::LAYOUT, "<Achievements ShowTime='0.1' HideTime='0.1'/>");
+        // Playing a level again loads it through the loading screen.
+        write(cPreloader::LAYOUT, "<Preloader/>");
         // The level makes its tooltips while it loads.
         write("UI/Tooltip.xml", "<Tooltip/>");
         if (!test_data)

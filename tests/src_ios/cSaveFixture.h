@@ -25,7 +25,7 @@ protected:
                        cells("LotCell", 0, 0, 3, 3) +
                        "</Cells><Units><U Id='mine' Type='House' Cell='0 0' IsPlayer='true'/>"
                        "<U Id='rival' Type='House' Cell='2 2'/><U Id='trash' Type='Trash' Cell='0 3'/>"
-                       "<U Id='chest' Type='Chest' Cell='3 0'/></Units>");
+                       "<U Id='chest' Type='Treasure' Cell='3 0'/></Units>");
         m_log.clear();
     }
     ~cSaveFixture() override
