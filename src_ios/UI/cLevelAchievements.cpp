@@ -298,13 +298,19 @@ void cLevelAchievements::replay()
     RUK_CATCH("void cLevelAchievements::replay()")
 }
 
+cLevelAchievements* cLevelAchievements::answered(cView* question)
+{
+    question->hide();
+    cScavenger::discard(question);
+    cLevelAchievements* window = s_asking;
+    s_asking = nullptr;
+    return window;
+}
+
 void cLevelAchievements::onReplayConfirm(cView* _sender)
 {
     RUK_TRY
-    _sender->hide();
-    cScavenger::discard(_sender);
-    cLevelAchievements* window = s_asking;
-    s_asking = nullptr;
+    cLevelAchievements* window = answered(_sender);
     if (!window)
         return;
     window->m_replay = true;
@@ -317,10 +323,7 @@ void cLevelAchievements::onReplayConfirm(cView* _sender)
 void cLevelAchievements::onDecline(cView* _sender)
 {
     RUK_TRY
-    _sender->hide();
-    cScavenger::discard(_sender);
-    cLevelAchievements* window = s_asking;
-    s_asking = nullptr;
+    cLevelAchievements* window = answered(_sender);
     if (!window)
         return;
     window->alphaShow();

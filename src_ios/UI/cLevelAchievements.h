@@ -102,4 +102,7 @@ private:
 
     // The window whose replay question is open; its answers come back here.
     static cLevelAchievements* s_asking;
+    // The replay question has been answered: it goes, and the window that asked comes back
+    // (none when it has gone meanwhile).
+    static cLevelAchievements* answered(ruk::cView* question);
 };
