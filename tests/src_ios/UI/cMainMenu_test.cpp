@@ -26,9 +26,8 @@
 #include "ui/views/cTextAnimButton.h"
 #include "ui/views/cTextLine.h"
 #include "utils/cTime.h"
+#include "support/shippedData.h"
 #include <gtest/gtest.h>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace
@@ -48,14 +47,6 @@ std::string menuLayout()
            "<UserName Visible='true' Localized='false'/></Menu>";
 }
 
-std::string shipped(const std::string& name)
-{
-    std::ifstream file(std::string(RUK_TEST_SOURCE_DIR) + "/data/game/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The main menu from a test layout without pictures, over the real resource groups, the
 // fade screen, the delegate's exit road and a profile without a file, run frame by frame
 // (an eighth of a second each) through the UI logic.
@@ -68,8 +59,8 @@ protected:
         m_data.write("Ui/FixedBack.xml", "<Fixed/>");
         m_data.write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
         m_data.write("UI/YesNoExit.xml", "<Q/>");
-        m_data.write("GameConfig.xml", shipped("GameConfig.xml"));
-        m_data.write("UnlockTable.xml", shipped("UnlockTable.xml"));
+        m_data.write("GameConfig.xml", shippedData("GameConfig.xml"));
+        m_data.write("UnlockTable.xml", shippedData("UnlockTable.xml"));
         m_data.write(cMainMenu::LAYOUT, menuLayout());
         m_data.write(cPreloader::LAYOUT, "<Preloader/>");
         m_data.write(cMapView::LAYOUT, "<Map lvl_rows='1' lvl_columns='1'><TopPanel type='pic'/><BottomPanel type='pic'/>"

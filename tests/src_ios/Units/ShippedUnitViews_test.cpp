@@ -4,10 +4,9 @@
 #include "cGameBase.h"
 #include "../cGameDataFixture.h"
 #include "ui/utils/uiScavenger.h"
-#include <fstream>
+#include "support/shippedData.h"
 #include <memory>
 #include <regex>
-#include <sstream>
 
 using namespace ruk;
 
@@ -22,14 +21,6 @@ protected:
     {
         m_level.reset();
         cScavenger::freeAll();
-    }
-    // The shipped file, or an empty text when there is none.
-    static std::string shipped(const std::string& name)
-    {
-        std::ifstream file(std::string(RUK_TEST_SOURCE_DIR) + "/data/game/" + name, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
     std::unique_ptr<cGameBase> m_level;
 };
@@ -46,7 +37,7 @@ bool hasViewFile(const cUnitsConfig& units, const cUnitTypePtr& type)
 TEST_F(ShippedUnitViews, EveryTypeLoadsItsViewFileAndEachRowNamesLoadedStates)
 {
     for (const char* name : {"GameConfig.xml", "UnlockTable.xml", "Units/Units.xml"})
-        write(name, shipped(name));
+        write(name, shippedData(name));
     index();
     new cGameConfig();
     cUnitsConfig& units = *new cUnitsConfig();
@@ -56,7 +47,7 @@ TEST_F(ShippedUnitViews, EveryTypeLoadsItsViewFileAndEachRowNamesLoadedStates)
         {
             types.push_back(units.getUnitType(id));
             const std::string view = "Units/" + types.back()->m_name + ".xml";
-            const std::string text = shipped(view);
+            const std::string text = shippedData(view);
             ASSERT_FALSE(text.empty()) << view;
             write(view, std::regex_replace(text, std::regex(" Picture=\"[^\"]*\""), ""));
         }

@@ -1,20 +1,12 @@
 #include "mapFixture.h"
 #include "core/iXml.h"
 #include "utils/fromString.h"
-#include <sstream>
+#include "support/shippedData.h"
 
 using namespace ruk;
 
 namespace
 {
-std::string shipped(const std::string& name)
-{
-    std::ifstream file(std::string(RUK_TEST_SOURCE_DIR) + "/data/game/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The shipped map, configuration and lock table.
 class ShippedMap : public cMapFixture
 {
@@ -22,7 +14,7 @@ protected:
     ShippedMap()
     {
         for (const char* name : {"UI/Map.xml", "UI/UnlockLvl.xml", "GameConfig.xml", "UnlockTable.xml"})
-            rewrite(name, shipped(name));
+            rewrite(name, shippedData(name));
     }
 };
 
