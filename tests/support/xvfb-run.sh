@@ -10,6 +10,9 @@ if [ ! -s "$displayfile" ]; then
   kill "$xvfb" 2>/dev/null; rm -f "$displayfile"; exit 1
 fi
 export DISPLAY=":$(cat "$displayfile")"
+# Mesa's software renderer starts a thread per core in every process: with many tests at
+# once they would crowd each other out.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 rm -f "$displayfile"
 "$@"
 status=$?

@@ -24,40 +24,44 @@ sky_at() {
   [ "$b" -gt "$r" ]
 }
 
+not_sky_at() { ! sky_at "$@"; }
+
+# rows_differ_by_more NAME COUNT, rows_differ_by_less NAME COUNT: the top row of NAME
+# against the screen as it opened.
+rows_differ_by_more() { [ "$(row_difference awards "$1")" -gt "$2" ]; }
+rows_differ_by_less() { [ "$(row_difference awards "$1")" -lt "$2" ]; }
+
 start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Ada
-sleep 1.5
+wait_settled 512 300 300 200
 shot menu
 sky_at menu 300 150 || fail "the menu does not show its sky beside the plate"
 
 # shellcheck disable=SC2086
 click_at $AWARDS_BUTTON
-sleep 1.2
+eventually 20 shot_shows awards not_sky_at 300 150 || fail "the awards screen did not open"
+wait_settled 512 384 500 400
 shot awards
-sky_at awards 300 150 && fail "the awards screen did not open"
 [ "$(row_difference menu awards)" -gt 1000 ] || fail "no award rows on the screen"
 
 # The wheel: one row down, back up, and nothing above the first row.
 pointer_inside
 xdotool click 5 || fail "can't turn the wheel down"
-sleep 0.6
-shot wheel_down
-[ "$(row_difference awards wheel_down)" -gt 200 ] || fail "the wheel down did not scroll the list"
+eventually 10 shot_shows wheel_down rows_differ_by_more 200 || fail "the wheel down did not scroll the list"
+wait_settled 512 384 500 400
 xdotool click 4 || fail "can't turn the wheel up"
-sleep 0.6
-shot wheel_up
-[ "$(row_difference awards wheel_up)" -lt 50 ] || fail "the wheel up did not bring the first row back"
+eventually 10 shot_shows wheel_up rows_differ_by_less 50 || fail "the wheel up did not bring the first row back"
+wait_settled 512 384 500 400
 xdotool click 4
-sleep 0.6
+wait_settled 512 384 500 400
 shot wheel_top
 [ "$(row_difference awards wheel_top)" -lt 50 ] || fail "the list scrolled above its first row"
 
 press_key Escape
-sleep 1.2
-shot menu_again
-sky_at menu_again 300 150 || fail "Escape did not close the awards screen"
+eventually 20 shot_shows menu_again sky_at 300 150 || fail "Escape did not close the awards screen"
+wait_settled 512 300 300 200
 
 # shellcheck disable=SC2086
 quit_with_escape "$LOG" $YES_BUTTON

@@ -16,7 +16,7 @@ start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Nell
-sleep 1
+wait_settled 512 300 300 200
 close_game "$LOG"
 wait_for_exit "$GAME_PID"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
@@ -39,7 +39,7 @@ start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 wait_for_text "$LOG" "userNameChanged(): player Nell"
-sleep 1.5
+wait_settled 512 330 200 60
 click_at 512 330
 wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
 point_at 1000 700
@@ -56,10 +56,7 @@ read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL3_RIM)"
 # shellcheck disable=SC2086
 click_at $LEVEL2
 wait_for_text "$LOG" "cMainMenu: level 2 of district 0 starts"
-wait_for_text "$LOG" "cPreloader: level 2 is ready" 60
-# The loading screen's Continue.
-click_at 512 730
-wait_for_text "$LOG" "cGame: level 2 of district 0 is loaded" 30
+enter_level "$LOG" 2
 point_at 1000 20
 sleep 1.5
 shot level2

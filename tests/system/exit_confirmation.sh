@@ -10,7 +10,7 @@ wait_for_text "$LOG" "-*- Initialize main loop -*-"
 wait_for_text "$LOG" "showFirstScreen(): first screen shown"
 skip_logos "$LOG"
 create_player "$LOG" Tess
-sleep 1
+wait_settled 512 300 400 200
 
 # level NAME X Y: the grey level (0..255) of a pixel of a screenshot.
 level() { convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.intensity)]" info:; }
@@ -28,16 +28,19 @@ plate=$(level question 512 300)
 [ $((dimmed * 10)) -lt $((back * 6)) ] || fail "the screen is not darkened under the question ($dimmed vs $back)"
 [ "$plate" -gt 120 ] || fail "no question plate in the middle (level $plate)"
 
-# expect_game_goes_on NAME: the question and the darkening are gone.
-expect_game_goes_on() {
-  sleep 0.8
+# game_goes_on NAME: a screenshot NAME without the question and the darkening.
+game_goes_on() {
   shot "$1"
-  local now plate_now
   now=$(level "$1" 50 50)
   plate_now=$(level "$1" 512 300)
-  [ $((now - back)) -le 3 ] && [ $((back - now)) -le 3 ] || fail "$1: the screen stays darkened ($now vs $back)"
-  [ $((plate_now - middle)) -le 3 ] && [ $((middle - plate_now)) -le 3 ] \
-    || fail "$1: the question is still shown ($plate_now vs $middle)"
+  [ $((now - back)) -le 3 ] && [ $((back - now)) -le 3 ] && [ $((plate_now - middle)) -le 3 ] \
+    && [ $((middle - plate_now)) -le 3 ]
+}
+
+# expect_game_goes_on NAME: the question and the darkening go away and the game runs on.
+expect_game_goes_on() {
+  eventually 20 game_goes_on "$1" \
+    || fail "$1: the question or the darkening stays (corner $now vs $back, middle $plate_now vs $middle)"
   kill -0 "$GAME_PID" || fail "$1: the game ended"
 }
 

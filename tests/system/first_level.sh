@@ -9,13 +9,11 @@ wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Nell
 point_at 1000 20
-sleep 1
+wait_settled 512 330 200 60
 shot menu
 click_at 512 330
 wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
-wait_for_text "$LOG" "cPreloader: level 1 is ready" 60
-click_at 512 730
-wait_for_text "$LOG" "cGame: level 1 of district 0 is loaded" 30
+enter_level "$LOG" 1
 point_at 1000 20
 sleep 1.5
 shot level1

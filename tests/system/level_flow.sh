@@ -14,94 +14,114 @@ MAP_BUTTON="512 542"
 CONTINUE_BUTTON="512 730"
 EXIT_BUTTON="894 720"
 
+# open_menu COUNT: Escape until the in-game menu has been shown COUNT times (the level
+# takes keys only once its start has played).
+open_menu() {
+  for _ in 1 2 3 4 5 6; do
+    press_key Escape
+    eventually 5 menu_shown "$1" && return 0
+  done
+  fail "the in-game menu did not open"
+}
+menu_shown() { [ "$(grep -cF -- "$MENU_SHOWN" "$LOG")" -ge "$1" ]; }
+
 start_game player
 LOG="$WORK/player/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Nell
-sleep 1
+wait_settled 512 330 200 60
 click_at 512 330
 wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
 wait_for_count "$LOG" "$LOADING_READY" 1 60
 point_at 1000 20
-sleep 1
-shot loading
 # The hint's parchment plate and level 1's picture on it; the sun has risen into the sky.
-read -r r g b <<< "$(rgb "$WORK/loading.png" 600 640)"
-[ "$r" -gt 220 ] && [ "$g" -gt 200 ] && [ "$b" -gt 160 ] || fail "no hint plate on the loading screen ($r $g $b)"
-read -r r g b <<< "$(rgb "$WORK/loading.png" 270 600)"
-[ "$r" -lt 220 ] || [ "$b" -lt 150 ] || fail "no hint picture on the loading screen ($r $g $b)"
+hint_shown() {
+  read -r r g b <<< "$(rgb "$WORK/$1.png" 600 640)"
+  [ "$r" -gt 220 ] && [ "$g" -gt 200 ] && [ "$b" -gt 160 ] || return 1
+  read -r r g b <<< "$(rgb "$WORK/$1.png" 270 600)"
+  [ "$r" -lt 220 ] || [ "$b" -lt 150 ]
+}
+eventually 20 shot_shows loading hint_shown || fail "no hint plate with its picture on the loading screen ($r $g $b)"
 grep -qF "$LOADED" "$LOG" && fail "the level came before Continue"
 
+# shellcheck disable=SC2086
+wait_settled $CONTINUE_BUTTON 200 50
 # shellcheck disable=SC2086
 click_at $CONTINUE_BUTTON
 wait_for_count "$LOG" "$LOADED" 1 30
 point_at 1000 300
-sleep 1.5
-shot level
 # The loading screen has gone: its plate no longer covers the level; the HUD's menu button
 # (plum) stands at the top right.
-[ "$(rgb "$WORK/level.png" 600 640)" != "$(rgb "$WORK/loading.png" 600 640)" ] || fail "the loading screen is still up"
-read -r r g b <<< "$(rgb "$WORK/level.png" 930 28)"
-[ "$r" -gt "$g" ] && [ "$b" -gt "$g" ] || fail "no HUD menu button ($r $g $b)"
+level_shown() {
+  [ "$(rgb "$WORK/$1.png" 600 640)" != "$(rgb "$WORK/loading.png" 600 640)" ] || return 1
+  read -r r g b <<< "$(rgb "$WORK/$1.png" 930 28)"
+  [ "$r" -gt "$g" ] && [ "$b" -gt "$g" ]
+}
+eventually 20 shot_shows level level_shown || fail "the loading screen is still up or no HUD menu button ($r $g $b)"
 
-press_key Escape
-wait_for_count "$LOG" "$MENU_SHOWN" 1
+open_menu 1
 point_at 1000 300
-sleep 0.5
-shot menu
 # The level outside the menu's plate is dimmed.
 read -r r1 g1 b1 <<< "$(rgb "$WORK/level.png" 150 600)"
-read -r r2 g2 b2 <<< "$(rgb "$WORK/menu.png" 150 600)"
-[ $((r2 + g2 + b2 + 30)) -lt $((r1 + g1 + b1)) ] || fail "the level is not dimmed under the menu"
+dimmed() {
+  read -r r2 g2 b2 <<< "$(rgb "$WORK/$1.png" 150 600)"
+  [ $((r2 + g2 + b2 + 30)) -lt $((r1 + g1 + b1)) ]
+}
+eventually 20 shot_shows menu dimmed || fail "the level is not dimmed under the menu"
+# shellcheck disable=SC2086
+wait_settled $RESTART_BUTTON 200 50
 
 # Restart, No: the menu again.
 # shellcheck disable=SC2086
 click_at $RESTART_BUTTON
-sleep 1
+wait_for_question
 # shellcheck disable=SC2086
 click_at $NO_BUTTON
 wait_for_count "$LOG" "$MENU_SHOWN" 2
 grep -qF "cGame: level 1 ends" "$LOG" && fail "No ended the level"
-sleep 0.5
+# shellcheck disable=SC2086
+wait_settled $RESTART_BUTTON 200 50
 # Restart, Yes: a new loading screen builds the level again.
 # shellcheck disable=SC2086
 click_at $RESTART_BUTTON
-sleep 1
+wait_for_question
 # shellcheck disable=SC2086
 click_at $YES_BUTTON
 wait_for_text "$LOG" "cGame: level 1 ends (2)"
 wait_for_count "$LOG" "$LOADING_READY" 2 60
-sleep 0.5
+# shellcheck disable=SC2086
+wait_settled $CONTINUE_BUTTON 200 50
 # shellcheck disable=SC2086
 click_at $CONTINUE_BUTTON
 wait_for_count "$LOG" "$LOADED" 2 30
-sleep 1.5
 
 # Escape, Map, Yes: the map is asked for and the main menu comes back.
-press_key Escape
-wait_for_count "$LOG" "$MENU_SHOWN" 3
-sleep 0.5
+open_menu 3
+# shellcheck disable=SC2086
+wait_settled $MAP_BUTTON 200 50
 # shellcheck disable=SC2086
 click_at $MAP_BUTTON
-sleep 1
+wait_for_question
 # shellcheck disable=SC2086
 click_at $YES_BUTTON
 wait_for_text "$LOG" "cGame: level 1 ends (1)"
 wait_for_text "$LOG" "cMainMenu: district map requested (level 1)"
-sleep 1.5
+wait_settled 512 384 300 200
 shot map
 press_key Escape
-sleep 1.5
 point_at 1000 300
-shot main_menu
-read -r r g b <<< "$(rgb "$WORK/main_menu.png" 512 330)"
-[ "$r" -gt "$g" ] && [ "$b" -gt "$g" ] || fail "the main menu's Play button is not back ($r $g $b)"
+play_back() {
+  read -r r g b <<< "$(rgb "$WORK/$1.png" 512 330)"
+  [ "$r" -gt "$g" ] && [ "$b" -gt "$g" ]
+}
+eventually 20 shot_shows main_menu play_back || fail "the main menu's Play button is not back ($r $g $b)"
+wait_settled 512 330 200 60
 
 # shellcheck disable=SC2086
 click_at $EXIT_BUTTON
 wait_for_count "$LOG" "onClose(): exit requested" 1
-sleep 0.6
+wait_for_question
 # shellcheck disable=SC2086
 click_at $YES_BUTTON
 wait_for_exit "$GAME_PID"

@@ -78,15 +78,14 @@ sleep 1
 # The options: the music slider pulled to its left end, then OK.
 # shellcheck disable=SC2086
 click_at $OPTIONS_BUTTON
-sleep 1
+wait_settled 480 405 240 60
 shot options
 music_knob_at_start options && fail "the music slider starts at 0"
 point_at 560 405
 xdotool mousedown 1 && sleep 0.2
 xdotool mousemove --window "$(game_window)" 300 405 && sleep 0.3
-xdotool mouseup 1 && sleep 0.3
-shot music_off
-music_knob_at_start music_off || fail "the music slider did not follow the pointer to 0"
+xdotool mouseup 1
+eventually 10 shot_shows music_off music_knob_at_start || fail "the music slider did not follow the pointer to 0"
 # shellcheck disable=SC2086
 click_at $OPTIONS_OK
 sleep 1

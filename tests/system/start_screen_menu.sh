@@ -27,24 +27,24 @@ shot logo3
 
 press_key space
 wait_for_text "$LOG" "createMainMenu(): asking for the first player's name"
-sleep 1
+wait_for_name_dialog
 shot new_profile
 
 create_player "$LOG" Mira
 point_at 1000 20
-sleep 1
+wait_settled 512 300 300 200
 shot menu
 # The menu's plate in the middle and the player's name on it.
 [ "$(dark_pixels menu 412 245 200 30)" -gt 20 ] || fail "no player's name on the main menu"
 # The pointer over "Play".
 point_at 512 330
-sleep 0.5
+wait_settled 512 330 200 60
 shot menu_hover
 grep -q 'Mira' "$WORK/player/profiles/profiles.xml" || fail "profiles.xml does not name the player"
 
 press_key Escape
 wait_for_count "$LOG" "onClose(): exit requested" 1
-sleep 0.6
+wait_for_question
 # shellcheck disable=SC2086
 click_at $YES_BUTTON
 wait_for_exit "$GAME_PID"
@@ -60,14 +60,14 @@ skip_logos "$LOG"
 wait_for_text "$LOG" "createMainMenu(): the main menu for the current player"
 wait_for_text "$LOG" "userNameChanged(): player Mira"
 grep -q "asking for the first player's name" "$LOG" && fail "the second start asked for a name"
-sleep 1
+wait_settled 512 300 300 200
 shot menu_again
 [ "$(dark_pixels menu_again 412 245 200 30)" -gt 20 ] || fail "no player's name on the main menu of the second start"
 back=$(convert "$WORK/menu_again.png" -format "%[fx:int(255*p{50,50}.intensity)]" info:)
 
 press_key Escape
 wait_for_count "$LOG" "onClose(): exit requested" 1
-sleep 0.6
+wait_for_question
 shot question
 dimmed=$(convert "$WORK/question.png" -format "%[fx:int(255*p{50,50}.intensity)]" info:)
 [ $((dimmed * 10)) -lt $((back * 6)) ] || fail "Escape in the main menu brought no exit question ($dimmed vs $back)"

@@ -88,7 +88,8 @@ T* createDevice(OIS::InputManager* system, OIS::Type type, const char* none, con
 
 cInputManager::cInputManager()
     : m_inputSystem(nullptr), m_renderWindow(nullptr), m_keyboard(nullptr), m_mouse(nullptr),
-      m_multiTouch(nullptr), m_restartRequested(false), m_mouseTouch(0), m_cursorVisible(true),
+      m_multiTouch(nullptr), m_restartRequested(false), m_mouseTouch(0), m_mouseKnown(false), m_mouseX(0),
+      m_mouseY(0), m_cursorVisible(true),
       m_keyTextUtf8(keyTextIsUtf8())
 {
 }
@@ -305,17 +306,50 @@ bool cInputManager::keyReleased(const OIS::KeyEvent& arg)
 
 bool cInputManager::mouseMoved(const OIS::MouseEvent& arg)
 {
+    notePointer(arg.state);
     return fanOut(m_mouseListeners, [&](OIS::MouseListener* l) { l->mouseMoved(arg); });
 }
 
 bool cInputManager::mousePressed(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
 {
+    reportMoveBeforeButton(arg, id, true);
     return fanOut(m_mouseListeners, [&](OIS::MouseListener* l) { l->mousePressed(arg, id); });
 }
 
 bool cInputManager::mouseReleased(const OIS::MouseEvent& arg, OIS::MouseButtonID id)
 {
+    reportMoveBeforeButton(arg, id, false);
     return fanOut(m_mouseListeners, [&](OIS::MouseListener* l) { l->mouseReleased(arg, id); });
+}
+
+void cInputManager::notePointer(const OIS::MouseState& state)
+{
+    m_mouseKnown = true;
+    m_mouseX = state.X.abs;
+    m_mouseY = state.Y.abs;
+}
+
+// In a slow frame the mouse device hands over the frame's buttons as they come but its
+// motion only once, after them: a drag's press, move and release would reach the
+// listeners as a press and release in one place. A button change away from where the
+// listeners last saw the pointer is therefore preceded by the move to it, with the
+// buttons as they were before the change.
+void cInputManager::reportMoveBeforeButton(const OIS::MouseEvent& arg, OIS::MouseButtonID id, Bool pressed)
+{
+    if (!m_mouseKnown)
+    {
+        notePointer(arg.state);
+        return;
+    }
+    if (arg.state.X.abs == m_mouseX && arg.state.Y.abs == m_mouseY)
+        return;
+    OIS::MouseState state = arg.state;
+    state.X.rel = state.X.abs - m_mouseX;
+    state.Y.rel = state.Y.abs - m_mouseY;
+    state.Z.rel = 0;
+    const Int bit = 1 << id;
+    state.buttons = pressed ? state.buttons & ~bit : state.buttons | bit;
+    mouseMoved(OIS::MouseEvent(const_cast<OIS::Object*>(arg.device), state));
 }
 
 bool cInputManager::touchMoved(const OIS::MultiTouchEvent& arg)

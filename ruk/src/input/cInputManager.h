@@ -78,11 +78,17 @@ private:
     std::vector<ZoomListener*> m_zoomListeners;
     Bool m_restartRequested;
     Int m_mouseTouch;
+    // Where the listeners last saw the pointer (known after the first mouse event).
+    Bool m_mouseKnown;
+    Int m_mouseX, m_mouseY;
     Bool m_cursorVisible;
     // Key texts come as UTF-8 (decoded by OIS) rather than as one Latin-1 byte.
     Bool m_keyTextUtf8;
     // Keys reported down: a second press without a release is the system's auto-repeat.
     std::bitset<256> m_keysDown;
+
+    void reportMoveBeforeButton(const OIS::MouseEvent& arg, OIS::MouseButtonID id, Bool pressed);
+    void notePointer(const OIS::MouseState& state);
 
     enum eTouchKind
     {

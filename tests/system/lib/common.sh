@@ -70,6 +70,36 @@ wait_for_count() {
   fail "'$text' did not appear $count times in $file within ${limit}s"
 }
 
+# eventually SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds, for at most
+# SECONDS; a state the game reaches over some frames is awaited rather than slept for.
+eventually() {
+  local end=$((SECONDS + $1)); shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.25
+  done
+}
+
+# box_print X Y WIDTH HEIGHT: a checksum of a box of the window centred on X Y.
+box_print() {
+  import -window "$(game_window)" png:- 2>/dev/null \
+    | convert - -crop "$3x$4+$(($1 - $3 / 2))+$(($2 - $4 / 2))" +repage rgb:- | md5sum
+}
+
+# wait_settled X Y WIDTH HEIGHT [SECONDS]: waits until a box of the window centred on
+# X Y stays the same over three screenshots (a fade or slide into it has ended), so a
+# click lands on a view that takes it.
+wait_settled() {
+  local same=0 before="" now end=$((SECONDS + ${5:-30}))
+  while [ "$same" -lt 2 ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "the window did not settle around $1 $2 within ${5:-30}s"
+    sleep 0.35
+    now=$(box_print "$1" "$2" "$3" "$4")
+    if [ "$now" = "$before" ]; then same=$((same + 1)); else same=0; fi
+    before=$now
+  done
+}
+
 # The exit question's buttons in window pixels: in a window the UI is laid out 1:1.
 YES_BUTTON="432 450"
 NO_BUTTON="592 450"
@@ -95,7 +125,13 @@ ask_to_close() {
   before=$(grep -cF "onClose(): exit requested" "$log")
   "$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window of class $WINDOW_CLASS"
   wait_for_count "$log" "onClose(): exit requested" $((before + 1))
-  sleep 0.6
+  wait_for_question
+}
+
+# wait_for_question: waits until a yes/no question in the middle of the window has faded in.
+wait_for_question() {
+  # shellcheck disable=SC2086
+  wait_settled 512 430 360 110
 }
 
 # quit_with_escape LOG X Y: Escape asks whether to leave and a click at window pixels X Y
@@ -105,7 +141,7 @@ quit_with_escape() {
   before=$(grep -cF "onClose(): exit requested" "$log")
   press_key Escape
   wait_for_count "$log" "onClose(): exit requested" $((before + 1))
-  sleep 0.6
+  wait_for_question
   click_at "$x" "$y"
   wait_for_exit "$GAME_PID"
   [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
@@ -132,6 +168,13 @@ close_game() {
   ask_to_close "$1"
   # shellcheck disable=SC2086
   click_at $YES_BUTTON
+}
+
+# shot_shows NAME CHECK [ARGS...]: takes screenshot NAME and runs CHECK NAME ARGS on it
+# (for eventually).
+shot_shows() {
+  local name=$1 check=$2; shift 2
+  shot "$name" && "$check" "$name" "$@"
 }
 
 # rgb FILE X Y: the red, green and blue (0..255) of a pixel of a screenshot.
@@ -165,13 +208,31 @@ skip_logos() {
   wait_for_text "$1" "createMainMenu():"
 }
 
+# wait_for_name_dialog: waits until the new player's name dialog has faded in (its title;
+# the name field's cursor blinks).
+wait_for_name_dialog() { wait_settled 512 295 400 50; }
+
 # create_player LOG NAME: types the first player's name into the new-profile dialog and
 # confirms it; returns once the main menu shows that name.
 create_player() {
   wait_for_text "$1" "createMainMenu(): asking for the first player's name"
-  sleep 0.8
+  wait_for_name_dialog
   pointer_inside
   xdotool type --delay 60 "$2" || fail "can't type $2"
   xdotool key Return || fail "can't press Return"
   wait_for_text "$1" "userNameChanged(): player $2"
+}
+
+# enter_level LOG LEVEL [DISTRICT]: from level LEVEL's loading screen into the level: waits
+# until the level is ready, presses Continue (again when the press came before the button
+# took it) and returns once the level is loaded.
+enter_level() {
+  local log=$1 loaded="cGame: level $2 of district ${3:-0} is loaded"
+  wait_for_text "$log" "cPreloader: level $2 is ready" 90
+  for _ in 1 2 3 4 5 6; do
+    wait_settled 512 730 200 50
+    click_at 512 730
+    eventually 10 grep -qF -- "$loaded" "$log" && return 0
+  done
+  fail "'$loaded' did not appear after Continue"
 }

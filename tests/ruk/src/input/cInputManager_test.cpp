@@ -211,6 +211,41 @@ TEST_F(InputManager, OneTouchAtATimeDrivesTheMouse)
     m_input.unregisterMultiTouchListener(&touches);
 }
 
+// A slow frame hands over a drag as press, release and then the motion: the listeners
+// still see the pointer move before each button change.
+TEST_F(InputManager, AButtonChangeAwayFromThePointerFollowsTheMoveToIt)
+{
+    cMouseRecorder mouse;
+    m_input.registerMouseListener(&mouse);
+    // An event only refers to its state, so each state outlives the call it is for.
+    auto send = [this](bool (cInputManager::*call)(const OIS::MouseEvent&, OIS::MouseButtonID), int x, int y,
+                       int buttons, OIS::MouseButtonID id) {
+        OIS::MouseState state;
+        state.X.abs = x;
+        state.Y.abs = y;
+        state.buttons = buttons;
+        (m_input.*call)(OIS::MouseEvent(nullptr, state), id);
+    };
+    const int left = 1 << OIS::MB_Left;
+    send(&cInputManager::mousePressed, 560, 405, left, OIS::MB_Left);
+    send(&cInputManager::mouseReleased, 300, 405, 0, OIS::MB_Left);
+    OIS::MouseState moved;
+    moved.X.abs = 300;
+    moved.Y.abs = 405;
+    m_input.mouseMoved(OIS::MouseEvent(nullptr, moved));
+    send(&cInputManager::mousePressed, 300, 405, left, OIS::MB_Left);
+    send(&cInputManager::mousePressed, 320, 410, left, OIS::MB_Right);
+
+    std::vector<std::string> seen;
+    for (const sMouseCall& call : mouse.calls)
+        seen.push_back(call.kind + " " + std::to_string(call.x) + " " + std::to_string(call.y) + " " +
+                       std::to_string(call.buttons));
+    EXPECT_EQ(seen, (std::vector<std::string>{"pressed 560 405 1", "moved 300 405 1", "released 300 405 0",
+                                              "moved 300 405 0", "pressed 300 405 1", "moved 320 410 1",
+                                              "pressed 320 410 1"}));
+    m_input.unregisterMouseListener(&mouse);
+}
+
 TEST_F(InputManager, WithoutAMouseTheCursorCannotBeShown)
 {
     m_input.setCursorVisible(true);
