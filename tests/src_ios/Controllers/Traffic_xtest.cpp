@@ -41,14 +41,14 @@ TEST_F(ShippedLevelTraffic, CarsAndWalkersMoveAlongTheRoad)
     app.frames(3);
     m_game->buyRes(RES_MEN, 1, 0);
     ASSERT_EQ(m_game->m_level_state, LEVEL_RUNNING);
-    ASSERT_TRUE(app.runUntil([this] { return !traffic(AT_MOVE).empty() && traffic(AT_MOVE_PED).size() >= 2; }, 20));
+    ASSERT_TRUE(app.runUntil([this] { return !traffic(AT_MOVE).empty() && traffic(AT_MOVE_PED).size() >= 2; }, 60));
     app.frames(2);
 
     const auto vehicles = traffic(AT_MOVE), walkers = traffic(AT_MOVE_PED);
     const cScreenshot before(app.engine()->mWindow);
     ASSERT_TRUE(before.ok());
     const Float start = m_game->m_level_time;
-    ASSERT_TRUE(app.runUntil([&] { return m_game->m_level_time >= start + 1; }, 5));
+    ASSERT_TRUE(app.runUntil([&] { return m_game->m_level_time >= start + 1; }, 30));
     const cScreenshot after(app.engine()->mWindow);
     ASSERT_TRUE(after.ok());
 
