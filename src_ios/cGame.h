@@ -164,7 +164,6 @@ public:
     void destroyTreasure(cUnitPtr unit) override;
     // Appends every lot cell no unit holds, in list order.
     void getFreeCells(tUnitsPtrList& cells);
-    ruk::Float getPedSpawnDelay();
 
     // The level's vehicles and pedestrians start, over a field as large as the screen.
     void startTraffic();

@@ -4,6 +4,7 @@
 #include "UI/cLevelUI.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
+#include "Util.h"
 #include "core/callStack.h"
 #include "ui/utils/uiScavenger.h"
 #include <algorithm>
@@ -189,3 +190,5 @@ void cGameBase::initUnitsBeforePlay()
         tile->setState(US_IDLE, true);
     RUK_CATCH("void cGameBase::initUnitsBeforePlay()")
 }
+
+Float cGameBase::getPedSpawnDelay() { return randomInRange(getTrafficInterval()); }

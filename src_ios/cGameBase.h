@@ -71,6 +71,9 @@ public:
     // ---- Traffic ----
     // Seconds between two traffic spawns, the least and the most; 0 .. 0 means no traffic.
     virtual ruk::Vector2 getTrafficInterval() const { return ruk::Vector2::ZERO; }
+    // Seconds until the pedestrian spawner makes its next pedestrian: a draw from the
+    // traffic interval.
+    virtual ruk::Float getPedSpawnDelay();
     // The level's district, 0-based: the column of the traffic types' weights.
     virtual ruk::Int getDistrictIndex() const { return 0; }
 

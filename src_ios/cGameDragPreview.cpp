@@ -33,12 +33,36 @@ Bool cellRectsMeet(const Vector2& min_a, const Vector2& max_a, const Vector2& mi
 
 }
 
-// The rent and people icons of a house and the fading of a unit belong to the unit
-// overlays; until they come, the previews' decisions reach these and nothing is drawn.
-void cGame::showDragSideIcons(cUnit&, Bool, Float, Bool, Float) {}
-void cGame::hideDragSideIcons(cUnit&) {}
-void cGame::showDragOwnSideIcons(cUnit&, Bool, Float, Bool) {}
-void cGame::startDragFade(cUnit&) {}
+// A house in reach of a dragged source shows what the source would bring; the icon of
+// the other effect stays as it was.
+void cGame::showDragSideIcons(cUnit& house, Bool eco, Float e, Bool ppl, Float p)
+{
+    if (eco)
+        house.showEcoEffectRent(e);
+    if (ppl)
+        house.showPplSideEffect(p, false);
+}
+
+void cGame::hideDragSideIcons(cUnit& house)
+{
+    house.hideEcoEffectRent();
+    house.hidePplSideEffect();
+}
+
+// The dragged house itself: its people icon shows the extra people it stores.
+void cGame::showDragOwnSideIcons(cUnit& house, Bool eco, Float e, Bool ppl)
+{
+    if (eco)
+        house.showEcoEffectRent(e);
+    else
+        house.hideEcoEffectRent();
+    if (ppl)
+        house.showPplSideEffect(-1, false);
+    else
+        house.hidePplSideEffect();
+}
+
+void cGame::startDragFade(cUnit& unit) { unit.startFadeEffect(); }
 void cGame::stopDragFade(cUnit& unit) { unit.stopFadeEffect(); }
 
 Float cGame::calcSideEcoEffect(cUnitPtr candidate)
@@ -109,6 +133,10 @@ void cGame::showDragHousePreview(Bool fits)
     const Float p = calcSidePplEffect(m_drag_unit);
     const Float q = calcSideEcoPriceEffect(m_drag_unit);
     showDragOwnSideIcons(*m_drag_unit, e != 0.0f || q != 0.0f, e, p > 0.0f);
+    // Taking an icon away gives the house its plain colour; without icons it keeps the
+    // colour of a place where it fits.
+    if (!m_drag_unit->m_ecoRentIcon && !m_drag_unit->m_pplSideIcon)
+        colourDragUnit(m_normal_drag_color);
 }
 
 void cGame::fadeDragUnitNeighbours(cUnitPtr drag_unit)

@@ -161,8 +161,3 @@ void cGame::getFreeCells(tUnitsPtrList& cells)
             cells.push_back(cell);
     RUK_CATCH("void cGame::getFreeCells( tUnitsPtrList& cells )")
 }
-
-Float cGame::getPedSpawnDelay()
-{
-    return randomInRange(m_lvl_info.traffic_density);
-}

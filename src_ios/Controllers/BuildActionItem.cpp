@@ -212,10 +212,7 @@ void BuildActionItem::cancel()
 void BuildActionItem::destroy()
 {
     RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
-    m_dust.stop();
-    m_unit.reset();
+    dropBuildingUnit(m_unit, m_type, m_dust);
     ActionItem::destroy();
     RUK_CATCH("void BuildActionItem::destroy()")
 }

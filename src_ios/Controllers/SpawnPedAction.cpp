@@ -30,7 +30,7 @@ void SpawnPedAction::start()
         for (const cUnitTypePtr& type : types)
             if (!type->m_upgrades.empty())
                 m_type_ids.push_back(type->m_type_id);
-        m_countdown = randomInRange(level->getTrafficInterval());
+        m_countdown = level->getPedSpawnDelay();
     }
     m_no_cells = m_spawn_cells.empty();
     ActionItem::start();
@@ -57,6 +57,6 @@ void SpawnPedAction::Update()
     const cUnitPtr cell = m_spawn_cells[static_cast<size_t>(randomInt(0, static_cast<Int>(m_spawn_cells.size())))];
     const Int type = m_type_ids[static_cast<size_t>(randomInt(0, static_cast<Int>(m_type_ids.size())))];
     m_controller->movePed(makeTrafficUnit(level, "ped", type), cell);
-    m_countdown = randomInRange(level.getTrafficInterval());
+    m_countdown = level.getPedSpawnDelay();
     RUK_CATCH("void SpawnPedAction::Update()")
 }

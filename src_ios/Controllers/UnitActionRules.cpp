@@ -1,5 +1,6 @@
 #include "Controllers/UnitActionRules.h"
 #include "Controllers/GameController.h"
+#include "Controllers/cBuildDust.h"
 #include "UI/iHudEffects.h"
 #include "Units/cUnit.h"
 #include "Util.h"
@@ -40,6 +41,14 @@ void releaseOwnLock(cUnit& unit, ActionTypes type)
 {
     if (unit.m_locked_by == type)
         unit.m_locked_by = 0;
+}
+
+void dropBuildingUnit(cUnitPtr& unit, ActionTypes type, cBuildDust& dust)
+{
+    if (unit)
+        releaseOwnLock(*unit, type);
+    dust.stop();
+    unit.reset();
 }
 
 cGameBase* actionLevel(const ActionItem& action)

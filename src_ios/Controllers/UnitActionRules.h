@@ -6,6 +6,7 @@
 #include "Units/cUnitType.h"
 #include "cGameResources.h"
 
+class cBuildDust;
 class cGameBase;
 class cRecordReader;
 
@@ -20,6 +21,9 @@ ruk::Bool lockUnit(cUnit& unit, ActionTypes type, const char* where);
 void unlockUnit(cUnit& unit, const char* where);
 // Frees the unit when the kind holds it; another action's lock stays.
 void releaseOwnLock(cUnit& unit, ActionTypes type);
+// A building action taken down with the level: its unit loses the kind's lock and the
+// action lets go of it; the dust goes. Nothing comes back.
+void dropBuildingUnit(cUnitPtr& unit, ActionTypes type, cBuildDust& dust);
 
 // The level of the action's controller, null when it has none.
 cGameBase* actionLevel(const ActionItem& action);

@@ -134,10 +134,7 @@ void UpgradeActionItem::cancel()
 void UpgradeActionItem::destroy()
 {
     RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
-    m_dust.stop();
-    m_unit.reset();
+    dropBuildingUnit(m_unit, m_type, m_dust);
     ActionItem::destroy();
     RUK_CATCH("void UpgradeActionItem::destroy()")
 }

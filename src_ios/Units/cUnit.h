@@ -162,8 +162,8 @@ public:
     // Bits: 1 not the player's, 2 unpowered, 4 damaged, 8 no workers, 16 no rent for
     // the bank bonus, 32 no level rent for the rent bonus, 64 no ecology for the eco bonus.
     ruk::Int getProblem() const;
-    // What the special progress over the unit shows: the upgrade level reached, as a
-    // share of the type's last level.
+    // What the special progress over the unit shows: the upgrade levels built, or on a
+    // unit being pulled down the levels taken off, as a share of the type's last level.
     ruk::Float specialProgressValue() const;
 
     // Buys back a unit offered for sale; false, changing nothing, when it is not on sale

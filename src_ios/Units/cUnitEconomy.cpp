@@ -258,5 +258,6 @@ Float cUnit::specialProgressValue() const
 {
     // A type of one upgrade has no levels to count: its one level is the whole way.
     const Int levels = std::max<Int>(1, static_cast<Int>(unitType()->m_upgrades.size()) - 1);
-    return static_cast<Float>(m_upgrade_level) / static_cast<Float>(levels);
+    const Int done = m_special_build ? m_upgrade_level : levels - m_upgrade_level;
+    return static_cast<Float>(done) / static_cast<Float>(levels);
 }

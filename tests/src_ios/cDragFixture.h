@@ -14,7 +14,7 @@
 #include <vector>
 
 // The level as the drag previews draw on it: which houses show which icons, and which
-// units fade.
+// units fade. The units' own icons and fades run as well.
 class cPreviewLevel : public cGame
 {
 public:
@@ -33,24 +33,35 @@ public:
 protected:
     void showDragSideIcons(cUnit& house, ruk::Bool eco, ruk::Float e, ruk::Bool ppl, ruk::Float p) override
     {
+        cGame::showDragSideIcons(house, eco, e, ppl, p);
         sIcons& shown = icons[house.getId()];
         if (eco)
             shown.eco = true, shown.e = e;
         if (ppl)
             shown.ppl = true, shown.p = p;
     }
-    void hideDragSideIcons(cUnit& house) override { icons.erase(house.getId()); }
+    void hideDragSideIcons(cUnit& house) override
+    {
+        cGame::hideDragSideIcons(house);
+        icons.erase(house.getId());
+    }
     void showDragOwnSideIcons(cUnit& house, ruk::Bool eco, ruk::Float e, ruk::Bool ppl) override
     {
+        cGame::showDragOwnSideIcons(house, eco, e, ppl);
         sIcons& shown = icons[house.getId()];
         shown.eco = eco;
         shown.e = eco ? e : 0;
         shown.ppl = ppl;
         shown.p = ppl ? -1 : 0;
     }
-    void startDragFade(cUnit& unit) override { faded.insert(unit.getId()); }
+    void startDragFade(cUnit& unit) override
+    {
+        cGame::startDragFade(unit);
+        faded.insert(unit.getId());
+    }
     void stopDragFade(cUnit& unit) override
     {
+        cGame::stopDragFade(unit);
         if (faded.erase(unit.getId()))
             unfaded.push_back(unit.getId());
     }
@@ -178,7 +189,7 @@ protected:
                "<Unit Name='Three' Category='industrial' Size='3 3'/>"
                "<Unit Name='Four' Category='industrial' Size='4 4'/>"
                "<Unit Name='Zero' Category='house' Size='0 1'/>"
-               "<Unit Name='Home' Category='house' Size='1 1' Height='1 1'><Upgrades><Up PplValue='16'/></Upgrades>"
+               "<Unit Name='Home' Category='house' Size='1 1' Height='1 1'><Upgrades><Up PplValue='16' RentValue='100'/></Upgrades>"
                "</Unit>"
                "<Unit Name='Shop' Category='commercial' Size='1 1' Height='1 1'>"
                "<Upgrades><Up PplSideEffect='0.1'/></Upgrades></Unit>"

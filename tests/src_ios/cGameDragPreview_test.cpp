@@ -1,4 +1,5 @@
 #include "cDragFixture.h"
+#include "UI/cIconTextExt.h"
 #include "cFlashEffect.h"
 #include "cScriptedDraws.h"
 
@@ -84,6 +85,35 @@ TEST_F(DragPreview, AHouseShowsWhatTheShopsAroundItWouldGive)
     follow(at(4, 5));
     EXPECT_FALSE(game.icons.count("drag_unit"));
     EXPECT_EQ(game.m_drag_unit->getCurrentState()->getControlColor(), game.m_forbid_drag_color);
+}
+
+TEST_F(DragPreview, TheRentIconOfAParkShowsBesideItAndGoesAwayFromIt)
+{
+    const auto text = [](const cUnitPtr& house) {
+        return house->m_ecoRentIcon ? house->m_ecoRentIcon->m_text.asUTF8() : std::string("(none)");
+    };
+    // A house dragged beside a park shows the rent it would gain.
+    cPreviewLevel& game = field(at("park", "Garden", 5, 5) + at("home", "Home", 1, 1));
+    game.startDragHouse(type("Home"));
+    follow(at(5, 7));
+    const cUnitPtr dragged = game.m_drag_unit;
+    EXPECT_EQ(text(dragged), "+20");
+    follow(at(8, 8));
+    EXPECT_EQ(text(dragged), "(none)") << "out of the park's reach";
+    EXPECT_EQ(dragged->getCurrentState()->getControlColor(), game.m_normal_drag_color) << "the colour of a fit";
+    follow(at(6, 6));
+    EXPECT_EQ(text(dragged), "+20");
+    game.stopDragHouse(true);
+
+    // A park dragged beside a house marks the house, and leaving takes the mark away.
+    game.startDragHouse(type("Garden"));
+    follow(at(2, 3));
+    EXPECT_EQ(text(unit("home")), "+20");
+    follow(at(8, 1));
+    EXPECT_EQ(text(unit("home")), "(none)");
+    follow(at(1, 2));
+    game.stopDragHouse(true);
+    EXPECT_EQ(text(unit("home")), "(none)") << "the end of the drag";
 }
 
 TEST_F(DragPreview, TallUnitsInFrontFadeWhileTheHouseIsNearThem)

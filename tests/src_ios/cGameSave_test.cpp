@@ -1,4 +1,6 @@
 #include "Controllers/ActionItem.h"
+#include "UI/cSpecialProgress.h"
+#include "Units/cUnitsConfig.h"
 #include "cSaveFixture.h"
 #include <cstring>
 #include <functional>
@@ -282,6 +284,68 @@ TEST_F(GameSave, AChildKilledWhileSavingLeavesASaveWhoseTrailerChecks)
 
 // A damaged save, seen as it is and with its trailer made good again, so that the
 // reader's own checks run.
+// A keep of four levels on the lot, standing at its top level: the level pulls it down
+// in stages of a second and 10 money each.
+class SpecialUnitSave : public GameSave
+{
+protected:
+    SpecialUnitSave()
+    {
+        delete cUnitsConfig::getSingletonPtr();
+        std::string stages;
+        for (int level = 0; level < 4; ++level)
+            stages += "<U UpgradeTime='1'><ResUp><R Name='Money' Count='10'/></ResUp></U>";
+        rewrite("Units/Units.xml", "<Units><Unit Name='Money' Category='res'/><Unit Name='Men' Category='res'/>" +
+                                       std::string(unitTypes()) +
+                                       "<Unit Name='Keep' Category='special' Size='1 1'><Upgrades>" + stages +
+                                       "</Upgrades></Unit></Units>");
+        new cUnitsConfig();
+        rewrite(cSpecialProgress::LAYOUT_FILE, "<SpecialProgress Visible='true' Enable='true' Size='56 56'"
+                                             " FramesCount='13' AnimLength='1'><Btn Visible='true' Enable='true'"
+                                             " Size='28 28'/><Icon Visible='false'/><Lines/></SpecialProgress>");
+        write("Effects/FlyingIconText.xml", "<FlyingIconText Visible='false' Enable='true' fly_up_time='1'>"
+                                            "<Text Visible='true' Localized='false'/></FlyingIconText>");
+        writeLevel("treasure_delay='0 0'",
+                   "<InitialResources><R Name='Money' Count='500'/></InitialResources>"
+                   "<Goals><G type='16' number='20'/></Goals><Cells>" +
+                       cells("LotCell", 0, 0, 3, 3) + "</Cells><Units><U Id='keep' Type='Keep' Cell='1 1' Level='3'/>"
+                       "</Units>");
+    }
+};
+
+TEST_F(SpecialUnitSave, AUnitSavedBetweenDemolitionStagesComesBackForTheNextStage)
+{
+    cGame& game = playLevel(false);
+    cUnitPtr keep = game.getUnitById("keep");
+    ASSERT_TRUE(keep && keep->getSpecialProgress());
+    keep->getSpecialProgress()->onClick();
+    for (int frame = 0; frame < 100 && keep->m_locked_by; ++frame)
+        m_frames.frame(0.1f);
+    ASSERT_EQ(keep->upgradeLevel(), 2);
+    ASSERT_EQ(keep->m_locked_by, 0);
+    const Float reached = keep->getSpecialProgress()->getAnimPosition();
+    EXPECT_NEAR(reached, 1.0f / 3, 1e-5f) << "one stage of three done";
+    game.save();
+
+    cGame& resumed = playLevel(true);
+    const cUnitPtr again = resumed.getUnitById("keep");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->upgradeLevel(), 2);
+    EXPECT_FALSE(again->isSpecialBuild());
+    cSpecialProgress* bar = again->getSpecialProgress();
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isForBuild()) << "still for pulling down";
+    EXPECT_NEAR(bar->getAnimPosition(), reached, 1e-5f) << "where the stages left it";
+
+    // The next stage runs from there and takes the unit down one more level.
+    bar->onClick();
+    EXPECT_EQ(again->m_locked_by, AT_SPECIAL_DESTROY);
+    for (int frame = 0; frame < 100 && again->m_locked_by; ++frame)
+        m_frames.frame(0.1f);
+    EXPECT_EQ(again->upgradeLevel(), 1);
+    EXPECT_NEAR(bar->getAnimPosition(), 2.0f / 3, 1e-5f);
+}
+
 class DamagedSave : public GameSave
 {
 protected:

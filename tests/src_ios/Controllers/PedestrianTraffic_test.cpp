@@ -140,6 +140,29 @@ TEST_F(PedestrianTraffic, TheSpawnerPutsPedestriansOnLaneCellsAndEndsAtOnceWitho
     EXPECT_EQ(m_level->m_finished, 0) << "an ended spawner does not make the level recompute";
 }
 
+TEST_F(PedestrianTraffic, TheSpawnerWaitsTheLevelsPedestrianDelayBeforeEachPedestrian)
+{
+    // The level draws the delay from its traffic interval.
+    m_level->m_interval = Vector2(1, 3);
+    m_draws.m_draw = 0.5f;
+    EXPECT_FLOAT_EQ(m_level->cGameBase::getPedSpawnDelay(), 2);
+
+    lay({"########", "########"});
+    m_level->m_interval = Vector2(0.25f, 0.25f);
+    m_level->m_ped_delay = 1.0f;
+    controller().startPeds();
+    EXPECT_EQ(m_level->m_ped_delays, 1) << "the first countdown";
+    frames(63);
+    EXPECT_TRUE(running<MovePedAction>().empty()) << "not after the interval: after the level's delay";
+    frame();
+    EXPECT_EQ(running<MovePedAction>().size(), 1u);
+    EXPECT_EQ(m_level->m_ped_delays, 2) << "the next countdown";
+    frames(63);
+    EXPECT_EQ(running<MovePedAction>().size(), 1u);
+    frame();
+    EXPECT_EQ(running<MovePedAction>().size(), 2u);
+}
+
 TEST_F(PedestrianTraffic, ASaveHoldsOnlyTheHeadersOfTheTrafficAndTheLoadDropsThem)
 {
     lay(STRAIGHT);

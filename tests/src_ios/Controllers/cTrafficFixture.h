@@ -13,6 +13,7 @@
 #include "utils/cTime.h"
 #include <boost/pointer_cast.hpp>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,8 +26,16 @@ public:
     ruk::Vector2 getTrafficInterval() const override { return m_interval; }
     ruk::Int getDistrictIndex() const override { return m_district; }
     void onActionFinished() override { ++m_finished; }
+    // The level's draw, unless the test fixes the pedestrians' delay; counts the asks.
+    ruk::Float getPedSpawnDelay() override
+    {
+        ++m_ped_delays;
+        return m_ped_delay ? *m_ped_delay : cGameBase::getPedSpawnDelay();
+    }
 
     ruk::Vector2 m_interval = ruk::Vector2(1, 1);
+    std::optional<ruk::Float> m_ped_delay;
+    int m_ped_delays = 0;
     ruk::Int m_district = 0;
     int m_finished = 0;
 };

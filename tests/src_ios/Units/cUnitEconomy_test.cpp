@@ -314,4 +314,14 @@ TEST_F(UnitEconomy, ASpecialUnitOfOneUpgradeShowsItsWholeWay)
     EXPECT_EQ(villa->specialProgressValue(), 1);
     EXPECT_TRUE(villa->hasMaxUpgrade());
 }
+
+TEST_F(UnitEconomy, AUnitBeingPulledDownShowsTheLevelsTakenOff)
+{
+    cUnitPtr villa = make("Villa", Vector2(0, 0));
+    villa->setSpecialBuild(false);
+    villa->setUpgradeLevel(1, US_IDLE, true);
+    EXPECT_EQ(villa->specialProgressValue(), 0) << "at its top level nothing is taken off yet";
+    villa->setUpgradeLevel(0, US_IDLE, true);
+    EXPECT_EQ(villa->specialProgressValue(), 1);
+}
 }
