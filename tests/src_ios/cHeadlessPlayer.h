@@ -3,6 +3,8 @@
 // buttons give (the rent icon, the build panel's drag, the action panel, the workers
 // button) with a plain, deterministic strategy led by the level's unmet goals.
 #include "GameStatics.h"
+#include "Interface/iTutorialManager.h"
+#include "Tutorial/TutorialTips.h"
 #include "UI/cHousePanel.h"
 #include "UI/cHouseView.h"
 #include "UI/cLevelUI.h"
@@ -94,11 +96,16 @@ private:
                 m_game.m_controller.repairUnit(unit);
     }
 
-    // The workers button while a workers goal is open.
+    // The workers button while a workers goal is open; the button shows from the level its
+    // counter shows and works once the tutorial has taught it.
     void hireWorkers()
     {
-        const RES_PRICES& table = cGameConfig::getSingletonPtr()->m_buy_men_table;
-        if (table.empty() || !unmet(GOAL_WORKERS) || money() < table.front().price + RESERVE)
+        const cGameConfig& config = *cGameConfig::getSingletonPtr();
+        const RES_PRICES& table = config.m_buy_men_table;
+        const iTutorialManager* tutorial = iTutorialManager::instance();
+        const bool taught = tutorial->isTipDone(TIP_BUY_MEN) || tutorial->currentTipId() == TIP_BUY_MEN;
+        if (table.empty() || !config.showWorkerParam() || !taught || !unmet(GOAL_WORKERS) ||
+            money() < table.front().price + RESERVE)
             return;
         m_game.buyRes(RES_MEN, table.front().amount, table.front().price);
     }
