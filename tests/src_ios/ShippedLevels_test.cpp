@@ -363,7 +363,7 @@ TEST_F(ShippedLevels, EachLevelBringsItsOwnRoadsHazardsAndGoals)
     EXPECT_EQ(first.goal_kinds, (std::set<int>{GOAL_MONEY, GOAL_BUILT}));
 
     EXPECT_TRUE(hasAny(levels[1].road_masks, bends) && hasAny(levels[1].road_masks, junctions));
-    EXPECT_TRUE(levels[1].goal_kinds.count(GOAL_WORKERS));
+    EXPECT_TRUE(levels[1].goal_kinds.count(GOAL_ECOLOGY));
 
     EXPECT_TRUE(levels[2].road_masks.count(255));
     EXPECT_TRUE(marked(levels[2], "Waste"));
@@ -376,7 +376,7 @@ TEST_F(ShippedLevels, EachLevelBringsItsOwnRoadsHazardsAndGoals)
 
     EXPECT_TRUE(marked(levels[4], "WaterWaste") && marked(levels[4], "Treasure"));
     EXPECT_GT(vectorOf(levels[4].root(), "treasure_number").y, 1);
-    for (int kind : {GOAL_POWER_FEATURE, GOAL_ECO_FEATURE, GOAL_RENT})
+    for (int kind : {GOAL_POWER_FEATURE, GOAL_ECO_FEATURE, GOAL_RENT, GOAL_WORKERS})
         EXPECT_TRUE(levels[4].goal_kinds.count(kind)) << kind;
 
     sLevel& last = levels[5];
