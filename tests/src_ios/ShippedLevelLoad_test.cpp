@@ -1,55 +1,17 @@
 #include "Units/cUnit.h"
-#include "cGameFixture.h"
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include "cShippedGameFixture.h"
 
 using namespace ruk;
 
 namespace
 {
-// The shipped game data without the pictures and fonts (no renderer here; the window
-// tests draw them): the configuration, the unit types with their view files, the HUD effects and goals, the
-// unit action panel, the special progress, the level view and the six levels.
-class ShippedLevelLoad : public cGameFixture
+class ShippedLevelLoad : public cShippedGameFixture
 {
-protected:
-    ShippedLevelLoad() : cGameFixture(false)
-    {
-        for (const char* name : {"GameConfig.xml", "UnlockTable.xml", "Units/Units.xml"})
-            ship(name);
-        index();
-        new cGameConfig();
-        cUnitsConfig& units = *new cUnitsConfig();
-        for (UnitTypeId id = 0; units.getUnitType(id); ++id)
-            ship("Units/" + units.getUnitType(id)->m_name + ".xml");
-        for (const char* name : {"UI/GameUI.xml", "UI/GoalsPanel.xml", "UI/ToolPanel.xml", "UI/SpecialProgress.xml",
-                                 cGame::GAME_FILE})
-            ship(name);
-        for (Int level = 1; level <= LEVELS; ++level)
-            ship(cGame::levelFile(level));
-        m_log.clear();
-    }
-
-    // The shipped file without its pictures, fonts and string lookups; a file the game
-    // does not ship is left out.
-    void ship(const std::string& name)
-    {
-        std::ifstream file(std::string(RUK_TEST_SOURCE_DIR) + "/data/game/" + name, std::ios::binary);
-        if (!file)
-            return;
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::string bare = std::regex_replace(text.str(), std::regex(" (Picture|PyroFile|Font|water_tile|[A-Za-z]+Icon)=\"[^\"]*\""), "");
-        write(name, std::regex_replace(bare, std::regex("Localized=\"true\""), "Localized=\"false\""));
-    }
-
-    static const Int LEVELS = 12;
 };
 
 TEST_F(ShippedLevelLoad, EveryLevelLoadsWithoutAWarning)
 {
-    for (Int level = 1; level <= ShippedLevelLoad::LEVELS; ++level)
+    for (Int level = 1; level <= LEVELS; ++level)
     {
         SCOPED_TRACE("level " + std::to_string(level));
         cGame& game = makeGame(level);

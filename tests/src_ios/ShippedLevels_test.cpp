@@ -1,7 +1,10 @@
+#include "Awards/AwardEvents.h"
 #include "GameStatics.h"
 #include "cGameGoals.h"
 #include "cGameDataFixture.h"
 #include "core/cXml.h"
+#include "support/cCountedAwards.h"
+#include "support/shippedData.h"
 #include "support/xmlText.h"
 #include "utils/fromString.h"
 #include <cstdio>
@@ -360,7 +363,7 @@ TEST_F(ShippedLevels, EachLevelBringsItsOwnRoadsHazardsAndGoals)
     EXPECT_EQ(first.goal_kinds, (std::set<int>{GOAL_MONEY, GOAL_BUILT}));
 
     EXPECT_TRUE(hasAny(levels[1].road_masks, bends) && hasAny(levels[1].road_masks, junctions));
-    EXPECT_TRUE(levels[1].goal_kinds.count(GOAL_WORKERS));
+    EXPECT_TRUE(levels[1].goal_kinds.count(GOAL_ECOLOGY));
 
     EXPECT_TRUE(levels[2].road_masks.count(255));
     EXPECT_TRUE(marked(levels[2], "Waste"));
@@ -373,7 +376,7 @@ TEST_F(ShippedLevels, EachLevelBringsItsOwnRoadsHazardsAndGoals)
 
     EXPECT_TRUE(marked(levels[4], "WaterWaste") && marked(levels[4], "Treasure"));
     EXPECT_GT(vectorOf(levels[4].root(), "treasure_number").y, 1);
-    for (int kind : {GOAL_POWER_FEATURE, GOAL_ECO_FEATURE, GOAL_RENT})
+    for (int kind : {GOAL_POWER_FEATURE, GOAL_ECO_FEATURE, GOAL_RENT, GOAL_WORKERS})
         EXPECT_TRUE(levels[4].goal_kinds.count(kind)) << kind;
 
     sLevel& last = levels[5];
@@ -384,6 +387,97 @@ TEST_F(ShippedLevels, EachLevelBringsItsOwnRoadsHazardsAndGoals)
     for (int i = 0; i < 5; ++i)
         EXPECT_GT(last.cells.size(), levels[i].cells.size()) << "level 6 is the largest of its district";
     EXPECT_LT(first.cells.size(), levels[1].cells.size()) << "level 1 is small";
+}
+
+// Every unit type an award asks for can be built in the game: the award code answers the
+// type with its award, the type is in "Units/Units.xml" with a plan name of the string
+// table, the build panel offers it with its icon from one of the shipped levels on, its
+// view file's pictures are drawn, and it can get where its award needs it (an upgrade to
+// a top level, a third eco feature).
+TEST_F(ShippedLevels, EveryAwardedUnitTypeIsOfferedByAShippedLevel)
+{
+    enum eDeed
+    {
+        BUILT,
+        RAISED_TO_TOP,
+        THIRD_ECO_FEATURE
+    };
+    const struct
+    {
+        const char* type;
+        eAwards award;
+        eDeed deed;
+    } awarded[] = {{UNIT_TYPE_OFFICE, AW_OFFICES, BUILT},
+                   {UNIT_TYPE_FOREST_RESERVE, AW_FOREST_RESERVES, BUILT},
+                   {UNIT_TYPE_SHOP, AW_SHOPS, BUILT},
+                   {UNIT_TYPE_WIND_GENERATOR, AW_WIND_GENERATORS, BUILT},
+                   {UNIT_TYPE_SUN_ELECTRO_STATION, AW_SUN_STATIONS, BUILT},
+                   {UNIT_TYPE_BANK, AW_BANKS, BUILT},
+                   {UNIT_TYPE_HOUSING_COMPLEX, AW_HOUSING_COMPLEXES, BUILT},
+                   {UNIT_TYPE_OCEANARIUM, AW_OCEANARIUM_TOP, RAISED_TO_TOP},
+                   {UNIT_TYPE_PORT, AW_PORT_TOP, RAISED_TO_TOP},
+                   {UNIT_TYPE_HELICOPTER_PLACE, AW_HELIPORT_TOP, RAISED_TO_TOP},
+                   {UNIT_TYPE_INTERTAMENT_CENTER, AW_ENTERTAINMENT_TOP, RAISED_TO_TOP},
+                   {UNIT_TYPE_LIGHTHOUSE, AW_LIGHTHOUSE_TOP, RAISED_TO_TOP},
+                   {UNIT_TYPE_HOTEL, AW_ECO_HOTEL, THIRD_ECO_FEATURE}};
+
+    std::map<std::string, std::string> offered;     // type: icon
+    auto panel = xmlDocument(shippedData("UI/HousePanel.xml"), "UI/HousePanel.xml");
+    for (iXml* tab : children(panel.get(), "Tabs"))
+        for (UInt i = 0; i < tab->getChildCount(); ++i)
+        {
+            iXml* house = nullptr;
+            tab->getChild(i, house);
+            offered[house->getAttribute("Name")] = house->getAttribute("Icon");
+        }
+    const std::string strings = shippedData("common/strings.xml");
+
+    for (const auto& row : awarded)
+    {
+        SCOPED_TRACE(row.type);
+        cCountedAwards awards;
+        if (row.deed == BUILT)
+        {
+            awardUnitBuilt(row.type);
+            EXPECT_EQ(awards.stats[row.award], 1);
+        }
+        else if (row.deed == RAISED_TO_TOP)
+        {
+            awardUnitUpgraded(row.type, true);
+            EXPECT_TRUE(awards.earned.count(row.award));
+        }
+        else
+        {
+            awardFeatureGiven(row.type, true, 2);
+            EXPECT_EQ(awards.stats[row.award], 1);
+        }
+
+        const cUnitTypePtr type = typeNamed(row.type);
+        ASSERT_TRUE(type);
+        ASSERT_FALSE(type->m_upgrades.empty());
+        const sPlanInfo& plan = type->m_upgrades.front()->m_plan;
+        EXPECT_TRUE(plan.m_level >= 1 && plan.m_level <= LEVELS) << plan.m_level;
+        const std::string name = plan.m_name.asUTF8();
+        EXPECT_NE(strings.find("<text>" + name + "</text>"), std::string::npos) << name;
+        ASSERT_TRUE(offered.count(row.type)) << "the build panel does not offer it";
+        EXPECT_TRUE(hasArt(offered[row.type])) << offered[row.type];
+        if (row.deed == RAISED_TO_TOP)
+        {
+            EXPECT_GE(type->m_upgrades.size(), 2u);
+        }
+        if (row.deed == THIRD_ECO_FEATURE)
+        {
+            EXPECT_GE(type->m_eco_features.size(), 3u);
+        }
+        auto view = xmlDocument(shippedData("Units/" + std::string(row.type) + ".xml"), row.type);
+        for (iXml* state : children(view.get(), "ViewStates"))
+            for (UInt i = 0; i < state->getChildCount(); ++i)
+            {
+                iXml* part = nullptr;
+                state->getChild(i, part);
+                EXPECT_TRUE(hasArt(part->getAttribute("Picture"))) << part->getAttribute("Picture");
+            }
+    }
 }
 
 // "Game.xml": a grid whose steps have whole non-zero parts and axes that are not parallel,

@@ -1,5 +1,5 @@
 #pragma once
-#include "Interface/iAwardManager.h"
+#include "support/cCountedAwards.h"
 #include "Interface/iGame.h"
 #include "Units/cViewState.h"
 #include "cUnitActionFixture.h"
@@ -30,26 +30,6 @@ public:
 
     bool unit_destroyed = false;
     int treasures_removed = 0;
-};
-
-// Counts the award statistics it is told of.
-class cCountedAwards : public iAwardManager
-{
-public:
-    cCountedAwards() { install(this); }
-    ~cCountedAwards() override { install(nullptr); }
-    void incStatParameter(eAwards award_type, ruk::Int add) override { stats[award_type] += add; }
-    ruk::Bool ruleXmoreY(eAwards, ruk::Int) override { return false; }
-    ruk::Bool addNewAward(size_t) override { return false; }
-    void showAward() override {}
-    ruk::Bool hasPendingAwards() const override { return false; }
-    ruk::Int getAwardData(eAwards award_type) const override
-    {
-        const auto counted = stats.find(award_type);
-        return counted == stats.end() ? 0 : counted->second;
-    }
-    void reset() override {}
-    std::map<int, int> stats;
 };
 
 // The unit actions' level with the units the field clears and makes. Shack: a house of

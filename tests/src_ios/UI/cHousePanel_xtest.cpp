@@ -137,7 +137,7 @@ TEST_F(HousePanelInWindow, TheShippedHousesUnlockAndTurnNewAsThePlayerAdvances)
             EXPECT_EQ(m_panel->getNewCategoryIcon(tab)->isVisible(), tab != 0 && tab_new) << "tab " << tab;
             m_panel->getTabBtn(tab)->hide();
         }
-        EXPECT_EQ(houses, 14u) << "every buildable type of the shipped units";
+        EXPECT_EQ(houses, 27u) << "every buildable type of the shipped units";
     }
 }
 

@@ -44,8 +44,8 @@ TEST(ShippedUnitViewsInAWindow, EveryTypeShowsAColourfulPictureInItsBox)
             units->isCategoryOf(type->m_category_id, CATEGORY_PEDS))
             continue;
         const int k = int(shown.size());
-        // Nine a row, five rows: room for 45 types.
-        const Vector2 at(80 + (k % 9) * 108, 150 + (k / 9) * 150);
+        // Ten a row, six rows: room for 60 types.
+        const Vector2 at(70 + (k % 10) * 96, 140 + (k / 10) * 104);
         cUnitPtr unit = cUnit::createUnit(level.get(), type->m_name, id, 0, at);
         unit->setPlayer(true);
         // Some are being built, some damaged, the rest idle.
@@ -58,7 +58,7 @@ TEST(ShippedUnitViewsInAWindow, EveryTypeShowsAColourfulPictureInItsBox)
         shown.push_back({unit, at});
     }
     ASSERT_GT(shown.size(), 20u);
-    ASSERT_LE(shown.size(), 45u) << "more types than the window holds";
+    ASSERT_LE(shown.size(), 60u) << "more types than the window holds";
     cTestApplication& app = engine.app();
     app.frames(3);
     const cScreenshot shot(app.engine()->mWindow);

@@ -1,0 +1,113 @@
+// Every shipped level can be won: a player without a window plays each one through the
+// level's own commands on a fixed frame and must meet its goals.
+#include "cHeadlessPlayer.h"
+#include "cShippedGameFixture.h"
+#include "core/cProfile.h"
+#include "levelFrameTime.h"
+#include "support/thrownDescription.h"
+#include <cstdio>
+#include <map>
+#include <regex>
+
+using namespace ruk;
+
+namespace
+{
+struct sPlayResult
+{
+    bool won = false;
+    Float seconds = 0;
+    Int gold = 0;
+    Int silver = 0;
+};
+
+class HeadlessPlayer : public cShippedGameFixture, public testing::WithParamInterface<Int>
+{
+protected:
+    // The longest frame the level counts: the clock and every timer run as on a slow machine.
+    static Float frame() { return MAX_LEVEL_FRAME_TIME; }
+    // The player looks at the field every few frames, as a person clicks.
+    static const int FRAMES_PER_MOVE = 5;
+
+    // The effects of the field's changes, and the build panel offers the shipped tabs of houses (their buttons without pictures or
+    // texts).
+    HeadlessPlayer()
+    {
+        for (const char* effect : {"FlyingIconText", "FlyEcoRentText", "FlyEcoText", "FlyPowerText", "FlyPplText",
+                                   "BuildTutorFlash"})
+            ship(std::string("effects/") + effect + ".xml", std::string("Effects/") + effect + ".xml");
+        const std::string shipped = shippedData("UI/HousePanel.xml");
+        const size_t begin = shipped.find("<Tabs>");
+        const size_t end = shipped.find("</Tabs>");
+        EXPECT_TRUE(begin != std::string::npos && end != std::string::npos);
+        const std::string tabs = std::regex_replace(shipped.substr(begin, end + 7 - begin),
+                                                    std::regex(" Icon=\"[^\"]*\""), "");
+        rewrite("UI/HousePanel.xml", "<HousePanel><MainBtn/><BottomPic/><CategoryBtns><T0/><T1/><T2/><T3/>"
+                                     "</CategoryBtns><NewCategoryIcons><M/><M/><M/><M/></NewCategoryIcons>"
+                                     "<HouseBtnProto/>" + tabs + "</HousePanel>");
+    }
+    ~HeadlessPlayer() override { ruk::cProfile::clearProperties(); }
+
+    static void TearDownTestSuite()
+    {
+        std::printf("| level | won | game time | gold | silver |\n|---|---|---|---|---|\n");
+        for (const auto& row : s_results)
+            std::printf("| %d | %s | %.1f s | %d s | %d s |\n", row.first, row.second.won ? "yes" : "no",
+                        row.second.seconds, row.second.gold, row.second.silver);
+        s_results.clear();
+    }
+
+    // Plays the level from its start, as a player reaching it for the first time, until its
+    // goals are met or three times its silver time has gone by.
+    sPlayResult play(Int level)
+    {
+        const cGameConfig& config = *cGameConfig::getSingletonPtr();
+        sPlayResult result;
+        result.gold = config.goldTime(level);
+        result.silver = config.silverTime(level);
+        cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, level);
+        cProfile::setInt(PROFILE_MAX_FINISHED_LVL, level - 1);
+        cGame& game = makeGame(level);
+        // The game's screen as its window gives it: the pointer reaches every plot.
+        cGameConfig::getSingletonPtr()->m_game_size = Vector2(1024, 768);
+        loadSteps();
+        game.onLoadFinish();
+        cHeadlessPlayer player(game);
+        for (int step = 0; game.m_level_time < 3.0f * Float(result.silver); ++step)
+        {
+            if (step % FRAMES_PER_MOVE == 0)
+                player.move();
+            m_frames.frame(frame());
+            if (game.m_level_state == LEVEL_AWARDS || game.m_level_state == LEVEL_COMPLETE ||
+                game.m_level_state == LEVEL_ACHIEVEMENTS)
+            {
+                result.won = true;
+                break;
+            }
+            // A level that never starts its clock is lost as well.
+            if (step > 100000)
+                break;
+        }
+        result.seconds = game.m_level_time;
+        s_results[level] = result;
+        return result;
+    }
+
+    static std::map<Int, sPlayResult> s_results;
+};
+
+std::map<Int, sPlayResult> HeadlessPlayer::s_results;
+
+TEST_P(HeadlessPlayer, WinsTheLevelAndTheProfileKeepsItsResult)
+{
+    const Int level = GetParam();
+    sPlayResult result;
+    EXPECT_EQ(thrownDescription([&] { result = play(level); }), "");
+    EXPECT_TRUE(result.won) << "level " << level << " not won in " << result.seconds << " s of game time";
+    // The level's result: 2 without a medal, 3 silver, 4 gold.
+    EXPECT_GE(cProfile::getInt(PROFILE_LEVEL_STATE + std::to_string(level)), result.won ? 2 : 0);
+    EXPECT_GE(cProfile::getInt(PROFILE_MAX_FINISHED_LVL), result.won ? level : level - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, HeadlessPlayer, testing::Range<Int>(1, cShippedGameFixture::LEVELS + 1));
+} // namespace

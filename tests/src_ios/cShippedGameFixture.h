@@ -1,0 +1,47 @@
+#pragma once
+// The game's shipped data without the pictures and fonts (no renderer here; the window
+// tests draw them): the configuration, the unit types with their view files, the HUD with
+// its goals, action and special panels, the level view and the levels.
+#include "cGameFixture.h"
+#include "support/shippedData.h"
+#include <regex>
+#include <string>
+
+class cShippedGameFixture : public cGameFixture
+{
+public:
+    static const ruk::Int LEVELS = 12;
+
+protected:
+
+    cShippedGameFixture() : cGameFixture(false)
+    {
+        for (const char* name : {"GameConfig.xml", "UnlockTable.xml", "Units/Units.xml"})
+            ship(name);
+        index();
+        new cGameConfig();
+        cUnitsConfig& units = *new cUnitsConfig();
+        for (UnitTypeId id = 0; units.getUnitType(id); ++id)
+            ship("Units/" + units.getUnitType(id)->m_name + ".xml");
+        for (const char* name : {"UI/GameUI.xml", "UI/GoalsPanel.xml", "UI/ToolPanel.xml", "UI/SpecialProgress.xml",
+                                 cGame::GAME_FILE})
+            ship(name);
+        for (ruk::Int level = 1; level <= LEVELS; ++level)
+            ship(cGame::levelFile(level));
+        m_log.clear();
+    }
+
+    // The shipped file without its pictures, fonts and string lookups; a file the game
+    // does not ship is left out.
+    void ship(const std::string& name) { ship(name, name); }
+    // The shipped file source under the name the game asks for.
+    void ship(const std::string& source, const std::string& name)
+    {
+        const std::string text = shippedData(source);
+        if (text.empty())
+            return;
+        const std::string bare =
+            std::regex_replace(text, std::regex(" (Picture|PyroFile|Font|Texture(Ok|Bad)|water_tile|[A-Za-z]+Icon)=\"[^\"]*\""), "");
+        write(name, std::regex_replace(bare, std::regex("Localized=\"true\""), "Localized=\"false\""));
+    }
+};
