@@ -3,6 +3,7 @@
 #include "Awards/cAwardScreen.h"
 #include "NotificationManager/cNotificationManager.h"
 #include "Tutorial/TutorialManager.h"
+#include "UI/Map/MapView.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cGameUI.h"
 #include "UI/cMainMenu.h"
@@ -231,6 +232,11 @@ void cAppDelegate::onShutdown()
             delete game_menu;
     if (cMainMenu* menu = cMainMenu::getSingletonPtr())
         cScavenger::discard(menu);
+    // The district map has no parent; its scroll pad and its own press handler leave the
+    // input with it.
+    if (cMapView* map = cMapView::getSingletonPtr())
+        if (!cScavenger::isInGarbage(map))
+            cScavenger::discard(map);
     if (cAwardScreen::s_instance && !cScavenger::isInGarbage(cAwardScreen::s_instance))
         cScavenger::discard(cAwardScreen::s_instance);
     if (cAwardManager* awards = cAwardManager::getSingletonPtr())

@@ -392,6 +392,12 @@ public:
     // A flashing ghost of the type where the tutorial points, or on a random free place.
     void showBuildTutorUnit(const ruk::String& ut_name);
 
+    // ---- The tutorial's input gate while a house is placed ----
+    // A tip that leaves only a few views clickable keeps the placed house's build buttons
+    // among them: in zoom mode they are the only way to build the house or give it up.
+    // Nothing changes while the gate is open.
+    void keepBuildButtonsClickable();
+
 private:
     void closeToolPanel();
     // Hides, destroys and forgets the dragged house.

@@ -128,6 +128,16 @@ void cGame::startDragHouse(cUnitTypePtr unit_type)
     RUK_CATCH("void cGame::startDragHouse( cUnitTypePtr unit_type )")
 }
 
+void cGame::keepBuildButtonsClickable()
+{
+    if (s_enabledViews.empty())
+        return;
+    if (m_start_build_btn)
+        addEnabledView(m_start_build_btn);
+    if (m_cancel_build_btn)
+        addEnabledView(m_cancel_build_btn);
+}
+
 void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
 {
     RUK_TRY
@@ -203,6 +213,7 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
             tips->hideAllTooltips();
         clearEnabledViews();
         addEnabledView(m_menu_button);
+        keepBuildButtonsClickable();
         clearEnabledUnits();
         addEnabledUnit(m_tutor_unit);
         showBuildTutorUnit(TUTORIAL_HOUSE_TYPE);

@@ -19,6 +19,7 @@
 #include "cUIButton.h"
 #include "core/cProfile.h"
 #include "core/callStack.h"
+#include "core/log.h"
 #include "levelFrameTime.h"
 #include "resources/iResourceManager.h"
 #include "ui/input/uiInputManager.h"
@@ -274,7 +275,13 @@ void cGame::process()
     }
     if (m_level_state == LEVEL_RUNNING && m_goals.isAllGoalsDone())
     {
+        logMessage("cGame: the goals of level " + std::to_string(m_level) + " are met after " +
+                   std::to_string(Int(m_level_time)) + " s");
         stopDragHouse(true);
+        // The awards and the results wait while a tip shows: none may hold back the end,
+        // nor the panel a tip may have opened with the end of the drag.
+        releaseTutorial();
+        closeToolPanel();
         getLevelUI()->updateGameGoals();
         saveLevelToProfile();
         giveLevelAwards();

@@ -14,6 +14,8 @@
 #include "cGameConfig.h"
 #include "cRecordReader.h"
 #include "core/callStack.h"
+#include "core/log.h"
+#include "utils/toString.h"
 
 using namespace ruk;
 
@@ -114,6 +116,7 @@ void BuildActionItem::finish()
     unlockUnit(*unit, "BuildActionItem::finish");
     level.m_goals.update(GOAL_BUILT, unit, 1);
     level.m_goals.update(GOAL_NO_FREE_LOT, unit, 1);
+    logMessage("BuildActionItem: " + unit->unitType()->m_name + " built at cell " + toString(unit->getCellPos()));
     playActionSound(SND_UNIT_UPGRADED);
     cGameUI* hud = cGameUI::getSingletonPtr();
     if (hud && hud->getLevelUI())

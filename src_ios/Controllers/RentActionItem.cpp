@@ -5,6 +5,8 @@
 #include "cGameConfig.h"
 #include "cRecordReader.h"
 #include "core/callStack.h"
+#include "core/log.h"
+#include "utils/toString.h"
 #include <OgreException.h>
 
 using namespace ruk;
@@ -148,6 +150,7 @@ void RentActionItem::Update()
 void RentActionItem::showRentReady(cUnit& unit)
 {
     // The rent icon bubbles up; the pointer on the unit collects the rent at once.
+    logMessage("RentActionItem: rent of " + toString(m_amount) + " waits at cell " + toString(unit.getCellPos()));
     unit.setRentStatusIcon(shared_from_this());
 }
 

@@ -526,7 +526,10 @@ void cHousePanel::restrictInputTo(cView* view)
     cGame* game = runningGame();
     clearEnabledViews();
     if (game)
+    {
         addEnabledView(game->m_menu_button);
+        game->keepBuildButtonsClickable();
+    }
     if (view)
         addEnabledView(view);
     clearEnabledUnits();

@@ -10,6 +10,7 @@
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
+#include "core/log.h"
 #include "core/iXml.h"
 #include "ui/utils/loadChild.h"
 #include "ui/utils/uiScavenger.h"
@@ -174,6 +175,8 @@ void cLevelAchievements::start()
     text->setValue(coins);
     text->show();
     m_stars_text->setValue(result.stars_total);
+    logMessage("cLevelAchievements: the results show " + std::to_string(m_stars) + " stars after " +
+               std::to_string(seconds) + " s");
     m_ok_btn->setOnClick(onOkButton);
     m_replay_btn->setOnClick(onReplayButton);
     cProfile::getSingletonPtr()->save();

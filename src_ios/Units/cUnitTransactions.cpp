@@ -8,6 +8,8 @@
 #include "cGameSounds.h"
 #include "cZoomObj.h"
 #include "core/callStack.h"
+#include "core/log.h"
+#include "utils/toString.h"
 #include <OgreException.h>
 
 using namespace ruk;
@@ -105,6 +107,8 @@ void cUnit::giveRent()
     const Int amount = cycle->giveRent();
     cGameBase& game = level();
     game.m_resources += money(amount);
+    logMessage("cUnit: rent of " + toString(amount) + " collected at cell " + toString(m_cell_pos) + " (money " +
+               toString(game.getMoney()) + ")");
     if (iHudEffects* effects = iHudEffects::installed())
     {
         const Vector2 model = (getPosition() - cZoomObj::s_offset) / cZoomObj::s_scale;

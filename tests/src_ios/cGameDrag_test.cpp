@@ -229,6 +229,28 @@ TEST_F(ZoomDrag, ThePlacingTipComesWithTheHouseAndGoesWithIt)
     EXPECT_EQ(m_tutorial.cancelled, std::vector<Int>({TIP_DRAG_IDLE})) << "dropped, not done";
 }
 
+TEST_F(ZoomDrag, AGuidingTipThatRestrictsTheClicksLeavesTheBuildButtonsWorking)
+{
+    cProfile::setInt(PROFILE_OPENED_LEVEL, 1);
+    cGame& game = field();
+    m_tutorial.showable = TIP_DRAG_HOUSE;
+    game.startDragHouse(type("House"));
+    ASSERT_EQ(m_tutorial.shown, TIP_DRAG_HOUSE);
+    ruk::cView elsewhere(nullptr);
+    EXPECT_FALSE(isViewClickable(&elsewhere)) << "the tip holds every other view";
+    EXPECT_TRUE(isViewClickable(game.m_menu_button));
+    EXPECT_TRUE(isViewClickable(game.m_start_build_btn)) << "the only way to build the house";
+    EXPECT_TRUE(isViewClickable(game.m_cancel_build_btn));
+
+    game.m_dragging = true;
+    follow(at(5, 5));
+    game.m_start_build_btn->clicked();
+    EXPECT_EQ(buildCommands(game), 1);
+    EXPECT_TRUE(s_enabledViews.empty()) << "the build lifts the gate";
+    game.keepBuildButtonsClickable();
+    EXPECT_TRUE(s_enabledViews.empty()) << "an open gate stays open";
+}
+
 TEST_F(ZoomDrag, TheCancelButtonAndAWinEndTheDragWithoutABuild)
 {
     cGame& game = field();

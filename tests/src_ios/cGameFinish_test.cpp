@@ -4,6 +4,8 @@
 #include "UI/cPreloader.h"
 #include "ui/utils/cUI.h"
 #include "cSaveFixture.h"
+#include "Tutorial/TutorialTips.h"
+#include "support/cNullTutorialManager.h"
 #include <vector>
 
 using namespace ruk;
@@ -159,6 +161,30 @@ TEST_F(GameFinish, TheLevelEndRunsThroughAwardsResultsAndTeardown)
     for (int frame = 0; frame < 100 && cGame::getSingletonPtr(); ++frame)
         m_frames.frame(0.05f);
     EXPECT_EQ(cGame::getSingletonPtr(), nullptr);
+}
+
+// A tip that stays up until the level takes it down.
+class cTipLeftUp : public cNullTutorialManager
+{
+public:
+    cTipLeftUp() { installOver(); }
+    ~cTipLeftUp() override { restorePrevious(); }
+    Int currentTipId() const override { return m_up ? TIP_MORE_HOUSES : -1; }
+    Bool isTipShown() const override { return m_up; }
+    void cancelActiveTip() override { m_up = false; }
+    bool m_up = true;
+};
+
+TEST_F(GameFinish, ATipLeftUpAtTheWinHoldsBackNeitherTheAwardsNorTheResults)
+{
+    writeLevel("", "<Cells>" + cells("LotCell", 0, 0, 0, 0) + "</Cells><Units><U Id='a' Type='House' Cell='0 0'/></Units>");
+    cGame& game = playLevel(false);
+    cTipLeftUp tip;
+    for (int frame = 0; frame < 2000 && game.m_level_state != LEVEL_ACHIEVEMENTS; ++frame)
+        m_frames.frame(0.05f);
+    EXPECT_EQ(game.m_level_state, LEVEL_ACHIEVEMENTS);
+    EXPECT_FALSE(tip.m_up) << "the win takes the tip down";
+    EXPECT_TRUE(game.m_achievements->m_visible);
 }
 
 TEST_F(GameFinish, TheLastLevelPlaysTheFinalComicOnceBeforeTheResults)
