@@ -228,6 +228,7 @@ void cTutorialManager::runBriefTip(Int tip, Int tip_type, cControl* pointed_cont
     m_brief_tip->setOffset(data.offset);
     m_brief_tip->startup(data.text, tip_type, data.center, pointed_control);
     m_current_tip = m_brief_tip;
+    logMessage("cTutorialManager: tip " + toString(tip) + " shows");
     if (cAppDelegate* delegate = appDelegate())
         delegate->m_activeView = m_brief_tip;
     RUK_CATCH("void cTutorialManager::runBriefTip( eTips _tip, eTipType _tip_type, cControl* pointed_control )")
