@@ -4,6 +4,9 @@
 #include "Tutorial/TutorialTips.h"
 #include "UI/cGameUI.h"
 #include "UI/cIconText.h"
+#include "UI/cIconTextExt.h"
+#include "UI/cLevelUI.h"
+#include "UI/cParamPanel.h"
 #include "cGame.h"
 #include "cGameConfig.h"
 #include "core/callStack.h"
@@ -53,9 +56,12 @@ void cGame::checkWorkersTutorial()
 {
     RUK_TRY
     iTutorialManager* tutorial = iTutorialManager::instance();
-    if (tutorial->isTipDone(TIP_NO_WORKERS) || m_resources.getItemValue(RES_MEN) != 0)
+    if (!tutorial || tutorial->isTipDone(TIP_NO_WORKERS) || m_resources.getItemValue(RES_MEN) != 0)
         return;
-    if (tutorial->checkAndShow(TIP_NO_WORKERS, TIP_TYPE_PAUSING, true, nullptr, cUnitWPtr(), Vector2::ZERO))
+    // The tip points at the HUD's workers counter.
+    cLevelUI* hud = getLevelUI();
+    cView* counter = hud && hud->m_param_panel ? hud->m_param_panel->m_men_text : nullptr;
+    if (tutorial->checkAndShow(TIP_NO_WORKERS, TIP_TYPE_PAUSING, true, counter, cUnitWPtr(), Vector2::ZERO))
         if (iTooltips* tips = iTooltips::get())
             tips->hideAllTooltips();
     RUK_CATCH("void cGame::checkWorkersTutorial()")

@@ -1,4 +1,5 @@
 #include "Tutorial/BriefTip.h"
+#include "GameStatics.h"
 #include "Tutorial/TutorialTips.h"
 #include "cGame.h"
 #include "cGameSounds.h"
@@ -115,7 +116,7 @@ void cBriefTip::startup(const UTFString& text, Int tip_type, const Vector2& pos,
     if (!level || level->m_level_state == LEVEL_RUNNING)
     {
         if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
-            sounds->playSingle("brief_page", PAGE_SOUND_SILENCE, 0);
+            sounds->playSingle(SND_BRIEF_PAGE, PAGE_SOUND_SILENCE, 0);
         m_image->setAnimPosition(0);
     }
     RUK_CATCH("void cBriefTip::startup( const UTFString& _str, eTipType tip_type, fTipsFunc _func, const Vector2& "
@@ -137,7 +138,7 @@ void cBriefTip::onAlphaShow()
     if (m_has_arrow)
         m_arrow->show();
     if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
-        sounds->playImmediately("tutor_arrow");
+        sounds->playImmediately(SND_TUTOR_ARROW);
     RUK_CATCH("void cBriefTip::onAlphaShow()")
 }
 

@@ -1,4 +1,5 @@
 #include "UI/cGoalBrief.h"
+#include "GameStatics.h"
 #include "Interface/iTutorialManager.h"
 #include "UI/cGoalsPanel.h"
 #include "UI/cIconProgress.h"
@@ -97,7 +98,7 @@ void cGoalBrief::open(const sGoal& goal)
     m_ok_btn->setOnClick(onOk);
     show();
     if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
-        sounds->playSingle("brief_page", PAGE_SOUND_SILENCE, 0);
+        sounds->playSingle(SND_BRIEF_PAGE, PAGE_SOUND_SILENCE, 0);
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
         delegate->m_activeView = this;
     bindEscape(this, true);

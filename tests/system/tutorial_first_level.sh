@@ -1,7 +1,7 @@
 # A new player's level 1 walks them through its first tips: tip 0 points at the first goal;
 # opening and closing the goal's brief brings tip 1 at the build button, opening the build
 # panel tip 2 at the first house, picking the house tip 3. The done tips are kept in the
-# profile.
+# profile: once the player has finished level 1, playing it again shows none of them.
 source "$(dirname "$0")/lib/common.sh"
 PROFILE="$WORK/player/profiles/00000001.xml"
 
@@ -19,16 +19,35 @@ arrow_near() {
     -fx '(r>0.8 && g>0.55 && g<0.9 && b<0.35) ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:)
   [ "$count" -gt 30 ]
 }
-start_level_one() {
-  point_at 1000 20
-  sleep 1
-  click_at 512 330
+# no_plate_at SHOT X Y: no tip plate is centred there.
+no_plate_at() { ! plate_at "$@"; }
+# skip_comic: a comic that starts with the level is skipped with Escape.
+skip_comic() {
+  local line=""
+  for _ in $(seq 50); do
+    line=$(grep -oE "cComics: comic [0-9]+ starts" "$LOG" | tail -n 1)
+    [ -n "$line" ] && break
+    sleep 0.1
+  done
+  [ -n "$line" ] || return 0
+  press_key Escape
+  wait_for_text "$LOG" "${line% starts} ends" 30
+}
+# enter_level_one: from the loading screen of level 1 into the level.
+enter_level_one() {
   wait_for_text "$LOG" "cPreloader: level 1 is ready" 60
   # The loading screen's Continue.
   click_at 512 730
   wait_for_text "$LOG" "cGame: level 1 of district 0 is loaded" 30
+  skip_comic
   point_at 1000 20
   sleep 1.5
+}
+start_level_one() {
+  point_at 1000 20
+  sleep 1
+  click_at 512 330
+  enter_level_one
 }
 
 start_game player
@@ -63,6 +82,51 @@ plate_at tip3 600 190 || fail "tip 3 did not follow the picked house"
 for tip in 0 1 2; do
   grep -q "<prop Name=\"tut_$tip\" Val=\"1\"" "$PROFILE" || fail "tip $tip is not done in the profile"
 done
+previous=0
+for tip in 0 1 2 3; do
+  at=$(line_of "$LOG" "cTutorialManager: tip $tip shows")
+  [ "$at" -gt "$previous" ] || fail "tip $tip did not show after the tips before it"
+  previous=$at
+done
+grep -F "Error:" "$LOG" && fail "an error was logged"
+close_game "$LOG"
+wait_for_exit "$GAME_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+
+# The same player, having finished level 1 (a level not yet finished brings its tips back):
+# no save of it is left.
+ls "$WORK"/player/profiles/*.save > /dev/null 2>&1 || fail "the level was not saved on the way out"
+rm -f "$WORK"/player/profiles/*.save
+grep -q '</[A-Za-z]*>[[:space:]]*$' "$PROFILE" || fail "unexpected profile file $PROFILE"
+sed -i 's#\(</[A-Za-z]*>\)[[:space:]]*$#<prop Name="MaxFinishedLvl" Val="1" Type="Int"/>\1#' "$PROFILE"
+mv "$LOG" "$WORK/first_run.log"
+start_game player
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+skip_logos "$LOG"
+wait_for_text "$LOG" "userNameChanged(): player Nell"
+sleep 1.5
+# A returning player's Start opens the district map; level 1's button starts the level.
+click_at 512 330
+wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
+sleep 1.5
+click_at 262 300
+wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
+enter_level_one
+# What brought tips 0, 1 and 2 the first time: the level's start, the first goal's brief
+# closed again, the build button.
+shot again0
+click_at 54 166
+sleep 1
+click_at 512 480
+sleep 1.5
+shot again1
+click_at 52 716
+sleep 1.5
+shot again2
+no_plate_at again0 330 200 || fail "tip 0 came back"
+no_plate_at again1 330 430 || fail "tip 1 came back"
+no_plate_at again2 360 430 || fail "tip 2 came back"
+grep -F "cTutorialManager: tip" "$LOG" && fail "a tip showed again"
 grep -F "Error:" "$LOG" && fail "an error was logged"
 close_game "$LOG"
 wait_for_exit "$GAME_PID"

@@ -8,7 +8,7 @@
 #include "core/cProfile.h"
 #include "support/cFakeStrings.h"
 #include "support/cLogCapture.h"
-#include "support/cQuietSoundManager.h"
+#include "support/cPlayedSounds.h"
 #include "support/cResourceTestRoot.h"
 #include "support/cTempDir.h"
 #include "ui/cLogicUI.h"
@@ -19,14 +19,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-// A sound manager that lists the files it was asked to play.
-class cRecordingSounds : public cQuietSoundManager
-{
-public:
-    void playSound(const ruk::String& file) override { played.push_back(file); }
-    std::vector<ruk::String> played;
-};
 
 // A level that may have a house on the pointer.
 class cDraggingGame : public iGame
@@ -148,7 +140,7 @@ protected:
     ruk::cEngine m_engine;
     cFakeStrings m_strings;
     cResourceTestRoot m_data;
-    cRecordingSounds m_sound;
+    cPlayedSounds m_sound;
     ruk::cInputManagerUI m_input;
     ruk::cTime m_time;
     ruk::cLogicUI m_logic;

@@ -6,20 +6,12 @@
 #include "Util.h"
 #include "cActionFixture.h"
 #include "cGameSounds.h"
-#include "support/cQuietSoundManager.h"
+#include "support/cPlayedSounds.h"
 #include "utils/cTime.h"
 #include <OgreDataStream.h>
 #include <cstring>
 #include <string>
 #include <vector>
-
-// A sound manager that lists the files it was asked to play.
-class cPlayedSounds : public cQuietSoundManager
-{
-public:
-    void playSound(const ruk::String& file) override { played.push_back(file); }
-    std::vector<ruk::String> played;
-};
 
 // A tutorial showing a chosen tip, with the level-2 house tip done or not.
 class cCurrentTip : public cNullTutorialManager

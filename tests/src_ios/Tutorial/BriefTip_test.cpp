@@ -1,7 +1,10 @@
+#include "cGameSounds.h"
+#include "support/cPlayedSounds.h"
 #include "tutorialFixture.h"
 #include "ui/views/cMultilineText.h"
 #include "ui/views/cPicture.h"
 #include "ui/views/cTextAnimButton.h"
+#include <algorithm>
 #include <cmath>
 
 using namespace ruk;
@@ -13,15 +16,16 @@ class BriefTip : public cTutorialFixture
 protected:
     cBriefTip& tip() { return *manager().getBriefTip(); }
     cPicture& arrow() { return *tip().m_arrow; }
-    // Shows tip 0 with the direction, pointing at the target.
-    void showAt(const std::string& dir, Int type = TIP_TYPE_POINTER, const std::string& text = "Look")
+    // Shows tip 0 with the direction, pointing at the target unless told otherwise.
+    void showAt(const std::string& dir, Int type = TIP_TYPE_POINTER, const std::string& text = "Look",
+                bool pointed = true)
     {
         writeTips({"<Tip Level='-1' Dir='" + dir + "'>" + (text.empty() ? "" : "<Text>" + text + "</Text>") +
                    "</Tip>"});
         makeManager();
         m_target.reset(new cPicture(nullptr));
         m_target->setPosition(Vector2(300, 200));
-        ASSERT_TRUE(show(0, type, false, m_target.get()));
+        ASSERT_TRUE(show(0, type, false, pointed ? m_target.get() : nullptr));
     }
     std::unique_ptr<cPicture> m_target;
 };
@@ -79,9 +83,12 @@ TEST_F(BriefTip, TheOkButtonShowsForTipsThatWaitForIt)
     EXPECT_FALSE(tip().m_image->isVisible());
     EXPECT_FALSE(tip().m_text->isVisible());
     EXPECT_FALSE(tip().m_ok_btn->isVisible());
-    showAt("1 0", TIP_TYPE_PAUSING, "");
-    EXPECT_FALSE(tip().m_image->isVisible());
-    EXPECT_TRUE(tip().m_ok_btn->isVisible());
+    for (Int type : {TIP_TYPE_OK, TIP_TYPE_PAUSING})
+    {
+        showAt("1 0", type, "");
+        EXPECT_FALSE(tip().m_image->isVisible()) << type;
+        EXPECT_TRUE(tip().m_ok_btn->isVisible()) << type;
+    }
     showAt("1 0", TIP_TYPE_POINTER, "Build here");
     EXPECT_TRUE(tip().m_image->isVisible());
     EXPECT_TRUE(tip().m_text->isVisible());
@@ -101,5 +108,72 @@ TEST_F(BriefTip, AHiddenTipComesBackWhereItsFadeStood)
     frames(3);
     EXPECT_TRUE(tip().isFullyShown());
     EXPECT_TRUE(arrow().isVisible());
+}
+
+// The tip view with a sound table of its own: "brief_page" and "tutor_arrow".
+class BriefTipSounds : public BriefTip
+{
+protected:
+    BriefTipSounds()
+    {
+        write("GameSounds.xml", "<GameSounds><Sounds><S id='brief_page' path='page.ogg'/>"
+                                "<S id='tutor_arrow' path='arrow.ogg'/></Sounds></GameSounds>");
+        m_sounds.reset(new cGameSounds());
+    }
+    ~BriefTipSounds() override { m_game.reset(); }
+    long played(const String& file) const
+    {
+        return std::count(m_played.played.begin(), m_played.played.end(), file);
+    }
+
+    cPlayedSounds m_played;
+    std::unique_ptr<cGameSounds> m_sounds;
+};
+
+TEST_F(BriefTipSounds, ThePageSoundsOnlyOutsideALevelOrWhileTheLevelRuns)
+{
+    const struct
+    {
+        const char* when;
+        bool level;
+        Int state;
+        long pages;
+    } cases[] = {{"no level", false, 0, 1},
+                 {"a level on its way in", true, LEVEL_BRIEFING_STOPPED, 0},
+                 {"a level waiting for the first command", true, LEVEL_READY, 0},
+                 {"a running level", true, LEVEL_RUNNING, 1},
+                 {"a level whose goals are met", true, LEVEL_COMPLETE, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.when);
+        if (c.level)
+            makeLevel(2).m_level_state = c.state;
+        // A fresh sound table: no silence left from the case before.
+        m_sounds.reset();
+        m_sounds.reset(new cGameSounds());
+        m_played.played.clear();
+        showAt("1 0");
+        EXPECT_EQ(played("page.ogg"), c.pages);
+        manager().cancelActiveTip();
+    }
+}
+
+TEST_F(BriefTipSounds, TheArrowSoundsOnceWhenTheFadeInEndsWithOrWithoutAnArrow)
+{
+    for (bool pointed : {true, false})
+    {
+        SCOPED_TRACE(pointed ? "an arrow" : "no arrow");
+        m_played.played.clear();
+        showAt("1 0", TIP_TYPE_POINTER, "Look", pointed);
+        frames(1);
+        EXPECT_EQ(played("arrow.ogg"), 0) << "the fade-in runs";
+        frames(2);
+        EXPECT_TRUE(tip().isFullyShown());
+        EXPECT_EQ(played("arrow.ogg"), 1);
+        EXPECT_EQ(arrow().isVisible(), pointed);
+        frames(4);
+        EXPECT_EQ(played("arrow.ogg"), 1);
+        manager().cancelActiveTip();
+    }
 }
 }

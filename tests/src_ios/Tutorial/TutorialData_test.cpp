@@ -1,8 +1,11 @@
+#include "UI/cIconTextExt.h"
+#include "UI/cLevelUI.h"
+#include "UI/cParamPanel.h"
+#include "support/shippedData.h"
 #include "tutorialFixture.h"
-#include <fstream>
+#include "ui/views/cPicture.h"
 #include <regex>
 #include <set>
-#include <sstream>
 
 using namespace ruk;
 
@@ -13,12 +16,11 @@ class TutorialData : public cTutorialFixture
 protected:
     void ship(const std::string& name)
     {
-        std::ifstream file(std::string(RUK_TEST_SOURCE_DIR) + "/data/game/" + name, std::ios::binary);
-        ASSERT_TRUE(file) << name;
-        std::stringstream text;
-        text << file.rdbuf();
+        const std::string text = shippedData(name);
+        ASSERT_FALSE(text.empty()) << name;
         // The fixture has no fonts: the texts take the engine's own.
-        rewrite(name, std::regex_replace(text.str(), std::regex(" Font=\"[^\"]*\""), ""));
+        rewrite(name, std::regex_replace(text, std::regex(" Font=\"[^\"]*\""), ""));
+        m_written = true;
     }
 };
 
@@ -26,7 +28,6 @@ TEST_F(TutorialData, OurTipsLoadAndChainWithoutALoop)
 {
     ship(cTutorialManager::FILE_NAME);
     ship(cBriefTip::FILE_NAME);
-    m_written = true;
     m_log.clear();
     makeManager();
     EXPECT_EQ(warnings(), 0u) << m_log.problems();
@@ -63,5 +64,28 @@ TEST_F(TutorialData, OurTipsLoadAndChainWithoutALoop)
     for (Int id : {TIP_MAIN_BUTTON, TIP_FIRST_HOUSE, TIP_BUILD_HOUSE})
         EXPECT_EQ(manager().getTip(id).previous, std::vector<Int>{id - 1});
     EXPECT_GT(manager().getTip(TIP_DRAG_IDLE).timer, 0);
+}
+
+TEST_F(TutorialData, TheNoWorkersTipPointsUpAtTheWorkersCounter)
+{
+    ship(cTutorialManager::FILE_NAME);
+    makeManager();
+    // A level whose workers have run out, before any tip of its own.
+    cGame& game = makeLevel(2);
+    ASSERT_EQ(manager().currentTipId(), -1);
+    game.checkWorkersTutorial();
+    ASSERT_EQ(manager().currentTipId(), TIP_NO_WORKERS);
+    EXPECT_TRUE(manager().isPausedByTip());
+
+    const cControl* counter = game.getLevelUI()->m_param_panel->m_men_text;
+    cBriefTip& tip = *manager().getBriefTip();
+    EXPECT_EQ(tip.getPointedControl(), counter);
+    // Straight below the counter, pointing up at it: the arrow (40 wide, bobbing by 1) rests
+    // half its width and the amplitude below the point the tip's offset gives.
+    const Vector2 point = counter->getPosition() + manager().getTip(TIP_NO_WORKERS).offset;
+    EXPECT_GT(point.y, counter->getPosition().y);
+    EXPECT_FLOAT_EQ(tip.m_arrow->getPosition().x, point.x);
+    EXPECT_FLOAT_EQ(tip.m_arrow->getPosition().y, point.y + 21);
+    EXPECT_NEAR(tip.m_arrow->getAngle(), Ogre::Math::HALF_PI, 1e-5f);
 }
 }

@@ -42,8 +42,11 @@ TEST_F(TutorialManager, TheGatesRefuseATipUntilItsTurn)
     EXPECT_TRUE(manager().isTipDone(1));
 
     // Without a level, the level test passes; with level 2, only tips of -1 and 2 pass.
-    EXPECT_TRUE(show(2));
-    manager().cancelActiveTip();
+    for (Int tip : {2, 3})
+    {
+        EXPECT_TRUE(show(tip)) << tip;
+        manager().cancelActiveTip();
+    }
     makeLevel(2);
     EXPECT_FALSE(show(2));
     EXPECT_TRUE(show(3));

@@ -8,17 +8,9 @@
 #include "UI/cLevelUI.h"
 #include "UI/cParamPanel.h"
 #include "cGameSounds.h"
-#include "support/cQuietSoundManager.h"
+#include "support/cPlayedSounds.h"
 #include <string>
 #include <vector>
-
-// Records the sound files played.
-class cPlayedSounds : public cQuietSoundManager
-{
-public:
-    void playSound(const ruk::String& file) override { played.push_back(file); }
-    std::vector<ruk::String> played;
-};
 
 // Records the tips asked for while it exists.
 class cTipLog : public cNullTooltips

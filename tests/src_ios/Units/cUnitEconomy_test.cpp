@@ -2,7 +2,7 @@
 #include "Controllers/RentActionItem.h"
 #include "UI/iHudEffects.h"
 #include "cGameSounds.h"
-#include "support/cQuietSoundManager.h"
+#include "support/cPlayedSounds.h"
 #include "utils/cTime.h"
 #include <vector>
 
@@ -20,14 +20,6 @@ const char* const ECONOMY_TYPES =
     "<Unit Name='Bank' Category='commercial' Size='1 1'>"
     "<Upgrades><U BankBonus='1' RentBonus='0.5' EcoBonus='0.1' PplMax='2'/></Upgrades></Unit>"
     "<Unit Name='Hut' Category='industrial' Size='1 1'/>";
-
-// Records what the sound table asks the engine to play.
-class cPlayedSounds : public cQuietSoundManager
-{
-public:
-    void playSound(const String& file) override { played.push_back(file); }
-    std::vector<String> played;
-};
 
 // Records the HUD effects the units start.
 class cEffectsLog : public iHudEffects

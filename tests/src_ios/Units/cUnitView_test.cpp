@@ -1,6 +1,6 @@
 #include "cUnitViewFixture.h"
 #include "cGameSounds.h"
-#include "support/cQuietSoundManager.h"
+#include "support/cPlayedSounds.h"
 #include "utils/cTime.h"
 
 using namespace ruk;
@@ -146,14 +146,6 @@ TEST_F(UnitView, AnUpgradeSelectsFromTheNewRowAndRestartsTheAnimations)
     EXPECT_EQ(tall->getAnimPosition(), 0.0f);
     EXPECT_EQ(tall->getParts()[0].view->getAnimPosition(), 0.0f);
 }
-
-// The recording sound manager hears each sound the table plays.
-class cPlayedSounds : public cQuietSoundManager
-{
-public:
-    void playSound(const String& file) override { played.push_back(file); }
-    std::vector<String> played;
-};
 
 TEST_F(UnitView, AStateSoundSelectedTwiceWithinHalfASecondPlaysOnce)
 {
