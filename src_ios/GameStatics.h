@@ -51,6 +51,8 @@ const ruk::String PROFILE_CURRENT_LEVEL = "CurrentLevel";
 const ruk::String PROFILE_LEVEL_STATE = "LR";
 const ruk::String PROFILE_DISTRICT_REPUTE = "DR";
 const ruk::String PROFILE_UNLOCKED_LVL = "UnlockedLvl";
+// Int value per shop action: the prefix, then the action number; not 0 once taken.
+const ruk::String PROFILE_SHOP_ACTION = "FA";
 // UInt values of the player profile: the volumes in percent.
 const ruk::String PROFILE_MUSIC_VOLUME = "MusicVolume";
 const ruk::String PROFILE_SOUND_VOLUME = "SoundVolume";

@@ -7,6 +7,7 @@
 #include "UI/cFadeScreen.h"
 #include "UI/cGameUI.h"
 #include "UI/cMainMenu.h"
+#include "UI/Shop/ShopView.h"
 #include "UI/cPreload.h"
 #include "UI/cUGameMenu.h"
 #include "UI/cYesNoExit.h"
@@ -241,6 +242,9 @@ void cAppDelegate::onShutdown()
         cScavenger::discard(cAwardScreen::s_instance);
     if (cAwardManager* awards = cAwardManager::getSingletonPtr())
         cScavenger::discard(awards);
+    if (cShopView* shop = cShopView::getSingletonPtr())
+        if (!cScavenger::isInGarbage(shop))
+            cScavenger::discard(shop);
     if (cTutorialManager* tutorial = cTutorialManager::getSingletonPtr())
         if (!cScavenger::isInGarbage(tutorial))
             cScavenger::discard(tutorial);

@@ -2,6 +2,7 @@
 #include "GameStatics.h"
 #include "UI/Map/MapView.h"
 #include "UI/Map/ScrollPad.h"
+#include "UI/Shop/ShopView.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cIconText.h"
 #include "Util.h"
@@ -81,6 +82,7 @@ void cUnlockLevelDlg::open(sLevelInfo& lvl_info)
         fade->show(this);
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
         delegate->m_activeView = this;
+    logMessage("cUnlockLevelDlg: level " + std::to_string(m_lvl) + " is locked");
     RUK_CATCH("void cUnlockLevelDlg::open( sLevelInfo& lvl_info )")
 }
 
@@ -211,8 +213,11 @@ void cUnlockLevelDlg::close()
 void cUnlockLevelDlg::onBuyCoins()
 {
     RUK_TRY
-    logMessage("cUnlockLevelDlg: level " + std::to_string(m_lvl) + " costs " + std::to_string(m_coins) +
-               " coins; the shop is not part of the game yet");
+    disable();
+    cShopView* shop = cShopView::getSingletonPtr();
+    if (!shop)
+        shop = new cShopView(nullptr);
+    shop->openFromUnlockDlg(this);
     RUK_CATCH("void cUnlockLevelDlg::onBuyCoins()")
 }
 

@@ -32,6 +32,7 @@ public:
     ruk::Bool unlockLvlByNumber(ruk::Int lvl_num);
     // The buttons stop answering at once; the dialog fades out.
     void close();
+    // The dialog waits, disabled, under the shop, which gives it back when it closes.
     void onBuyCoins();
 
     static void onUnlockBtn_s(ruk::cView* v);

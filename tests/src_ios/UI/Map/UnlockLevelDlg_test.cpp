@@ -2,7 +2,7 @@
 #include "UI/Map/UnlockLevelDlg.h"
 #include "UI/cIconText.h"
 #include "cUIButton.h"
-#include "mapFixture.h"
+#include "../Shop/shopFixture.h"
 #include "ui/views/cPicture.h"
 #include "ui/views/cTextLine.h"
 
@@ -11,8 +11,8 @@ using namespace ruk;
 namespace
 {
 // Level 2 locked at 50 stars or 100 coins, open in the profile; the player's repute
-// comes from the first district.
-class UnlockDialog : public cMapFixture
+// comes from the first district. The shop has its test layout.
+class UnlockDialog : public cShopFixture
 {
 protected:
     UnlockDialog()
@@ -91,8 +91,21 @@ TEST_F(UnlockDialog, CoinsBuyTheLevelOnlyWhenTheyReachThePrice)
     press(dialog, "BuyButton");
     EXPECT_EQ(coins(), 99) << "nothing spent";
     EXPECT_FALSE(unlocked());
-    EXPECT_TRUE(m_log.contains("the shop is not part of the game yet"));
+    cShopView* shop = cShopView::getSingletonPtr();
+    ASSERT_NE(shop, nullptr) << "too few coins open the shop";
+    frames(4);
+    EXPECT_TRUE(shop->isVisible());
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isEnabled());
+    EXPECT_EQ(m_delegate.m_activeView, shop);
+    escape();
+    frames(4);
+    EXPECT_FALSE(shop->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_EQ(m_delegate.m_activeView, dialog);
+    EXPECT_EQ(dialog->getButton("BuyButton")->getCaption()->m_text, UTFString("Buy for 100")) << "as it was";
+    EXPECT_EQ(coins(), 99);
 
     cProfile::setInt(PROFILE_MCOINS, 100);
     press(dialog, "BuyButton");
@@ -122,5 +135,24 @@ TEST_F(UnlockDialog, CloseGivesTheMapBackUnchanged)
     frames(4);
     EXPECT_EQ(m_map->getUnlockDlg(), dialog) << "the dialog is reused";
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(UnlockDialog, TheCoinsButtonOpensTheOneShopOverTheDialog)
+{
+    cUnlockLevelDlg* dialog = choose(0);
+    press(dialog, "BuyCoinsBtn");
+    cShopView* shop = cShopView::getSingletonPtr();
+    ASSERT_NE(shop, nullptr);
+    frames(4);
+    EXPECT_EQ(m_delegate.m_activeView, shop);
+    cUIButton* close = shop->getCloseBtn();
+    close->getOnClick()(close);
+    frames(4);
+    EXPECT_EQ(m_delegate.m_activeView, dialog);
+    EXPECT_TRUE(dialog->isEnabled());
+
+    press(dialog, "BuyCoinsBtn");
+    EXPECT_EQ(cShopView::getSingletonPtr(), shop) << "the shop is reused";
+    EXPECT_TRUE(shop->isVisible());
 }
 }
