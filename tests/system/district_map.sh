@@ -60,6 +60,7 @@ wait_for_text "$LOG" "cPreloader: level 2 is ready" 60
 # The loading screen's Continue.
 click_at 512 730
 wait_for_text "$LOG" "cGame: level 2 of district 0 is loaded" 30
+skip_comic "$LOG"
 point_at 1000 20
 sleep 1.5
 shot level2

@@ -16,6 +16,7 @@ wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
 wait_for_text "$LOG" "cPreloader: level 1 is ready" 60
 click_at 512 730
 wait_for_text "$LOG" "cGame: level 1 of district 0 is loaded" 30
+skip_comic "$LOG"
 point_at 1000 20
 sleep 1.5
 shot level1

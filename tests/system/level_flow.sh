@@ -36,6 +36,7 @@ grep -qF "$LOADED" "$LOG" && fail "the level came before Continue"
 # shellcheck disable=SC2086
 click_at $CONTINUE_BUTTON
 wait_for_count "$LOG" "$LOADED" 1 30
+skip_comic "$LOG"
 point_at 1000 300
 sleep 1.5
 shot level
@@ -76,6 +77,7 @@ sleep 0.5
 # shellcheck disable=SC2086
 click_at $CONTINUE_BUTTON
 wait_for_count "$LOG" "$LOADED" 2 30
+skip_comic "$LOG"
 sleep 1.5
 
 # Escape, Map, Yes: the map is asked for and the main menu comes back.

@@ -27,6 +27,7 @@ start_level_one() {
   # The loading screen's Continue.
   click_at 512 730
   wait_for_text "$LOG" "cGame: level 1 of district 0 is loaded" 30
+  skip_comic "$LOG"
   point_at 1000 20
   sleep 1.5
 }
