@@ -46,7 +46,8 @@ cComics::cComics(Int comics_id)
       m_fadeIn{0, 0.5f, {}}, m_fadeOut{1, 0.5f, {}}, m_sceneFade{0, SCENE_FADE_TIME, {}}, m_fadeDeep(0),
       m_time(0), m_currentScene(0), m_nextScene(0), m_comicsId(comics_id), m_changeScene(false), m_timeSpeed(1),
       m_xml(nullptr), m_loadScene(0), m_comicsNode(nullptr), m_sceneNode(nullptr), m_loadStep(LOAD_HEAD),
-      m_maxTime(0), m_textIndex(0), m_pictureIndex(0), m_cameraIndex(0), m_finished(false)
+      m_maxTime(0), m_textIndex(0), m_pictureIndex(0), m_cameraIndex(0), m_finished(false),
+      m_closing(false)
 {
     RUK_TRY
     m_skipButton = new cTextAnimButton(this);
@@ -305,11 +306,7 @@ void cComics::showComics()
     show();
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
         delegate->m_activeView = this;
-    if (cInputManagerUI* dispatcher = input())
-    {
-        dispatcher->bindKeyPress(this, onActionBack);
-        dispatcher->bindMousePress(this, s_onMouseClick);
-    }
+    bindInput();
     RUK_CATCH("void cComics::showComics()")
 }
 
@@ -419,6 +416,7 @@ void cComics::nextScene()
 void cComics::startHiding()
 {
     RUK_TRY
+    m_closing = true;
     disable();
     m_fadeOut.callback = [this]() { finish(); };
     m_fade->setDeep(m_fadeDeep);
@@ -454,11 +452,18 @@ void cComics::setPause(Bool flag)
     {
         disable();
         m_fade->disable();
+        // Unbound before the question takes its first key: the key that answers it is not
+        // the comic's.
+        unbindInput();
         return;
     }
-    if (m_fade->isFinished())
+    // A comic paused during its opening or a scene switch would never come back if it
+    // waited for its cover; only the closing fade keeps it disabled.
+    if (!m_closing)
         enable();
     m_fade->enable();
+    if (!m_finished)
+        bindInput();
     RUK_CATCH("void cComics::setPause(bool flag)")
 }
 
@@ -490,6 +495,15 @@ Bool cComics::onMouseClick(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         m_timeSpeed = FAST_FORWARD;
     return true;
     RUK_CATCH("bool cComics::onMouseClick(const OIS::MouseEvent& evt, OIS::MouseButtonID id)")
+}
+
+void cComics::bindInput()
+{
+    if (cInputManagerUI* dispatcher = input())
+    {
+        dispatcher->bindKeyPress(this, onActionBack);
+        dispatcher->bindMousePress(this, s_onMouseClick);
+    }
 }
 
 void cComics::unbindInput()

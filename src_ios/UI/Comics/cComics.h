@@ -42,8 +42,8 @@ public:
     void nextScene();
     void startHiding();
     void finish();
-    // True freezes the comic and its cover; false lets them go on, but leaves a closing
-    // comic disabled.
+    // True freezes the comic and its cover and leaves keys and presses to what is in front
+    // (the exit question); false lets them go on, but leaves a closing comic disabled.
     void setPause(ruk::Bool flag);
 
     void onSkipButton(ruk::cView* sender);
@@ -103,6 +103,7 @@ private:
     void startDueItems(const sComicsScene& scene);
     void switchScene();
     ruk::Bool onMouseClick(const OIS::MouseEvent& evt, OIS::MouseButtonID id);
+    void bindInput();
     void unbindInput();
 
     // Keeps the layout document alive while the scenes load from it.
@@ -110,6 +111,8 @@ private:
     // What damaged data lacks; empty while the data is sound.
     ruk::String m_fault;
     ruk::Bool m_finished;
+    // The closing fade runs: a resume leaves the comic disabled.
+    ruk::Bool m_closing;
 };
 
 // Escape closes the comic; the comic takes every key.
