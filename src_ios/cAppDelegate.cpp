@@ -4,6 +4,7 @@
 #include "NotificationManager/cNotificationManager.h"
 #include "Tutorial/TutorialManager.h"
 #include "UI/Map/MapView.h"
+#include "UI/Comics/cComics.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cGameUI.h"
 #include "UI/cMainMenu.h"
@@ -91,8 +92,11 @@ Bool cAppDelegate::onClose()
     logMessage("onClose(): exit requested");
     // What the active view holds stops while the question is up: the level pauses, every
     // other view is disabled.
+    cComics* comics = cComics::getSingletonPtr();
     if (cGame* game = cGame::getSingletonPtr(); game && m_activeView == game)
         game->setPause(true);
+    else if (comics && m_activeView == comics)
+        comics->setPause(true);
     else if (m_activeView)
         m_activeView->disable();
 
@@ -145,6 +149,12 @@ void onExitDecline(cView* _yesno)
     cView* active = self->m_activeView;
     if (!active)
         return;
+    // A comic resumes without undoing its closing fade.
+    if (cComics* comics = cComics::getSingletonPtr(); comics && active == comics)
+    {
+        comics->setPause(false);
+        return;
+    }
     active->enable();
     cGame* game = cGame::getSingletonPtr();
     if (game && active == game)

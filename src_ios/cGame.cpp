@@ -1,5 +1,5 @@
 #include "cGame.h"
-#include "Interface/iComics.h"
+#include "UI/Comics/cComics.h"
 #include "UI/cGameUI.h"
 #include "UI/cHousePanel.h"
 #include "UI/cIconText.h"
@@ -18,6 +18,7 @@
 #include "core/iXml.h"
 #include "core/log.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/utils/uiScavenger.h"
 #include "ui/views/cPicture.h"
 #include "ui/views/cTextLine.h"
 #include "utils/fromString.h"
@@ -120,9 +121,10 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
     m_comics_seen = isResumed() ? 1 : cProfile::getInt("comics" + std::to_string(m_comics));
     if (hasComicsToShow())
     {
-        iLoading* comic_loading = iComics::instance()->prepare(m_comics);
-        if (comic_loading && preloader)
-            preloader->addLoading(comic_loading);
+        // The comic loads after the level, under the same loading screen.
+        cComics* comic = new cComics(m_comics);
+        if (preloader)
+            preloader->addLoading(comic);
     }
 
     if (!cUGameMenu::getSingletonPtr())
@@ -150,6 +152,10 @@ cGame::~cGame()
     m_faded_neighbours.clear();
     m_tutor_unit.reset();
     unbindFieldHandlers();
+    // A comic the level made and did not play goes with it.
+    if (cComics* comics = cComics::getSingletonPtr())
+        if (!cScavenger::isInGarbage(comics))
+            cScavenger::discard(comics);
     if (iGame::instance() == this)
         iGame::install(nullptr);
     // The results window is a screen of its own; it goes with the level unless it has gone.
@@ -259,7 +265,7 @@ void cGame::cheatHideCellPos()
 
 Bool cGame::hasComicsToShow() const
 {
-    return m_comics != 0 && m_comics_seen == 0 && iComics::instance()->hasComics(m_comics);
+    return m_comics != 0 && m_comics_seen == 0;
 }
 
 void cGame::getUnitsByCategory(const String& cat_name, tUnitsPtrSet& units)

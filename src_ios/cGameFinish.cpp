@@ -3,7 +3,7 @@
 // from its start takes over.
 #include "GameStatics.h"
 #include "Interface/iAwardManager.h"
-#include "Interface/iComics.h"
+#include "UI/Comics/cComics.h"
 #include "Interface/iTutorialManager.h"
 #include "TutorialGate.h"
 #include "UI/cIconText.h"
@@ -174,21 +174,10 @@ void cGame::checkShowRateMeDlg()
 void cGame::checkFinalComics()
 {
     RUK_TRY
-    iComics* comics = iComics::instance();
-    if (m_level != m_lvl_info.last_level || cProfile::getInt("comics" + std::to_string(FINAL_COMIC)) != 0 ||
-        !comics->hasComics(FINAL_COMIC))
+    if (m_level != m_lvl_info.last_level || cProfile::getInt("comics" + std::to_string(FINAL_COMIC)) != 0)
     {
         showAchievements();
         return;
-    }
-    // The comic loads within this frame.
-    if (iLoading* loading = comics->prepare(FINAL_COMIC))
-    {
-        while (!loading->processLoad())
-        {
-        }
-        if (loading->m_delete_on_finish)
-            delete loading;
     }
     m_level_state = LEVEL_FINAL_COMICS;
     m_comics = FINAL_COMIC;
@@ -196,7 +185,8 @@ void cGame::checkFinalComics()
     setPause(true);
     for (const cUnitPtr& unit : m_units)
         unit->disable();
-    comics->showComics();
+    // The comic loads within this frame.
+    (new cComics(FINAL_COMIC))->showComics();
     RUK_CATCH("void cGame::checkFinalComics()")
 }
 

@@ -1,6 +1,6 @@
 // The level's load steps: one per frame, and one unit per frame, so that the loading
 // screen keeps moving while the field is built.
-#include "Interface/iComics.h"
+#include "UI/Comics/cComics.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/TooltipManager.h"
 #include "Tutorial/TutorialManager.h"
@@ -248,10 +248,10 @@ void cGame::onLoadFinish()
     RUK_TRY
     logMessage("cGame: level " + std::to_string(m_level) + " of district " + std::to_string(m_district) +
                " is loaded");
-    if (hasComicsToShow())
+    if (cComics* comics = cComics::getSingletonPtr(); comics && hasComicsToShow())
     {
         setPause(true);
-        iComics::instance()->showComics();
+        comics->showComics();
         return;
     }
     m_menu_button->show();

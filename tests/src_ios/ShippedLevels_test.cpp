@@ -249,7 +249,7 @@ TEST_F(ShippedLevels, GoalsLoadWithTheirTextsAndNoneShadowed)
 
 // The timers' ranges: a delay may run from min to max; a whole-number draw never reaches its
 // maximum, so a range that is on must have max above min ("1 3" gives 1 or 2, "3 3" would
-// give 2). No level shows a comic until the comics exist.
+// give 2). Levels 1, 4 and 7 open with comics 1, 2 and 3; the others with none.
 TEST_F(ShippedLevels, RangesLetEveryDrawReachItsMinimumAndNoComicIsDue)
 {
     const char* delays[] = {"no_damage_delay", "dyn_garbage_delay", "water_garbage_delay"};
@@ -275,7 +275,8 @@ TEST_F(ShippedLevels, RangesLetEveryDrawReachItsMinimumAndNoComicIsDue)
                 EXPECT_TRUE(range.x >= 1 && range.y > range.x) << name << " " << range;
             }
         }
-        EXPECT_EQ(level.root()->getAttribute("comics"), "0");
+        const std::string comic = number == 1 ? "1" : number == 4 ? "2" : number == 7 ? "3" : "0";
+        EXPECT_EQ(level.root()->getAttribute("comics"), comic);
         const std::string water = level.root()->getAttribute("water_tile");
         EXPECT_TRUE(water.empty() || hasArt(water)) << water;
         for (iXml* back : children(level.root(), "Background"))

@@ -1,3 +1,4 @@
+#include "UI/Comics/cComics.h"
 #include "UI/cFadeScreen.h"
 #include "core/cProfile.h"
 #include "core/cEngine.h"
@@ -28,6 +29,8 @@ protected:
         m_data.write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
         m_data.write("UI/YesNoExit.xml",
                      "<Q><YesButton Visible='true' Enable='true' Position='10 10' Size='5 5' Deep='40'/></Q>");
+        m_data.write(cComics::LAYOUT, "<Comics FadeInTime='0.5' FadeOutTime='0.5'><Comics1>"
+                                      "<Scene1 TimeShowing='100'/></Comics1></Comics>");
         m_data.index();
         m_fade = new cFadeScreen();
         m_dialog = new cView(nullptr);
@@ -86,6 +89,53 @@ TEST_F(AppDelegateExit, DecliningOverADialogPutsTheDarkeningBackUnderIt)
     close();
     EXPECT_EQ(m_log.count("onClose(): exit requested"), 2u) << "after an answer the window may ask again";
     escape();
+}
+
+// A comic in front is paused under the question, takes none of its keys, and goes on
+// when the player stays; one that was closing keeps closing.
+class AppDelegateExitOverComic : public AppDelegateExit
+{
+protected:
+    AppDelegateExitOverComic()
+    {
+        m_comic = new cComics(1);
+        m_comic->showComics();
+        frames(1);
+    }
+    ~AppDelegateExitOverComic() override
+    {
+        if (cComics::getSingletonPtr() && !cScavenger::isInGarbage(m_comic))
+            cScavenger::discard(m_comic);
+    }
+    cComics* m_comic;
+};
+
+TEST_F(AppDelegateExitOverComic, TheComicWaitsUnderTheQuestionAndGoesOnWhenThePlayerStays)
+{
+    EXPECT_EQ(m_delegate.m_activeView, m_comic);
+    close();
+    EXPECT_FALSE(m_comic->isEnabled());
+    const Float time = m_comic->m_time;
+    frames(2);
+    EXPECT_FLOAT_EQ(m_comic->m_time, time);
+    escape();
+    EXPECT_FALSE(m_log.contains("cComics: comic 1 ends")) << "the question's Escape is not the comic's";
+    EXPECT_TRUE(m_comic->isEnabled());
+    EXPECT_FALSE(m_fade->isVisible());
+    // A view enabled again is processed from the next frame of the UI logic.
+    frames(2);
+    EXPECT_GT(m_comic->m_time, time);
+}
+
+TEST_F(AppDelegateExitOverComic, AClosingComicKeepsClosingAfterTheQuestion)
+{
+    m_comic->startHiding();
+    close();
+    escape();
+    EXPECT_FALSE(m_comic->isEnabled());
+    frames(3);
+    EXPECT_EQ(m_log.count("cComics: comic 1 ends"), 1u);
+    EXPECT_EQ(m_delegate.m_activeView, nullptr);
 }
 
 TEST_F(AppDelegateExit, DecliningWithoutActiveViewLeavesNoDarkening)

@@ -1,5 +1,5 @@
 #include "Awards/AwardManager.h"
-#include "Interface/iComics.h"
+#include "UI/Comics/cComics.h"
 #include "UI/cLevelAchievements.h"
 #include "UI/cPreloader.h"
 #include "ui/utils/cUI.h"
@@ -12,18 +12,6 @@ using namespace ruk;
 
 namespace
 {
-// A comic player that has the final comic and plays it when asked.
-class cFinalComic : public iComics
-{
-public:
-    cFinalComic() { install(this); }
-    ~cFinalComic() override { install(nullptr); }
-    Bool hasComics(Int comic) const override { return comic == 4; }
-    iLoading* prepare(Int) override { return nullptr; }
-    void showComics() override { ++m_shown; }
-    int m_shown = 0;
-};
-
 // Gold in 300 s, silver in 400 s; repute 5, 10 and 20; the first level's coins 10, 20, 30;
 // award 19 for gold with at most 3 s to spare.
 class GameFinish : public cSaveFixture
@@ -189,15 +177,20 @@ TEST_F(GameFinish, ATipLeftUpAtTheWinHoldsBackNeitherTheAwardsNorTheResults)
 
 TEST_F(GameFinish, TheLastLevelPlaysTheFinalComicOnceBeforeTheResults)
 {
-    cFinalComic comic;
+    write(cComics::LAYOUT, "<Comics FadeInTime='0' FadeOutTime='0'><Comics4><Scene1 TimeShowing='5'/></Comics4></Comics>");
     m_last_level = 1;
     cGame& game = playLevel(false);
     game.checkShowRateMeDlg();
     EXPECT_EQ(game.m_level_state, LEVEL_COMPLETE);
     game.checkFinalComics();
     EXPECT_EQ(game.m_level_state, LEVEL_FINAL_COMICS);
-    EXPECT_EQ(comic.m_shown, 1);
-    game.onComicsFinished();
+    cComics* comic = cComics::getSingletonPtr();
+    ASSERT_TRUE(comic);
+    EXPECT_EQ(comic->getComicsId(), 4);
+    EXPECT_TRUE(comic->isVisible());
+    comic->startHiding();
+    m_frames.frames(3, 0.05f);
+    EXPECT_EQ(cComics::getSingletonPtr(), nullptr);
     EXPECT_EQ(game.m_level_state, LEVEL_ACHIEVEMENTS);
     EXPECT_EQ(profile("comics4"), 1);
 
@@ -205,7 +198,7 @@ TEST_F(GameFinish, TheLastLevelPlaysTheFinalComicOnceBeforeTheResults)
     again.checkShowRateMeDlg();
     again.checkFinalComics();
     EXPECT_EQ(again.m_level_state, LEVEL_ACHIEVEMENTS);
-    EXPECT_EQ(comic.m_shown, 1);
+    EXPECT_EQ(cComics::getSingletonPtr(), nullptr);
 }
 
 TEST_F(GameFinish, PlayingAgainLoadsTheLevelFromItsStart)

@@ -1,4 +1,4 @@
-#include "Interface/iComics.h"
+#include "UI/Comics/cComics.h"
 #include "Interface/iGame.h"
 #include "UI/cIconText.h"
 #include "UI/cPreloader.h"
@@ -352,43 +352,47 @@ TEST_F(Game, LeftSideTrafficReversesTheLanesAndSwapsTheirEnds)
     EXPECT_EQ(tilesByCell(game).size(), 6u);
 }
 
-// A comic player that has every comic and records what the level asks of it.
-class cRecordingComics : public iComics
-{
-public:
-    cRecordingComics() { install(this); }
-    ~cRecordingComics() override { install(nullptr); }
-    Bool hasComics(Int) const override { return true; }
-    iLoading* prepare(Int comic) override
-    {
-        prepared.push_back(comic);
-        return nullptr;
-    }
-    void showComics() override { ++shown; }
-    std::vector<Int> prepared;
-    int shown = 0;
-};
-
 TEST_F(Game, AComicDueLeavesTheUnitsHiddenUntilItEnds)
 {
-    cRecordingComics comics;
+    write(cComics::LAYOUT, "<Comics FadeInTime='0' FadeOutTime='0'><Comics2><Scene1 TimeShowing='5'/></Comics2></Comics>");
     writeLevel("comics='2'", "<Cells>" + cells("LotCell", 0, 0, 1, 1) + "</Cells><Units><U Type='House' Cell='0 0'/>"
                                                                          "</Units>");
     cProfile::setInt("comics2", 1);
     {
         cGame& seen = makeGame();
         EXPECT_FALSE(seen.hasComicsToShow());
-        EXPECT_TRUE(comics.prepared.empty());
+        EXPECT_EQ(cComics::getSingletonPtr(), nullptr);
     }
     cProfile::setInt("comics2", 0);
     cGame& game = makeGame();
     EXPECT_TRUE(game.hasComicsToShow());
-    EXPECT_EQ(comics.prepared, std::vector<Int>{2});
+    cComics* comic = cComics::getSingletonPtr();
+    ASSERT_TRUE(comic);
+    EXPECT_EQ(comic->getComicsId(), 2);
     loadSteps();
     EXPECT_EQ(game.m_units.front()->getState(), US_HIDDEN);
     game.onLoadFinish();
-    EXPECT_EQ(comics.shown, 1);
+    EXPECT_TRUE(comic->isVisible());
+    EXPECT_TRUE(comic->isEnabled());
     EXPECT_FALSE(game.isActive());
+    // Escape closes the comic; its close brings the level on and records the comic as seen.
+    m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0));
+    m_frames.frames(3, 0.125f);
+    EXPECT_EQ(cComics::getSingletonPtr(), nullptr);
+    EXPECT_NE(game.m_units.front()->getState(), US_HIDDEN);
+    EXPECT_EQ(cProfile::getInt("comics2"), 1);
+    EXPECT_TRUE(cProfile::getBool("ComicsShowed2"));
+}
+
+TEST_F(Game, ALevelTakenDownBeforeItsComicPlayedTakesTheComicWithIt)
+{
+    write(cComics::LAYOUT, "<Comics><Comics1><Scene1 TimeShowing='5'/></Comics1></Comics>");
+    writeLevel("comics='1'", "<Cells>" + cells("LotCell", 0, 0, 1, 1) + "</Cells><Units/>");
+    makeGame();
+    ASSERT_TRUE(cComics::getSingletonPtr());
+    m_game.reset();
+    m_frames.frame(0.125f);
+    EXPECT_EQ(cComics::getSingletonPtr(), nullptr);
 }
 
 TEST_F(Game, TheLoaderRunsUnderTheLoadingScreenAndTheLevelWaitsForThePlayer)

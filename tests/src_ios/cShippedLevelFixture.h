@@ -20,6 +20,9 @@ protected:
     cShippedLevelFixture()
     {
         new ruk::cProfile(ruk::UTFString("Tess"));
+        // A player who has seen the comics: the levels start at once.
+        for (int comic = 1; comic <= 4; ++comic)
+            ruk::cProfile::setInt("comics" + std::to_string(comic), 1);
         new cGameConfig();
         m_engine.app().frames(2);
     }

@@ -57,6 +57,7 @@ read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL3_RIM)"
 click_at $LEVEL2
 wait_for_text "$LOG" "cMainMenu: level 2 of district 0 starts"
 enter_level "$LOG" 2
+skip_comic "$LOG"
 point_at 1000 20
 sleep 1.5
 shot level2

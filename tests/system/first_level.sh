@@ -14,6 +14,7 @@ shot menu
 click_at 512 330
 wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
 enter_level "$LOG" 1
+skip_comic "$LOG"
 point_at 1000 20
 sleep 1.5
 shot level1

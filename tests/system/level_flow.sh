@@ -50,6 +50,7 @@ wait_settled $CONTINUE_BUTTON 200 50
 # shellcheck disable=SC2086
 click_at $CONTINUE_BUTTON
 wait_for_count "$LOG" "$LOADED" 1 30
+skip_comic "$LOG"
 point_at 1000 300
 # The loading screen has gone: its plate no longer covers the level; the HUD's menu button
 # (plum) stands at the top right.
@@ -95,6 +96,7 @@ wait_settled $CONTINUE_BUTTON 200 50
 # shellcheck disable=SC2086
 click_at $CONTINUE_BUTTON
 wait_for_count "$LOG" "$LOADED" 2 30
+skip_comic "$LOG"
 
 # Escape, Map, Yes: the map is asked for and the main menu comes back.
 open_menu 3

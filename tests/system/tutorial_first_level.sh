@@ -21,31 +21,16 @@ arrow_near() {
 }
 # no_plate_at SHOT X Y: no tip plate is centred there.
 no_plate_at() { ! plate_at "$@"; }
-# skip_comic: a comic that starts with the level is skipped with Escape.
-skip_comic() {
-  local line=""
-  for _ in $(seq 50); do
-    line=$(grep -oE "cComics: comic [0-9]+ starts" "$LOG" | tail -n 1)
-    [ -n "$line" ] && break
-    sleep 0.1
-  done
-  [ -n "$line" ] || return 0
-  press_key Escape
-  wait_for_text "$LOG" "${line% starts} ends" 30
-}
 # enter_level_one: from the loading screen of level 1 into the level.
 enter_level_one() {
-  wait_for_text "$LOG" "cPreloader: level 1 is ready" 60
-  # The loading screen's Continue.
-  click_at 512 730
-  wait_for_text "$LOG" "cGame: level 1 of district 0 is loaded" 30
-  skip_comic
+  enter_level "$LOG" 1
+  skip_comic "$LOG"
   point_at 1000 20
   sleep 1.5
 }
 start_level_one() {
   point_at 1000 20
-  sleep 1
+  wait_settled 512 330 200 60
   click_at 512 330
   enter_level_one
 }

@@ -236,3 +236,22 @@ enter_level() {
   done
   fail "'$loaded' did not appear after Continue"
 }
+
+# skip_comic LOG: after "cGame: level N of district 0 is loaded", a comic that opens the
+# level is closed with Escape; returns once it has ended, at once when no comic shows.
+skip_comic() {
+  local log=$1 starts=0 ends=0
+  for _ in $(seq 30); do
+    starts=$(grep -cE "cComics: comic [0-9]+ starts" "$log")
+    ends=$(grep -cE "cComics: comic [0-9]+ ends" "$log")
+    [ "$starts" -gt "$ends" ] && break
+    sleep 0.1
+  done
+  [ "$starts" -gt "$ends" ] || return 0
+  press_key Escape
+  for _ in $(seq 300); do
+    [ "$(grep -cE "cComics: comic [0-9]+ ends" "$log")" -ge "$starts" ] && return 0
+    sleep 0.1
+  done
+  fail "the comic did not end within 30s of Escape"
+}
