@@ -103,10 +103,11 @@ TEST_P(HeadlessPlayer, WinsTheLevelAndTheProfileKeepsItsResult)
     const Int level = GetParam();
     sPlayResult result;
     EXPECT_EQ(thrownDescription([&] { result = play(level); }), "");
-    EXPECT_TRUE(result.won) << "level " << level << " not won in " << result.seconds << " s of game time";
-    // The level's result: 2 without a medal, 3 silver, 4 gold.
-    EXPECT_GE(cProfile::getInt(PROFILE_LEVEL_STATE + std::to_string(level)), result.won ? 2 : 0);
-    EXPECT_GE(cProfile::getInt(PROFILE_MAX_FINISHED_LVL), result.won ? level : level - 1);
+    ASSERT_TRUE(result.won) << "level " << level << " not won in " << result.seconds << " s of game time";
+    // The profile keeps the level's medal by the clock: 4 gold, 3 silver, 2 none.
+    const Int medal = result.seconds <= Float(result.gold) ? 4 : result.seconds <= Float(result.silver) ? 3 : 2;
+    EXPECT_EQ(cProfile::getInt(PROFILE_LEVEL_STATE + std::to_string(level)), medal);
+    EXPECT_EQ(cProfile::getInt(PROFILE_MAX_FINISHED_LVL), level);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, HeadlessPlayer, testing::Range<Int>(1, cShippedGameFixture::LEVELS + 1));

@@ -202,7 +202,7 @@ private:
             cUnitTypePtr type = best(
                 [&](const cUnitType& t) {
                     return (name.empty() || t.m_name == name) &&
-                           (category.empty() || category == "no" || isCategory(t, category.c_str()));
+                           (category.empty() || category == GOAL_CATEGORY_NONE || isCategory(t, category.c_str()));
                 },
                 [](const cUnitUpgrade&) { return 1.0f; });
             if (type)
@@ -251,8 +251,12 @@ private:
     // Picks the type in the build panel, drags it over the plot and puts it down there.
     void build()
     {
-        const cUnitTypePtr type = powered(wanted());
+        const cUnitTypePtr goal_type = wanted();
+        cUnitTypePtr type = powered(goal_type);
         ruk::Vector2 plot;
+        // A power plant that finds no room leaves the plots to what the goals ask for.
+        if (type && !findPlot(*type, plot))
+            type = goal_type;
         if (!type || !affords(firstPrice(type), unmet(GOAL_NO_FREE_LOT) ? 0 : RESERVE) || !findPlot(*type, plot))
             return;
         m_game.getLevelUI()->m_house_panel->pickHouse(type);
