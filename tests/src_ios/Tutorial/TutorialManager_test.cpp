@@ -145,6 +145,9 @@ TEST_F(TutorialManager, APausingTipHoldsTheLevelUntilOkAndStaysDone)
     // OK again during the fade-out changes nothing.
     cArrowHelpTip::onOk(manager().getBriefTip()->m_ok_btn);
     EXPECT_TRUE(game.isActive());
+    EXPECT_FALSE(manager().isPausedByTip());
+    EXPECT_EQ(manager().currentTipId(), -1);
+    EXPECT_EQ(delegate.m_activeView, &game);
 
     makeManager();
     EXPECT_TRUE(manager().isTipDone(TIP_ECOLOGY));
