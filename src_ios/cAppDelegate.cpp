@@ -8,6 +8,7 @@
 #include "UI/cFadeScreen.h"
 #include "UI/cGameUI.h"
 #include "UI/cMainMenu.h"
+#include "UI/Map/MapView.h"
 #include "UI/Shop/ShopView.h"
 #include "UI/cPreload.h"
 #include "UI/cUGameMenu.h"
@@ -252,6 +253,10 @@ void cAppDelegate::onShutdown()
         cScavenger::discard(cAwardScreen::s_instance);
     if (cAwardManager* awards = cAwardManager::getSingletonPtr())
         cScavenger::discard(awards);
+    // The map, with its unlock dialog, may still be up when the player leaves from it.
+    if (cMapView* map = cMapView::getSingletonPtr())
+        if (!cScavenger::isInGarbage(map))
+            cScavenger::discard(map);
     if (cShopView* shop = cShopView::getSingletonPtr())
         if (!cScavenger::isInGarbage(shop))
             cScavenger::discard(shop);
