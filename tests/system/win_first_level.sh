@@ -1,0 +1,245 @@
+# A new player wins level 1 with the mouse alone: Play and the loading screen's Continue
+# bring the level; its first tips are followed (the first goal's brief, the build button,
+# the cottage); cottages are picked from the build panel, carried from where they wait onto
+# free plots and built with their start button; the rent is collected by clicking the rent
+# icons until both goals are met. The results window shows its stars, and its OK leaves for
+# the district map. The profile keeps the finished level and its result. The screenshot of
+# every step and the log are kept in the build folder's "win_first_level".
+# The positions below are "x y" pairs, split into the helpers' two arguments.
+# shellcheck disable=SC2086
+source "$(dirname "$0")/lib/common.sh"
+PROFILE="$WORK/player/profiles/00000001.xml"
+SHOTS="$BUILD_DIR/win_first_level"
+LOADED="cGame: level 1 of district 0 is loaded"
+# A new house waits for the player at the top left, beside the HUD: a press on it there,
+# clear of the margins at which a held house scrolls the field.
+WAITING_HOUSE="63 100"
+GOAL_BUTTON="54 166"
+BRIEF_OK="512 480"
+BUILD_BUTTON="52 716"
+COTTAGE_BUTTON="160 694"
+RESULTS_OK="432 560"
+# The free plots the new cottages go to, clear of the tips' plates and the build panel.
+PLOTS=("12 11" "13 11" "14 11" "15 11" "15 12")
+# From a house's cell centre: its rent icon, and its start button while it is placed.
+RENT_ICON_DY=-105
+START_BUTTON_DX=-22
+START_BUTTON_DY=18
+STEP=0
+
+rm -rf "$SHOTS"
+keep_output() {
+  mkdir -p "$SHOTS"
+  cp "$WORK"/*.png "$SHOTS/" 2>/dev/null
+  cp "$WORK/player/ruk.log" "$SHOTS/" 2>/dev/null
+}
+trap 'keep_output; cleanup' EXIT
+
+# step NAME: the screenshot of the step, numbered in order.
+step() {
+  STEP=$((STEP + 1))
+  shot "$(printf '%02d' "$STEP")-$1"
+}
+# cell_at X Y: the window pixel of the centre of level cell (X, Y).
+cell_at() { echo "$((512 + 32 * $1 - 32 * $2)) $((90 + 16 * $1 + 16 * $2))"; }
+# profile_value KEY: the value the profile keeps for KEY.
+profile_value() { grep -o "<prop Name=\"$1\" Val=\"[^\"]*\"" "$PROFILE" | sed 's/.*Val="//;s/"$//'; }
+# wait_for_tip N: tutorial tip N is up.
+wait_for_tip() { wait_for_text "$LOG" "cTutorialManager: tip $1 shows" 60; }
+# wait_for_tip_done N: the profile keeps tip N done.
+wait_for_tip_done() {
+  for _ in $(seq 300); do
+    grep -qF "<prop Name=\"tut_$1\" Val=\"1\"" "$PROFILE" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "tip $1 is not done"
+}
+
+# The rent waiting at houses is collected by a click on each new rent icon.
+RENTS_SEEN=0
+collect_rents() {
+  local waiting x y cx cy
+  waiting=$(grep -c "RentActionItem: rent of .* waits at cell" "$LOG")
+  [ "$waiting" -gt "$RENTS_SEEN" ] || return 0
+  while read -r x y; do
+    read -r cx cy <<< "$(cell_at "$x" "$y")"
+    # The icon bubbles up into its place first.
+    sleep 0.4
+    click_at "$cx" $((cy + RENT_ICON_DY))
+  done < <(grep "RentActionItem: rent of .* waits at cell" "$LOG" | sed -n "$((RENTS_SEEN + 1)),${waiting}p" |
+    sed 's/.* waits at cell //')
+  RENTS_SEEN=$waiting
+}
+
+# panel_open: the build panel's cottage card is on the screen.
+panel_open() {
+  local r g b
+  shot panel
+  read -r r g b <<< "$(rgb "$WORK/panel.png" 130 745)"
+  [ "$r" -gt 230 ] && [ "$g" -gt 215 ] && [ "$b" -gt 180 ]
+}
+# pick_cottage: the cottage from the build panel, which is opened when it is not open.
+pick_cottage() {
+  local tries
+  for tries in $(seq 20); do
+    panel_open && break
+    [ $((tries % 5)) = 1 ] && click_at $BUILD_BUTTON
+    sleep 0.5
+  done
+  panel_open || fail "the build panel does not open"
+  rm -f "$WORK/panel.png"
+  click_at $COTTAGE_BUTTON
+}
+# start_button_ready X Y: the placed house's start button centred on window pixel X Y is
+# green (judged left of its white tick): the house fits and may be built.
+start_button_ready() {
+  local r g b
+  shot start
+  read -r r g b <<< "$(rgb "$WORK/start.png" $(($1 - 10)) "$2")"
+  rm -f "$WORK/start.png"
+  [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]
+}
+# build_cottage X Y: the waiting cottage carried onto plot (X, Y), put down and built;
+# returns once it stands there, the rent collected meanwhile.
+build_cottage() {
+  local x=$1 y=$2 cx cy bx by window built
+  read -r cx cy <<< "$(cell_at "$x" "$y")"
+  bx=$((cx + START_BUTTON_DX))
+  by=$((cy + START_BUTTON_DY))
+  built=$(grep -c "BuildActionItem: Cottage built at cell $x $y" "$LOG")
+  sleep 0.8
+  point_at $WAITING_HOUSE
+  xdotool mousedown 1 || fail "can't press"
+  window=$(game_window)
+  # A held house stands over the cell above the pointer.
+  for pos in "300 300" "$((cx - 20)) $cy" "$cx $((cy + 20))"; do
+    xdotool mousemove --window "$window" $pos || fail "can't move the pointer"
+    sleep 0.3
+  done
+  xdotool mouseup 1 || fail "can't release"
+  for _ in $(seq 40); do
+    start_button_ready "$bx" "$by" && break
+    sleep 0.25
+  done
+  step "placed-$x-$y"
+  start_button_ready "$bx" "$by" || fail "the cottage does not fit on plot $x $y"
+  click_at "$bx" "$by"
+  for _ in $(seq 600); do
+    [ "$(grep -c "BuildActionItem: Cottage built at cell $x $y" "$LOG")" -gt "$built" ] && return 0
+    collect_rents
+    sleep 0.1
+  done
+  fail "no cottage was built on plot $x $y"
+}
+
+start_game player
+LOG="$WORK/player/ruk.log"
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+skip_logos "$LOG"
+create_player "$LOG" Nell
+point_at 1000 20
+sleep 1
+step main-menu
+click_at 512 330
+wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
+wait_for_text "$LOG" "cPreloader: level 1 is ready" 60
+point_at 1000 20
+step loading
+click_at 512 730
+# A comic that opens the level is skipped; it may start before the level shows or right after.
+for _ in $(seq 600); do
+  grep -qF "$LOADED" "$LOG" && break
+  grep -qF "cComics: comic 1 starts" "$LOG" && break
+  sleep 0.1
+done
+for _ in $(seq 30); do
+  if grep -qF "cComics: comic 1 starts" "$LOG"; then
+    step comic
+    press_key Escape
+    wait_for_text "$LOG" "cComics: comic 1 ends" 30
+    break
+  fi
+  sleep 0.1
+done
+wait_for_text "$LOG" "$LOADED" 60
+
+# The first tips: the first goal, its brief closed with OK, the build button, the cottage.
+wait_for_tip 0
+point_at 1000 20
+step tip-first-goal
+click_at $GOAL_BUTTON
+wait_for_tip_done 0
+sleep 1
+step goal-brief
+click_at $BRIEF_OK
+wait_for_tip 1
+step tip-build-button
+click_at $BUILD_BUTTON
+wait_for_tip_done 1
+wait_for_tip 2
+step tip-cottage
+click_at $COTTAGE_BUTTON
+wait_for_tip_done 2
+wait_for_tip 3
+step tip-place-cottage
+
+# Five cottages, each picked from the build panel but the first, which the tips picked.
+first=1
+for plot in "${PLOTS[@]}"; do
+  [ "$first" = 1 ] || pick_cottage
+  first=0
+  # shellcheck disable=SC2086
+  build_cottage $plot
+  step "built-${plot// /-}"
+done
+wait_for_tip_done 3
+
+# The rent until both goals are met.
+for _ in $(seq 6000); do
+  grep -qF "cGame: the goals of level 1 are met" "$LOG" && break
+  collect_rents
+  sleep 0.1
+done
+grep -qF "cGame: the goals of level 1 are met" "$LOG" || fail "the goals were not met within 10 minutes"
+point_at 1000 20
+step goals-met
+
+wait_for_text "$LOG" "cLevelAchievements: the results show" 60
+stars=$(grep -F "cLevelAchievements: the results show" "$LOG" | sed 's/.* show \([0-9]\) stars.*/\1/')
+seconds=$(grep -F "cGame: the goals of level 1 are met after" "$LOG" | sed 's/.* after \([0-9]*\) s/\1/')
+echo "level 1 won in $seconds s of game time with $stars stars"
+# The stars grow into their places one after another: the last one's centre turns golden.
+star_x=(412 512 612)
+star_y=(300 280 300)
+last=$((stars - 1))
+for _ in $(seq 100); do
+  shot results
+  read -r r g b <<< "$(rgb "$WORK/results.png" "${star_x[$last]}" "${star_y[$last]}")"
+  [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ] && break
+  sleep 0.1
+done
+step results
+[ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ] || fail "star $stars is not in its place ($r $g $b)"
+if [ "$stars" -lt 3 ]; then
+  read -r r g b <<< "$(rgb "$WORK/results.png" "${star_x[2]}" "${star_y[2]}")"
+  [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ] && fail "a third star shows for $stars stars"
+fi
+
+# The profile keeps the finished level, the next one opened and the level's result: gold
+# (4) for three stars, silver (3) for two, none (2) for one.
+[ "$(profile_value MaxFinishedLvl)" = 1 ] || fail "MaxFinishedLvl is $(profile_value MaxFinishedLvl)"
+[ "$(profile_value LR1)" = $((stars + 1)) ] || fail "LR1 is $(profile_value LR1) for $stars stars"
+[ "$(profile_value LR2)" = 1 ] || fail "level 2 is not opened: LR2 is $(profile_value LR2)"
+[ "$(grep -c "BuildActionItem: Cottage built at cell" "$LOG")" = "${#PLOTS[@]}" ] || fail "not every cottage was built"
+
+# OK leaves the level for the district map.
+click_at $RESULTS_OK
+wait_for_text "$LOG" "cGame: level 1 ends (1)"
+wait_for_text "$LOG" "cMainMenu: district map requested (level 1)" 30
+sleep 1.5
+step map
+grep -F "Error:" "$LOG" && fail "an error was logged"
+close_game "$LOG"
+wait_for_exit "$GAME_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+echo "win_first_level: ok"
