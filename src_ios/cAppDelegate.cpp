@@ -3,7 +3,6 @@
 #include "Awards/cAwardScreen.h"
 #include "NotificationManager/cNotificationManager.h"
 #include "Tutorial/TutorialManager.h"
-#include "UI/Map/MapView.h"
 #include "UI/Comics/cComics.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cGameUI.h"
@@ -253,10 +252,6 @@ void cAppDelegate::onShutdown()
         cScavenger::discard(cAwardScreen::s_instance);
     if (cAwardManager* awards = cAwardManager::getSingletonPtr())
         cScavenger::discard(awards);
-    // The map, with its unlock dialog, may still be up when the player leaves from it.
-    if (cMapView* map = cMapView::getSingletonPtr())
-        if (!cScavenger::isInGarbage(map))
-            cScavenger::discard(map);
     if (cShopView* shop = cShopView::getSingletonPtr())
         if (!cScavenger::isInGarbage(shop))
             cScavenger::discard(shop);
