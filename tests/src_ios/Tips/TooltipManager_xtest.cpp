@@ -17,6 +17,7 @@
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
 #include <OgreRenderWindow.h>
+#include "core/cProfile.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -66,6 +67,8 @@ TEST(TooltipsInAWindow, AHouseABuildButtonAndTheRepairButtonShowTheirTips)
     TooltipsInAWindow window;
     sLevelInfo info;
     info.level = 4;
+    // A player who has seen level 4's comic: the level starts at once.
+    cProfile::setInt("comics2", 1);
     std::unique_ptr<cGame> game(new cGame(info, nullptr));
     ASSERT_TRUE(window.app().runUntil([&] { return game->processLoad(); }, 60));
     game->onLoadFinish();

@@ -12,6 +12,7 @@
 #include "support/cUiTestEngine.h"
 #include "ui/views/cPicture.h"
 #include <OgreRenderWindow.h>
+#include "core/cProfile.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -52,6 +53,8 @@ TEST(ToolPanelInAWindow, ClickingADamagedHouseFramesItAndItsRepairReachesTheCont
     std::unique_ptr<cUnitsConfig> units(new cUnitsConfig());
     sLevelInfo info;
     info.level = 4;
+    // A player who has seen level 4's comic: the level starts at once.
+    cProfile::setInt("comics2", 1);
     std::unique_ptr<cGame> game(new cGame(info, nullptr));
     ASSERT_TRUE(engine.app().runUntil([&] { return game->processLoad(); }, 60));
     game->onLoadFinish();
