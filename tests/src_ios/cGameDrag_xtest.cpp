@@ -11,6 +11,7 @@
 #include "support/cUiTestEngine.h"
 #include "ui/input/uiInputManager.h"
 #include <OgreRenderWindow.h>
+#include "core/cProfile.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,6 +28,8 @@ protected:
     explicit DragInAWindow(bool zoom = true) : m_config(new cGameConfig()), m_units(new cUnitsConfig())
     {
         m_config->m_use_zoom = zoom;
+        // A player who has seen level 1's comic: the level starts at once.
+        ruk::cProfile::setInt("comics1", 1);
         sLevelInfo info;
         info.level = 1;
         m_game.reset(new cGame(info, nullptr));

@@ -60,6 +60,8 @@ TEST_F(LevelSaveOnExit, ARunningLevelIsSavedWhenThePlayerConfirmsLeaving)
 {
     cTestApplication& app = m_engine.app();
     cAppDelegate delegate;
+    // A player who has seen level 1's comic: the level starts at once.
+    ruk::cProfile::setInt("comics1", 1);
     sLevelInfo info;
     info.level = 1;
     m_game = new cGame(info, nullptr);
