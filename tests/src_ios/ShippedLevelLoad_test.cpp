@@ -28,6 +28,9 @@ protected:
             ship(name);
         for (Int level = 1; level <= LEVELS; ++level)
             ship(cGame::levelFile(level));
+        // A player who has seen the comics: the levels bring their units on at once.
+        for (int comic = 1; comic <= 4; ++comic)
+            cProfile::setInt("comics" + std::to_string(comic), 1);
         m_log.clear();
     }
 
