@@ -53,6 +53,10 @@ const ruk::String PROFILE_DISTRICT_REPUTE = "DR";
 const ruk::String PROFILE_UNLOCKED_LVL = "UnlockedLvl";
 // Int value per shop action: the prefix, then the action number; not 0 once taken.
 const ruk::String PROFILE_SHOP_ACTION = "FA";
+// Followed by the comic's number: the level's record that the comic was seen, and the
+// comic player's own record that it was shown.
+const ruk::String PROFILE_COMICS = "comics";
+const ruk::String PROFILE_COMICS_SHOWED = "ComicsShowed";
 // UInt values of the player profile: the volumes in percent.
 const ruk::String PROFILE_MUSIC_VOLUME = "MusicVolume";
 const ruk::String PROFILE_SOUND_VOLUME = "SoundVolume";

@@ -1,4 +1,5 @@
 #include "cGame.h"
+#include "GameStatics.h"
 #include "UI/Comics/cComics.h"
 #include "UI/cGameUI.h"
 #include "UI/cHousePanel.h"
@@ -118,7 +119,7 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
     if (isResumed())
         openSave();
     // Resuming a save never shows the comic.
-    m_comics_seen = isResumed() ? 1 : cProfile::getInt("comics" + std::to_string(m_comics));
+    m_comics_seen = isResumed() ? 1 : cProfile::getInt(PROFILE_COMICS + std::to_string(m_comics));
     if (hasComicsToShow())
     {
         // The comic loads after the level, under the same loading screen.

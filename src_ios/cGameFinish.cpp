@@ -174,7 +174,7 @@ void cGame::checkShowRateMeDlg()
 void cGame::checkFinalComics()
 {
     RUK_TRY
-    if (m_level != m_lvl_info.last_level || cProfile::getInt("comics" + std::to_string(FINAL_COMIC)) != 0)
+    if (m_level != m_lvl_info.last_level || cProfile::getInt(PROFILE_COMICS + std::to_string(FINAL_COMIC)) != 0)
     {
         showAchievements();
         return;

@@ -1,6 +1,7 @@
 // The life of a loaded level: it comes onto the screen, waits for the player's first
 // command, runs frame by frame, pauses, and moves on when its goals are met.
 #include "Interface/iAwardManager.h"
+#include "GameStatics.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
 #include "Tutorial/TutorialTips.h"
@@ -470,7 +471,7 @@ void cGame::onComicsFinished()
     m_comics_unload_frames = 3;
     if (iResourceManager* resources = iResourceManager::getSingletonPtr())
         resources->unloadUnusedTextures();
-    cProfile::setInt("comics" + std::to_string(m_comics), 1);
+    cProfile::setInt(PROFILE_COMICS + std::to_string(m_comics), 1);
     writeProfile();
     if (m_final_comics)
     {

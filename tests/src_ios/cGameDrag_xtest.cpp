@@ -1,4 +1,5 @@
 #include "Units/cUnit.h"
+#include "GameStatics.h"
 #include "Units/cUnitsConfig.h"
 #include "Units/cViewState.h"
 #include "cGame.h"
@@ -11,6 +12,7 @@
 #include "support/cUiTestEngine.h"
 #include "ui/input/uiInputManager.h"
 #include <OgreRenderWindow.h>
+#include "core/cProfile.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,6 +29,8 @@ protected:
     explicit DragInAWindow(bool zoom = true) : m_config(new cGameConfig()), m_units(new cUnitsConfig())
     {
         m_config->m_use_zoom = zoom;
+        // A player who has seen level 1's comic: the level starts at once.
+        ruk::cProfile::setInt(PROFILE_COMICS + "1", 1);
         sLevelInfo info;
         info.level = 1;
         m_game.reset(new cGame(info, nullptr));

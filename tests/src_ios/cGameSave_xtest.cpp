@@ -1,6 +1,7 @@
 // The shipped level 1 running in a window when the player closes it and confirms leaving:
 // the level is saved on the way out.
 #include "Awards/AwardManager.h"
+#include "GameStatics.h"
 #include "UI/cFadeScreen.h"
 #include "UI/cGameUI.h"
 #include "UI/cUGameMenu.h"
@@ -60,6 +61,8 @@ TEST_F(LevelSaveOnExit, ARunningLevelIsSavedWhenThePlayerConfirmsLeaving)
 {
     cTestApplication& app = m_engine.app();
     cAppDelegate delegate;
+    // A player who has seen level 1's comic: the level starts at once.
+    ruk::cProfile::setInt(PROFILE_COMICS + "1", 1);
     sLevelInfo info;
     info.level = 1;
     m_game = new cGame(info, nullptr);

@@ -1,4 +1,5 @@
 #include "UI/Comics/cComics.h"
+#include "GameStatics.h"
 #include "Interface/iGame.h"
 #include "UI/cIconText.h"
 #include "UI/cPreloader.h"
@@ -357,13 +358,13 @@ TEST_F(Game, AComicDueLeavesTheUnitsHiddenUntilItEnds)
     write(cComics::LAYOUT, "<Comics FadeInTime='0' FadeOutTime='0'><Comics2><Scene1 TimeShowing='5'/></Comics2></Comics>");
     writeLevel("comics='2'", "<Cells>" + cells("LotCell", 0, 0, 1, 1) + "</Cells><Units><U Type='House' Cell='0 0'/>"
                                                                          "</Units>");
-    cProfile::setInt("comics2", 1);
+    cProfile::setInt(PROFILE_COMICS + "2", 1);
     {
         cGame& seen = makeGame();
         EXPECT_FALSE(seen.hasComicsToShow());
         EXPECT_EQ(cComics::getSingletonPtr(), nullptr);
     }
-    cProfile::setInt("comics2", 0);
+    cProfile::setInt(PROFILE_COMICS + "2", 0);
     cGame& game = makeGame();
     EXPECT_TRUE(game.hasComicsToShow());
     cComics* comic = cComics::getSingletonPtr();
@@ -380,7 +381,7 @@ TEST_F(Game, AComicDueLeavesTheUnitsHiddenUntilItEnds)
     m_frames.frames(3, 0.125f);
     EXPECT_EQ(cComics::getSingletonPtr(), nullptr);
     EXPECT_NE(game.m_units.front()->getState(), US_HIDDEN);
-    EXPECT_EQ(cProfile::getInt("comics2"), 1);
+    EXPECT_EQ(cProfile::getInt(PROFILE_COMICS + "2"), 1);
     EXPECT_TRUE(cProfile::getBool("ComicsShowed2"));
 }
 

@@ -2,7 +2,9 @@
 // The game's shipped data without the pictures and fonts (no renderer here; the window
 // tests draw them): the configuration, the unit types with their view files, the HUD with
 // its goals, action and special panels, the level view and the levels.
+#include "GameStatics.h"
 #include "cGameFixture.h"
+#include "core/cProfile.h"
 #include "support/shippedData.h"
 #include <regex>
 #include <string>
@@ -28,6 +30,9 @@ protected:
             ship(name);
         for (ruk::Int level = 1; level <= LEVELS; ++level)
             ship(cGame::levelFile(level));
+        // A player who has seen the comics: the levels bring their units on at once.
+        for (int comic = 1; comic <= 4; ++comic)
+            ruk::cProfile::setInt(PROFILE_COMICS + std::to_string(comic), 1);
         m_log.clear();
     }
 

@@ -3,6 +3,7 @@
 // which a test makes a level (m_game); the level and the singletons it made go with the
 // test, at the end of a frame as in the game.
 #include "Awards/AwardManager.h"
+#include "GameStatics.h"
 #include "UI/cGameUI.h"
 #include "UI/cUGameMenu.h"
 #include "Units/cUnitsConfig.h"
@@ -22,7 +23,7 @@ protected:
         new ruk::cProfile(ruk::UTFString("Tess"));
         // A player who has seen the comics: the levels start at once.
         for (int comic = 1; comic <= 4; ++comic)
-            ruk::cProfile::setInt("comics" + std::to_string(comic), 1);
+            ruk::cProfile::setInt(PROFILE_COMICS + std::to_string(comic), 1);
         new cGameConfig();
         m_engine.app().frames(2);
     }

@@ -1,4 +1,5 @@
 #include "UI/Comics/cComics.h"
+#include "GameStatics.h"
 #include "UI/Comics/comicsClock.h"
 #include "cAppDelegate.h"
 #include "cGame.h"
@@ -430,7 +431,7 @@ void cComics::finish()
     if (m_finished)
         return;
     m_finished = true;
-    cProfile::setBool("ComicsShowed" + std::to_string(m_comicsId), true);
+    cProfile::setBool(PROFILE_COMICS_SHOWED + std::to_string(m_comicsId), true);
     setParent(nullptr);
     cScavenger::discard(this);
     m_fade->hide();

@@ -1,4 +1,5 @@
 #include "Tips/TooltipManager.h"
+#include "GameStatics.h"
 #include "Tips/cChildTip.h"
 #include "Tips/cTip.h"
 #include "Tips/cToolTip.h"
@@ -17,6 +18,7 @@
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
 #include <OgreRenderWindow.h>
+#include "core/cProfile.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -66,6 +68,8 @@ TEST(TooltipsInAWindow, AHouseABuildButtonAndTheRepairButtonShowTheirTips)
     TooltipsInAWindow window;
     sLevelInfo info;
     info.level = 4;
+    // A player who has seen level 4's comic: the level starts at once.
+    cProfile::setInt(PROFILE_COMICS + "2", 1);
     std::unique_ptr<cGame> game(new cGame(info, nullptr));
     ASSERT_TRUE(window.app().runUntil([&] { return game->processLoad(); }, 60));
     game->onLoadFinish();

@@ -37,6 +37,8 @@ protected:
     LevelHudInAWindow() : m_config(new cGameConfig())
     {
         cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, 5);
+        // A player who has seen level 1's comic: the level starts at once.
+        ruk::cProfile::setInt(PROFILE_COMICS + "1", 1);
         sLevelInfo info;
         info.level = 1;
         m_game = new cGame(info, nullptr);

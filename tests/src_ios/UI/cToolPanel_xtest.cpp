@@ -1,4 +1,5 @@
 #include "Controllers/ActionItem.h"
+#include "GameStatics.h"
 #include "UI/cToolPanel.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
@@ -12,6 +13,7 @@
 #include "support/cUiTestEngine.h"
 #include "ui/views/cPicture.h"
 #include <OgreRenderWindow.h>
+#include "core/cProfile.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -52,6 +54,8 @@ TEST(ToolPanelInAWindow, ClickingADamagedHouseFramesItAndItsRepairReachesTheCont
     std::unique_ptr<cUnitsConfig> units(new cUnitsConfig());
     sLevelInfo info;
     info.level = 4;
+    // A player who has seen level 4's comic: the level starts at once.
+    cProfile::setInt(PROFILE_COMICS + "2", 1);
     std::unique_ptr<cGame> game(new cGame(info, nullptr));
     ASSERT_TRUE(engine.app().runUntil([&] { return game->processLoad(); }, 60));
     game->onLoadFinish();

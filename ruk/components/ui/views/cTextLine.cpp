@@ -57,6 +57,12 @@ void cTextLine::setFont(const String& name)
         return;
     m_font_name = name;
     m_font = iResourceManager::getSingletonPtr()->getFont(name);
+    // An unknown font (the resource manager names it) leaves the line undrawn.
+    if (!m_font)
+    {
+        markChanged();
+        return;
+    }
     const Ogre::MaterialPtr& material = m_font->getMaterial();
     setTextureByName(material->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName());
     markChanged();
