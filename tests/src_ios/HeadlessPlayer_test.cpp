@@ -6,6 +6,7 @@
 #include "levelFrameTime.h"
 #include "support/thrownDescription.h"
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <regex>
 
@@ -65,6 +66,8 @@ protected:
         sPlayResult result;
         result.gold = config.goldTime(level);
         result.silver = config.silverTime(level);
+        // The level's draws (damage, garbage, treasures, traffic) come out the same on every run.
+        std::srand(unsigned(level));
         cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, level);
         cProfile::setInt(PROFILE_MAX_FINISHED_LVL, level - 1);
         cGame& game = makeGame(level);

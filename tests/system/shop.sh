@@ -31,7 +31,7 @@ start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Nell
-sleep 1
+wait_settled 512 300 300 200
 close_game "$LOG"
 wait_for_exit "$GAME_PID"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
@@ -56,7 +56,7 @@ start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 wait_for_text "$LOG" "userNameChanged(): player Nell"
-sleep 1.5
+wait_settled 512 330 200 60
 click_at 512 330
 wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
 for _ in $(seq 30); do
@@ -88,7 +88,9 @@ for _ in $(seq 60); do
   sleep 0.3
 done
 [ "$settled" = 1 ] || fail "the coin tab did not turn to its second page"
-match_reference shop
+# The district map around the shop is left out: its page may still be sliding to the
+# player's district.
+match_reference shop 0,0,1024,34 0,0,27,768 997,0,1024,768 0,743,1024,768
 
 press_key Escape
 wait_for_text "$LOG" "cShopView: the shop is closed"
