@@ -13,6 +13,18 @@
 class cHeadlessUi
 {
 protected:
+    // One frame of dt seconds on the engine clock through the UI logic.
+    void frame(ruk::Float dt)
+    {
+        m_time.update(dt);
+        m_logic.process(dt);
+    }
+    void frames(int count, ruk::Float dt)
+    {
+        for (int i = 0; i < count; ++i)
+            frame(dt);
+    }
+
     cLogCapture m_log;
     cFakeStrings m_strings;
     cResourceTestRoot m_data;

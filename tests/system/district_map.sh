@@ -25,14 +25,7 @@ wait_for_exit "$GAME_PID"
 won='<prop Name="LR1" Val="4" Type="Int"/><prop Name="LR2" Val="1" Type="Int"/>'
 won+='<prop Name="DR0" Val="3" Type="Int"/><prop Name="MaxFinishedLvl" Val="1" Type="Int"/>'
 won+='<prop Name="Counter" Val="1" Type="Int"/>'
-profiles=0
-for profile in "$WORK"/player/profiles/*.xml; do
-  case "$profile" in */profiles.xml) continue ;; esac
-  grep -q '</[A-Za-z]*>[[:space:]]*$' "$profile" || fail "unexpected profile file $profile"
-  sed -i "s#\(</[A-Za-z]*>\)[[:space:]]*\$#$won\1#" "$profile"
-  profiles=$((profiles + 1))
-done
-[ "$profiles" -gt 0 ] || fail "no profile file"
+add_to_profiles "$won"
 
 mv "$LOG" "$WORK/first_run.log"
 start_game player

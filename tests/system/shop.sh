@@ -42,14 +42,7 @@ won='<prop Name="DR0" Val="6" Type="Int"/><prop Name="MaxFinishedLvl" Val="6" Ty
 won+='<prop Name="LR7" Val="1" Type="Int"/><prop Name="CurrentDistrict" Val="1" Type="Int"/>'
 won+='<prop Name="MCoins" Val="20" Type="Int"/><prop Name="Counter" Val="6" Type="Int"/>'
 for level in 1 2 3 4 5 6; do won+="<prop Name=\"LR$level\" Val=\"4\" Type=\"Int\"/>"; done
-profiles=0
-for profile in "$WORK"/player/profiles/*.xml; do
-  case "$profile" in */profiles.xml) continue ;; esac
-  grep -q '</[A-Za-z]*>[[:space:]]*$' "$profile" || fail "unexpected profile file $profile"
-  sed -i "s#\(</[A-Za-z]*>\)[[:space:]]*\$#$won\1#" "$profile"
-  profiles=$((profiles + 1))
-done
-[ "$profiles" -gt 0 ] || fail "no profile file"
+add_to_profiles "$won"
 
 mv "$LOG" "$WORK/first_run.log"
 start_game player

@@ -255,3 +255,16 @@ skip_comic() {
   done
   fail "the comic did not end within 30s of Escape"
 }
+
+# add_to_profiles PROPS: adds the property elements PROPS to every player's property file
+# of the writable folder (a player prepared as if she had played).
+add_to_profiles() {
+  local profile profiles=0
+  for profile in "$WORK"/player/profiles/*.xml; do
+    case "$profile" in */profiles.xml) continue ;; esac
+    grep -q '</[A-Za-z]*>[[:space:]]*$' "$profile" || fail "unexpected profile file $profile"
+    sed -i "s#\(</[A-Za-z]*>\)[[:space:]]*\$#$1\1#" "$profile"
+    profiles=$((profiles + 1))
+  done
+  [ "$profiles" -gt 0 ] || fail "no profile file"
+}

@@ -33,14 +33,4 @@ protected:
         if (documents.resourceExists(cComics::LAYOUT, ruk::RESOURCE_GROUP_GAME_DATA))
             documents.remove(cComics::LAYOUT, ruk::RESOURCE_GROUP_GAME_DATA);
     }
-    void frame(ruk::Float dt)
-    {
-        m_time.update(dt);
-        m_logic.process(dt);
-    }
-    void frames(int count, ruk::Float dt)
-    {
-        for (int i = 0; i < count; ++i)
-            frame(dt);
-    }
 };
