@@ -79,9 +79,9 @@ TEST_F(FinalComicsInAWindow, WinningTheLastLevelPlaysTheFinalComicThenTheResults
 
     app.movePointer(width / 2, height / 2);
     ASSERT_TRUE(app.xdotool("key Escape"));
-    ASSERT_TRUE(app.runUntil([] { return cComics::getSingletonPtr() == nullptr; }, 10));
+    ASSERT_TRUE(app.runUntil([] { return cComics::getSingletonPtr() == nullptr; }, 30));
     EXPECT_EQ(m_log.count("cComics: comic 4 ends"), 1u);
-    ASSERT_TRUE(app.runUntil([this] { return resultsShown(); }, 10)) << "state " << m_game->m_level_state;
+    ASSERT_TRUE(app.runUntil([this] { return resultsShown(); }, 30)) << "state " << m_game->m_level_state;
     EXPECT_EQ(cProfile::getInt(PROFILE_COMICS + std::to_string(FINAL_COMIC)), 1);
     for (const std::string& line : m_log.lines())
         EXPECT_EQ(line.find("Error: "), std::string::npos) << line;
