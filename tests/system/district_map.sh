@@ -12,14 +12,7 @@ LEVEL2_RIM="472 320"
 LEVEL3_RIM="722 300"
 
 # A new player, then the game closes.
-start_game player
-wait_for_text "$LOG" "-*- Initialize main loop -*-"
-skip_logos "$LOG"
-create_player "$LOG" Nell
-wait_settled 512 300 300 200
-close_game "$LOG"
-wait_for_exit "$GAME_PID"
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+new_player_left "$LOG" Nell
 
 # The player's profile as a won level 1 leaves it.
 won='<prop Name="LR1" Val="4" Type="Int"/><prop Name="LR2" Val="1" Type="Int"/>'
@@ -27,13 +20,7 @@ won+='<prop Name="DR0" Val="3" Type="Int"/><prop Name="MaxFinishedLvl" Val="1" T
 won+='<prop Name="Counter" Val="1" Type="Int"/>'
 add_to_profiles "$won"
 
-mv "$LOG" "$WORK/first_run.log"
-start_game player
-wait_for_text "$LOG" "-*- Initialize main loop -*-"
-skip_logos "$LOG"
-wait_for_text "$LOG" "userNameChanged(): player Nell"
-wait_settled 512 330 200 60
-click_at 512 330
+returning_player_plays "$LOG" Nell
 wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
 point_at 1000 700
 sleep 1.5

@@ -27,14 +27,7 @@ shop_opened() {
 }
 
 # A new player, then the game closes.
-start_game player
-wait_for_text "$LOG" "-*- Initialize main loop -*-"
-skip_logos "$LOG"
-create_player "$LOG" Nell
-wait_settled 512 300 300 200
-close_game "$LOG"
-wait_for_exit "$GAME_PID"
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+new_player_left "$LOG" Nell
 
 # Six levels won with gold for 6 stars of repute, level 7 open on the second district,
 # and 20 coins.
@@ -44,13 +37,7 @@ won+='<prop Name="MCoins" Val="20" Type="Int"/><prop Name="Counter" Val="6" Type
 for level in 1 2 3 4 5 6; do won+="<prop Name=\"LR$level\" Val=\"4\" Type=\"Int\"/>"; done
 add_to_profiles "$won"
 
-mv "$LOG" "$WORK/first_run.log"
-start_game player
-wait_for_text "$LOG" "-*- Initialize main loop -*-"
-skip_logos "$LOG"
-wait_for_text "$LOG" "userNameChanged(): player Nell"
-wait_settled 512 330 200 60
-click_at 512 330
+returning_player_plays "$LOG" Nell
 wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
 for _ in $(seq 30); do
   grep -qF "cUnlockLevelDlg: level 7 is locked" "$LOG" && break

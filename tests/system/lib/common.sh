@@ -268,3 +268,28 @@ add_to_profiles() {
   done
   [ "$profiles" -gt 0 ] || fail "no profile file"
 }
+
+# new_player_left LOG NAME: a first start in the writable folder "player" that makes the
+# player NAME and leaves the game again with status 0.
+new_player_left() {
+  start_game player
+  wait_for_text "$1" "-*- Initialize main loop -*-"
+  skip_logos "$1"
+  create_player "$1" "$2"
+  wait_settled 512 300 300 200
+  close_game "$1"
+  wait_for_exit "$GAME_PID"
+  [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+}
+
+# returning_player_plays LOG NAME: starts the game again for the player NAME (the first
+# run's log kept as first_run.log) and presses Play in the main menu.
+returning_player_plays() {
+  mv "$1" "$WORK/first_run.log"
+  start_game player
+  wait_for_text "$1" "-*- Initialize main loop -*-"
+  skip_logos "$1"
+  wait_for_text "$1" "userNameChanged(): player $2"
+  wait_settled 512 330 200 60
+  click_at 512 330
+}
