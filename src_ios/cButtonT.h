@@ -4,8 +4,8 @@
 // states still change), its own mouse binding while enabled, and two quiet hover
 // reactions for deep buttons that overlap: the top one keeps its hover callback on
 // every move, the covered one goes back to normal without any callback.
-#include "ui/views/cAnimButton.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cAnimButton.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include <OIS/OISMouse.h>
 
 template <class T>

@@ -1,9 +1,9 @@
 #include "cZoomObj.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include "utils/fromString.h"
 #include "utils/toString.h"
 #include <cmath>

@@ -4,8 +4,8 @@
 // size × scale. The scale, the offset, the switch and the registry of every live field
 // view are one process-wide set of statics. While the switch is off nothing moves.
 #include "core/rukTypes.h"
-#include "ui/views/cControl.h"
-#include "ui/views/cPyroEffect.h"
+#include "ui/views/core/cControl.h"
+#include "ui/views/widgets/cPyroEffect.h"
 #include "utils/cRect.h"
 #include <set>
 #include <type_traits>

@@ -1,5 +1,5 @@
 #include "setAlphaRecursive.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 
 using namespace ruk;
 

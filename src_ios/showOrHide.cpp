@@ -1,5 +1,5 @@
 #include "showOrHide.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 
 void showOrHide(ruk::cView* view, ruk::Bool show)
 {

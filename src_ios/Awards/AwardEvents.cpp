@@ -1,6 +1,6 @@
 #include "Awards/AwardEvents.h"
 #include "Awards/AwardManager.h"
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include <map>
 
 using namespace ruk;

@@ -1,6 +1,6 @@
 #pragma once
 #include "Interface/iAwardManager.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include "utils/cSingleton.h"
 #include <deque>
 

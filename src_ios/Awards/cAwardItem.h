@@ -1,10 +1,10 @@
 #pragma once
 #include "Awards/AwardManager.h"
-#include "UI/cIconProgress.h"
-#include "UI/cIconTextExt.h"
-#include "ui/views/cControl.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cPicture.h"
+#include "UI/Hud/cIconProgress.h"
+#include "UI/Hud/cIconTextExt.h"
+#include "ui/views/core/cControl.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/core/cPicture.h"
 
 // One award as the awards screen and the pop-up draw it: the icon with the title, the
 // description, a lock while the award is neither earned nor started, and for counted

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/views/cScrollBox.h"
+#include "ui/views/widgets/cScrollBox.h"
 #include <OIS/OISMouse.h>
 
 class cUIButton;

@@ -2,8 +2,8 @@
 #include "Controllers/GameController.h"
 #include "Controllers/iActionProgress.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "utils/iTime.h"
 #include <OgreException.h>

@@ -1,7 +1,7 @@
 #pragma once
 #include "Controllers/JournalAction.h"
 #include "Controllers/cBuildDust.h"
-#include "cGameResources.h"
+#include "Level/cGameResources.h"
 #include <utility>
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "Tips/iTooltips.h"
 #include "TutorialGate.h"
 #include "Units/cViewState.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 
 using namespace ruk;

@@ -1,7 +1,7 @@
 #include "Controllers/CreateTreasureAction.h"
 #include "Controllers/GameController.h"
-#include "GameStatics.h"
-#include "cGameConfig.h"
+#include "Config/GameStatics.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 
 using namespace ruk;

@@ -1,7 +1,7 @@
 #pragma once
 #include "Controllers/JournalAction.h"
 #include "Controllers/cBuildDust.h"
-#include "cGameResources.h"
+#include "Level/cGameResources.h"
 
 // The demolition of a building, a platform, garbage or a disaster. It lends the unit's
 // men (and takes the clearing money of garbage and disasters) for the demolition time;

@@ -2,8 +2,8 @@
 #include "Controllers/UnitActionRules.h"
 #include "Interface/iGame.h"
 #include "Util.h"
-#include "cGameConfig.h"
-#include "cRecordReader.h"
+#include "Config/cGameConfig.h"
+#include "Level/cRecordReader.h"
 #include "core/callStack.h"
 
 using namespace ruk;

@@ -1,7 +1,7 @@
 #include "Controllers/FadeInUnitAction.h"
 #include "Controllers/UnitActionRules.h"
-#include "cGameBase.h"
-#include "cRecordReader.h"
+#include "Level/cGameBase.h"
+#include "Level/cRecordReader.h"
 #include "core/callStack.h"
 
 using namespace ruk;

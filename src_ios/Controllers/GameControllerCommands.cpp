@@ -16,8 +16,8 @@
 #include "Controllers/SpawnVehicleAction.h"
 #include "Controllers/SpecialDestroyAction.h"
 #include "Controllers/UpgradeActionItem.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include <OgreException.h>
 #include <algorithm>

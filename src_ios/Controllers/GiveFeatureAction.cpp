@@ -1,10 +1,10 @@
 #include "Controllers/GiveFeatureAction.h"
 #include "Awards/AwardEvents.h"
 #include "Controllers/UnitActionRules.h"
-#include "UI/cGameUI.h"
+#include "UI/Hud/cGameUI.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cRecordReader.h"
+#include "Level/cGameBase.h"
+#include "Level/cRecordReader.h"
 #include "core/callStack.h"
 
 using namespace ruk;

@@ -1,6 +1,6 @@
 #pragma once
 #include "Controllers/RepairEffect.h"
-#include "cGameResources.h"
+#include "Level/cGameResources.h"
 
 // Gives the unit its next power feature (true) or eco feature (false) for the feature's
 // price in money and lent workers. The unit is locked in its upgrade look under a progress

@@ -1,6 +1,6 @@
 #include "Controllers/MoveControlAction.h"
 #include "core/callStack.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 #include "utils/iTime.h"
 
 using namespace ruk;

@@ -1,6 +1,6 @@
 #include "Controllers/PlayControlAnimAction.h"
 #include "core/callStack.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 
 using namespace ruk;
 

@@ -1,11 +1,11 @@
 #include "Controllers/RepairActionItem.h"
 #include "Awards/AwardEvents.h"
 #include "Controllers/UnitActionRules.h"
-#include "UI/cGameUI.h"
+#include "UI/Hud/cGameUI.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cGameSounds.h"
-#include "cRecordReader.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameSounds.h"
+#include "Level/cRecordReader.h"
 #include "core/callStack.h"
 
 using namespace ruk;

@@ -1,6 +1,6 @@
 #pragma once
 #include "Controllers/RepairEffect.h"
-#include "cGameResources.h"
+#include "Level/cGameResources.h"
 
 // Repair of a damaged unit for money and lent workers, under a progress bar with a cancel
 // button and the repair tiles. At half time the unit shows its idle look undimmed; when the

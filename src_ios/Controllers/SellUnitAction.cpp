@@ -1,8 +1,8 @@
 #include "Controllers/SellUnitAction.h"
 #include "Controllers/UnitActionRules.h"
 #include "Util.h"
-#include "cGameConfig.h"
-#include "cRecordReader.h"
+#include "Config/cGameConfig.h"
+#include "Level/cRecordReader.h"
 #include "core/callStack.h"
 
 using namespace ruk;

@@ -1,7 +1,7 @@
 #include "Controllers/ShowAction.h"
 #include "core/callStack.h"
 #include "showOrHide.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include "utils/iTime.h"
 
 using namespace ruk;

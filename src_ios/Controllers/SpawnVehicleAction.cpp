@@ -3,7 +3,7 @@
 #include "Controllers/TrafficGeometry.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
-#include "cGameBase.h"
+#include "Level/cGameBase.h"
 #include "core/callStack.h"
 #include "utils/iTime.h"
 

@@ -1,10 +1,10 @@
 #include "Controllers/SpecialDestroyAction.h"
 #include "Controllers/UnitActionRules.h"
-#include "UI/cSpecialProgress.h"
+#include "UI/Hud/cSpecialProgress.h"
 #include "Util.h"
-#include "cGame.h"
-#include "cGameBase.h"
-#include "cRecordReader.h"
+#include "Level/cGame.h"
+#include "Level/cGameBase.h"
+#include "Level/cRecordReader.h"
 #include "core/callStack.h"
 
 using namespace ruk;

@@ -1,6 +1,6 @@
 #pragma once
 #include "Controllers/RepairEffect.h"
-#include "cGameResources.h"
+#include "Level/cGameResources.h"
 
 class cSpecialProgress;
 

@@ -1,8 +1,8 @@
 #include "Controllers/TrafficGeometry.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include "cZoomObj.h"
 #include "core/callStack.h"
 #include <cmath>

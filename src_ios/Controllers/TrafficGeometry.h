@@ -1,6 +1,6 @@
 #pragma once
 // Directions and cell lookups shared by the vehicles and the pedestrians on the roads.
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Units/UnitPtr.h"
 #include "Units/cUnitType.h"
 #include "core/rukTypes.h"

@@ -4,7 +4,7 @@
 // lent for the action's time, the frame clock, and the fields of their save records.
 #include "Controllers/ActionItem.h"
 #include "Units/cUnitType.h"
-#include "cGameResources.h"
+#include "Level/cGameResources.h"
 
 class cBuildDust;
 class cGameBase;

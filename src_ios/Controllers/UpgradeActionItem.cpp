@@ -1,11 +1,11 @@
 #include "Controllers/UpgradeActionItem.h"
 #include "Awards/AwardEvents.h"
 #include "Controllers/UnitActionRules.h"
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Units/cViewState.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cRecordReader.h"
+#include "Level/cGameBase.h"
+#include "Level/cRecordReader.h"
 #include "core/callStack.h"
 
 using namespace ruk;

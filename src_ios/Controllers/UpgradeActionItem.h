@@ -1,7 +1,7 @@
 #pragma once
 #include "Controllers/ActionItem.h"
 #include "Controllers/cBuildDust.h"
-#include "cGameResources.h"
+#include "Level/cGameResources.h"
 
 // Raises a unit to its next upgrade level over the next level's upgrade time, paying its
 // price and lending its men. The unit shows its upgrade look, or its build look under dust

@@ -1,9 +1,9 @@
 #include "Controllers/cBuildDust.h"
-#include "UI/cGameUI.h"
+#include "UI/Hud/cGameUI.h"
 #include "Units/cUnit.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include <OgreMath.h>
 
 using namespace ruk;

@@ -2,7 +2,7 @@
 #include "Units/UnitPtr.h"
 #include "cZoomObj.h"
 #include "core/rukTypes.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include <vector>
 
 // The dust over the cells of a unit that is being built: one picture per cell of its

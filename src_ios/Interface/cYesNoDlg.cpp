@@ -3,8 +3,8 @@
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "ui/input/uiInputManager.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 
 using namespace ruk;
 

@@ -1,5 +1,5 @@
 #include "Interface/iGame.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
 #include "NotificationManager/cMessageBox.h"
-#include "UI/cFadeScreen.h"
+#include "UI/Menus/cFadeScreen.h"
 #include "cAppDelegate.h"
 #include "core/callStack.h"
 #include "core/cXmlManager.h"
 #include "core/iXml.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 
 using namespace ruk;
 

@@ -8,7 +8,7 @@
 #include "core/log.h"
 #include "render/cSpriteManager.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cMultilineText.h"
+#include "ui/views/widgets/cMultilineText.h"
 #include "utils/fromString.h"
 
 using namespace ruk;

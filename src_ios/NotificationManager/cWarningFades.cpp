@@ -1,6 +1,6 @@
 #include "NotificationManager/cWarningFades.h"
 #include "core/callStack.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 #include "utils/iTime.h"
 #include <OgreMath.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include <vector>
 
 namespace ruk

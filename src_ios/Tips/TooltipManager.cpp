@@ -1,7 +1,7 @@
 // The tooltip manager's own part: its views and layout, the show and hide rules every tip
 // shares, the cost check on resource changes and the message tips.
 #include "Tips/TooltipManager.h"
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Tips/cCascadeTip.h"
 #include "Tips/cChildTip.h"
 #include "Tips/cTip.h"
@@ -9,14 +9,14 @@
 #include "Tips/cTipRowItem.h"
 #include "Tips/cToolTip.h"
 #include "Units/cUnit.h"
-#include "cGameConfig.h"
-#include "cGameResources.h"
-#include "cScaleEffect.h"
+#include "Config/cGameConfig.h"
+#include "Level/cGameResources.h"
+#include "Effects/cScaleEffect.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 
 using namespace ruk;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Tips/iTooltips.h"
 #include "Units/cUnitType.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include "utils/cSingleton.h"
 #include <array>
 

@@ -1,15 +1,15 @@
 // The tips of the unit action buttons: what a command costs and brings, and what a power
 // or eco feature costs and adds; a cost the player cannot pay pulses.
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Tips/TooltipManager.h"
 #include "Tips/cChildTip.h"
 #include "Tips/cTip.h"
 #include "Tips/cTipRowItem.h"
 #include "Units/cUnit.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
-#include "cScaleEffect.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
+#include "Effects/cScaleEffect.h"
 #include "core/callStack.h"
 #include "core/log.h"
 

@@ -1,6 +1,6 @@
 // The build tips of the build panel: the category of a tab, and what a unit type's first
 // upgrade yields with its footprint, in one of five tips chosen by the type's category.
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Tips/TooltipManager.h"
 #include "Tips/cCascadeTip.h"
 #include "Tips/cToolTip.h"

@@ -1,6 +1,6 @@
 // The unit tips: the normal tip with the unit's name and yields, or the problem tip that
 // names what stops the unit and greys the values that suffer; they follow the unit.
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Tips/TooltipManager.h"
 #include "Tips/cChildTip.h"
 #include "Tips/cTip.h"
@@ -8,8 +8,8 @@
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/log.h"
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 #include "Tips/tipFade.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 #include <vector>
 
 class cTip;

@@ -1,7 +1,7 @@
 #include "Tips/cTip.h"
 #include "Tips/cChildTip.h"
 #include "Tips/tipPlacement.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "setAlphaRecursive.h"

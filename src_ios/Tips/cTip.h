@@ -1,7 +1,7 @@
 #pragma once
 #include "Tips/cTipTags.h"
 #include "Tips/tipFade.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 
 class cChildTip;
 

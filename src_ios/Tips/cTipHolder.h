@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 
 // A plain view that the tooltips put under a button to hold a tip there, so that the tip
 // moves and hides with the button. The tip is never deleted with the button: when the

@@ -1,5 +1,5 @@
 #pragma once
-#include "UI/cIconTextExt.h"
+#include "UI/Hud/cIconTextExt.h"
 
 class cUIButton;
 class cUnitView;

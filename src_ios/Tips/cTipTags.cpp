@@ -2,8 +2,8 @@
 #include "core/callStack.h"
 #include "showOrHide.h"
 #include "core/iXml.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/core/cPicture.h"
 
 using namespace ruk;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Tips/cTipTags.h"
 #include "Units/cUnitType.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include <boost/weak_ptr.hpp>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "Tips/tipFade.h"
 #include "core/iXml.h"
 #include "setAlphaRecursive.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 #include "utils/fromString.h"
 #include "utils/iTime.h"
 

@@ -1,5 +1,5 @@
 #include "Tips/tipPlacement.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 
 using namespace ruk;
 

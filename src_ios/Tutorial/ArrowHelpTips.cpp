@@ -2,8 +2,8 @@
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/utils/loadChild.h"
-#include "ui/views/cPicture.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/core/cPicture.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include "utils/fromString.h"
 
 using namespace ruk;

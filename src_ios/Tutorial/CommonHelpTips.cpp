@@ -2,10 +2,10 @@
 #include "Tutorial/TutorialManager.h"
 #include "core/callStack.h"
 #include "ui/utils/loadChild.h"
-#include "ui/views/cCheckButton.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cPicture.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cCheckButton.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/core/cPicture.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include <OgreException.h>
 
 using namespace ruk;

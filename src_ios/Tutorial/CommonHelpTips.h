@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/views/cAlphaBack.h"
+#include "ui/views/core/cAlphaBack.h"
 
 namespace ruk
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include "Interface/iTutorialManager.h"
 #include "Tutorial/TutorialTips.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include "utils/cSingleton.h"
 #include <array>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "Tweener/TweenPicture.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 
 template <>
 void TweenPicture<ruk::Vector2>::apply()

@@ -1,6 +1,6 @@
 #pragma once
 #include "Tweener/Action.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include <memory>
 #include <vector>
 

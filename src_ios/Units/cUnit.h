@@ -1,9 +1,9 @@
 #pragma once
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Units/UnitPtr.h"
 #include "Units/cUnitType.h"
 #include "Units/cUnitView.h"
-#include "cGameResources.h"
+#include "Level/cGameResources.h"
 #include "core/rukTypes.h"
 #include <boost/enable_shared_from_this.hpp>
 #include <OgreDataStream.h>

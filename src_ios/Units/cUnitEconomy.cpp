@@ -1,9 +1,9 @@
 // A unit's values, prices and costs.
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Units/cUnit.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include <OgreException.h>
 #include <algorithm>

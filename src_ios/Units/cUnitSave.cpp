@@ -1,10 +1,10 @@
 // The unit and cell records of the binary level save.
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cRecordReader.h"
+#include "Level/cGameBase.h"
+#include "Level/cRecordReader.h"
 #include "core/callStack.h"
 #include <OgreException.h>
 #include <limits>

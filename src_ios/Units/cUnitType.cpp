@@ -1,8 +1,8 @@
 #include "Units/cUnitType.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include <OgreException.h>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "cGameResources.h"
+#include "Level/cGameResources.h"
 #include "core/rukTypes.h"
 #include <boost/shared_ptr.hpp>
 #include <vector>

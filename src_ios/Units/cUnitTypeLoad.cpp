@@ -4,7 +4,7 @@
 #include "core/cProfile.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "utils/fromString.h"
 #include "utils/utf8.h"
 #include <OgreException.h>

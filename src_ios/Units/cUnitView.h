@@ -1,7 +1,7 @@
 #pragma once
 #include "Units/UnitPtr.h"
 #include "core/rukTypes.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 #include <list>

@@ -1,11 +1,11 @@
 // The power and eco feature bars over a unit, and its dim look.
-#include "UI/cGameUI.h"
-#include "UI/cUnitProgress.h"
+#include "UI/Hud/cGameUI.h"
+#include "UI/Hud/cUnitProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
 #include "Units/cViewState.h"
 #include "Units/unitOverlays.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include <vector>
 

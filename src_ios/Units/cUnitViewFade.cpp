@@ -2,9 +2,9 @@
 // behind it.
 #include "Units/cUnitView.h"
 #include "Units/cViewState.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 
 using namespace ruk;
 

@@ -1,4 +1,4 @@
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Units/cUnitView.h"
 #include "Units/cViewState.h"
 #include "cZoomObj.h"

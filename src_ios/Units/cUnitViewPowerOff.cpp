@@ -1,8 +1,8 @@
 // A unit that loses its power flickers between lit and dim, more often dim as the time
 // passes, and ends dimmed.
-#include "UI/iHudEffects.h"
+#include "UI/Hud/iHudEffects.h"
 #include "Units/cUnitView.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include <OgreMath.h>
 

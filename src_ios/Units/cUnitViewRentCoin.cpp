@@ -1,10 +1,10 @@
 // The coin that flies from a unit to the HUD's money counter when its rent is collected.
 #include "Interface/iGame.h"
-#include "UI/cGameUI.h"
+#include "UI/Hud/cGameUI.h"
 #include "Units/cUnitView.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 
 using namespace ruk;
 

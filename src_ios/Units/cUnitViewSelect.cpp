@@ -2,7 +2,7 @@
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
 #include "Units/cViewState.h"
-#include "cGameSounds.h"
+#include "Config/cGameSounds.h"
 #include "core/callStack.h"
 #include "core/log.h"
 #include <OgreException.h>

@@ -1,15 +1,15 @@
 // The reach of a unit's side effects, the units that stand in front of it, and the
 // previews of its effects on the houses around it.
-#include "GameStatics.h"
-#include "UI/cGameUI.h"
-#include "UI/cIconTextExt.h"
+#include "Config/GameStatics.h"
+#include "UI/Hud/cGameUI.h"
+#include "UI/Hud/cIconTextExt.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
 #include "Units/cViewState.h"
 #include "Units/unitOverlays.h"
 #include "Util.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include "cZoomObj.h"
 #include "core/callStack.h"
 #include <string>

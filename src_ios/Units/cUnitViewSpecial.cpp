@@ -1,7 +1,7 @@
 // The upgrade widget that special units carry over them.
-#include "UI/cSpecialProgress.h"
+#include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnitView.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "cZoomObj.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"

@@ -1,13 +1,13 @@
 // The status icon over a unit: why it does not earn, or that its rent is ready; and the
 // upgrade widget's button as the level's bag changes.
 #include "Controllers/ActionItem.h"
-#include "UI/cGameUI.h"
-#include "UI/cSpecialProgress.h"
+#include "UI/Hud/cGameUI.h"
+#include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
 #include "cZoomObj.h"
 #include "core/callStack.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include <cmath>
 
 using namespace ruk;

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/rukTypes.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include <vector>
 
 class cUnitView;

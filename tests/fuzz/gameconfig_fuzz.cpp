@@ -1,6 +1,6 @@
 // The game configuration: the input as "GameConfig.xml" and as "UnlockTable.xml"; a loaded
 // configuration is asked for its per-level values and locks.
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "support/cFuzzEnvironment.h"
 #include "support/fuzzTarget.h"
 

@@ -1,7 +1,7 @@
 // Unit descriptions: the input as "Units/Units.xml"; every type loaded is asked for its
 // per-level values, prices and rent the way the level rules ask.
 #include "Units/cUnitsConfig.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "support/cFuzzEnvironment.h"
 #include "support/fuzzTarget.h"
 

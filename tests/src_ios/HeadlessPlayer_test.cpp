@@ -3,7 +3,7 @@
 #include "cHeadlessPlayer.h"
 #include "cShippedGameFixture.h"
 #include "core/cProfile.h"
-#include "levelFrameTime.h"
+#include "Level/levelFrameTime.h"
 #include "support/thrownDescription.h"
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#include "GameStatics.h"
-#include "cGameSounds.h"
+#include "Config/GameStatics.h"
+#include "Config/cGameSounds.h"
 #include "cGameDataFixture.h"
 #include <fstream>
 #include <sstream>

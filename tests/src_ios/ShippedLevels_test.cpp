@@ -1,6 +1,6 @@
 #include "Awards/AwardEvents.h"
-#include "GameStatics.h"
-#include "cGameGoals.h"
+#include "Config/GameStatics.h"
+#include "Level/cGameGoals.h"
 #include "cGameDataFixture.h"
 #include "core/cXml.h"
 #include "support/cCountedAwards.h"

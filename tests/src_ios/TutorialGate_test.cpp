@@ -1,5 +1,5 @@
 #include "TutorialGate.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include "Units/cUnitsConfig.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include "support/cResourceTestRoot.h"
 #include "ui/utils/uiScavenger.h"
 #include <memory>

@@ -1,5 +1,5 @@
 #include "UI/Comics/cComics.h"
-#include "UI/cFadeScreen.h"
+#include "UI/Menus/cFadeScreen.h"
 #include "core/cProfile.h"
 #include "core/cEngine.h"
 #include "cAppDelegate.h"
@@ -10,7 +10,7 @@
 #include "ui/cLogicUI.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include "utils/cTime.h"
 #include <gtest/gtest.h>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "TutorialGate.h"
 #include "cGameButton.h"
 #include "cUIButton.h"
-#include "ruk/components/ui/views/buttonTestSupport.h"
+#include "ruk/components/ui/views/widgets/buttonTestSupport.h"
 #include "support/xmlText.h"
 #include <gtest/gtest.h>
 #include <algorithm>

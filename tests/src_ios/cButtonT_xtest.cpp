@@ -3,8 +3,8 @@
 #include "cZoomObj.h"
 #include "core/iXml.h"
 #include "support/cControlsScreenTest.h"
-#include "ui/views/cAlphaBack.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cAlphaBack.h"
+#include "ui/views/core/cPicture.h"
 #include <gtest/gtest.h>
 
 // The game's buttons of the shipped controls test screen in a 1024 x 768 window, where

@@ -1,6 +1,6 @@
 #pragma once
 #include "Units/cUnitsConfig.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "support/cLogCapture.h"
 #include "support/cResourceTestRoot.h"
 #include <OgreResourceGroupManager.h>

@@ -2,19 +2,19 @@
 // A player without a window: it plays a running level through the commands the level's
 // buttons give (the rent icon, the build panel's drag, the action panel, the workers
 // button) with a plain, deterministic strategy led by the level's unmet goals.
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Interface/iTutorialManager.h"
 #include "Tutorial/TutorialTips.h"
-#include "UI/cHousePanel.h"
-#include "UI/cHouseView.h"
-#include "UI/cLevelUI.h"
+#include "UI/Hud/cHousePanel.h"
+#include "UI/Hud/cHouseView.h"
+#include "UI/Hud/cLevelUI.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
-#include "cGame.h"
-#include "cGameConfig.h"
-#include "cGameGoals.h"
-#include "cGameResources.h"
-#include "sFootprint.h"
+#include "Level/cGame.h"
+#include "Config/cGameConfig.h"
+#include "Level/cGameGoals.h"
+#include "Level/cGameResources.h"
+#include "Level/sFootprint.h"
 #include <algorithm>
 #include <functional>
 #include <vector>

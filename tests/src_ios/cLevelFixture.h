@@ -1,6 +1,6 @@
 #pragma once
 #include "Units/cUnit.h"
-#include "cGameBase.h"
+#include "Level/cGameBase.h"
 #include "cGameDataFixture.h"
 #include "cZoomObj.h"
 #include "support/xmlText.h"

@@ -2,7 +2,7 @@
 // The game's shipped data without the pictures and fonts (no renderer here; the window
 // tests draw them): the configuration, the unit types with their view files, the HUD with
 // its goals, action and special panels, the level view and the levels.
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "cGameFixture.h"
 #include "core/cProfile.h"
 #include "support/shippedData.h"

@@ -3,12 +3,12 @@
 // which a test makes a level (m_game); the level and the singletons it made go with the
 // test, at the end of a frame as in the game.
 #include "Awards/AwardManager.h"
-#include "GameStatics.h"
-#include "UI/cGameUI.h"
-#include "UI/cUGameMenu.h"
+#include "Config/GameStatics.h"
+#include "UI/Hud/cGameUI.h"
+#include "UI/Menus/cUGameMenu.h"
 #include "Units/cUnitsConfig.h"
-#include "cGame.h"
-#include "cGameConfig.h"
+#include "Level/cGame.h"
+#include "Config/cGameConfig.h"
 #include "core/cProfile.h"
 #include "support/cLogCapture.h"
 #include "support/cUiTestEngine.h"

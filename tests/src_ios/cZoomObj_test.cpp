@@ -1,8 +1,8 @@
 #include "cZoomObj.h"
 #include "support/cLogCapture.h"
 #include "support/xmlText.h"
-#include "ui/views/cPicture.h"
-#include "ui/views/cPyroEffect.h"
+#include "ui/views/core/cPicture.h"
+#include "ui/views/widgets/cPyroEffect.h"
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -1,5 +1,5 @@
 #include "setAlphaRecursive.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include <gtest/gtest.h>
 
 namespace

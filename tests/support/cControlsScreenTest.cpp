@@ -4,7 +4,7 @@
 #include "resources/iResourceManager.h"
 #include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cAlphaBack.h"
+#include "ui/views/core/cAlphaBack.h"
 #include <OgreRenderWindow.h>
 
 using namespace ruk;

@@ -6,8 +6,8 @@
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/cUI.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cButtonPrototype.h"
-#include "ui/views/cControl.h"
+#include "ui/views/widgets/cButtonPrototype.h"
+#include "ui/views/core/cControl.h"
 
 namespace ruk
 {

@@ -1,8 +1,8 @@
 #include "UI/Comics/cComics.h"
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "UI/Comics/comicsClock.h"
 #include "cAppDelegate.h"
-#include "cGame.h"
+#include "Level/cGame.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
@@ -12,9 +12,9 @@
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/loadChild.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cTextAnimButton.h"
-#include "ui/views/uiControl3d.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/widgets/cTextAnimButton.h"
+#include "ui/views/core/uiControl3d.h"
 #include "utils/fromString.h"
 #include <cassert>
 

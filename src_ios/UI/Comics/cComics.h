@@ -1,9 +1,9 @@
 #pragma once
 #include "UI/Comics/sComicsScene.h"
-#include "UI/iLoading.h"
-#include "cFadeEffect.h"
+#include "UI/Loading/iLoading.h"
+#include "Effects/cFadeEffect.h"
 #include "core/cXmlManager.h"
-#include "ui/views/cBack.h"
+#include "ui/views/core/cBack.h"
 #include "utils/cSingleton.h"
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>

@@ -3,7 +3,7 @@
 #include "UI/Comics/comicsClock.h"
 #include "UI/Comics/iComicsItem.h"
 #include "core/iXml.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 #include "utils/fromString.h"
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/iXml.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 
 // A picture of a comic scene that remembers where its layout put it: the comic's camera
 // places it relative to that base position.

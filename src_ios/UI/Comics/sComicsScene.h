@@ -2,8 +2,8 @@
 #include "UI/Comics/cCameraProperty.h"
 #include "UI/Comics/cComicsItem.h"
 #include "UI/Comics/cComicsPicture.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/uiControl3d.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/core/uiControl3d.h"
 #include <list>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/views/cControl.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cControl.h"
+#include "ui/views/core/cPicture.h"
 #include <vector>
 
 class cLevelButton;

@@ -1,13 +1,13 @@
 #include "UI/Map/LevelButton.h"
 #include "Tips/iTooltips.h"
 #include "UI/Map/MapView.h"
-#include "UI/cIconText.h"
+#include "UI/Hud/cIconText.h"
 #include "Util.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/utils/loadChild.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 
 using namespace ruk;
 

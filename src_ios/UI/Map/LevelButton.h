@@ -1,6 +1,6 @@
 #pragma once
 #include "cUIButton.h"
-#include "sLevelInfo.h"
+#include "Level/sLevelInfo.h"
 
 namespace ruk
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "Interface/cComposite.h"
-#include "sLevelInfo.h"
+#include "Level/sLevelInfo.h"
 #include "utils/cSingleton.h"
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>

@@ -1,7 +1,7 @@
 // The district map's side of the level progression: the player's repute, the choice of a
 // level, the continue-or-restart prompt for a level with a save, the lock test and the
 // level start.
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "Interface/cYesNoDlg.h"
 #include "Tips/iTooltips.h"
 #include "UI/Map/District.h"
@@ -9,9 +9,9 @@
 #include "UI/Map/MapView.h"
 #include "UI/Map/ScrollPad.h"
 #include "UI/Map/UnlockLevelDlg.h"
-#include "UI/cFadeScreen.h"
+#include "UI/Menus/cFadeScreen.h"
 #include "Util.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "core/cProfile.h"
 #include "core/callStack.h"
 #include "ui/utils/uiScavenger.h"

@@ -5,7 +5,7 @@
 #include "cUIButton.h"
 #include "core/callStack.h"
 #include "showOrHide.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include "utils/iTime.h"
 #include <OgreException.h>
 #include <algorithm>

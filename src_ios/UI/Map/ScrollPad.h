@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 #include "utils/cRect.h"
 #include <OIS/OISMouse.h>
 

@@ -3,7 +3,7 @@
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/utils/loadChild.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include "utils/fromString.h"
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "UI/Shop/ShopItem.h"
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "NotificationManager/cNotificationManager.h"
 #include "UI/Shop/ShopView.h"
-#include "UI/cIconText.h"
+#include "UI/Hud/cIconText.h"
 #include "Util.h"
 #include "cUIButton.h"
 #include "core/cProfile.h"
@@ -12,8 +12,8 @@
 #include "showOrHide.h"
 #include "ui/utils/loadChild.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cTextLine.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/widgets/cTextLine.h"
 #include "utils/fromString.h"
 
 using namespace ruk;

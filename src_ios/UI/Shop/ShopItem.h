@@ -1,6 +1,6 @@
 #pragma once
 #include "UI/Shop/sShopItemInfo.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 
 namespace ruk
 {

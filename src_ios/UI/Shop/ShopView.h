@@ -1,5 +1,5 @@
 #pragma once
-#include "UI/cTabs.h"
+#include "UI/Hud/cTabs.h"
 #include "utils/cSingleton.h"
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>

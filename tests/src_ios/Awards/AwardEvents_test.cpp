@@ -1,5 +1,5 @@
 #include "Awards/AwardEvents.h"
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "awardsFixture.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "Awards/cAwardInfoPanel.h"
 #include "Interface/iGame.h"
 #include "support/cNullTutorialManager.h"
-#include "cGameSounds.h"
+#include "Config/cGameSounds.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
 #include "support/cFakeStrings.h"

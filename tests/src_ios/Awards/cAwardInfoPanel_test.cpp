@@ -1,6 +1,6 @@
 #include "Awards/cAwardItem.h"
 #include "awardsFixture.h"
-#include "ui/views/cMultilineText.h"
+#include "ui/views/widgets/cMultilineText.h"
 #include <functional>
 
 namespace

@@ -1,7 +1,7 @@
 #include "Awards/cAwardItem.h"
 #include "support/cHeadlessUi.h"
 #include "support/xmlText.h"
-#include "ui/views/cTextLine.h"
+#include "ui/views/widgets/cTextLine.h"
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "Awards/cAwardItem.h"
 #include "Awards/cAwardScreen.h"
 #include "Awards/cScrollBar.h"
-#include "UI/cUnitProgress.h"
+#include "UI/Hud/cUnitProgress.h"
 #include "awardsFixture.h"
 #include "cUIButton.h"
-#include "ui/views/cTextAnimButton.h"
-#include "ui/views/cTextLine.h"
+#include "ui/views/widgets/cTextAnimButton.h"
+#include "ui/views/widgets/cTextLine.h"
 #include <functional>
 
 namespace

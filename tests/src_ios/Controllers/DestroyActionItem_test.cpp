@@ -1,6 +1,6 @@
 #include "Controllers/DestroyActionItem.h"
 #include "Controllers/RemoveDisasterAction.h"
-#include "UI/cHousePanel.h"
+#include "UI/Hud/cHousePanel.h"
 #include "cFieldActionFixture.h"
 
 using namespace ruk;

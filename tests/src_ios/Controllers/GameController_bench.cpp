@@ -2,7 +2,7 @@
 // allocations per pass once the snapshot buffer has grown.
 #include "Controllers/GameController.h"
 #include "Controllers/IdleAction.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "support/allocationCount.h"
 #include "support/cResourceTestRoot.h"
 #include "utils/cTime.h"

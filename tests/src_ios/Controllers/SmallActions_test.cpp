@@ -5,7 +5,7 @@
 #include "Util.h"
 #include "../cScriptedDraws.h"
 #include "cActionFixture.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 
 using namespace ruk;
 

@@ -4,7 +4,7 @@
 // its cell gets a new depth, which re-sorts the drawing: those allocate).
 #include "Controllers/GameController.h"
 #include "Controllers/TrafficGeometry.h"
-#include "cGameBase.h"
+#include "Level/cGameBase.h"
 #include "support/allocationCount.h"
 #include "support/cResourceTestRoot.h"
 #include "trafficRoads.h"

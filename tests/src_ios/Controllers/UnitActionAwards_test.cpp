@@ -3,8 +3,8 @@
 #include "Controllers/GameController.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 #include "Controllers/ActionItem.h"
 #include "Controllers/GameController.h"
 #include "Controllers/iActionProgress.h"
-#include "cGameBase.h"
+#include "Level/cGameBase.h"
 #include "../cGameDataFixture.h"
 #include "ui/utils/uiScavenger.h"
 #include "utils/cTime.h"

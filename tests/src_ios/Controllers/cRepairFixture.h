@@ -2,12 +2,12 @@
 #include "../Awards/awardsFixture.h"
 #include "../cScriptedDraws.h"
 #include "Controllers/RepairEffect.h"
-#include "UI/cGameUI.h"
-#include "UI/cSpecialProgress.h"
-#include "cFlyingIconTextExt.h"
+#include "UI/Hud/cGameUI.h"
+#include "UI/Hud/cSpecialProgress.h"
+#include "Effects/cFlyingIconTextExt.h"
 #include "cUnitActionFixture.h"
 #include "ui/cComponentUI.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include <algorithm>
 #include <string>
 #include <vector>

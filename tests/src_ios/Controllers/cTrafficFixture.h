@@ -7,7 +7,7 @@
 #include "Controllers/MovePedAction.h"
 #include "Controllers/TrafficGeometry.h"
 #include "Units/cUnit.h"
-#include "cGameBase.h"
+#include "Level/cGameBase.h"
 #include "trafficRoads.h"
 #include "ui/utils/uiScavenger.h"
 #include "utils/cTime.h"

@@ -1,11 +1,11 @@
 #pragma once
 #include "../cLevelFixture.h"
 #include "Controllers/GameController.h"
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "support/cNullTutorialManager.h"
 #include "Util.h"
 #include "cActionFixture.h"
-#include "cGameSounds.h"
+#include "Config/cGameSounds.h"
 #include "support/cPlayedSounds.h"
 #include "utils/cTime.h"
 #include <OgreDataStream.h>

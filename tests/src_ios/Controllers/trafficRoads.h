@@ -1,8 +1,8 @@
 #pragma once
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "support/cLogCapture.h"
 #include "support/xmlText.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cPicture.h"
-#include "ui/views/cProgressFloat.h"
-#include "ui/views/cTextAnimButton.h"
-#include "ui/views/cTextLine.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/core/cPicture.h"
+#include "ui/views/widgets/cProgressFloat.h"
+#include "ui/views/widgets/cTextAnimButton.h"
+#include "ui/views/widgets/cTextLine.h"
 #include <OgreException.h>
 #include <functional>
 #include <gtest/gtest.h>

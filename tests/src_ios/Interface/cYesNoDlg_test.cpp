@@ -4,8 +4,8 @@
 #include "ui/cLogicUI.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include "utils/cTime.h"
 #include <gtest/gtest.h>
 #include <sstream>

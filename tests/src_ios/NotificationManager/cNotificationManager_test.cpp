@@ -1,6 +1,6 @@
 #include "NotificationManager/cMessageBox.h"
 #include "NotificationManager/cNotificationManager.h"
-#include "UI/cFadeScreen.h"
+#include "UI/Menus/cFadeScreen.h"
 #include "cAppDelegate.h"
 #include "support/cHeadlessUi.h"
 #include "support/cLogCapture.h"
@@ -9,9 +9,9 @@
 #include "ui/cLogicUI.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cAnimButton.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cAnimButton.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include "utils/cTime.h"
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "Tips/cChildTip.h"
 #include "Tips/cTip.h"
 #include "Tips/cTipRowItem.h"
-#include "cGameConfig.h"
+#include "Config/cGameConfig.h"
 #include "cUIButton.h"
 #include "setAlphaRecursive.h"
 #include "core/cEngine.h"

@@ -1,5 +1,5 @@
 #include "cTooltipsFixture.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 #include <memory>
 
 namespace

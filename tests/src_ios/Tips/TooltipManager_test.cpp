@@ -1,7 +1,7 @@
 #include "cTooltipsFixture.h"
 #include "core/cXmlManager.h"
 #include "support/thrownDescription.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 #include <cstdio>
 
 namespace

@@ -3,7 +3,7 @@
 #include "Tips/cTipRowItem.h"
 #include "cTipsFixture.h"
 #include "setAlphaRecursive.h"
-#include "ui/views/cMultilineText.h"
+#include "ui/views/widgets/cMultilineText.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "Tips/cCascadeTip.h"
-#include "UI/cPriceList.h"
+#include "UI/Hud/cPriceList.h"
 #include "cTipsFixture.h"
-#include "ui/views/cMultilineText.h"
+#include "ui/views/widgets/cMultilineText.h"
 #include <boost/make_shared.hpp>
 
 namespace

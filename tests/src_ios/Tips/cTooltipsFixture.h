@@ -5,10 +5,10 @@
 #include "Tips/cTip.h"
 #include "Tips/cTipRowItem.h"
 #include "../cLevelFixture.h"
-#include "cScaleEffect.h"
+#include "Effects/cScaleEffect.h"
 #include "core/cXmlManager.h"
 #include "support/cUiFrames.h"
-#include "ui/views/cMultilineText.h"
+#include "ui/views/widgets/cMultilineText.h"
 #include <vector>
 
 // The tooltip manager over a running level, loaded from a layout of the test without

@@ -1,9 +1,9 @@
-#include "cGameSounds.h"
+#include "Config/cGameSounds.h"
 #include "support/cPlayedSounds.h"
 #include "tutorialFixture.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cPicture.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/core/cPicture.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "UI/cIconTextExt.h"
-#include "UI/cLevelUI.h"
-#include "UI/cParamPanel.h"
+#include "UI/Hud/cIconTextExt.h"
+#include "UI/Hud/cLevelUI.h"
+#include "UI/Hud/cParamPanel.h"
 #include "support/shippedData.h"
 #include "tutorialFixture.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include <regex>
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "cAppDelegate.h"
 #include "tutorialFixture.h"
-#include "ui/views/cPicture.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/core/cPicture.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 
 using namespace ruk;
 

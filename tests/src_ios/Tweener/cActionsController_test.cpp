@@ -2,7 +2,7 @@
 #include "Tweener/cActionsController.h"
 #include "Tweener/tween/Easing.h"
 #include "support/cUiFrames.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include <gtest/gtest.h>
 
 namespace

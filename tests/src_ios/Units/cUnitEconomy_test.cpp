@@ -1,7 +1,7 @@
 #include "../cLevelFixture.h"
 #include "Controllers/RentActionItem.h"
-#include "UI/iHudEffects.h"
-#include "cGameSounds.h"
+#include "UI/Hud/iHudEffects.h"
+#include "Config/cGameSounds.h"
 #include "support/cPlayedSounds.h"
 #include "utils/cTime.h"
 #include <vector>

@@ -1,8 +1,8 @@
 // Writing the unit and cell records of a level with 500 units and 300 changed plots.
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
-#include "cGameBase.h"
-#include "cGameConfig.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
 #include "../benchLevelData.h"
 #include "support/cResourceTestRoot.h"
 #include "support/xmlText.h"

@@ -1,5 +1,5 @@
 #include "../cGameDataFixture.h"
-#include "cGameBase.h"
+#include "Level/cGameBase.h"
 #include "core/cProfile.h"
 
 using namespace ruk;

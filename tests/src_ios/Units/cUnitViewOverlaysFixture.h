@@ -1,13 +1,13 @@
 #pragma once
-#include "UI/cGameUI.h"
-#include "UI/cIconTextExt.h"
-#include "UI/cUnitProgress.h"
+#include "UI/Hud/cGameUI.h"
+#include "UI/Hud/cIconTextExt.h"
+#include "UI/Hud/cUnitProgress.h"
 #include "cUnitViewFixture.h"
 #include "fuzz/support/cFuzzResources.h"
 #include "support/cFakeStrings.h"
 #include "support/cUiFrames.h"
 #include "ui/cComponentUI.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include <string>
 
 // Unit views over a running level with the HUD effects factory and its HUD: houses one

@@ -1,8 +1,8 @@
 #include "../cScriptedDraws.h"
 #include "Controllers/RentActionItem.h"
-#include "cSpriteAnimEffect.h"
+#include "Effects/cSpriteAnimEffect.h"
 #include "cUnitViewOverlaysFixture.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 
 using namespace ruk;
 

@@ -1,5 +1,5 @@
 #include "cUnitViewFixture.h"
-#include "cGameSounds.h"
+#include "Config/cGameSounds.h"
 #include "support/cPlayedSounds.h"
 #include "utils/cTime.h"
 

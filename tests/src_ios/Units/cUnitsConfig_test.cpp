@@ -1,5 +1,5 @@
 #include "../cGameDataFixture.h"
-#include "cGameBase.h"
+#include "Level/cGameBase.h"
 
 using namespace ruk;
 

@@ -1,6 +1,6 @@
 #include "cUnitViewFixture.h"
 #include "cGameButton.h"
-#include "ui/views/cProgressFloat.h"
+#include "ui/views/widgets/cProgressFloat.h"
 #include "utils/cTime.h"
 #include <OgreMath.h>
 

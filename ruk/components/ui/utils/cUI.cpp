@@ -1,5 +1,5 @@
 #include "ui/utils/cUI.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 
 namespace ruk
 {

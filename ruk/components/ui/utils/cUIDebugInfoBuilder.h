@@ -1,6 +1,6 @@
 #pragma once
 #include "debug/iDebugInfoBuilderInterface.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include <sstream>
 
 namespace ruk

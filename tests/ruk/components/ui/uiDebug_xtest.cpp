@@ -4,7 +4,7 @@
 #include "support/cTestApplication.h"
 #include "ui/cComponentUI.h"
 #include "ui/utils/cDebugUI.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "support/cTestApplication.h"
 #include "ui/cComponentUI.h"
 #include "ui/input/uiInputManager.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/utils/cUI.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 // The shipped last level won in a window by a player who has seen the first three comics:
 // the final comic covers the level, Escape closes it, and only then the results come.
 #include "../../cShippedLevelFixture.h"
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "UI/Comics/cComics.h"
-#include "UI/cLevelAchievements.h"
+#include "UI/Hud/cLevelAchievements.h"
 #include "core/cEngine.h"
 #include "support/cScreenshot.h"
 #include <OgreRenderWindow.h>

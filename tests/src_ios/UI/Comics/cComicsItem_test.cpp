@@ -1,7 +1,7 @@
 #include "UI/Comics/cComicsItem.h"
 #include "UI/Comics/sComicsScene.h"
 #include "comicsFixture.h"
-#include "ui/views/cMultilineText.h"
+#include "ui/views/widgets/cMultilineText.h"
 #include "support/xmlText.h"
 
 using namespace ruk;

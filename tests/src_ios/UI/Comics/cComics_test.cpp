@@ -1,5 +1,5 @@
 #include "comicsFixture.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include <vector>
 
 using namespace ruk;

@@ -1,6 +1,6 @@
-#include "UI/cIconText.h"
+#include "UI/Hud/cIconText.h"
 #include "mapFixture.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 
 using namespace ruk;
 

@@ -1,11 +1,11 @@
 #include "Interface/cYesNoDlg.h"
 #include "UI/Map/ScrollPad.h"
-#include "UI/cIconText.h"
+#include "UI/Hud/cIconText.h"
 #include "cUIButton.h"
 #include "mapFixture.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cPicture.h"
-#include "ui/views/cTextAnimButton.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/core/cPicture.h"
+#include "ui/views/widgets/cTextAnimButton.h"
 #include <filesystem>
 
 using namespace ruk;

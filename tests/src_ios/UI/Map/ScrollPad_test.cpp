@@ -3,7 +3,7 @@
 #include "support/cHeadlessUi.h"
 #include "support/xmlText.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>

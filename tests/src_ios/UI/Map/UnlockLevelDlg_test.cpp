@@ -1,10 +1,10 @@
 #include "UI/Map/ScrollPad.h"
 #include "UI/Map/UnlockLevelDlg.h"
-#include "UI/cIconText.h"
+#include "UI/Hud/cIconText.h"
 #include "cUIButton.h"
 #include "../Shop/shopFixture.h"
-#include "ui/views/cPicture.h"
-#include "ui/views/cTextLine.h"
+#include "ui/views/core/cPicture.h"
+#include "ui/views/widgets/cTextLine.h"
 
 using namespace ruk;
 

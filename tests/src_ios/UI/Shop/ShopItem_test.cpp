@@ -1,7 +1,7 @@
-#include "GameStatics.h"
-#include "UI/cIconText.h"
+#include "Config/GameStatics.h"
+#include "UI/Hud/cIconText.h"
 #include "shopFixture.h"
-#include "ui/views/cPicture.h"
+#include "ui/views/core/cPicture.h"
 
 using namespace ruk;
 

@@ -1,4 +1,4 @@
-#include "GameStatics.h"
+#include "Config/GameStatics.h"
 #include "UI/Map/ScrollPad.h"
 #include "shopFixture.h"
 #include "support/cTempDir.h"

@@ -5,8 +5,8 @@
 #include "UI/Shop/ShopPanel.h"
 #include "UI/Shop/ShopView.h"
 #include "cUIButton.h"
-#include "ui/views/cMultilineText.h"
-#include "ui/views/cTextLine.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/widgets/cTextLine.h"
 #include <string>
 
 // The parts of a test shop layout: the tabs, the item prototypes and the panels.

@@ -1,7 +1,7 @@
 #include "../uiTestViews.h"
 #include "ui/cLogicUI.h"
 #include "ui/utils/uiScavenger.h"
-#include "ui/views/cControl.h"
+#include "ui/views/core/cControl.h"
 #include "utils/cTime.h"
 #include "support/cLogCapture.h"
 #include "support/xmlText.h"

@@ -4,7 +4,7 @@
 #include "ui/utils/cDebugUI.h"
 #include "ui/utils/cUI.h"
 #include "ui/utils/cUIDebugInfoBuilder.h"
-#include "ui/views/cView.h"
+#include "ui/views/core/cView.h"
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -1,0 +1,386 @@
+// The level save: the whole file built in memory and put in place atomically, and the
+// reading of a resumed level, which refuses a damaged file and lets the level start
+// afresh instead.
+#include "Units/cUnit.h"
+#include "Util.h"
+#include "Level/cByteWriter.h"
+#include "Level/cGame.h"
+#include "Level/cRecordReader.h"
+#include "core/callStack.h"
+#include "core/log.h"
+#include "utils/textFile.h"
+#include <OgreException.h>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <zlib.h>
+
+using namespace ruk;
+
+namespace
+{
+// The trailer after the last item: a tag, the format version and the CRC-32 of every
+// byte before the CRC.
+const char SAVE_TAG[4] = {'P', 'V', 'L', 'S'};
+const Int SAVE_VERSION = 1;
+const size_t TRAILER_SIZE = 12;
+const size_t CRC_OFFSET_FROM_END = 4;
+// Items 1 to 12.
+const size_t HEAD_SIZE = 70;
+// The smallest records the counts may promise: a unit record with empty strings, no
+// resources and no inside cells; a cell record after its coordinates' two floats.
+const size_t MIN_UNIT_RECORD = 80;
+const size_t CELL_RECORD = 10;
+
+uint32_t crcOf(const char* bytes, size_t size)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes its length as a 32-bit count.
+    while (size > 0)
+    {
+        const uInt part = static_cast<uInt>(std::min<size_t>(size, std::numeric_limits<uInt>::max()));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes), part);
+        bytes += part;
+        size -= part;
+    }
+    return static_cast<uint32_t>(crc);
+}
+
+void appendTrailer(cByteWriter& out)
+{
+    out.write(SAVE_TAG, sizeof(SAVE_TAG));
+    saveInt(out, SAVE_VERSION);
+    const uint32_t crc = crcOf(out.bytes().data(), out.bytes().size());
+    saveInt(out, static_cast<Int>(crc));
+}
+
+// Field by field, the padding after the first byte written as zeros.
+void saveLevelInfo(Ogre::DataStream& out, const sLevelInfo& info)
+{
+    saveBool(out, info.continue_save);
+    const char padding[3] = {0, 0, 0};
+    out.write(padding, sizeof(padding));
+    saveInt(out, info.district);
+    saveInt(out, info.level);
+    saveInt(out, info.total_repute);
+    saveInt(out, info.district_max_repute);
+    saveFloat(out, info.traffic_density.x);
+    saveFloat(out, info.traffic_density.y);
+    saveInt(out, info.last_level);
+}
+
+sLevelInfo loadLevelInfo(cRecordReader& in, Ogre::DataStream& stream)
+{
+    sLevelInfo info;
+    info.continue_save = in.readFlag("item 3 (continue flag)");
+    if (bytesLeft(stream) < 3)
+        in.refuse("item 3 (padding)", "is cut short");
+    stream.skip(3);
+    info.district = in.readInRange("item 3 (district)", 0, std::numeric_limits<Int>::max());
+    info.level = in.readInt("item 3 (level)");
+    info.total_repute = in.readInt("item 3 (total repute)");
+    info.district_max_repute = in.readInt("item 3 (district repute)");
+    info.traffic_density = in.readVector2("item 3 (traffic density)");
+    info.last_level = in.readInt("item 3 (last level)");
+    return info;
+}
+
+// A time of the head: a finite number of seconds, not below zero.
+Float readSeconds(cRecordReader& in, const char* field)
+{
+    const Float value = in.readFloat(field);
+    if (!std::isfinite(value) || value < 0)
+        in.refuse(field, "is " + std::to_string(value) + " seconds");
+    return value;
+}
+
+// The description of a failure from its trace: its first line without the exception's
+// kind and the place it was thrown from.
+String describeFailure(const String& trace)
+{
+    String text = trace.substr(0, trace.find('\n'));
+    const String frame = "OGRE EXCEPTION(";
+    const size_t word = text.find(' ');
+    if (text.compare(0, frame.size(), frame) == 0 && text.find("): ") != String::npos)
+        text = text.substr(text.find("): ") + 3);
+    else if (word != String::npos && word >= 10 && text.compare(word - 10, 10, "Exception:") == 0)
+        text = text.substr(word + 1);
+    const size_t place = text.rfind(" in ");
+    if (place != String::npos && text.back() == ')' && text.find(" (line ", place) != String::npos)
+        text = text.substr(0, place);
+    return text;
+}
+
+[[noreturn]] void damaged(const String& what)
+{
+    OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, what, "cGame::load");
+}
+}
+
+void cGame::save()
+{
+    if (m_level_state != LEVEL_RUNNING)
+        return;
+    String path;
+    String reason;
+    try
+    {
+        path = getBinarySaveName();
+        if (writeFileReplacing(path, saveBytes(), reason))
+            return;
+    }
+    catch (...)
+    {
+        traceCurrentException();
+        reason = describeFailure(getCallStack());
+    }
+    // The level goes on; the last good save stays where it was.
+    logError("Can't write the level save " + path + ": " + reason);
+}
+
+String cGame::saveBytes()
+{
+    RUK_TRY
+    cByteWriter out;
+    out.bytes().reserve(m_save_size_hint);
+    saveInt(out, m_level);
+    saveInt(out, m_district);
+    saveLevelInfo(out, m_lvl_info);
+    saveFloat(out, m_level_time);
+    saveFloat(out, m_rent_countdown);
+    saveFloat(out, m_damage_time);
+    saveFloat(out, m_dyn_garbage_time);
+    saveFloat(out, m_treasure_time);
+    saveInt(out, m_treasures_created);
+    saveInt(out, m_workers);
+    saveBool(out, m_unit_destroyed);
+    saveBool(out, m_power_failure);
+    m_resources.save(out);
+    m_goals.save(out);
+
+    cUnit::tUnitsIDs ids;
+    Int index = 0;
+    for (const cUnitPtr& unit : m_units)
+        ids.emplace(unit, index++);
+    saveInt(out, static_cast<Int>(m_units.size()));
+    for (const cUnitPtr& unit : m_units)
+        cUnit::saveUnit(out, unit, ids);
+    m_controller.save(out, ids);
+    saveInt(out, static_cast<Int>(m_changed_cells.size()));
+    for (const cUnitPtr& cell : m_changed_cells)
+        cell->saveCell(out, ids);
+    appendTrailer(out);
+    m_save_size_hint = out.bytes().size();
+    return std::move(out.bytes());
+    RUK_CATCH("ruk::String cGame::saveBytes()")
+}
+
+void cGame::load()
+{
+    const String path = getBinarySaveName();
+    std::ifstream file(path.c_str(), std::ios::binary | std::ios::ate);
+    if (!file)
+        damaged("it can't be opened");
+    const std::streamoff size = file.tellg();
+    if (size < static_cast<std::streamoff>(TRAILER_SIZE + HEAD_SIZE))
+        damaged("it holds only " + std::to_string(size) + " bytes");
+    String bytes(static_cast<size_t>(size), '\0');
+    file.seekg(0);
+    if (!file.read(&bytes[0], size))
+        damaged("it can't be read");
+
+    const size_t body = bytes.size() - TRAILER_SIZE;
+    // From here on a failure names the place where the stream stands.
+    m_save_stream.reset(new Ogre::MemoryDataStream(&bytes[0], bytes.size(), false, true));
+    m_save_stream->seek(body);
+    if (std::memcmp(&bytes[body], SAVE_TAG, sizeof(SAVE_TAG)) != 0)
+        damaged("the trailer's tag is missing");
+    Int version = 0;
+    std::memcpy(&version, &bytes[body + sizeof(SAVE_TAG)], sizeof(version));
+    if (version != SAVE_VERSION)
+        damaged("the format version " + std::to_string(version) + " is not " + std::to_string(SAVE_VERSION));
+    uint32_t stored = 0;
+    std::memcpy(&stored, &bytes[bytes.size() - CRC_OFFSET_FROM_END], sizeof(stored));
+    if (stored != crcOf(bytes.data(), bytes.size() - CRC_OFFSET_FROM_END))
+        damaged("the checksum does not match");
+
+    // The load steps read the items only, never the trailer.
+    Ogre::MemoryDataStream* items = new Ogre::MemoryDataStream(body);
+    std::memcpy(items->getPtr(), bytes.data(), body);
+    m_save_stream.reset(items);
+
+    Ogre::DataStream& stream = *m_save_stream;
+    cRecordReader in(stream, "level save head");
+    const Int level = in.readInt("item 1 (level)");
+    if (level != m_level)
+        in.refuse("item 1 (level)", "names level " + std::to_string(level) + ", not " + std::to_string(m_level));
+    const Int district = in.readInRange("item 2 (district)", 0, std::numeric_limits<Int>::max());
+    sLevelInfo info = loadLevelInfo(in, stream);
+    const Float level_time = readSeconds(in, "item 4 (level time)");
+    const Float rent = readSeconds(in, "item 5 (rent countdown)");
+    const Float damage = readSeconds(in, "item 6 (disaster countdown)");
+    const Float garbage = readSeconds(in, "item 7 (garbage countdown)");
+    const Float treasure = readSeconds(in, "item 8 (treasure countdown)");
+    const Int treasures = in.readInRange("item 9 (treasures)", 0, std::numeric_limits<Int>::max());
+    const Int workers = in.readInt("item 10 (workers)");
+    const Bool destroyed = in.readFlag("item 11 (demolished)");
+    const Bool power_failure = in.readFlag("item 12 (power failure)");
+
+    // Nothing of the head is taken before all of it checked.
+    m_district = district;
+    m_lvl_info = info;
+    m_lvl_info.continue_save = true;
+    m_level_time = level_time;
+    m_rent_countdown = rent;
+    m_damage_time = damage;
+    m_dyn_garbage_time = garbage;
+    m_treasure_time = treasure;
+    m_treasures_created = treasures;
+    m_workers = workers;
+    m_unit_destroyed = destroyed;
+    m_power_failure = power_failure;
+}
+
+void cGame::openSave()
+{
+    try
+    {
+        load();
+    }
+    catch (...)
+    {
+        traceCurrentException();
+        refuseSave(describeFailure(getCallStack()), m_save_stream ? m_save_stream->tell() : 0);
+    }
+}
+
+void cGame::refuseSave(const String& what, size_t offset)
+{
+    String path;
+    try
+    {
+        path = getBinarySaveName();
+    }
+    catch (...)
+    {
+        // Without a profile there is no file to set aside.
+        traceCurrentException();
+    }
+    logError("Level save " + path + " is damaged: " + what + " at byte " + std::to_string(offset) +
+             "; the level starts afresh");
+    if (!path.empty())
+    {
+        const String aside = path + ".damaged";
+        std::remove(aside.c_str());
+        std::rename(path.c_str(), aside.c_str());
+    }
+    m_save_stream.reset();
+    m_bin_units.clear();
+    m_bin_holders.clear();
+    m_bin_units_count = 0;
+    m_lvl_info = m_map_info;
+    m_lvl_info.continue_save = false;
+    m_district = m_map_info.district;
+    m_treasures_created = 0;
+}
+
+Bool cGame::processLoad()
+{
+    RUK_TRY
+    if (!m_save_stream)
+        return loadStep();
+    try
+    {
+        return loadStep();
+    }
+    catch (...)
+    {
+        traceCurrentException();
+        refuseSave(describeFailure(getCallStack()), m_save_stream ? m_save_stream->tell() : 0);
+        restartFresh();
+        return false;
+    }
+    RUK_CATCH("ruk::Bool cGame::processLoad()")
+}
+
+void cGame::restartFresh()
+{
+    RUK_TRY
+    m_controller.Stop();
+    cGameBase::finishLevel();
+    m_level_state = LEVEL_CREATED;
+    m_changed_cells.clear();
+    m_resources.clear();
+    m_load_step = LOAD_RESOURCES;
+    m_load_index = 0;
+    RUK_CATCH("void cGame::restartFresh()")
+}
+
+void cGame::readSavedUnitsCount()
+{
+    cRecordReader in(*m_save_stream, "level save");
+    m_bin_units_count = in.readCount("item 15 (unit count)", MIN_UNIT_RECORD);
+    m_bin_units.clear();
+    m_bin_holders.clear();
+    m_bin_units.reserve(static_cast<size_t>(m_bin_units_count));
+    m_bin_holders.reserve(static_cast<size_t>(m_bin_units_count));
+    m_load_index = 0;
+}
+
+Bool cGame::loadUnitsBin()
+{
+    RUK_TRY
+    if (m_bin_units_count > 0 && m_load_index < m_bin_units_count)
+    {
+        cUnitPtr unit;
+        const Int holder = cUnit::loadUnit(*m_save_stream, unit);
+        m_bin_units.push_back(unit);
+        m_bin_holders.push_back(holder);
+        ++m_load_index;
+    }
+    return m_load_index >= m_bin_units_count;
+    RUK_CATCH("ruk::Bool cGame::loadUnitsBin()")
+}
+
+void cGame::linkSavedHolders()
+{
+    const Int count = static_cast<Int>(m_bin_units.size());
+    for (Int i = 0; i < count; ++i)
+    {
+        const Int holder = m_bin_holders[static_cast<size_t>(i)];
+        if (holder == -1)
+            continue;
+        if (holder < 0 || holder >= count || holder == i)
+            damaged("unit " + std::to_string(i) + " lies inside unit " + std::to_string(holder) + " of " +
+                    std::to_string(count));
+        m_bin_units[static_cast<size_t>(holder)]->addInsideUnits(m_bin_units[static_cast<size_t>(i)]);
+    }
+}
+
+void cGame::loadSavedActionsAndCells()
+{
+    Ogre::DataStream& stream = *m_save_stream;
+    m_controller.load(stream, m_bin_units);
+    m_changed_cells.clear();
+    cRecordReader in(stream, "level save");
+    const Int cells = in.readCount("item 17 (cell count)", 2 * sizeof(Float) + CELL_RECORD);
+    for (Int i = 0; i < cells; ++i)
+    {
+        const Vector2 pos = in.readVector2("item 17 (cell position)");
+        cUnitPtr cell = getCell(pos);
+        if (!cell)
+            in.refuse("item 17 (cell position)", "names no cell at " + std::to_string(pos.x) + " " +
+                                                     std::to_string(pos.y));
+        cell->loadCell(stream, m_bin_units);
+        addCell(cell);
+        if (cell->isDestroyed())
+            deleteCell(cell);
+    }
+    if (bytesLeft(stream) != 0)
+        damaged(std::to_string(bytesLeft(stream)) + " bytes follow the last item");
+    m_save_stream.reset();
+    m_bin_units.clear();
+    m_bin_holders.clear();
+}

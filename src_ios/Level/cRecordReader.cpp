@@ -1,0 +1,78 @@
+#include "Level/cRecordReader.h"
+#include "Util.h"
+#include <OgreException.h>
+
+using namespace ruk;
+
+void cRecordReader::refuse(const char* field, const String& why) const
+{
+    OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Damaged " + m_record + ": " + field + " " + why, "cRecordReader");
+}
+
+void cRecordReader::need(const char* field, size_t bytes)
+{
+    if (bytesLeft(m_loader) < bytes)
+        refuse(field, "is cut short");
+}
+
+Int cRecordReader::readInt(const char* field)
+{
+    need(field, 4);
+    return loadInt(m_loader);
+}
+
+Float cRecordReader::readFloat(const char* field)
+{
+    need(field, 4);
+    return loadFloat(m_loader);
+}
+
+Bool cRecordReader::readBool(const char* field)
+{
+    need(field, 1);
+    return loadBool(m_loader);
+}
+
+Bool cRecordReader::readFlag(const char* field)
+{
+    need(field, 1);
+    unsigned char byte = 0;
+    m_loader.read(&byte, 1);
+    if (byte > 1)
+        refuse(field, "is " + std::to_string(byte) + ", not 0 or 1");
+    return byte == 1;
+}
+
+Vector2 cRecordReader::readVector2(const char* field)
+{
+    need(field, 8);
+    const Float x = loadFloat(m_loader);
+    return Vector2(x, loadFloat(m_loader));
+}
+
+String cRecordReader::readString(const char* field)
+{
+    const Int length = readCount(field, 1);
+    String text(static_cast<size_t>(length), '\0');
+    if (length > 0)
+        m_loader.read(&text[0], text.size());
+    return text;
+}
+
+Int cRecordReader::readCount(const char* field, size_t entry_size)
+{
+    const Int count = readInt(field);
+    // Nothing is allocated for entries the stream cannot hold.
+    if (count < 0 || static_cast<size_t>(count) > bytesLeft(m_loader) / entry_size)
+        refuse(field, "gives " + std::to_string(count) + " entries with " + std::to_string(bytesLeft(m_loader)) +
+                          " bytes left");
+    return count;
+}
+
+Int cRecordReader::readInRange(const char* field, Int min, Int max)
+{
+    const Int value = readInt(field);
+    if (value < min || value > max)
+        refuse(field, "is " + std::to_string(value) + ", not " + std::to_string(min) + " to " + std::to_string(max));
+    return value;
+}

@@ -1,0 +1,216 @@
+#include "UI/Hud/cSpecialProgress.h"
+#include "Interface/iGame.h"
+#include "Interface/iTutorialManager.h"
+#include "Tips/iTooltips.h"
+#include "Tutorial/TutorialTips.h"
+#include "UI/Hud/cToolPanel.h"
+#include "Units/cUnit.h"
+#include "Level/cGameBase.h"
+#include "Config/cGameConfig.h"
+#include "cUIButton.h"
+#include "cZoomObj.h"
+#include "core/callStack.h"
+#include "core/iXml.h"
+#include "ui/views/core/cPicture.h"
+#include <OgreException.h>
+#include <cmath>
+
+using namespace ruk;
+
+const char* const cSpecialProgress::LAYOUT_FILE = "UI/SpecialProgress.xml";
+
+namespace
+{
+// The tutorial tip that points at the button.
+
+// A zoomable picture under the widget that the zoom scales but never moves.
+cPicture* fieldPicture(cView* parent)
+{
+    cZoomObjT<cPicture>* picture = new cZoomObjT<cPicture>(parent);
+    const cGameConfig* config = cGameConfig::getSingletonPtr();
+    if (config && config->m_use_zoom)
+        picture->m_keepPosition = true;
+    return picture;
+}
+
+void loadChild(iXml* xml_doc, const char* name, cView* view)
+{
+    iXml* child = nullptr;
+    if (xml_doc->getChild(name, child) && child)
+        view->loadXML(child);
+}
+
+// The number of upgrade levels of the view's unit type; 0 without a unit.
+Int levelsOf(const cUnitView* unit_view)
+{
+    const cUnitPtr unit = unit_view ? unit_view->getUnit() : cUnitPtr();
+    return unit ? static_cast<Int>(unit->unitType()->m_upgrades.size()) : 0;
+}
+
+cSpecialProgress* widgetOf(cView* btn)
+{
+    cSpecialProgress* widget = btn ? dynamic_cast<cSpecialProgress*>(btn->m_parent) : nullptr;
+    if (!widget)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The button belongs to no special progress",
+                    "cSpecialProgress::widgetOf");
+    return widget;
+}
+} // namespace
+
+cSpecialProgress::cSpecialProgress(cUnitView* unit_view)
+    : cControl(unit_view), m_action_btn(nullptr), m_unit_view(unit_view), m_icon(nullptr), m_lines(nullptr),
+      m_part_size(1.0f / 3), m_for_build(true), m_parts_count(3)
+{
+    RUK_TRY
+    // Each upgrade after the first level covers an equal part: a third with four levels.
+    const Int levels = levelsOf(unit_view);
+    if (levels >= 2)
+    {
+        m_parts_count = levels - 1;
+        m_part_size = 1.0f / static_cast<Float>(m_parts_count);
+    }
+    m_icon = fieldPicture(this);
+    m_lines = fieldPicture(this);
+    m_action_btn = new cUIButton(this);
+    RUK_CATCH("cSpecialProgress::cSpecialProgress( cUnitView* unit_view )")
+}
+
+cSpecialProgress::~cSpecialProgress() {}
+
+void cSpecialProgress::loadXML(iXml* xml_doc)
+{
+    RUK_TRY
+    cControl::loadXML(xml_doc);
+    loadChild(xml_doc, "Btn", m_action_btn);
+    loadChild(xml_doc, "Icon", m_icon);
+    loadChild(xml_doc, "Lines", m_lines);
+    m_action_btn->setOnHover(onHover_s);
+    m_action_btn->setOnUnhover(onUnHover_s);
+    m_action_btn->setOnUnclick(onAction_s);
+    m_action_btn->show();
+    m_icon->show();
+    m_lines->show();
+    RUK_CATCH("void cSpecialProgress::loadXML( iXml* xml_doc )")
+}
+
+void cSpecialProgress::setProgressValue(const Float& start, const Float& value)
+{
+    RUK_TRY
+    setAnimPosition(m_part_size * value + start);
+    RUK_CATCH("void cSpecialProgress::setProgressValue( const Float& start, const Float& value )")
+}
+
+void cSpecialProgress::restart(const Float& part)
+{
+    RUK_TRY
+    // The finished part by its number: sums of float parts need not reach a threshold.
+    const Int finished = static_cast<Int>(std::lround(part / m_part_size));
+    if (finished >= m_parts_count - 1)
+    {
+        m_unit_view->deleteSpecProgress();
+        return;
+    }
+    m_action_btn->show();
+    m_icon->hide();
+    setAnimPosition(part + m_part_size);
+    RUK_CATCH("void cSpecialProgress::restart( const Float& part )")
+}
+
+void cSpecialProgress::reset()
+{
+    RUK_TRY
+    m_action_btn->show();
+    m_icon->hide();
+    markChanged();
+    RUK_CATCH("void cSpecialProgress::reset()")
+}
+
+void cSpecialProgress::hideBtn()
+{
+    RUK_TRY
+    m_action_btn->hide();
+    m_icon->show();
+    RUK_CATCH("void cSpecialProgress::hideBtn()")
+}
+
+Int cSpecialProgress::priceIndex() const
+{
+    const cUnitPtr unit = m_unit_view->getUnit();
+    const Int level = unit->upgradeLevel();
+    const Int index = m_for_build ? level + 1 : level;
+    const Int levels = static_cast<Int>(unit->unitType()->m_upgrades.size());
+    // Building stops at the last level; pulling down at the first.
+    if (index <= 0 || index >= levels)
+        return -1;
+    return index;
+}
+
+void cSpecialProgress::updateActionButton()
+{
+    RUK_TRY
+    if (!m_unit_view)
+        return;
+    const cUnitPtr unit = m_unit_view->getUnit();
+    if (!unit)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "Check failed: unit", "cSpecialProgress::updateActionButton");
+    if (unit->isLocked())
+        return;
+    const Int index = priceIndex();
+    if (index < 0)
+        return;
+    const cGameResources& price = unit->unitType()->m_upgrades[index]->m_res_up;
+    m_action_btn->active(m_unit_view->m_game_base->m_resources.contains(price));
+    RUK_CATCH("void cSpecialProgress::updateActionButton()")
+}
+
+void cSpecialProgress::onClick()
+{
+    RUK_TRY
+    const cUnitPtr unit = m_unit_view->getUnit();
+    // A unit with no stage left to run has nothing to start.
+    if (!unit || priceIndex() < 0)
+        return;
+    hideBtn();
+    GameController& controller = m_unit_view->m_game_base->m_controller;
+    if (m_for_build)
+        controller.upgradeUnit(unit);
+    else
+        controller.specialDestroy(unit);
+    iTutorialManager* tutorial = iTutorialManager::instance();
+    if (tutorial->currentTipId() == TIP_SPECIAL_BUTTON)
+        tutorial->stopCurrentTip();
+    if (iTooltips* tips = iTooltips::get())
+        tips->toolBtnUnhovered();
+    RUK_CATCH("void cSpecialProgress::onClick()")
+}
+
+void cSpecialProgress::onHover_s(cView* v)
+{
+    RUK_TRY
+    if (iToolPanel* panel = iGame::instance()->getToolPanel())
+        panel->stop();
+    const cSpecialProgress* widget = widgetOf(v);
+    const cUnitPtr unit = widget->m_unit_view->getUnit();
+    const Int index = unit ? widget->priceIndex() : -1;
+    if (index < 0)
+        return;
+    if (iTooltips* tips = iTooltips::get())
+        tips->showInOutResTip(widget->m_unit_view, static_cast<cControl*>(v)->getPosition(), cToolPanel::UPGRADE_UNIT,
+                              unit->unitType()->m_upgrades[index]->m_res_up, cGameResources());
+    RUK_CATCH("void cSpecialProgress::onHover_s( cView* v )")
+}
+
+void cSpecialProgress::onUnHover_s(cView*)
+{
+    RUK_TRY
+    if (iTooltips* tips = iTooltips::get())
+        tips->hideAllTooltips();
+    RUK_CATCH("void cSpecialProgress::onUnHover_s( cView* btn )")
+}
+
+void cSpecialProgress::onAction_s(cView* v)
+{
+    RUK_TRY
+    widgetOf(v)->onClick();
+    RUK_CATCH("void cSpecialProgress::onAction_s( cView* v )")
+}

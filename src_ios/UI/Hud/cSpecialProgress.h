@@ -1,0 +1,72 @@
+#pragma once
+#include "Units/cUnitView.h"
+#include "cZoomObj.h"
+#include "core/rukTypes.h"
+#include "ui/views/core/cControl.h"
+
+namespace ruk
+{
+class cPicture;
+class iXml;
+} // namespace ruk
+class cUIButton;
+
+// The upgrade widget of a special unit: one frame animation showing how far the unit has
+// come through its upgrades, from 0 (none run) to 1 (all run), each upgrade covering one
+// part of it; a button that starts the next upgrade (or, once the unit has its last one,
+// the special demolition), active while the level can pay for it; an icon shown instead
+// of the button while the action runs; and a lines picture. A child of its unit view.
+class cSpecialProgress : public ruk::cControl
+{
+public:
+    static const char* const LAYOUT_FILE;
+
+    explicit cSpecialProgress(cUnitView* unit_view);
+    ~cSpecialProgress() override;
+
+    // The animation itself, then "Btn", "Icon" and "Lines"; the three are shown.
+    void loadXML(ruk::iXml* xml_doc) override;
+
+    // true: the button upgrades the unit; false: it starts the special demolition.
+    virtual const ruk::Bool& isForBuild() const { return m_for_build; }
+    virtual void setForBuild(const ruk::Bool& v) { m_for_build = v; }
+
+    // The running part starts at start; value is the action's progress from 0 to 1.
+    void setProgressValue(const ruk::Float& start, const ruk::Float& value);
+    // The part that started at part has finished: the widget waits at the next part, or
+    // goes after the last one.
+    void restart(const ruk::Float& part);
+    // The button back, the icon hidden; the animation stays where it is.
+    void reset();
+    void hideBtn();
+    // Active while the level's resources cover the price of the button's action.
+    void updateActionButton();
+    // Starts the button's action through the level's game controller.
+    void onClick();
+
+    static void onHover_s(ruk::cView* v);
+    static void onUnHover_s(ruk::cView* btn);
+    static void onAction_s(ruk::cView* v);
+
+    cUIButton* m_action_btn;
+    cUnitView* m_unit_view;
+    ruk::cPicture* m_icon;
+    ruk::cPicture* m_lines;
+    // The share of the animation one upgrade covers: 1 / (number of upgrade levels − 1).
+    ruk::Float m_part_size;
+    ruk::Bool m_for_build;
+
+private:
+    // The upgrade whose price the button shows, or -1 when the unit has none to run.
+    ruk::Int priceIndex() const;
+
+    // How many parts the animation has: one per upgrade after the first level.
+    ruk::Int m_parts_count;
+};
+
+// On the field the widget is built under its unit view.
+template <>
+inline cZoomObjT<cSpecialProgress>::cZoomObjT(ruk::cView* parent) : cSpecialProgress(static_cast<cUnitView*>(parent))
+{
+    init();
+}

@@ -1,0 +1,14 @@
+#include "UI/Hud/showGuiTip.h"
+#include "Interface/iGame.h"
+#include "Tips/iTooltips.h"
+#include "cUIButton.h"
+
+void showGuiTipOf(cUIButton* btn)
+{
+    iGame* game = iGame::instance();
+    if (iToolPanel* panel = game->getToolPanel())
+        panel->stop();
+    game->setMouseState(iGame::MOUSE_NONE);
+    if (iTooltips* tips = iTooltips::get())
+        tips->showGuiInfoTip(btn->getCaption()->m_text, btn);
+}

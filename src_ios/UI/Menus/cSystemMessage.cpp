@@ -1,0 +1,93 @@
+#include "UI/Menus/cSystemMessage.h"
+#include "core/cXmlManager.h"
+#include "core/callStack.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/utils/loadChild.h"
+#include "ui/utils/uiScavenger.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/widgets/cTextAnimButton.h"
+
+using namespace ruk;
+
+const char* const cSystemMessage::LAYOUT = "UI/SystemMessage.xml";
+
+cSystemMessage::cSystemMessage()
+    : cBack(nullptr), m_on_close(nullptr), m_close_arg(nullptr), m_text(nullptr), m_ok_btn(nullptr), m_closed(false)
+{
+    RUK_TRY
+    m_text = new cMultilineText(this);
+    m_ok_btn = new cTextAnimButton(this);
+    m_ok_btn->setOnUnclick(onOkButton);
+    cXmlResourcePtr layout = cXmlManager::getSingletonPtr()->getXml(LAYOUT);
+    loadXML(layout->getXml());
+    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
+        input->bindKeyPress(this, onEscapeKey);
+    RUK_CATCH("cSystemMessage::cSystemMessage")
+}
+
+cSystemMessage::~cSystemMessage() { unbindEscape(); }
+
+void cSystemMessage::unbindEscape()
+{
+    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
+        input->unbindKeyPress(this, onEscapeKey);
+}
+
+void cSystemMessage::loadXML(iXml* xml_doc)
+{
+    RUK_TRY
+    cBack::loadXML(xml_doc);
+    loadChild(xml_doc, "Msg", m_text);
+    loadChild(xml_doc, "OkButton", m_ok_btn);
+    m_ok_btn->enable();
+    RUK_CATCH("cSystemMessage::loadXML")
+}
+
+void cSystemMessage::enabled()
+{
+    RUK_TRY
+    cBack::enabled();
+    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
+        input->bindKeyPress(this, onEscapeKey);
+    RUK_CATCH("void cSystemMessage::enabled()")
+}
+
+void cSystemMessage::disabled()
+{
+    RUK_TRY
+    cBack::disabled();
+    unbindEscape();
+    RUK_CATCH("void cSystemMessage::disabled()")
+}
+
+void cSystemMessage::close()
+{
+    if (m_closed)
+        return;
+    if (m_on_close)
+        m_on_close(m_close_arg);
+    m_closed = true;
+    hide();
+    disable();
+    cScavenger::discard(this);
+    unbindEscape();
+}
+
+void cSystemMessage::onOkButton(cView* _sender)
+{
+    RUK_TRY
+    if (cSystemMessage* message = dynamic_cast<cSystemMessage*>(_sender ? _sender->getParent() : nullptr))
+        message->close();
+    RUK_CATCH("cSystemMessage::onOkButton")
+}
+
+Bool cSystemMessage::onEscapeKey(cView* v, const OIS::KeyEvent& evt)
+{
+    RUK_TRY
+    if (evt.key != OIS::KC_ESCAPE)
+        return false;
+    if (cSystemMessage* message = dynamic_cast<cSystemMessage*>(v))
+        message->close();
+    return true;
+    RUK_CATCH("ruk::Bool cSystemMessage::onEscapeKey( cView* v, const OIS::KeyEvent& evt )")
+}

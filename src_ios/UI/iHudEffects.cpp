@@ -1,4 +1,0 @@
-#include "UI/iHudEffects.h"
-
-iHudEffects* iHudEffects::ms_installed = nullptr;
-iUnitPanel* iUnitPanel::ms_installed = nullptr;

@@ -1,0 +1,290 @@
+#include "Controllers/ActionItem.h"
+#include "src_ios/cDragFixture.h"
+#include "core/cProfile.h"
+#include "ui/views/core/cPicture.h"
+
+using namespace ruk;
+
+namespace
+{
+// The build actions the level's game controller has started.
+int buildCommands(const cGame& game)
+{
+    int count = 0;
+    for (const auto& entry : game.m_controller.getStartedActions())
+        if (entry.second->getType() == AT_BUILD)
+            ++count;
+    return count;
+}
+
+// A field of plots (0, 0) to (9, 9) with a house on (3, 3).
+class MouseDrag : public cDragFixture
+{
+protected:
+    cGame& field()
+    {
+        cGame& game = level(cells("LotCell", 0, 0, 9, 9), "<U Id='old' Type='House' Cell='3 3' IsPlayer='true'/>");
+        m_frames.frame(0.125f);
+        return game;
+    }
+    // The pointer over the cell, then a click of the button, as the level sees them.
+    void clickAt(int x, int y, OIS::MouseButtonID id = OIS::MB_Left)
+    {
+        follow(at(x, y));
+        press(at(x, y), id);
+        release(at(x, y), id);
+    }
+};
+
+TEST_F(MouseDrag, ALeftClickBuildsWhereTheHouseFitsAndOnlyThere)
+{
+    cGame& game = field();
+    const size_t units = game.m_units.size();
+    game.startDragHouse(type("Two"));
+    EXPECT_TRUE(game.isDragging());
+    EXPECT_TRUE(game.m_fade->isVisible());
+    EXPECT_EQ(cell(0, 0)->getState(), US_ENEMY);
+
+    clickAt(3, 3);
+    EXPECT_EQ(game.m_units.size(), units) << "the house does not fit over the old one";
+    EXPECT_TRUE(game.isDragging());
+    clickAt(9, 9);
+    EXPECT_EQ(game.m_units.size(), units) << "past the field's edge";
+    EXPECT_TRUE(game.isDragging());
+
+    clickAt(6, 6);
+    ASSERT_EQ(game.m_units.size(), units + 1);
+    const cUnitPtr built = game.m_units.back();
+    EXPECT_EQ(built->unitType()->m_name, "Two");
+    EXPECT_EQ(built->getCellPos(), Vector2(6, 6));
+    EXPECT_NE(built->getId(), "drag_unit");
+    for (const Vector2& c : {Vector2(6, 6), Vector2(6, 7), Vector2(7, 6), Vector2(7, 7)})
+    {
+        EXPECT_EQ(game.getCell(c)->getHolder(), built);
+        EXPECT_EQ(game.getCell(c)->getState(), US_HIDDEN);
+    }
+    EXPECT_EQ(cell(0, 0)->getState(), US_IDLE);
+    EXPECT_EQ(cell(3, 3)->getState(), US_HIDDEN);
+    EXPECT_EQ(buildCommands(game), 1);
+    EXPECT_FALSE(game.isDragging());
+    EXPECT_FALSE(game.m_drag_unit);
+    EXPECT_FALSE(game.m_fade->isVisible());
+    EXPECT_FALSE(input().isBindedMousePress(&game, cGame::mouseDown_s));
+
+    // The drag is over: a further click builds nothing.
+    press(at(1, 1));
+    EXPECT_EQ(game.m_units.size(), units + 1);
+}
+
+TEST_F(MouseDrag, ARightClickCancelsExceptWhileTheBuildTipShows)
+{
+    cGame& game = field();
+    const size_t units = game.m_units.size();
+    game.startDragHouse(type("House"));
+    m_tutorial.shown = TIP_BUILD_HOUSE;
+    clickAt(5, 5, OIS::MB_Right);
+    EXPECT_TRUE(game.isDragging());
+    EXPECT_TRUE(game.m_drag_unit);
+
+    m_tutorial.shown = -1;
+    clickAt(5, 5, OIS::MB_Right);
+    EXPECT_FALSE(game.isDragging());
+    EXPECT_FALSE(game.m_drag_unit);
+    EXPECT_EQ(game.m_units.size(), units);
+    EXPECT_EQ(buildCommands(game), 0);
+    EXPECT_EQ(cell(5, 5)->getState(), US_IDLE);
+}
+
+TEST_F(MouseDrag, AStillPointerRepeatsNoTest)
+{
+    cGame& game = field();
+    game.startDragHouse(type("House"));
+    follow(at(5, 5));
+    ASSERT_EQ(cell(5, 5)->getState(), US_PLAYER);
+    cell(5, 5)->setState(US_IDLE, true);
+    follow(at(5, 5) + Vector2(2, 1));
+    EXPECT_EQ(cell(5, 5)->getState(), US_IDLE) << "the same cell is not judged again";
+    follow(at(6, 5));
+    EXPECT_EQ(cell(5, 5)->getState(), US_ENEMY);
+    EXPECT_EQ(cell(6, 5)->getState(), US_PLAYER);
+    EXPECT_EQ(game.m_drag_unit->getPosition(), at(6, 5));
+}
+
+TEST_F(MouseDrag, ThePointerIsBoundedByTheMarginsAndTheFieldNeverScrolls)
+{
+    cGame& game = field();
+    game.startDragHouse(type("House"));
+    follow(Vector2(2, 300));
+    EXPECT_EQ(cZoomObj::s_offset, Vector2::ZERO);
+    EXPECT_EQ(game.m_drag_cell, game.posOnMapToCell(Vector2(20, 300)));
+    follow(Vector2(999, 699));
+    EXPECT_EQ(game.m_drag_cell, game.posOnMapToCell(Vector2(970, 650)));
+}
+
+TEST_F(MouseDrag, TheFirstPlayOfTheFirstLevelGuidesTheDrag)
+{
+    cProfile::setInt(PROFILE_OPENED_LEVEL, 1);
+    cGame& game = field();
+    m_tutorial.showable = TIP_DRAG_HOUSE;
+    game.startDragHouse(type("House"));
+    EXPECT_EQ(m_tutorial.pending, std::vector<Int>({TIP_DRAG_HOUSE}));
+    follow(at(5, 5));
+    EXPECT_EQ(m_tutorial.shown, TIP_DRAG_HOUSE);
+    ASSERT_TRUE(game.m_build_tutor_unit) << "the tip shows where to build";
+    EXPECT_EQ(game.m_build_tutor_unit->unitType()->m_name, TUTORIAL_HOUSE_TYPE);
+    EXPECT_FALSE(isUnitClickable(unit("old"))) << "only the hint's placeholder takes clicks";
+
+    clickAt(6, 6);
+    EXPECT_EQ(m_tutorial.stopped, std::vector<Int>({TIP_DRAG_HOUSE})) << "the build ends the tip";
+    EXPECT_FALSE(game.m_build_tutor_unit);
+    EXPECT_TRUE(isUnitClickable(unit("old")));
+
+    // Cancelling with fewer than six houses asks for more; with six the tip is done.
+    m_tutorial.pending.clear();
+    game.startDragHouse(type("House"));
+    game.stopDragHouse(true);
+    EXPECT_EQ(m_tutorial.pending.back(), TIP_MORE_HOUSES);
+    for (int x = 0; x < 4; ++x)
+        game.buildUnit("House", Vector2::ZERO, at(x, 9));
+    game.startDragHouse(type("House"));
+    game.stopDragHouse(true);
+    EXPECT_TRUE(m_tutorial.done.count(TIP_MORE_HOUSES));
+}
+
+// The same field in zoom mode.
+class ZoomDrag : public MouseDrag
+{
+protected:
+    ZoomDrag() { cGameConfig::getSingletonPtr()->m_use_zoom = true; }
+    Vector2 houseCentre() { return m_game->m_drag_unit->getCurrentState()->getPosition(); }
+    static void click(cUIButton* button) { button->getOnClick()(button); }
+};
+
+TEST_F(ZoomDrag, TheHouseWaitsAtTheOriginAndIsBuiltByTheStartButtonWhereItFits)
+{
+    cGame& game = field();
+    const size_t units = game.m_units.size();
+    game.startDragHouse(type("House"));
+    EXPECT_TRUE(game.isDragging()) << "a house waits to be placed";
+    EXPECT_FALSE(game.m_dragging) << "but it is not held";
+    EXPECT_EQ(game.m_drag_cell, game.posOnMapToCell(Vector2(20, 40)));
+    EXPECT_FALSE(game.m_start_build_btn->isEnabled()) << "off the field";
+    EXPECT_TRUE(game.m_start_build_btn->isVisible());
+    EXPECT_TRUE(game.m_cancel_build_btn->isVisible());
+
+    bindLevelHandlers();
+    // Picked up, carried over the old house and on to a free plot, put down.
+    press(houseCentre());
+    EXPECT_TRUE(game.m_dragging);
+    follow(at(3, 3));
+    EXPECT_FALSE(game.m_start_build_btn->isEnabled());
+    follow(at(5, 4));
+    EXPECT_TRUE(game.m_start_build_btn->isEnabled());
+    release(at(5, 4));
+    EXPECT_FALSE(game.m_dragging);
+    EXPECT_FALSE(input().isBindedMouseRelease(&game, cGame::unclick_s));
+    follow(at(8, 8));
+    EXPECT_EQ(game.m_drag_cell, Vector2(5, 4)) << "a house put down stays";
+
+    click(game.m_start_build_btn);
+    ASSERT_EQ(game.m_units.size(), units + 1);
+    EXPECT_EQ(game.m_units.back()->getCellPos(), Vector2(5, 4));
+    EXPECT_EQ(cell(5, 4)->getHolder(), game.m_units.back());
+    EXPECT_EQ(buildCommands(game), 1);
+    EXPECT_FALSE(game.isDragging());
+    EXPECT_FALSE(game.m_start_build_btn->isVisible());
+    EXPECT_EQ(cell(0, 0)->getState(), US_IDLE);
+}
+
+TEST_F(ZoomDrag, AHeldHouseScrollsTheFieldAtTheEdgeAndStaysInsideTheMargin)
+{
+    cGame& game = field();
+    game.startDragHouse(type("House"));
+    EXPECT_EQ(cZoomObj::s_offset, Vector2::ZERO) << "a house not held scrolls nothing";
+    cZoomObj::s_scale = 1.5f;
+    game.m_dragging = true;
+    // Left of the margin times the scale: the field moves right each frame.
+    const Vector2 pointer(29, 300);
+    follow(pointer);
+    const Vector2 first = cZoomObj::s_offset;
+    EXPECT_FLOAT_EQ(first.x, 100 * 0.125f);
+    EXPECT_FLOAT_EQ(first.y, 0);
+    follow(pointer);
+    EXPECT_FLOAT_EQ(cZoomObj::s_offset.x, 2 * 100 * 0.125f);
+    const Vector2 model = (pointer - cZoomObj::s_offset) / 1.5f;
+    EXPECT_EQ(game.m_drag_cell, game.posOnMapToCell(Vector2(20, model.y)));
+    // Just inside the margin nothing scrolls.
+    follow(Vector2(31, 300));
+    EXPECT_FLOAT_EQ(cZoomObj::s_offset.x, 2 * 100 * 0.125f);
+}
+
+TEST_F(ZoomDrag, ThePlacingTipComesWithTheHouseAndGoesWithIt)
+{
+    cGame& game = field();
+    m_tutorial.showable = TIP_DRAG_IDLE;
+    game.startDragHouse(type("House"));
+    EXPECT_EQ(m_tutorial.pending, std::vector<Int>({TIP_DRAG_IDLE}));
+    EXPECT_EQ(m_tutorial.shown, TIP_DRAG_IDLE);
+    game.stopDragHouse(true);
+    EXPECT_EQ(m_tutorial.cancelled, std::vector<Int>({TIP_DRAG_IDLE})) << "dropped, not done";
+}
+
+TEST_F(ZoomDrag, AGuidingTipThatRestrictsTheClicksLeavesTheBuildButtonsWorking)
+{
+    cProfile::setInt(PROFILE_OPENED_LEVEL, 1);
+    cGame& game = field();
+    m_tutorial.showable = TIP_DRAG_HOUSE;
+    game.startDragHouse(type("House"));
+    ASSERT_EQ(m_tutorial.shown, TIP_DRAG_HOUSE);
+    ruk::cView elsewhere(nullptr);
+    EXPECT_FALSE(isViewClickable(&elsewhere)) << "the tip holds every other view";
+    EXPECT_TRUE(isViewClickable(game.m_menu_button));
+    EXPECT_TRUE(isViewClickable(game.m_start_build_btn)) << "the only way to build the house";
+    EXPECT_TRUE(isViewClickable(game.m_cancel_build_btn));
+
+    game.m_dragging = true;
+    follow(at(5, 5));
+    game.m_start_build_btn->clicked();
+    EXPECT_EQ(buildCommands(game), 1);
+    EXPECT_TRUE(s_enabledViews.empty()) << "the build lifts the gate";
+    game.keepBuildButtonsClickable();
+    EXPECT_TRUE(s_enabledViews.empty()) << "an open gate stays open";
+}
+
+TEST_F(ZoomDrag, TheCancelButtonAndAWinEndTheDragWithoutABuild)
+{
+    cGame& game = field();
+    const size_t units = game.m_units.size();
+    game.startDragHouse(type("House"));
+    click(game.m_cancel_build_btn);
+    EXPECT_FALSE(game.isDragging());
+    EXPECT_EQ(game.m_units.size(), units);
+
+    game.startDragHouse(type("House"));
+    game.stopDragHouse(true);
+    EXPECT_FALSE(game.isDragging());
+    EXPECT_EQ(game.m_units.size(), units);
+    EXPECT_FALSE(game.m_fade->isVisible());
+    EXPECT_EQ(cell(0, 0)->getState(), US_IDLE);
+}
+
+TEST_F(ZoomDrag, AStartThatNoLongerFitsBuildsNothingAndCleansTheFieldUp)
+{
+    cGame& game = field();
+    const size_t units = game.m_units.size();
+    game.startDragHouse(type("House"));
+    game.m_dragging = true;
+    follow(at(5, 5));
+    ASSERT_TRUE(game.m_start_build_btn->isEnabled());
+    // Garbage lands on the plot after the highlight.
+    game.buildUnit("Junk", Vector2::ZERO, at(5, 5));
+    click(game.m_start_build_btn);
+    EXPECT_EQ(game.m_units.size(), units + 1) << "only the garbage";
+    EXPECT_EQ(buildCommands(game), 0);
+    EXPECT_FALSE(game.isDragging());
+    EXPECT_FALSE(game.m_fade->isVisible());
+    EXPECT_EQ(cell(6, 6)->getState(), US_IDLE);
+    EXPECT_EQ(cell(5, 5)->getState(), US_IDLE) << "garbage shows on its plot";
+    EXPECT_FALSE(input().isBindedMousePress(&game, cGame::mouseDown_s));
+}
+}

@@ -1,0 +1,156 @@
+#include "Config/GameStatics.h"
+#include "UI/Hud/cGameUI.h"
+#include "UI/Hud/cGoalBrief.h"
+#include "UI/Hud/cGoalItem.h"
+#include "UI/Hud/cGoalsPanel.h"
+#include "UI/Hud/cIconTextExt.h"
+#include "UI/Hud/cLevelUI.h"
+#include "UI/Hud/cParamPanel.h"
+#include "UI/Menus/cUGameMenu.h"
+#include "Units/cUnitsConfig.h"
+#include "Level/cGame.h"
+#include "Config/cGameConfig.h"
+#include "cUIButton.h"
+#include "core/cEngine.h"
+#include "core/cProfile.h"
+#include "support/cLogCapture.h"
+#include "support/cScreenshot.h"
+#include "support/cUiTestEngine.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/utils/uiScavenger.h"
+#include "ui/views/widgets/cTextLine.h"
+#include <OgreRenderWindow.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Level 1 of the shipped data, built by the level object in a 1024 x 768 window where one
+// virtual-screen unit is one pixel, for a player who has reached level 5: the HUD with
+// its money, clock, rent, goals and all parameters, and a goal's brief over the paused level.
+namespace
+{
+using namespace ruk;
+
+class LevelHudInAWindow : public ::testing::Test
+{
+protected:
+    LevelHudInAWindow() : m_config(new cGameConfig())
+    {
+        cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, 5);
+        // A player who has seen level 1's comic: the level starts at once.
+        ruk::cProfile::setInt(PROFILE_COMICS + "1", 1);
+        sLevelInfo info;
+        info.level = 1;
+        m_game = new cGame(info, nullptr);
+        EXPECT_TRUE(app().runUntil([&] { return m_game->processLoad(); }, 60));
+        m_game->onLoadFinish();
+        EXPECT_TRUE(hud().m_param_panel->showPanel());
+        app().frames(2);
+        m_log.clear();
+    }
+    ~LevelHudInAWindow() override
+    {
+        m_game->destroyMe();
+        app().frames(2);
+        delete cUGameMenu::getSingletonPtr();
+        delete cGameUI::getSingletonPtr();
+        app().frames(2);
+        delete cUnitsConfig::getSingletonPtr();
+        delete m_config;
+        cProfile::clearProperties();
+    }
+
+    cTestApplication& app() { return m_engine.app(); }
+    cLevelUI& hud() { return *m_game->m_level_ui; }
+    cScreenshot shot() { return cScreenshot(app().engine()->mWindow); }
+    // Moves the pointer there, renders until the UI has seen it and clicks.
+    void clickAt(int x, int y)
+    {
+        const auto [atX, atY] = app().movePointer(x, y);
+        const Vector2 arrived{Float(atX), Float(atY)};
+        EXPECT_TRUE(app().runUntil([&] { return cInputManagerUI::getSingletonPtr()->getMousePosition() == arrived; }));
+        app().frames(2);
+        EXPECT_TRUE(app().xdotool("mousedown 1"));
+        app().frames(2);
+        EXPECT_TRUE(app().xdotool("mouseup 1"));
+    }
+    // How many pixels of the box around the point are near that colour.
+    static int count(const cScreenshot& s, int x, int y, int half,
+                     const std::function<bool(const cScreenshot::sPixel&)>& is)
+    {
+        int found = 0;
+        for (int py = y - half; py <= y + half; ++py)
+            for (int px = x - half; px <= x + half; ++px)
+                if (is(s.at(px, py)))
+                    ++found;
+        return found;
+    }
+    static bool honey(const cScreenshot::sPixel& p) { return p.r > 200 && p.g > 140 && p.b < 110; }
+    static bool parchment(const cScreenshot::sPixel& p) { return p.r > 230 && p.g > 210 && p.b > 160; }
+    static bool wood(const cScreenshot::sPixel& p)
+    {
+        return p.r > 120 && p.r < 210 && p.g > 75 && p.g < 150 && p.b < 100;
+    }
+    static bool ink(const cScreenshot::sPixel& p) { return p.r < 90 && p.g < 70 && p.b < 60; }
+
+    cLogCapture m_log;
+    cUiTestEngine m_engine{"common"};
+    cGameConfig* m_config;
+    cGame* m_game = nullptr;
+};
+
+TEST_F(LevelHudInAWindow, TheHudShowsMoneyClockRentGoalsAndParameters)
+{
+    EXPECT_TRUE(app().runUntil([&] { return hud().m_param_panel->m_moves_left == 0; }));
+    app().frames(2);
+    const cScreenshot s = shot();
+    ASSERT_TRUE(s.ok());
+    EXPECT_GT(count(s, 40, 30, 8, honey), 100) << "the coin of the money";
+    EXPECT_GT(count(s, 104, 30, 20, ink), 20) << "the money's digits";
+    EXPECT_GT(count(s, 226, 31, 3, honey), 30) << "the clock's dial";
+    EXPECT_EQ(hud().m_time_text->m_text, "00:00");
+    EXPECT_GT(count(s, 226, 56, 14, ink), 20) << "the clock's digits";
+    EXPECT_GT(count(s, 146, 95, 6, wood), 40) << "the plate's frame";
+    EXPECT_EQ(hud().m_rent_text->m_text.substr(hud().m_rent_text->m_text.size() - 1), "$");
+    const cGoalsPanel& goals = *hud().m_goals_panel;
+    ASSERT_EQ(goals.m_goal_items.size(), 2u);
+    for (const cGoalItem* item : goals.m_goal_items)
+    {
+        const Vector2 at = item->getPosition();
+        EXPECT_GT(count(s, int(at.x), int(at.y), 20, parchment), 300) << "goal button at " << at.x << " " << at.y;
+    }
+    // All three parameters and the workers' board stand at the right edge.
+    const cParamPanel& params = *hud().m_param_panel;
+    EXPECT_FLOAT_EQ(params.m_back->getPosition().x, 1024 - 152 - 126);
+    EXPECT_GT(count(s, 1024 - 152 - 126 - 147, 84, 3, wood), 15) << "the parameter strip's frame";
+    EXPECT_GT(count(s, 1024 - 64 - 57, 84, 3, wood), 15) << "the workers' board's frame";
+    for (cView* text : {static_cast<cView*>(params.m_eco_text), static_cast<cView*>(params.m_ppl_text),
+                        static_cast<cView*>(params.m_power_text), static_cast<cView*>(params.m_men_text)})
+        EXPECT_TRUE(text->isVisible());
+    for (const std::string& line : m_log.lines())
+        EXPECT_EQ(line.find("Error: "), std::string::npos) << line;
+}
+
+TEST_F(LevelHudInAWindow, AGoalPressPausesTheClockUnderItsBriefAndOkResumes)
+{
+    ASSERT_TRUE(m_game->isActive());
+    const cGoalItem& first = *hud().m_goals_panel->m_goal_items.front();
+    const cGoalBrief& brief = *hud().m_goals_panel->m_brief;
+    clickAt(int(first.getPosition().x), int(first.getPosition().y));
+    ASSERT_TRUE(app().runUntil([&] { return brief.isVisible(); }));
+    EXPECT_FALSE(m_game->isActive());
+    m_game->setLevelTime(42);
+    const UTFString shown = hud().m_time_text->m_text;
+    // Two seconds of frames.
+    app().runUntil([] { return false; }, 2);
+    EXPECT_EQ(hud().m_time_text->m_text, shown);
+    const cScreenshot s = shot();
+    ASSERT_TRUE(s.ok());
+    EXPECT_GT(count(s, 512, 300, 30, parchment), 1500) << "the brief's plate";
+
+    clickAt(512, 480);
+    ASSERT_TRUE(app().runUntil([&] { return !brief.isVisible(); }));
+    EXPECT_TRUE(m_game->isActive());
+    EXPECT_TRUE(app().runUntil([&] { return hud().m_time_text->m_text == "00:42"; }));
+}
+}

@@ -1,0 +1,162 @@
+#include "Controllers/ActionItem.h"
+#include "UI/Hud/cSpecialProgress.h"
+#include "UI/Hud/cToolPanel.h"
+#include "src_ios/Units/cUnitViewFixture.h"
+#include "cUIButton.h"
+#include "src_ios/UI/Hud/toolPanelFixture.h"
+#include "ui/views/core/cPicture.h"
+
+using namespace ruk;
+
+namespace
+{
+// Special units of four and of three upgrade levels; each level costs 100 coins more and
+// takes 10 s.
+const char* const SPECIAL_TYPES =
+    "<Unit Name='Tower' Category='special' Size='1 1'><Upgrades>"
+    "<U UpgradeTime='10'><ResUp><R Name='Money' Count='50'/></ResUp></U>"
+    "<U UpgradeTime='10'><ResUp><R Name='Money' Count='100'/></ResUp></U>"
+    "<U UpgradeTime='10'><ResUp><R Name='Money' Count='200'/></ResUp></U>"
+    "<U UpgradeTime='10'><ResUp><R Name='Money' Count='300'/></ResUp></U>"
+    "</Upgrades></Unit>"
+    "<Unit Name='Mill' Category='special' Size='1 1'><Upgrades>"
+    "<U UpgradeTime='10'><ResUp><R Name='Money' Count='50'/></ResUp></U>"
+    "<U UpgradeTime='10'><ResUp><R Name='Money' Count='100'/></ResUp></U>"
+    "<U UpgradeTime='10'><ResUp><R Name='Money' Count='200'/></ResUp></U>"
+    "</Upgrades></Unit>";
+
+class SpecialProgress : public cLevelFixture
+{
+protected:
+    SpecialProgress() : cLevelFixture("eco_effect_distance='2'", SPECIAL_TYPES)
+    {
+        write(cSpecialProgress::LAYOUT_FILE, "<SpecialProgress Visible='true' Enable='true' Size='56 56'"
+                                             " FramesCount='13' AnimLength='1'><Btn Visible='true' Enable='true'"
+                                             " Size='28 28'/><Icon Visible='false'/><Lines/></SpecialProgress>");
+        m_log.clear();
+    }
+    // A unit of the type at the upgrade level with its widget.
+    cSpecialProgress* widget(const std::string& type_name, Int level, Bool for_build = true)
+    {
+        m_unit = build(type_name, Vector2(2, 2));
+        m_unit->setPlayer(true);
+        m_unit->setUpgradeLevel(level, US_IDLE, true);
+        m_unit->createSpecialProgress(for_build);
+        return m_unit->getSpecialProgress();
+    }
+    void setMoney(Int money)
+    {
+        m_level->m_resources.addItem(RES_MONEY, money);
+        m_unit->onResourcesChanged(&m_level->m_resources);
+    }
+    std::vector<Int> started() const
+    {
+        std::vector<Int> kinds;
+        for (const auto& entry : m_level->m_controller.getStartedActions())
+            kinds.push_back(entry.second->getType());
+        return kinds;
+    }
+
+    cRecordingGame m_game;
+    cPanelTooltips m_tooltips;
+    cUnitPtr m_unit;
+};
+
+TEST_F(SpecialProgress, EachUpgradeMovesTheAnimationThroughItsThird)
+{
+    cSpecialProgress* progress = widget("Tower", 1);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FLOAT_EQ(progress->m_part_size, 1.0f / 3);
+    progress->setProgressValue(1.0f / 3, 0.5f);
+    EXPECT_FLOAT_EQ(progress->getAnimPosition(), 0.5f);
+    progress->setProgressValue(0, 1);
+    EXPECT_FLOAT_EQ(progress->getAnimPosition(), 1.0f / 3);
+
+    progress->hideBtn();
+    progress->restart(1.0f / 3);
+    EXPECT_TRUE(progress->m_action_btn->m_visible);
+    EXPECT_FALSE(progress->m_icon->m_visible);
+    EXPECT_FLOAT_EQ(progress->getAnimPosition(), 2.0f / 3);
+
+    progress->setAnimPosition(0.4f);
+    progress->hideBtn();
+    EXPECT_FALSE(progress->m_action_btn->m_visible);
+    EXPECT_TRUE(progress->m_icon->m_visible);
+    progress->reset();
+    EXPECT_FLOAT_EQ(progress->getAnimPosition(), 0.4f) << "reset keeps the position";
+    EXPECT_TRUE(progress->m_action_btn->m_visible);
+    EXPECT_FALSE(progress->m_icon->m_visible);
+
+    progress->restart(2.0f / 3);
+    EXPECT_EQ(m_unit->getSpecialProgress(), nullptr) << "the last part done, the widget goes";
+}
+
+TEST_F(SpecialProgress, TheButtonIsActiveWhileTheLevelCoversTheNextUpgrade)
+{
+    cSpecialProgress* progress = widget("Tower", 0);
+    setMoney(99);
+    EXPECT_FALSE(progress->m_action_btn->isActive());
+    setMoney(100);
+    EXPECT_TRUE(progress->m_action_btn->isActive());
+
+    m_unit->m_locked_by = AT_UPGRADE;
+    setMoney(0);
+    EXPECT_TRUE(progress->m_action_btn->isActive()) << "a running upgrade leaves the button alone";
+    m_unit->m_locked_by = 0;
+
+    progress->setForBuild(false);
+    setMoney(0);
+    EXPECT_TRUE(progress->m_action_btn->isActive()) << "nothing to pull down at level 0";
+    m_unit->setUpgradeLevel(2, US_IDLE, true);
+    setMoney(199);
+    EXPECT_FALSE(progress->m_action_btn->isActive()) << "pulling down costs the current level";
+    setMoney(200);
+    EXPECT_TRUE(progress->m_action_btn->isActive());
+}
+
+TEST_F(SpecialProgress, ATypeOfThreeLevelsRunsTwoHalvesAndNeverReadsPastItsList)
+{
+    cSpecialProgress* progress = widget("Mill", 0);
+    EXPECT_FLOAT_EQ(progress->m_part_size, 0.5f);
+    progress->restart(0);
+    EXPECT_FLOAT_EQ(progress->getAnimPosition(), 0.5f);
+    ASSERT_NE(m_unit->getSpecialProgress(), nullptr);
+
+    m_unit->setUpgradeLevel(2, US_IDLE, true);
+    progress->m_action_btn->active(false);
+    setMoney(9999);
+    EXPECT_FALSE(progress->m_action_btn->isActive()) << "no upgrade after the last";
+    cSpecialProgress::onHover_s(progress->m_action_btn);
+    EXPECT_EQ(m_tooltips.tips, 0);
+    progress->onClick();
+    EXPECT_TRUE(started().empty()) << "the last level asks for no further upgrade";
+
+    progress->restart(0.5f);
+    EXPECT_EQ(m_unit->getSpecialProgress(), nullptr);
+}
+
+TEST_F(SpecialProgress, TheButtonStartsTheUpgradeOrTheDemolitionAndItsHoverShowsThePrice)
+{
+    cSpecialProgress* progress = widget("Tower", 1);
+    setMoney(9999);
+    cSpecialProgress::onHover_s(progress->m_action_btn);
+    EXPECT_EQ(m_game.panel.stops, 1) << "the action panel closes first";
+    EXPECT_EQ(m_tooltips.action, cToolPanel::UPGRADE_UNIT);
+    EXPECT_EQ(m_tooltips.inBag.getItems(), m_unit->unitType()->m_upgrades[2]->m_res_up.getItems());
+    EXPECT_TRUE(m_tooltips.outBag.getItems().empty());
+
+    progress->m_action_btn->getOnUnclick()(progress->m_action_btn);
+    EXPECT_EQ(started(), std::vector<Int>{AT_UPGRADE});
+    EXPECT_FALSE(progress->m_action_btn->m_visible);
+    EXPECT_TRUE(progress->m_icon->m_visible);
+
+    m_level->m_controller.Stop();
+    // A demolition stage is paid and puts its scaffold on the cells around the unit.
+    setMoney(9999);
+    loadCells(lots(0, 0, 4, 4));
+    progress->setForBuild(false);
+    progress->reset();
+    progress->onClick();
+    EXPECT_EQ(started(), std::vector<Int>{AT_SPECIAL_DESTROY});
+}
+} // namespace
