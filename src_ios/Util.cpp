@@ -114,6 +114,16 @@ Int roundPrice(Float price)
     RUK_CATCH("ruk::Int roundPrice( Float price )")
 }
 
+Int roundHalfUp(Float value)
+{
+    const Float shifted = value + 0.5f;
+    if (!(shifted > static_cast<Float>(std::numeric_limits<Int>::min())))
+        return std::numeric_limits<Int>::min();
+    if (!(shifted < static_cast<Float>(std::numeric_limits<Int>::max())))
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(shifted);
+}
+
 Int randomInt(const Int& min, const Int& max)
 {
     // The draw covers min to max - 0.01 inclusive, so truncation never reaches max.

@@ -39,6 +39,9 @@ ruk::Int randomWhole(const ruk::Vector2& range);
 
 // The price rounded to the nearest multiple of 5, halves away from zero.
 ruk::Int roundPrice(ruk::Float price);
+// The integer part of value + 0.5, truncated toward zero (-0.7 gives 0); clamped where the
+// conversion would leave the Int range.
+ruk::Int roundHalfUp(ruk::Float value);
 
 ruk::UTFString toUTFString(ruk::Int value);
 // "MM:SS", or "HH:MM:SS" when show_hours is set and there is at least one hour.

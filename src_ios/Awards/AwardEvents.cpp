@@ -1,6 +1,8 @@
 #include "Awards/AwardEvents.h"
 #include "Awards/AwardManager.h"
 #include "Config/GameStatics.h"
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 using namespace ruk;
@@ -51,8 +53,8 @@ void awardUnitRemoved(const String& category, const String& type, const Vector2&
         return;
     if (category == CATEGORY_WASTE && (size.x >= LARGE_WASTE || size.y >= LARGE_WASTE))
         awards()->incStatParameter(AW_BIG_WASTE_CLEARED, 1);
-    const Bool waste =
-        category == CATEGORY_WASTE || category == CATEGORY_DYNWASTE || category == CATEGORY_DYNWATERWASTE;
+    const Bool waste = std::any_of(std::begin(GARBAGE_CATEGORIES), std::end(GARBAGE_CATEGORIES),
+                                   [&category](const char* garbage) { return category == garbage; });
     if (waste && (size.x < LARGE_WASTE || size.y < LARGE_WASTE))
         awards()->incStatParameter(AW_SMALL_WASTE_CLEARED, 1);
 }

@@ -122,6 +122,9 @@ extern const char CATEGORY_DYNWASTE[];
 extern const char CATEGORY_DYNWATERWASTE[];
 extern const char CATEGORY_DISASTER[];
 extern const char CATEGORY_TREASURE[];
+// The garbage: waste, dynamic waste and water waste.
+const int GARBAGE_CATEGORIES_COUNT = 3;
+extern const char* const GARBAGE_CATEGORIES[GARBAGE_CATEGORIES_COUNT];
 // Unit type names the level asks for by name.
 extern const char UNIT_TYPE_LOT_CELL[];
 extern const char UNIT_TYPE_ROAD_CELL[];

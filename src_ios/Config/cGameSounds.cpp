@@ -157,26 +157,32 @@ void cGameSounds::playLevelMusic(Bool start)
     RUK_CATCH("void cGameSounds::playLevelMusic( Bool start )")
 }
 
+void cGameSounds::switchFamily(Int family, Bool start)
+{
+    switch (family)
+    {
+    case MUSIC_MENU: playMenuMusic(start); break;
+    case MUSIC_MAP: playMapMusic(start); break;
+    case MUSIC_LEVEL: playLevelMusic(start); break;
+    default: break;
+    }
+}
+
+void cGameSounds::playOnly(eMusic family)
+{
+    RUK_TRY
+    for (eMusic each : {MUSIC_MENU, MUSIC_MAP, MUSIC_LEVEL})
+        switchFamily(each, false);
+    switchFamily(family, true);
+    RUK_CATCH("void cGameSounds::playOnly( eMusic family )")
+}
+
 void cGameSounds::restartMusic()
 {
     RUK_TRY
-    switch (m_music)
-    {
-    case MUSIC_MENU:
-        m_menu_music.reset();
-        playMenuMusic(true);
-        break;
-    case MUSIC_MAP:
-        m_map_music.reset();
-        playMapMusic(true);
-        break;
-    case MUSIC_LEVEL:
-        m_level_music.reset();
-        playLevelMusic(true);
-        break;
-    default:
-        break;
-    }
+    const Int family = m_music;
+    switchFamily(family, false);
+    switchFamily(family, true);
     RUK_CATCH("void cGameSounds::restartMusic()")
 }
 

@@ -46,6 +46,8 @@ public:
     void playMenuMusic(ruk::Bool start);
     void playMapMusic(ruk::Bool start);
     void playLevelMusic(ruk::Bool start);
+    // Stops every other family and starts the family's own track from the beginning.
+    void playOnly(eMusic family);
     // Starts the family touched last from the beginning.
     void restartMusic();
     // Lowers the level track linearly to 0 over the time, then stops it.
@@ -60,6 +62,8 @@ public:
 
 private:
     void playFamily(ruk::SoundPtr& track, const ruk::String& id, eMusic family, ruk::Bool start);
+    // Starts or stops the family's track; nothing for no family.
+    void switchFamily(ruk::Int family, ruk::Bool start);
     // The entry of the id, or null after logging an unknown id (once per id).
     sSoundInfo* find(const ruk::String& id);
 

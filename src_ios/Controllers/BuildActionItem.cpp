@@ -34,12 +34,9 @@ Bool cancelAllowed()
 }
 }
 
-BuildActionItem::BuildActionItem() : JournalAction(), m_time(0), m_elapsed(0) { m_type = AT_BUILD; }
+BuildActionItem::BuildActionItem() : BuildActionItem(cUnitPtr(), cUnitPtr()) {}
 
-BuildActionItem::BuildActionItem(cUnitPtr unit, cUnitPtr) : JournalAction(unit), m_time(0), m_elapsed(0)
-{
-    m_type = AT_BUILD;
-}
+BuildActionItem::BuildActionItem(cUnitPtr unit, cUnitPtr) : TimedUnitAction(AT_BUILD, unit, "build record") {}
 
 void BuildActionItem::start()
 {
@@ -65,7 +62,7 @@ void BuildActionItem::start()
     }
     m_unit->setPlayer(true);
     m_unit->setState(US_BUILD, true);
-    lockUnit(*m_unit, m_type, where);
+    lockUnit(where);
     m_men = priceItem(price, RES_MEN);
     m_money = priceItem(price, RES_MONEY);
     takePrice(*level, *m_unit, price);
@@ -92,7 +89,7 @@ void BuildActionItem::showBuildLook()
 void BuildActionItem::Update()
 {
     RUK_TRY
-    if (!tickTimedAction(*this, m_unit, m_elapsed, m_time))
+    if (!tickTimed())
         return;
     setProgressValue(m_elapsed / m_time);
     const Float dust_depth = cGameConfig::getSingletonPtr()->build_pyro_deep;
@@ -113,7 +110,7 @@ void BuildActionItem::finish()
     m_dust.stop();
     level.m_resources += m_men;
     unit->setState(US_IDLE, true);
-    unlockUnit(*unit, "BuildActionItem::finish");
+    unlockUnit("BuildActionItem::finish");
     level.m_goals.update(GOAL_BUILT, unit, 1);
     level.m_goals.update(GOAL_NO_FREE_LOT, unit, 1);
     logMessage("BuildActionItem: " + unit->unitType()->m_name + " built at cell " + toString(unit->getCellPos()));
@@ -192,8 +189,7 @@ void BuildActionItem::clickTutorialUnit(cGameBase& level)
 void BuildActionItem::cancel()
 {
     RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
+    releaseUnit();
     m_dust.stop();
     if (cGameBase* level = actionLevel(*this))
     {
@@ -215,12 +211,10 @@ void BuildActionItem::cancel()
 void BuildActionItem::destroy()
 {
     RUK_TRY
-    dropBuildingUnit(m_unit, m_type, m_dust);
-    ActionItem::destroy();
+    m_dust.stop();
+    TimedUnitAction::destroy();
     RUK_CATCH("void BuildActionItem::destroy()")
 }
-
-Float BuildActionItem::getTimeLeft() { return m_time - m_elapsed; }
 
 void BuildActionItem::fillJournal(sJournalItem* item)
 {
@@ -232,29 +226,22 @@ void BuildActionItem::fillJournal(sJournalItem* item)
     RUK_CATCH("void BuildActionItem::fillJournal( sJournalItem* item )")
 }
 
-void BuildActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
+void BuildActionItem::saveRecord(Ogre::DataStream& saver)
 {
-    RUK_TRY
-    ActionItem::save(saver, unitsIDs);
-    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
     m_men.save(saver);
     m_money.save(saver);
-    RUK_CATCH("void BuildActionItem::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
 }
 
-void BuildActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+void BuildActionItem::loadRecord(Ogre::DataStream&, cRecordReader& in)
 {
-    RUK_TRY
-    ActionItem::load(loader, units);
-    cRecordReader in(loader, "build record");
-    cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
     m_men = readBag(in, "men");
     m_money = readBag(in, "money");
-    m_unit = unit;
-    if (!m_unit)
-        return;
+}
+
+void BuildActionItem::resumeUnit(cRecordReader&)
+{
     m_unit->setState(US_BUILD, true);
-    m_unit->m_locked_by = m_type;
+    holdUnit();
     progressOn(m_unit, PROGRESS_ICON);
     if (cancelAllowed())
         showCancelBtn();
@@ -262,5 +249,4 @@ void BuildActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>
     if (cViewState* look = m_unit->getCurrentState())
         look->updateProgressPics(1, 1);
     showBuildLook();
-    RUK_CATCH("void BuildActionItem::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "Controllers/JournalAction.h"
+#include "Controllers/TimedUnitAction.h"
 #include "Controllers/cBuildDust.h"
 #include "Level/cGameResources.h"
 #include <utility>
@@ -11,7 +11,7 @@
 // build. When the time is up the men come back and the unit works: it shows what it
 // brings, counts for the goals and awards and starts its rent cycle. A cancel gives back
 // the price's money and men and takes the unit off the field; the lot is free again.
-class BuildActionItem : public JournalAction
+class BuildActionItem : public TimedUnitAction
 {
 public:
     // A neighbour whose rent the built unit changes, and by how much.
@@ -24,12 +24,8 @@ public:
     void start() override;
     void Update() override;
     void cancel() override;
+    // The dust goes and the unit is let go.
     void destroy() override;
-    // After the header: unit, duration, elapsed time, then the men and money bags.
-    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override;
-    void load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units) override;
-    // Not clamped.
-    ruk::Float getTimeLeft() override;
     void finish() override;
     // The type id, the first cell and the position of the unit besides the common part.
     void fillJournal(sJournalItem* item) override;
@@ -40,12 +36,16 @@ public:
     // "+n" for a gain, "-n" for a loss.
     static ruk::UTFString rentChangeText(ruk::Int change);
 
-    const cUnitPtr& getUnit() const { return m_unit; }
-    ruk::Float getElapsed() const { return m_elapsed; }
     const cBuildDust& getDust() const { return m_dust; }
 
 protected:
     static const ruk::Int PROGRESS_ICON = 0;
+
+    // After the elapsed time: the men and money bags.
+    void saveRecord(Ogre::DataStream& saver) override;
+    void loadRecord(Ogre::DataStream& loader, cRecordReader& in) override;
+    // The unit in its build look under the bar.
+    void resumeUnit(cRecordReader& in) override;
 
     // The unit's build look: whole until the dust, then fading with the dust's time.
     void showBuildLook();
@@ -56,8 +56,6 @@ protected:
     // The rising texts of the rent changes around the unit.
     void showEcoRentTexts(cGameBase& level);
 
-    ruk::Float m_time;
-    ruk::Float m_elapsed;
     cGameResources m_men;
     cGameResources m_money;
     cBuildDust m_dust;

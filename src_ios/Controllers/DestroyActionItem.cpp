@@ -44,19 +44,17 @@ Int progressIcon(const cUnit& unit) { return isPlatformUnit(unit) ? PLATFORM_ICO
 // The garbage category of the unit for the awards; empty for anything else.
 String wasteCategory(const cUnit& unit)
 {
-    for (const char* category : {CATEGORY_WASTE, CATEGORY_DYNWASTE, CATEGORY_DYNWATERWASTE})
-        if (unit.isCategoryOf(category))
-            return category;
-    return String();
+    const char* category = unit.garbageCategory();
+    return category ? category : String();
 }
 }
 
 DestroyActionItem::DestroyActionItem() : DestroyActionItem(cUnitPtr()) {}
 
 DestroyActionItem::DestroyActionItem(cUnitPtr unit)
-    : JournalAction(unit), m_time(0), m_elapsed(0), m_prev_state(US_NONE), m_hide_time(0), m_break_time(0)
+    : TimedUnitAction(AT_DESTROY, unit, "demolition record"), m_prev_state(US_NONE), m_hide_time(0),
+      m_break_time(0)
 {
-    m_type = AT_DESTROY;
 }
 
 void DestroyActionItem::start()
@@ -72,7 +70,7 @@ void DestroyActionItem::start()
     }
     const Int men = m_unit->destroyMenValue();
     cGameResources cost;
-    if (isWasteUnit(*m_unit))
+    if (m_unit->isWaste())
         cost.addItem(RES_MONEY, m_unit->destroyInMoney());
     cost.addItem(RES_MEN, men);
     const Float time = m_unit->currentUpgrade()->m_upgrade_time * cGameConfig::getSingletonPtr()->destroy_time_factor;
@@ -87,7 +85,7 @@ void DestroyActionItem::start()
     }
     m_prev_state = m_unit->getState();
     m_unit->setState(US_DESTROY, true);
-    lockUnit(*m_unit, m_type, where);
+    lockUnit(where);
     m_men.addItem(RES_MEN, men);
     m_cost = cost;
     takePrice(*level, *m_unit, m_cost);
@@ -133,7 +131,7 @@ void DestroyActionItem::stopDestroyEffect()
 void DestroyActionItem::Update()
 {
     RUK_TRY
-    if (!tickTimedAction(*this, m_unit, m_elapsed, m_time))
+    if (!tickTimed())
         return;
     setProgressValue(m_elapsed / m_time);
     if (cViewState* state = m_unit->getCurrentState())
@@ -170,11 +168,11 @@ void DestroyActionItem::finish()
     stopDestroyEffect();
     progressOff();
     hideCancelBtn();
-    unlockUnit(*unit, "DestroyActionItem::finish");
+    unlockUnit("DestroyActionItem::finish");
     level.m_resources += m_men;
     cGameUI* hud = cGameUI::getSingletonPtr();
     const Bool with_hud = hud && hud->getLevelUI();
-    if (!isWasteUnit(*unit))
+    if (!unit->isWaste())
     {
         cGameResources pay;
         pay.addItem(RES_MONEY, unit->destroyOutMoney());
@@ -243,17 +241,11 @@ void DestroyActionItem::leavePlatform(cGameBase& level, const Vector2& anchor, c
         level.m_level_ui->m_house_panel->checkBuildPlatformTutor();
 }
 
-void DestroyActionItem::releaseLock()
-{
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
-}
-
 void DestroyActionItem::cancel()
 {
     RUK_TRY
     stopDestroyEffect();
-    releaseLock();
+    releaseUnit();
     cGameBase* level = actionLevel(*this);
     if (level)
         level->m_resources += m_cost;
@@ -275,44 +267,32 @@ void DestroyActionItem::destroy()
 {
     RUK_TRY
     stopDestroyEffect();
-    releaseLock();
     if (m_unit)
         m_unit->setState(m_prev_state, true);
-    m_unit.reset();
-    ActionItem::destroy();
+    TimedUnitAction::destroy();
     RUK_CATCH("void DestroyActionItem::destroy()")
 }
 
-Float DestroyActionItem::getTimeLeft() { return m_time - m_elapsed; }
-
-void DestroyActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
+void DestroyActionItem::saveRecord(Ogre::DataStream& saver)
 {
-    RUK_TRY
-    ActionItem::save(saver, unitsIDs);
-    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
     m_cost.save(saver);
     m_men.save(saver);
     saveInt(saver, m_prev_state);
-    RUK_CATCH("void DestroyActionItem::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
 }
 
-void DestroyActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+void DestroyActionItem::loadRecord(Ogre::DataStream&, cRecordReader& in)
 {
-    RUK_TRY
-    ActionItem::load(loader, units);
-    cRecordReader in(loader, "demolition record");
-    cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
     m_cost = readBag(in, "cost");
     m_men = readBag(in, "men");
     m_prev_state = static_cast<eUnitState>(in.readInRange("previous state", US_NONE, US_STATES_COUNT - 1));
-    m_unit = unit;
-    if (!m_unit)
-        return;
+}
+
+void DestroyActionItem::resumeUnit(cRecordReader&)
+{
     m_unit->setState(US_DESTROY, true);
-    m_unit->m_locked_by = m_type;
+    holdUnit();
     progressOn(m_unit, progressIcon(*m_unit));
     if (cancelAllowed())
         showCancelBtn();
     startDestroyEffect();
-    RUK_CATCH("void DestroyActionItem::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "Controllers/JournalAction.h"
+#include "Controllers/TimedUnitAction.h"
 #include "Controllers/cBuildDust.h"
 #include "Level/cGameResources.h"
 
@@ -9,7 +9,7 @@
 // out and then its demolition visual runs down. At the end the unit leaves the field,
 // the men come back, a building pays out, the disaster the unit names starts to clear
 // and a platform leaves a dry deck to build on. A cancel gives everything back.
-class DestroyActionItem : public JournalAction
+class DestroyActionItem : public TimedUnitAction
 {
 public:
     // What the demolished unit takes from the level's figures, as the rising texts show.
@@ -26,13 +26,8 @@ public:
     void start() override;
     void Update() override;
     void cancel() override;
+    // The unit whole and still again in the state it had, and let go.
     void destroy() override;
-    // After the header: unit, duration, elapsed time, the cost and men bags and the
-    // previous state.
-    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override;
-    void load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units) override;
-    // Not clamped.
-    ruk::Float getTimeLeft() override;
     void finish() override;
 
     // A damaged unit changes only the ecology.
@@ -46,18 +41,19 @@ public:
     };
     sLook look() const;
 
-    const cUnitPtr& getUnit() const { return m_unit; }
-    ruk::Float getElapsed() const { return m_elapsed; }
     const cBuildDust& getDust() const { return m_dust; }
 
 protected:
+    // After the elapsed time: the cost and men bags and the previous state.
+    void saveRecord(Ogre::DataStream& saver) override;
+    void loadRecord(Ogre::DataStream& loader, cRecordReader& in) override;
+    // The unit shaking in its destroy look under the bar and dust.
+    void resumeUnit(cRecordReader& in) override;
     // Shaking, the dust over the unit's cells and the two phases of the time.
     void startDestroyEffect();
     void updateSmokeDeep();
     // The unit whole and still again, the dust gone.
     void stopDestroyEffect();
-    // The demolition's own lock is freed; another action's stays.
-    void releaseLock();
     // The level-3 tutorial clicks the tutorial house for the player.
     void clickTutorialHouse(cGameBase& level);
     // The disaster the unit names starts to clear.
@@ -65,8 +61,6 @@ protected:
     // A dry deck where the platform stood; on level 1 the build panel offers it.
     void leavePlatform(cGameBase& level, const ruk::Vector2& anchor, const ruk::Vector2& first_cell);
 
-    ruk::Float m_time;
-    ruk::Float m_elapsed;
     cGameResources m_cost;
     cGameResources m_men;
     eUnitState m_prev_state;

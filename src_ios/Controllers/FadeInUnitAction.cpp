@@ -7,7 +7,7 @@
 using namespace ruk;
 
 FadeInUnitAction::FadeInUnitAction(ActionTypes type, const Vector2& cell, const Vector2& cur_pos)
-    : ActionItem(type), m_cell(cell), m_cur_pos(cur_pos), m_elapsed(0), m_time(0)
+    : TimedUnitAction(type, cUnitPtr(), "fade-in record"), m_cell(cell), m_cur_pos(cur_pos)
 {
 }
 
@@ -20,7 +20,7 @@ void FadeInUnitAction::place(const String& type_name, Float time)
     m_elapsed = 0;
     m_time = time;
     m_unit->setAlphaChilds(0);
-    m_unit->m_locked_by = m_type;
+    holdUnit();
 }
 
 void FadeInUnitAction::Update()
@@ -62,37 +62,7 @@ void FadeInUnitAction::finish()
 void FadeInUnitAction::cancel()
 {
     RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
+    releaseUnit();
     ActionItem::cancel();
     RUK_CATCH("void FadeInUnitAction::cancel()")
-}
-
-void FadeInUnitAction::destroy()
-{
-    RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
-    m_unit.reset();
-    ActionItem::destroy();
-    RUK_CATCH("void FadeInUnitAction::destroy()")
-}
-
-void FadeInUnitAction::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
-{
-    RUK_TRY
-    ActionItem::save(saver, unitsIDs);
-    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
-    RUK_CATCH("void FadeInUnitAction::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
-}
-
-void FadeInUnitAction::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
-{
-    RUK_TRY
-    ActionItem::load(loader, units);
-    cRecordReader in(loader, "fade-in record");
-    m_unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
-    if (m_unit)
-        m_unit->m_locked_by = m_type;
-    RUK_CATCH("void FadeInUnitAction::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

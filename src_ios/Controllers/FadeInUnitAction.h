@@ -1,11 +1,11 @@
 #pragma once
-#include "Controllers/ActionItem.h"
+#include "Controllers/TimedUnitAction.h"
 
 // A unit that the field puts on a cell by itself, garbage or a treasure: built invisible
 // and locked, it fades in over a configured time and is freed when it is fully visible.
 // No cost, no bar, no journal; the record holds the unit, the fade time and the seconds
 // counted (22 bytes in all).
-class FadeInUnitAction : public ActionItem
+class FadeInUnitAction : public TimedUnitAction
 {
 public:
     FadeInUnitAction(ActionTypes type, const ruk::Vector2& cell, const ruk::Vector2& cur_pos);
@@ -16,12 +16,6 @@ public:
     void finish() override;
     // The action's own lock is freed; the unit keeps the fade it reached.
     void cancel() override;
-    void destroy() override;
-    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override;
-    // Locks the unit again; the next Update shows its fade.
-    void load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units) override;
-
-    const cUnitPtr& getUnit() const { return m_unit; }
 
 protected:
     // Builds the unit of the type, invisible and locked, that fades in over time seconds.
@@ -31,7 +25,4 @@ protected:
 
     ruk::Vector2 m_cell;
     ruk::Vector2 m_cur_pos;
-    cUnitPtr m_unit;
-    ruk::Float m_elapsed;
-    ruk::Float m_time;
 };

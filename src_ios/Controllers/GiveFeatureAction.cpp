@@ -16,18 +16,12 @@ const Int FIRST_POWER_ICON = 5;
 const Int FIRST_ECO_ICON = 2;
 }
 
-GiveFeatureAction::GiveFeatureAction()
-    : RepairEffect(), m_prev_state(US_NONE), m_is_power_feature(true), m_eco_before(0), m_power_before(0),
-      m_without_tiles(false)
-{
-    m_type = AT_GIVE_FEATURE;
-}
+GiveFeatureAction::GiveFeatureAction() : GiveFeatureAction(cUnitPtr(), true) {}
 
 GiveFeatureAction::GiveFeatureAction(cUnitPtr unit, Bool is_power_feature)
-    : RepairEffect(unit), m_prev_state(US_NONE), m_is_power_feature(is_power_feature), m_eco_before(0),
-      m_power_before(0), m_without_tiles(false)
+    : RepairEffect(AT_GIVE_FEATURE, unit, "feature record"), m_prev_state(US_NONE),
+      m_is_power_feature(is_power_feature), m_eco_before(0), m_power_before(0), m_without_tiles(false)
 {
-    m_type = AT_GIVE_FEATURE;
 }
 
 Bool GiveFeatureAction::isWithoutTiles(const cUnit& unit)
@@ -105,7 +99,7 @@ void GiveFeatureAction::start()
 void GiveFeatureAction::showRunning()
 {
     m_unit->setState(US_UPGRADE, true);
-    m_unit->m_locked_by = m_type;
+    holdUnit();
     progressOn(m_unit, featureLevel() + 1 + (m_is_power_feature ? FIRST_POWER_ICON : FIRST_ECO_ICON));
     showCancelBtn();
 }
@@ -145,7 +139,7 @@ void GiveFeatureAction::finish()
     unit->startSpriteEffect();
     playActionSound(m_is_power_feature ? SND_POWER_UPGRADE : SND_UNIT_UPGRADED);
     unit->setState(US_IDLE, true);
-    unlockUnit(*unit, "GiveFeatureAction::finish");
+    unlockUnit("GiveFeatureAction::finish");
     unit->updatePowerProgress(unit);
     unit->updateEcoProgress(unit);
     Int eco = 0;
@@ -173,8 +167,7 @@ void GiveFeatureAction::finish()
 void GiveFeatureAction::cancel()
 {
     RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
+    releaseUnit();
     if (cGameBase* level = actionLevel(*this))
     {
         level->m_resources += m_men;
@@ -186,57 +179,36 @@ void GiveFeatureAction::cancel()
     RUK_CATCH("void GiveFeatureAction::cancel()")
 }
 
-void GiveFeatureAction::destroy()
+void GiveFeatureAction::saveRecord(Ogre::DataStream& saver)
 {
-    RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
-    RepairEffect::destroy();
-    RUK_CATCH("void GiveFeatureAction::destroy()")
-}
-
-void GiveFeatureAction::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
-{
-    RUK_TRY
-    ActionItem::save(saver, unitsIDs);
-    writeUnit(saver, m_unit, unitsIDs);
-    saveFloat(saver, m_time);
-    saveFloat(saver, m_elapsed);
     saveBool(saver, m_without_tiles);
     if (!m_without_tiles)
-        RepairEffect::save(saver, unitsIDs);
+        saveEffect(saver);
     m_men.save(saver);
     m_money.save(saver);
     saveInt(saver, m_prev_state);
     saveBool(saver, m_is_power_feature);
     saveInt(saver, m_eco_before);
     saveInt(saver, m_power_before);
-    RUK_CATCH("void GiveFeatureAction::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
 }
 
-void GiveFeatureAction::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+void GiveFeatureAction::loadRecord(Ogre::DataStream& loader, cRecordReader& in)
 {
-    RUK_TRY
-    ActionItem::load(loader, units);
-    cUnitPtr unit = readUnit(loader, units);
-    cRecordReader in(loader, "feature record");
-    m_time = readDuration(in);
-    m_elapsed = readSeconds(in, "elapsed time");
+    requireDuration(in);
     m_without_tiles = in.readFlag("without tiles");
     if (!m_without_tiles)
-        RepairEffect::load(loader, units);
+        loadEffect(loader);
     m_men = readBag(in, "men");
     m_money = readBag(in, "money");
     m_prev_state = in.readInRange("previous state", US_NONE, US_STATES_COUNT - 1);
     m_is_power_feature = in.readFlag("power flag");
     m_eco_before = in.readInt("eco value before");
     m_power_before = in.readInt("power balance before");
-    // The whole record is read before the feature takes its unit again.
-    m_unit = unit;
-    if (!m_unit)
-        return;
+}
+
+void GiveFeatureAction::resumeUnit(cRecordReader& in)
+{
     if (!m_without_tiles)
         resumeRepairEffect(in);
     showRunning();
-    RUK_CATCH("void GiveFeatureAction::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

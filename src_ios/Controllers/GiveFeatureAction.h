@@ -20,12 +20,6 @@ public:
     void start() override;
     void Update() override;
     void cancel() override;
-    void destroy() override;
-    // After the header: unit, duration, elapsed time, the without-tiles flag, the effect
-    // record unless without tiles, the men and the money price, the previous state, the
-    // kind, the eco value and the power balance before.
-    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override;
-    void load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units) override;
     void finish() override;
     // The unit shows itself with the next feature level for the rest of the action.
     void makeVisualRepair() override;
@@ -39,6 +33,12 @@ public:
     const cGameResources& getMen() const { return m_men; }
 
 protected:
+    // After the elapsed time: the without-tiles flag, the effect record unless without
+    // tiles, the men and the money price, the previous state, the kind, the eco value and
+    // the power balance before.
+    void saveRecord(Ogre::DataStream& saver) override;
+    void loadRecord(Ogre::DataStream& loader, cRecordReader& in) override;
+    void resumeUnit(cRecordReader& in) override;
     // The unit's level of the chosen kind, -1 without a feature.
     ruk::Int featureLevel() const;
     void setFeatureLevel(ruk::Int level);

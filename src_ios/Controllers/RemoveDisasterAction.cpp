@@ -14,9 +14,9 @@ using namespace ruk;
 
 RemoveDisasterAction::RemoveDisasterAction() : RemoveDisasterAction(cUnitPtr()) {}
 
-RemoveDisasterAction::RemoveDisasterAction(cUnitPtr unit) : JournalAction(unit), m_time(0), m_elapsed(0)
+RemoveDisasterAction::RemoveDisasterAction(cUnitPtr unit)
+    : TimedUnitAction(AT_REMOVE_DISASTER, unit, "disaster removal record")
 {
-    m_type = AT_REMOVE_DISASTER;
 }
 
 void RemoveDisasterAction::start()
@@ -33,7 +33,7 @@ void RemoveDisasterAction::start()
         return;
     }
     m_unit->setState(US_DESTROY, true);
-    lockUnit(*m_unit, m_type, where);
+    lockUnit(where);
     m_time = time;
     m_elapsed = 0;
     JournalAction::start();
@@ -49,7 +49,7 @@ void RemoveDisasterAction::showFade()
 void RemoveDisasterAction::Update()
 {
     RUK_TRY
-    if (!tickTimedAction(*this, m_unit, m_elapsed, m_time))
+    if (!tickTimed())
         return;
     showFade();
     RUK_CATCH("void RemoveDisasterAction::Update()")
@@ -59,7 +59,7 @@ void RemoveDisasterAction::finish()
 {
     RUK_TRY
     cUnitPtr unit = m_unit;
-    unlockUnit(*unit, "RemoveDisasterAction::finish");
+    unlockUnit("RemoveDisasterAction::finish");
     m_unit.reset();
     unit->destroy();
     if (cGameBase* level = actionLevel(*this))
@@ -72,8 +72,7 @@ void RemoveDisasterAction::cancel()
 {
     RUK_TRY
     // The disaster keeps its destroy look and the fade it reached.
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
+    releaseUnit();
     if (cGameBase* level = actionLevel(*this))
         level->onActionFinished();
     m_unit.reset();
@@ -81,45 +80,16 @@ void RemoveDisasterAction::cancel()
     RUK_CATCH("void RemoveDisasterAction::cancel()")
 }
 
-void RemoveDisasterAction::destroy()
-{
-    RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
-    m_unit.reset();
-    ActionItem::destroy();
-    RUK_CATCH("void RemoveDisasterAction::destroy()")
-}
+void RemoveDisasterAction::loadRecord(Ogre::DataStream&, cRecordReader& in) { requireDuration(in); }
 
-Float RemoveDisasterAction::getTimeLeft() { return m_time - m_elapsed; }
-
-void RemoveDisasterAction::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
+void RemoveDisasterAction::resumeUnit(cRecordReader&)
 {
-    RUK_TRY
-    ActionItem::save(saver, unitsIDs);
-    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
-    RUK_CATCH("void RemoveDisasterAction::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
-}
-
-void RemoveDisasterAction::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
-{
-    RUK_TRY
-    ActionItem::load(loader, units);
-    cRecordReader in(loader, "disaster removal record");
-    cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
-    // The fade divides by the duration.
-    if (!(m_time > 0))
-        in.refuse("duration", "is not above 0");
-    m_unit = unit;
-    if (!m_unit)
-        return;
     m_unit->setState(US_DESTROY, true);
-    m_unit->m_locked_by = m_type;
+    holdUnit();
     showFade();
     if (cGameConfig::getSingletonPtr()->m_use_zoom)
     {
         cZoomObj::storeAllModelPos();
         cZoomObj::zoomAll();
     }
-    RUK_CATCH("void RemoveDisasterAction::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

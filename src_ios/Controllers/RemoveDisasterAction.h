@@ -1,10 +1,10 @@
 #pragma once
-#include "Controllers/JournalAction.h"
+#include "Controllers/TimedUnitAction.h"
 
 // The clearing of a disaster whose demolition finished: the disaster shows its destroy
 // look and fades out over the configured time, then leaves the field and the lots under
 // it show again. It costs nothing and shows no bar.
-class RemoveDisasterAction : public JournalAction
+class RemoveDisasterAction : public TimedUnitAction
 {
 public:
     RemoveDisasterAction();
@@ -13,20 +13,13 @@ public:
     void start() override;
     void Update() override;
     void cancel() override;
-    void destroy() override;
-    // After the header: unit, duration and elapsed time (22 bytes in all).
-    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override;
-    // Shows the fade reached at once.
-    void load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units) override;
-    // Not clamped.
-    ruk::Float getTimeLeft() override;
     void finish() override;
 
-    const cUnitPtr& getUnit() const { return m_unit; }
-
 protected:
+    // The record is the common part alone (22 bytes in all); the fade divides by its
+    // duration.
+    void loadRecord(Ogre::DataStream& loader, cRecordReader& in) override;
+    // Shows the fade reached at once.
+    void resumeUnit(cRecordReader& in) override;
     void showFade();
-
-    ruk::Float m_time;
-    ruk::Float m_elapsed;
 };

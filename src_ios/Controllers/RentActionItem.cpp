@@ -204,9 +204,7 @@ void RentActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>
 {
     RUK_TRY
     ActionItem::save(saver, unitsIDs);
-    writeUnit(saver, m_unit.lock(), unitsIDs);
-    saveFloat(saver, m_time);
-    saveFloat(saver, m_elapsed);
+    saveTimedUnit(saver, m_unit.lock(), unitsIDs, m_time, m_elapsed);
     saveInt(saver, m_amount);
     saveFloat(saver, m_countdown);
     RUK_CATCH("void RentActionItem::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
@@ -216,10 +214,8 @@ void RentActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>&
 {
     RUK_TRY
     ActionItem::load(loader, units);
-    cUnitPtr unit = readUnit(loader, units);
     cRecordReader in(loader, "rent record");
-    m_time = readSeconds(in, "cycle length");
-    m_elapsed = readSeconds(in, "elapsed time");
+    cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
     m_amount = in.readInt("rent amount");
     m_countdown = readSeconds(in, "countdown");
     m_unit = unit;

@@ -10,9 +10,9 @@
 
 using namespace ruk;
 
-RepairActionItem::RepairActionItem() : RepairEffect() { m_type = AT_REPAIR; }
+RepairActionItem::RepairActionItem() : RepairActionItem(cUnitPtr()) {}
 
-RepairActionItem::RepairActionItem(cUnitPtr unit) : RepairEffect(unit) { m_type = AT_REPAIR; }
+RepairActionItem::RepairActionItem(cUnitPtr unit) : RepairEffect(AT_REPAIR, unit, "repair record") {}
 
 void RepairActionItem::start()
 {
@@ -55,7 +55,7 @@ void RepairActionItem::showRunning()
 {
     progressOn(m_unit, PROGRESS_ICON);
     showCancelBtn();
-    m_unit->m_locked_by = m_type;
+    holdUnit();
 }
 
 void RepairActionItem::Update()
@@ -85,7 +85,7 @@ void RepairActionItem::finish()
     cUnitPtr unit = m_unit;
     progressOff();
     hideCancelBtn();
-    unlockUnit(*unit, "RepairActionItem::finish");
+    unlockUnit("RepairActionItem::finish");
     level.m_resources += m_men;
     unit->setDamaged(false);
     cGameUI* hud = cGameUI::getSingletonPtr();
@@ -101,9 +101,9 @@ void RepairActionItem::finish()
 void RepairActionItem::cancel()
 {
     RUK_TRY
+    releaseUnit();
     if (m_unit)
     {
-        releaseOwnLock(*m_unit, m_type);
         // The unit is still damaged: it is dimmed again, in whatever look it shows.
         if (!m_unit->isDimmed())
             m_unit->setDimmed(true);
@@ -114,44 +114,23 @@ void RepairActionItem::cancel()
     RUK_CATCH("void RepairActionItem::cancel()")
 }
 
-void RepairActionItem::destroy()
+void RepairActionItem::saveRecord(Ogre::DataStream& saver)
 {
-    RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
-    RepairEffect::destroy();
-    RUK_CATCH("void RepairActionItem::destroy()")
-}
-
-void RepairActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
-{
-    RUK_TRY
-    ActionItem::save(saver, unitsIDs);
-    writeUnit(saver, m_unit, unitsIDs);
-    saveFloat(saver, m_time);
-    saveFloat(saver, m_elapsed);
-    RepairEffect::save(saver, unitsIDs);
+    saveEffect(saver);
     m_men.save(saver);
     m_cost.save(saver);
-    RUK_CATCH("void RepairActionItem::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
 }
 
-void RepairActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+void RepairActionItem::loadRecord(Ogre::DataStream& loader, cRecordReader& in)
 {
-    RUK_TRY
-    ActionItem::load(loader, units);
-    cUnitPtr unit = readUnit(loader, units);
-    cRecordReader in(loader, "repair record");
-    m_time = readDuration(in);
-    m_elapsed = readSeconds(in, "elapsed time");
-    RepairEffect::load(loader, units);
+    requireDuration(in);
+    loadEffect(loader);
     m_men = readBag(in, "men");
     m_cost = readBag(in, "cost");
-    // The whole record is read before the repair takes its unit again.
-    m_unit = unit;
-    if (!m_unit)
-        return;
+}
+
+void RepairActionItem::resumeUnit(cRecordReader& in)
+{
     resumeRepairEffect(in);
     showRunning();
-    RUK_CATCH("void RepairActionItem::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

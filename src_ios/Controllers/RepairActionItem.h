@@ -18,11 +18,6 @@ public:
     void start() override;
     void Update() override;
     void cancel() override;
-    void destroy() override;
-    // After the header: unit, duration, elapsed time, the effect record, then the lent men
-    // and the cost.
-    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override;
-    void load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units) override;
     void finish() override;
     void makeVisualRepair() override;
 
@@ -32,6 +27,10 @@ public:
 protected:
     static const ruk::Int PROGRESS_ICON = 8;
 
+    // After the elapsed time: the effect record, then the lent men and the cost.
+    void saveRecord(Ogre::DataStream& saver) override;
+    void loadRecord(Ogre::DataStream& loader, cRecordReader& in) override;
+    void resumeUnit(cRecordReader& in) override;
     // The bar with its cancel button over the unit, and the unit locked.
     void showRunning();
 

@@ -35,11 +35,10 @@ Vector2 fieldPosition(const cUnit& cell)
 }
 }
 
-RepairEffect::RepairEffect(cUnitPtr unit)
-    : JournalAction(unit), m_time(0), m_elapsed(0), m_tiles_time(0), m_cells_in_row(0), m_tiles_count(0),
+RepairEffect::RepairEffect(ActionTypes type, cUnitPtr unit, const char* record)
+    : TimedUnitAction(type, unit, record), m_tiles_time(0), m_cells_in_row(0), m_tiles_count(0),
       m_visual_time(0), m_row(0), m_column(0), m_bottom_run(0), m_left_run(0), m_visual_done(false)
 {
-    m_type = AT_REPAIR_EFFECT;
 }
 
 // The tiles belong to the HUD; stopRepairEffect hands them over.
@@ -294,23 +293,20 @@ void RepairEffect::destroy()
 {
     RUK_TRY
     stopRepairEffect();
-    m_unit.reset();
-    ActionItem::destroy();
+    TimedUnitAction::destroy();
     RUK_CATCH("void RepairEffect::destroy()")
 }
 
-Float RepairEffect::getTimeLeft() { return m_time - m_elapsed; }
-
-void RepairEffect::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>&)
+void RepairEffect::saveEffect(Ogre::DataStream& saver) const
 {
     RUK_TRY
     saveInt(saver, static_cast<Int>(m_row));
     saveInt(saver, static_cast<Int>(m_column));
     saveBool(saver, m_visual_done);
-    RUK_CATCH("void RepairEffect::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
+    RUK_CATCH("void RepairEffect::saveEffect( DataStream &saver )")
 }
 
-void RepairEffect::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>&)
+void RepairEffect::loadEffect(Ogre::DataStream& loader)
 {
     RUK_TRY
     cRecordReader in(loader, "repair effect record");
@@ -318,15 +314,7 @@ void RepairEffect::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>&)
     m_row = static_cast<UInt>(in.readInRange("tile row", 0, most));
     m_column = static_cast<UInt>(in.readInRange("tile column", 0, most));
     m_visual_done = in.readFlag("look changed");
-    RUK_CATCH("void RepairEffect::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
-}
-
-Float RepairEffect::readDuration(cRecordReader& in)
-{
-    const Float time = readSeconds(in, "duration");
-    if (!(time > 0))
-        in.refuse("duration", "is not above 0");
-    return time;
+    RUK_CATCH("void RepairEffect::loadEffect( DataStream &loader )")
 }
 
 void RepairEffect::resumeRepairEffect(cRecordReader& in)

@@ -1,5 +1,5 @@
 #pragma once
-#include "Controllers/JournalAction.h"
+#include "Controllers/TimedUnitAction.h"
 #include "cZoomObj.h"
 #include <vector>
 
@@ -15,7 +15,7 @@ class cRecordReader;
 // tile is up, the subclass changes the unit's look (makeVisualRepair); from one tile time
 // before the end the tiles come down again, last first, and the effect is over when the
 // last one is gone. Never built on its own.
-class RepairEffect : public JournalAction
+class RepairEffect : public TimedUnitAction
 {
 public:
     // The side of the footprint a tile stands on, by its column in the perimeter.
@@ -30,20 +30,12 @@ public:
     };
     typedef cZoomObjT<ruk::cPicture> tTile;
 
-    explicit RepairEffect(cUnitPtr unit = cUnitPtr());
     ~RepairEffect() override;
 
     // The tiles go at once; the level recounts; the unit stays held.
     void cancel() override;
     // The tiles go at once and the unit is let go.
     void destroy() override;
-    // Only the effect record: the next tile's row and column and whether the look changed.
-    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override;
-    // Reads the effect record; resumeRepairEffect puts the tiles up again once the
-    // subclass has read its whole record.
-    void load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units) override;
-    // Not clamped.
-    ruk::Float getTimeLeft() override;
     // The tiles go and the unit is let go, then the journal's finish.
     void finish() override;
     // The subclass's change of the unit's look, once, at half time.
@@ -68,9 +60,6 @@ public:
     static ruk::Float tileDeep(eTileKind kind, ruk::Float unit_deep, ruk::Int rows, ruk::UInt row, ruk::UInt column,
                                ruk::Float row_deep, ruk::Float right_side_deep);
 
-    const cUnitPtr& getUnit() const { return m_unit; }
-    ruk::Float getTime() const { return m_time; }
-    ruk::Float getElapsed() const { return m_elapsed; }
     ruk::Float getTilesTime() const { return m_tiles_time; }
     ruk::UInt getTilesCount() const { return m_tiles_count; }
     ruk::UInt getCellsInRow() const { return m_cells_in_row; }
@@ -82,17 +71,19 @@ public:
     ruk::UInt getColumn() const { return m_column; }
 
 protected:
+    RepairEffect(ActionTypes type, cUnitPtr unit, const char* record);
+
+    // The effect record: the next tile's row and column and whether the look changed.
+    void saveEffect(Ogre::DataStream& saver) const;
+    // Reads the effect record; resumeRepairEffect puts the tiles up again once the
+    // subclass has read its whole record.
+    void loadEffect(Ogre::DataStream& loader);
     // One frame of the action's clock: the base's step, then the elapsed time, never past
     // m_time. An action read from a save without its unit leaves at once (false).
     ruk::Bool tickRepairEffect();
     // After the subclass has read its whole record: checks the saved row and column against
     // the unit's tile layout and puts up every tile added before the save.
     void resumeRepairEffect(cRecordReader& in);
-    // A duration of a record: a number of seconds above 0.
-    static ruk::Float readDuration(cRecordReader& in);
-
-    ruk::Float m_time;
-    ruk::Float m_elapsed;
 
 private:
     // The tile layout of the unit: runs, perimeter, counts and times; false without a cell.

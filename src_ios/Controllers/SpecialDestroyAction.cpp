@@ -9,11 +9,11 @@
 
 using namespace ruk;
 
-SpecialDestroyAction::SpecialDestroyAction() : RepairEffect(), m_progress_start(0) { m_type = AT_SPECIAL_DESTROY; }
+SpecialDestroyAction::SpecialDestroyAction() : SpecialDestroyAction(cUnitPtr()) {}
 
-SpecialDestroyAction::SpecialDestroyAction(cUnitPtr unit) : RepairEffect(unit), m_progress_start(0)
+SpecialDestroyAction::SpecialDestroyAction(cUnitPtr unit)
+    : RepairEffect(AT_SPECIAL_DESTROY, unit, "special demolition record"), m_progress_start(0)
 {
-    m_type = AT_SPECIAL_DESTROY;
 }
 
 cSpecialProgress* SpecialDestroyAction::specialProgress() const
@@ -55,7 +55,7 @@ void SpecialDestroyAction::start()
     takePrice(*level, *m_unit, stage->m_res_up);
     m_men = priceItem(stage->m_res_up, RES_MEN);
     m_unit->setState(US_DESTROY, true);
-    m_unit->m_locked_by = m_type;
+    holdUnit();
     // The stages fill the special progress from the type's top level down.
     const Float last = static_cast<Float>(m_unit->unitType()->m_upgrades.size() - 1);
     m_progress_start = (last - static_cast<Float>(m_unit->upgradeLevel())) / last;
@@ -97,7 +97,7 @@ void SpecialDestroyAction::finish()
     if (cSpecialProgress* bar = specialProgress())
         bar->restart(m_progress_start);
     level.m_resources += m_men;
-    unlockUnit(*unit, "SpecialDestroyAction::finish");
+    unlockUnit("SpecialDestroyAction::finish");
     if (unit->upgradeLevel() == 0)
     {
         level.m_goals.update(GOAL_SPECIAL_DESTROYED, unit, 1);
@@ -135,60 +135,37 @@ void SpecialDestroyAction::removeUnit(cGameBase& level)
 void SpecialDestroyAction::cancel()
 {
     RUK_TRY
-    if (m_unit)
-    {
-        releaseOwnLock(*m_unit, m_type);
-        if (cSpecialProgress* bar = specialProgress())
-            bar->reset();
-    }
+    releaseUnit();
+    if (cSpecialProgress* bar = specialProgress())
+        bar->reset();
     RepairEffect::cancel();
     RUK_CATCH("void SpecialDestroyAction::cancel()")
 }
 
-void SpecialDestroyAction::destroy()
+void SpecialDestroyAction::saveRecord(Ogre::DataStream& saver)
 {
-    RUK_TRY
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
-    RepairEffect::destroy();
-    RUK_CATCH("void SpecialDestroyAction::destroy()")
-}
-
-void SpecialDestroyAction::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
-{
-    RUK_TRY
-    ActionItem::save(saver, unitsIDs);
-    writeUnit(saver, m_unit, unitsIDs);
-    saveFloat(saver, m_time);
-    saveFloat(saver, m_elapsed);
     saveFloat(saver, m_progress_start);
-    RepairEffect::save(saver, unitsIDs);
+    saveEffect(saver);
     m_men.save(saver);
-    RUK_CATCH("void SpecialDestroyAction::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
 }
 
-void SpecialDestroyAction::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+void SpecialDestroyAction::loadRecord(Ogre::DataStream& loader, cRecordReader& in)
 {
-    RUK_TRY
-    ActionItem::load(loader, units);
-    cUnitPtr unit = readUnit(loader, units);
-    cRecordReader in(loader, "special demolition record");
-    m_time = readDuration(in);
-    m_elapsed = readSeconds(in, "elapsed time");
+    requireDuration(in);
     m_progress_start = in.readFloat("progress start");
     if (!(m_progress_start >= 0 && m_progress_start <= 1))
         in.refuse("progress start", "is not from 0 to 1");
-    RepairEffect::load(loader, units);
+    loadEffect(loader);
     m_men = readBag(in, "men");
-    // The whole record is read before the stage takes its unit again.
-    m_unit = unit;
-    if (!m_unit)
-        return;
+}
+
+void SpecialDestroyAction::resumeUnit(cRecordReader& in)
+{
     if (!isVisualDone() && m_unit->upgradeLevel() <= 0)
         in.refuse("unit", "stands at level 0 before it has dropped a level");
     resumeRepairEffect(in);
     m_unit->setState(isVisualDone() ? US_IDLE : US_DESTROY, true);
-    m_unit->m_locked_by = m_type;
+    holdUnit();
     // The unit record does not keep which way its special progress runs: a unit being
     // pulled down gets the demolition's progress back.
     m_unit->setSpecialBuild(false);
@@ -200,5 +177,4 @@ void SpecialDestroyAction::load(Ogre::DataStream& loader, const std::vector<cUni
         bar = specialProgress();
     }
     bar->hideBtn();
-    RUK_CATCH("void SpecialDestroyAction::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }

@@ -23,11 +23,6 @@ public:
     void Update() override;
     // Frees the unit of its lock and offers the button again; nothing comes back.
     void cancel() override;
-    void destroy() override;
-    // After the header: unit, duration, elapsed time, the progress start, the effect
-    // record and the lent men.
-    void save(Ogre::DataStream& saver, const std::map<cUnitPtr, ruk::Int>& unitsIDs) override;
-    void load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units) override;
     void finish() override;
     // The unit drops one level and stands idle.
     void makeVisualRepair() override;
@@ -36,6 +31,11 @@ public:
     const cGameResources& getLentMen() const { return m_men; }
 
 protected:
+    // After the elapsed time: the progress start, the effect record and the lent men.
+    void saveRecord(Ogre::DataStream& saver) override;
+    void loadRecord(Ogre::DataStream& loader, cRecordReader& in) override;
+    // The unit in the look it had, with the demolition's special progress.
+    void resumeUnit(cRecordReader& in) override;
     // The unit's special progress, null when it has none.
     cSpecialProgress* specialProgress() const;
     // The last stage: the unit leaves the field and its cells are free again.

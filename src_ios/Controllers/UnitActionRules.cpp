@@ -1,6 +1,5 @@
 #include "Controllers/UnitActionRules.h"
 #include "Controllers/GameController.h"
-#include "Controllers/cBuildDust.h"
 #include "UI/Hud/iHudEffects.h"
 #include "Units/cUnit.h"
 #include "Util.h"
@@ -20,35 +19,6 @@ Bool checkAction(Bool condition, const char* expression, const char* where)
     if (!condition)
         logError(String(where) + ": " + expression);
     return condition;
-}
-
-Bool lockUnit(cUnit& unit, ActionTypes type, const char* where)
-{
-    if (!checkAction(!unit.isLocked(), "!m_unit->isLocked()", where))
-        return false;
-    unit.m_locked_by = type;
-    return true;
-}
-
-void unlockUnit(cUnit& unit, const char* where)
-{
-    // Freeing a free unit harms nothing: the step goes on.
-    checkAction(unit.isLocked(), "m_unit->isLocked()", where);
-    unit.m_locked_by = 0;
-}
-
-void releaseOwnLock(cUnit& unit, ActionTypes type)
-{
-    if (unit.m_locked_by == type)
-        unit.m_locked_by = 0;
-}
-
-void dropBuildingUnit(cUnitPtr& unit, ActionTypes type, cBuildDust& dust)
-{
-    if (unit)
-        releaseOwnLock(*unit, type);
-    dust.stop();
-    unit.reset();
 }
 
 cGameBase* actionLevel(const ActionItem& action)
@@ -108,21 +78,6 @@ Float readSeconds(cRecordReader& in, const char* field)
     return seconds;
 }
 
-Bool tickTimedAction(ActionItem& action, const cUnitPtr& unit, Float& elapsed, Float time)
-{
-    action.ActionItem::Update();
-    if (!unit)
-    {
-        action.ActionItem::cancel();
-        return false;
-    }
-    elapsed += frameTime();
-    if (elapsed < time)
-        return true;
-    action.finish();
-    return false;
-}
-
 void dryCells(cGameBase& level, const Vector2& first, const Vector2& size)
 {
     for (Int i = 0; i < Int(size.x); ++i)
@@ -156,12 +111,6 @@ cUnitPtr loadTimedUnit(Ogre::DataStream& loader, const std::vector<cUnitPtr>& un
     time = readSeconds(in, "duration");
     elapsed = readSeconds(in, "elapsed time");
     return unit;
-}
-
-Bool isWasteUnit(const cUnit& unit)
-{
-    return unit.isCategoryOf(CATEGORY_WASTE) || unit.isCategoryOf(CATEGORY_DYNWASTE) ||
-           unit.isCategoryOf(CATEGORY_DISASTER) || unit.isCategoryOf(CATEGORY_DYNWATERWASTE);
 }
 
 Bool isPlatformUnit(const cUnit& unit)

@@ -1,29 +1,17 @@
 #pragma once
-// What the timed actions on units share: the failed checks that stop a step, the lock an
-// action holds on its unit while it runs, the price taken from the level with the men
-// lent for the action's time, the frame clock, and the fields of their save records.
+// What the timed actions on units share: the failed checks that stop a step, the price
+// taken from the level with the men lent for the action's time, the frame clock, and the
+// fields of their save records.
 #include "Controllers/ActionItem.h"
 #include "Units/cUnitType.h"
 #include "Level/cGameResources.h"
 
-class cBuildDust;
 class cGameBase;
 class cRecordReader;
 
 // A failed check writes an "Error: " line naming the step and the expression that does not
 // hold; returns the condition, so the step can go no further.
 ruk::Bool checkAction(ruk::Bool condition, const char* expression, const char* where);
-
-// Locks the free unit for the action's kind. A unit locked already is reported and keeps
-// its lock (false).
-ruk::Bool lockUnit(cUnit& unit, ActionTypes type, const char* where);
-// Frees the unit when the action ends; a unit that is not locked is reported.
-void unlockUnit(cUnit& unit, const char* where);
-// Frees the unit when the kind holds it; another action's lock stays.
-void releaseOwnLock(cUnit& unit, ActionTypes type);
-// A building action taken down with the level: its unit loses the kind's lock and the
-// action lets go of it; the dust goes. Nothing comes back.
-void dropBuildingUnit(cUnitPtr& unit, ActionTypes type, cBuildDust& dust);
 
 // The level of the action's controller, null when it has none.
 cGameBase* actionLevel(const ActionItem& action);
@@ -46,10 +34,6 @@ cGameResources readBag(cRecordReader& in, const char* field);
 // Seconds: a value that is not a finite number is refused.
 ruk::Float readSeconds(cRecordReader& in, const char* field);
 
-// One tick of an action that runs on its unit for a set time: the base tick, then the
-// frame's seconds. An action without its unit (read from a save without it) gives itself
-// up; one whose time is up finishes. True while it runs on.
-ruk::Bool tickTimedAction(ActionItem& action, const cUnitPtr& unit, ruk::Float& elapsed, ruk::Float time);
 // The cells of the rectangle of that size from the first cell lose their water; each one
 // not listed yet joins the level's changed cells, shown as a lot.
 void dryCells(cGameBase& level, const ruk::Vector2& first, const ruk::Vector2& size);
@@ -60,8 +44,6 @@ void saveTimedUnit(Ogre::DataStream& saver, const cUnitPtr& unit, const std::map
 cUnitPtr loadTimedUnit(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units, cRecordReader& in,
                        ruk::Float& time, ruk::Float& elapsed);
 
-// Garbage and disasters: clearing them costs money and yields nothing.
-ruk::Bool isWasteUnit(const cUnit& unit);
 // The stone and the sand platform on the water.
 ruk::Bool isPlatformUnit(const cUnit& unit);
 // A new unit of the named type built on the level at the map point, the player's, idle,

@@ -16,13 +16,10 @@ namespace
 const Float DUST_DEPTH_OFFSET = 100.0f;
 }
 
-UpgradeActionItem::UpgradeActionItem()
-    : ActionItem(AT_UPGRADE), m_time(0), m_elapsed(0), m_with_smoke(false), m_start_fraction(0)
-{
-}
+UpgradeActionItem::UpgradeActionItem() : UpgradeActionItem(cUnitPtr()) {}
 
 UpgradeActionItem::UpgradeActionItem(cUnitPtr unit)
-    : ActionItem(AT_UPGRADE), m_unit(unit), m_time(0), m_elapsed(0), m_with_smoke(false), m_start_fraction(0)
+    : TimedUnitAction(AT_UPGRADE, unit, "upgrade record"), m_with_smoke(false), m_start_fraction(0)
 {
 }
 
@@ -65,7 +62,7 @@ void UpgradeActionItem::start()
     }
     else
         m_unit->setState(US_UPGRADE, true);
-    lockUnit(*m_unit, m_type, where);
+    lockUnit(where);
     takePrice(*level, *m_unit, next->m_res_up);
     m_men = priceItem(next->m_res_up, RES_MEN);
     m_start_fraction = m_unit->specialProgressValue();
@@ -85,7 +82,7 @@ void UpgradeActionItem::refuse()
 void UpgradeActionItem::Update()
 {
     RUK_TRY
-    if (!tickTimedAction(*this, m_unit, m_elapsed, m_time))
+    if (!tickTimed())
         return;
     showSpecialProgress(m_elapsed / m_time);
     if (!m_with_smoke)
@@ -104,7 +101,7 @@ void UpgradeActionItem::finish()
     cUnitPtr unit = m_unit;
     cGameBase& level = *actionLevel(*this);
     m_dust.stop();
-    unlockUnit(*unit, "UpgradeActionItem::finish");
+    unlockUnit("UpgradeActionItem::finish");
     unit->setUpgradeLevel(unit->upgradeLevel() + 1, US_IDLE, false);
     unit->setState(US_IDLE, true);
     unit->setSpecialProgressValue(unit->specialProgressValue());
@@ -124,8 +121,7 @@ void UpgradeActionItem::cancel()
 {
     RUK_TRY
     // Nothing comes back; the unit keeps its look and level.
-    if (m_unit)
-        releaseOwnLock(*m_unit, m_type);
+    releaseUnit();
     m_dust.stop();
     ActionItem::cancel();
     RUK_CATCH("void UpgradeActionItem::cancel()")
@@ -134,36 +130,27 @@ void UpgradeActionItem::cancel()
 void UpgradeActionItem::destroy()
 {
     RUK_TRY
-    dropBuildingUnit(m_unit, m_type, m_dust);
-    ActionItem::destroy();
+    m_dust.stop();
+    TimedUnitAction::destroy();
     RUK_CATCH("void UpgradeActionItem::destroy()")
 }
 
-Float UpgradeActionItem::getTimeLeft() { return m_time - m_elapsed; }
-
-void UpgradeActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>& unitsIDs)
+void UpgradeActionItem::saveRecord(Ogre::DataStream& saver)
 {
-    RUK_TRY
-    ActionItem::save(saver, unitsIDs);
-    saveTimedUnit(saver, m_unit, unitsIDs, m_time, m_elapsed);
     m_men.save(saver);
     saveBool(saver, m_with_smoke);
     saveFloat(saver, m_start_fraction);
-    RUK_CATCH("void UpgradeActionItem::save( DataStream &saver, const std::map<cUnitPtr, Int> &unitsIDs )")
 }
 
-void UpgradeActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units)
+void UpgradeActionItem::loadRecord(Ogre::DataStream&, cRecordReader& in)
 {
-    RUK_TRY
-    ActionItem::load(loader, units);
-    cRecordReader in(loader, "upgrade record");
-    cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
     m_men = readBag(in, "men");
     m_with_smoke = in.readFlag("dust flag");
     m_start_fraction = in.readFloat("start mark");
-    m_unit = unit;
-    if (!m_unit)
-        return;
+}
+
+void UpgradeActionItem::resumeUnit(cRecordReader&)
+{
     if (m_with_smoke)
     {
         m_unit->setState(US_BUILD, true);
@@ -171,6 +158,5 @@ void UpgradeActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPt
     }
     else
         m_unit->setState(US_UPGRADE, true);
-    m_unit->m_locked_by = m_type;
-    RUK_CATCH("void UpgradeActionItem::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
+    holdUnit();
 }

@@ -198,8 +198,7 @@ void cGameBase::addCellsInUnit(cUnitPtr unit)
     const Int w = truncated(size.x);
     const Int h = truncated(size.y);
     // The plot stays visible under garbage.
-    const Bool shows_plot = unit->isCategoryOf(CATEGORY_WASTE) || unit->isCategoryOf(CATEGORY_DYNWASTE) ||
-                            unit->isCategoryOf(CATEGORY_DYNWATERWASTE);
+    const Bool shows_plot = unit->isGarbage();
     for (Int i = 0; i < w; ++i)
         for (Int j = 0; j < h; ++j)
         {
@@ -283,8 +282,7 @@ void cGameBase::drawGraph(const String& cell_type)
         cell->setState(US_HIDDEN, true);
         cUnitPtr holder = cell->getHolder();
         // A plot is drawn when free or under garbage or a disaster.
-        if (!holder || holder->isCategoryOf(CATEGORY_DYNWASTE) || holder->isCategoryOf(CATEGORY_WASTE) ||
-            holder->isCategoryOf(CATEGORY_DISASTER) || holder->isCategoryOf(CATEGORY_DYNWATERWASTE))
+        if (!holder || holder->isWaste())
             cell->setState(US_IDLE, true);
     }
     RUK_CATCH("void cGameBase::drawGraph( const String& cell_type )")

@@ -1,18 +1,13 @@
 // The level rules for power and ecology.
 #include "Config/GameStatics.h"
 #include "Units/cUnit.h"
+#include "Util.h"
 #include "Level/cGameBase.h"
 #include "core/callStack.h"
 #include "core/log.h"
 #include <algorithm>
 
 using namespace ruk;
-
-namespace
-{
-// Half up, truncated toward zero, from a 32-bit float.
-Int roundHalfUp(Float value) { return static_cast<Int>(value + 0.5f); }
-}
 
 void cGameBase::updatePowerBalance()
 {

@@ -3,17 +3,12 @@
 #include "Config/GameStatics.h"
 #include "UI/Hud/cLevelUI.h"
 #include "Units/cUnit.h"
+#include "Util.h"
 #include "Level/cGameBase.h"
 #include "core/callStack.h"
 #include <algorithm>
 
 using namespace ruk;
-
-namespace
-{
-// Half up, truncated toward zero, from a 32-bit float.
-Int roundHalfUp(Float value) { return static_cast<Int>(value + 0.5f); }
-}
 
 void cGameBase::onActionFinished()
 {
@@ -176,7 +171,7 @@ Int cGameBase::freeCellsNumber()
     Int free = 0;
     for (const cUnitPtr& cell : m_cells)
     {
-        if (cell->isTypeOf(UNIT_TYPE_LOT_CELL) && !cell->getHolder())
+        if (cell->isFreePlot())
             ++free;
         if (cell->isFlooded())
             ++free;

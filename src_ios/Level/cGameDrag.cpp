@@ -60,7 +60,7 @@ void cGame::dropDragUnit()
 void cGame::markFreePlots()
 {
     for (const cUnitPtr& cell : m_cells)
-        if (cell->isTypeOf(UNIT_TYPE_LOT_CELL) && !cell->getHolder() && !cell->isFlooded())
+        if (cell->isFreePlot() && !cell->isFlooded())
             cell->setState(US_ENEMY, true);
 }
 
@@ -80,9 +80,7 @@ void cGame::startDragHouse(cUnitTypePtr unit_type)
     m_drag_unit->show();
     m_drag_is_house = m_drag_unit->isCategoryOf(CATEGORY_HOUSE);
     m_drag_has_ppl_side = m_drag_unit->isCategoryOf(CATEGORY_COMMERCIAL);
-    m_drag_has_eco_side = m_drag_unit->isCategoryOf(CATEGORY_ECO_UNIT) || m_drag_unit->isCategoryOf(CATEGORY_WASTE) ||
-                          m_drag_unit->isCategoryOf(CATEGORY_DYNWASTE) ||
-                          m_drag_unit->isCategoryOf(CATEGORY_DYNWATERWASTE);
+    m_drag_has_eco_side = m_drag_unit->isCategoryOf(CATEGORY_ECO_UNIT) || m_drag_unit->isGarbage();
     m_fade->setAlpha(m_fade_alpha);
     m_fade->show();
     m_drag_unit_type = unit_type;

@@ -199,7 +199,7 @@ void cGame::showBuildTutorUnit(const String& ut_name)
     {
         std::vector<cUnitPtr> free_plots;
         for (const cUnitPtr& cell : m_cells)
-            if (cell->isTypeOf(UNIT_TYPE_LOT_CELL) && !cell->getHolder())
+            if (cell->isFreePlot())
             {
                 free_plots.push_back(cell);
                 if (!cell->isFlooded())

@@ -157,7 +157,7 @@ void cGame::getFreeCells(tUnitsPtrList& cells)
 {
     RUK_TRY
     for (const cUnitPtr& cell : m_cells)
-        if (cell->isTypeOf(UNIT_TYPE_LOT_CELL) && !cell->getHolder())
+        if (cell->isFreePlot())
             cells.push_back(cell);
     RUK_CATCH("void cGame::getFreeCells( tUnitsPtrList& cells )")
 }

@@ -177,13 +177,8 @@ void cGame::onShowGameMenu_mouse(cView*)
 void cGame::startMusic()
 {
     RUK_TRY
-    cGameSounds* sounds = cGameSounds::getSingletonPtr();
-    if (!sounds)
-        return;
-    sounds->playMapMusic(false);
-    sounds->playMenuMusic(false);
-    stopMusic();
-    sounds->playLevelMusic(true);
+    if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
+        sounds->playOnly(cGameSounds::MUSIC_LEVEL);
     RUK_CATCH("void cGame::startMusic()")
 }
 

@@ -12,13 +12,6 @@ using namespace ruk;
 namespace
 {
 Bool isPlot(const cUnitPtr& cell) { return cell && cell->isTypeOf(UNIT_TYPE_LOT_CELL); }
-
-// Garbage and disasters block a plot without making it a building's.
-Bool isBlocking(const cUnitPtr& holder)
-{
-    return holder->isCategoryOf(CATEGORY_DYNWASTE) || holder->isCategoryOf(CATEGORY_WASTE) ||
-           holder->isCategoryOf(CATEGORY_DISASTER) || holder->isCategoryOf(CATEGORY_DYNWATERWASTE);
-}
 }
 
 Bool cGame::canBuildUnitHere(const Vector2& cell, cUnitTypePtr ut)
@@ -30,7 +23,7 @@ Bool cGame::canBuildUnitHere(const Vector2& cell, cUnitTypePtr ut)
         return false;
     return area.forEach([this](const Vector2& pos) {
         const cUnitPtr plot = getCell(pos);
-        return isPlot(plot) && plot->getState() == US_PLAYER && !plot->getHolder();
+        return plot && plot->isFreePlot() && plot->getState() == US_PLAYER;
     });
     RUK_CATCH("ruk::Bool cGame::canBuildUnitHere( const Vector2& cell, cUnitTypePtr ut )")
 }
@@ -63,7 +56,8 @@ Bool cGame::canBuildDragHouseHere()
             if (!cell->isFlooded())
                 cell->setState(US_ENEMY, true);
         }
-        else if (isBlocking(holder))
+        // Garbage and disasters block a plot without making it a building's.
+        else if (holder->isWaste())
             cell->setState(US_DAMAGED, true);
     }
 
@@ -95,7 +89,7 @@ Bool cGame::canBuildDragHouseHere()
         m_start_build_btn->disable();
     area.forEach([this](const Vector2& pos) {
         const cUnitPtr plot = getCell(pos);
-        if (isPlot(plot) && !plot->getHolder() && !plot->isFlooded())
+        if (plot && plot->isFreePlot() && !plot->isFlooded())
             plot->setState(US_DAMAGED, true);
         return true;
     });

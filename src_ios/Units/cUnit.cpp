@@ -162,6 +162,18 @@ Bool cUnit::isCategoryOf(const String& category) const
 
 Bool cUnit::isTypeOf(const String& type) const { return unitType()->m_name == type; }
 
+const char* cUnit::garbageCategory() const
+{
+    for (const char* category : GARBAGE_CATEGORIES)
+        if (isCategoryOf(category))
+            return category;
+    return nullptr;
+}
+
+Bool cUnit::isWaste() const { return isGarbage() || isCategoryOf(CATEGORY_DISASTER); }
+
+Bool cUnit::isFreePlot() const { return isTypeOf(UNIT_TYPE_LOT_CELL) && !getHolder(); }
+
 void cUnit::setState(eUnitState newState, Bool reset_anim)
 {
     RUK_TRY

@@ -109,6 +109,13 @@ public:
     ruk::Bool isLocked() const { return m_locked_by != 0; }
     ruk::Bool isCategoryOf(const ruk::String& category) const;
     ruk::Bool isTypeOf(const ruk::String& type) const;
+    // The unit's garbage category; null for a unit that is no garbage.
+    const char* garbageCategory() const;
+    ruk::Bool isGarbage() const { return garbageCategory() != nullptr; }
+    // Garbage or a disaster: clearing it costs money and yields nothing.
+    ruk::Bool isWaste() const;
+    // A plot cell that no unit stands on.
+    ruk::Bool isFreePlot() const;
 
     // Stores the state and lets the view show it, also when it is unchanged.
     void setState(eUnitState newState, ruk::Bool reset_anim);

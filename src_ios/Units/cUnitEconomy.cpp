@@ -12,9 +12,6 @@ using namespace ruk;
 
 namespace
 {
-// Half up, truncated toward zero: -0.7 gives 0.
-Int roundHalfUp(Float value) { return static_cast<Int>(value + 0.5f); }
-
 const cGameConfig& config()
 {
     const cGameConfig* config = cGameConfig::getSingletonPtr();
@@ -190,8 +187,7 @@ Int cUnit::destroyMenValue() const
 Int cUnit::destroyInMoney() const
 {
     RUK_TRY
-    if (!isCategoryOf(CATEGORY_WASTE) && !isCategoryOf(CATEGORY_DYNWASTE) && !isCategoryOf(CATEGORY_DISASTER) &&
-        !isCategoryOf(CATEGORY_DYNWATERWASTE))
+    if (!isWaste())
         return 0;
     return roundPrice(config().destroy_resin_k * static_cast<Float>(unitType()->getBuildMoney()));
     RUK_CATCH("ruk::Int cUnit::destroyInMoney()")
@@ -209,7 +205,7 @@ Bool cUnit::isGenerateSideEcoEffect() const
 {
     if (isCategoryOf(CATEGORY_ECO_UNIT))
         return m_state != US_DESTROY;
-    return isCategoryOf(CATEGORY_DYNWASTE) || isCategoryOf(CATEGORY_DYNWATERWASTE) || isCategoryOf(CATEGORY_WASTE);
+    return isGarbage();
 }
 
 Bool cUnit::isGenerateSidePplEffect() const

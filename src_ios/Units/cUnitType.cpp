@@ -6,34 +6,21 @@
 #include "core/callStack.h"
 #include <OgreException.h>
 #include <cmath>
-#include <limits>
 
 using namespace ruk;
 
 namespace
 {
-// The integer part of x + 0.5, truncated toward zero; clamped where the conversion
-// would leave the Int range.
-Int roundHalfUp(Float x)
-{
-    Float shifted = x + 0.5f;
-    if (!(shifted > static_cast<Float>(std::numeric_limits<Int>::min())))
-        return std::numeric_limits<Int>::min();
-    if (!(shifted < static_cast<Float>(std::numeric_limits<Int>::max())))
-        return std::numeric_limits<Int>::max();
-    return static_cast<Int>(shifted);
-}
-
 // Entry 0 is the first upgrade's value, entry i + 1 adds feature i's value.
 template <class T>
 void buildTable(std::vector<T>& table, const cUnitUpgrade& first, const std::vector<sFeature>& features,
-                T cUnitUpgrade::*upgradeValue, T sFeature::*featureValue)
+                T sLevelValues::*value)
 {
     table.resize(features.size() + 1);
-    table[0] = first.*upgradeValue;
+    table[0] = first.*value;
     for (size_t i = 0; i < features.size(); ++i)
     {
-        T sum = table[i] + features[i].*featureValue;
+        T sum = table[i] + features[i].*value;
         table[i + 1] = sum;
     }
 }
@@ -49,20 +36,7 @@ void throwFeatureLevelOutOfRange(Int lvl, size_t features)
 
 sPlanInfo::sPlanInfo() : m_price(0), m_level(0) {}
 
-sFeature::sFeature()
-    : m_rent_value(0), m_power_consumption(0), m_power_supply(0), m_eco_param(0), m_ppl_value(0),
-      m_rent_bonus(0), m_ppl_bonus(0), m_ppl_max(0), m_eco_bonus(0), m_eco_effect(0), m_bank_bonus(0),
-      m_eco_side_effect(0), m_eco_sell_buy_bonus(0), m_ppl_side_effect(0), m_eco_mult(0), m_power_mult(0)
-{
-}
-
-cUnitUpgrade::cUnitUpgrade()
-    : m_move_speed(0), m_acceleration(0), m_upgrade_time(0), m_produce_time(0), m_rent_value(0), m_power_supply(0),
-      m_power_consumption(0), m_eco_param(0), m_ppl_value(0), m_rent_bonus(0), m_ppl_bonus(0), m_ppl_max(0),
-      m_eco_bonus(0), m_eco_effect(0), m_bank_bonus(0), m_eco_mult(0), m_power_mult(0), m_eco_side_effect(0),
-      m_eco_sell_buy_bonus(0), m_ppl_side_effect(0)
-{
-}
+cUnitUpgrade::cUnitUpgrade() : m_move_speed(0), m_acceleration(0), m_upgrade_time(0), m_produce_time(0) {}
 
 cUnitType::cUnitType()
     : m_type_id(-1), m_category_id(-1), m_rent(false), m_power(false), m_blackout(0), m_ecology(false),
@@ -76,25 +50,20 @@ void cUnitType::precalculateParams()
     if (m_upgrades.empty())
         m_upgrades.push_back(cUnitUpgradePtr(new cUnitUpgrade()));
     const cUnitUpgrade& first = *m_upgrades.front();
-    buildTable(m_lvl_eco_param, first, m_eco_features, &cUnitUpgrade::m_eco_param, &sFeature::m_eco_param);
-    buildTable(m_lvl_power_consumption, first, m_power_features, &cUnitUpgrade::m_power_consumption,
-               &sFeature::m_power_consumption);
-    buildTable(m_lvl_power_supply, first, m_power_features, &cUnitUpgrade::m_power_supply,
-               &sFeature::m_power_supply);
-    buildTable(m_lvl_ppl_max, first, m_eco_features, &cUnitUpgrade::m_ppl_max, &sFeature::m_ppl_max);
-    buildTable(m_lvl_rent_bonus, first, m_eco_features, &cUnitUpgrade::m_rent_bonus, &sFeature::m_rent_bonus);
-    buildTable(m_lvl_ppl_bonus, first, m_eco_features, &cUnitUpgrade::m_ppl_bonus, &sFeature::m_ppl_bonus);
-    buildTable(m_lvl_eco_bonus, first, m_eco_features, &cUnitUpgrade::m_eco_bonus, &sFeature::m_eco_bonus);
-    buildTable(m_lvl_bank_bonus, first, m_eco_features, &cUnitUpgrade::m_bank_bonus, &sFeature::m_bank_bonus);
-    buildTable(m_lvl_eco_side_effect, first, m_eco_features, &cUnitUpgrade::m_eco_side_effect,
-               &sFeature::m_eco_side_effect);
-    buildTable(m_lvl_ppl_side_effect, first, m_eco_features, &cUnitUpgrade::m_ppl_side_effect,
-               &sFeature::m_ppl_side_effect);
-    buildTable(m_lvl_eco_sell_buy_bonus, first, m_eco_features, &cUnitUpgrade::m_eco_sell_buy_bonus,
-               &sFeature::m_eco_sell_buy_bonus);
-    buildTable(m_lvl_eco_effect, first, m_eco_features, &cUnitUpgrade::m_eco_effect, &sFeature::m_eco_effect);
-    buildTable(m_lvl_eco_mult, first, m_eco_features, &cUnitUpgrade::m_eco_mult, &sFeature::m_eco_mult);
-    buildTable(m_lvl_power_mult, first, m_power_features, &cUnitUpgrade::m_power_mult, &sFeature::m_power_mult);
+    buildTable(m_lvl_eco_param, first, m_eco_features, &sLevelValues::m_eco_param);
+    buildTable(m_lvl_power_consumption, first, m_power_features, &sLevelValues::m_power_consumption);
+    buildTable(m_lvl_power_supply, first, m_power_features, &sLevelValues::m_power_supply);
+    buildTable(m_lvl_ppl_max, first, m_eco_features, &sLevelValues::m_ppl_max);
+    buildTable(m_lvl_rent_bonus, first, m_eco_features, &sLevelValues::m_rent_bonus);
+    buildTable(m_lvl_ppl_bonus, first, m_eco_features, &sLevelValues::m_ppl_bonus);
+    buildTable(m_lvl_eco_bonus, first, m_eco_features, &sLevelValues::m_eco_bonus);
+    buildTable(m_lvl_bank_bonus, first, m_eco_features, &sLevelValues::m_bank_bonus);
+    buildTable(m_lvl_eco_side_effect, first, m_eco_features, &sLevelValues::m_eco_side_effect);
+    buildTable(m_lvl_ppl_side_effect, first, m_eco_features, &sLevelValues::m_ppl_side_effect);
+    buildTable(m_lvl_eco_sell_buy_bonus, first, m_eco_features, &sLevelValues::m_eco_sell_buy_bonus);
+    buildTable(m_lvl_eco_effect, first, m_eco_features, &sLevelValues::m_eco_effect);
+    buildTable(m_lvl_eco_mult, first, m_eco_features, &sLevelValues::m_eco_mult);
+    buildTable(m_lvl_power_mult, first, m_power_features, &sLevelValues::m_power_mult);
     RUK_CATCH("void cUnitType::precalculateParams()")
 }
 

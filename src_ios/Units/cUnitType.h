@@ -27,36 +27,44 @@ struct sPlanInfo
 
 // One power or eco feature level. Apart from the rent value, which replaces the type's
 // rent, and the people value, the numbers add up level by level.
-struct sFeature
+// The values an upgrade level and a feature level both give, read by one reader so that
+// a key added for one is read for the other too.
+struct sLevelValues
 {
-    sFeature();
+    // The attributes of the level's element; one that is missing keeps its value.
+    void loadLevelValues(ruk::iXml* xml);
+
+    ruk::Int m_rent_value = 0;
+    ruk::Int m_power_consumption = 0;
+    ruk::Int m_power_supply = 0;
+    ruk::Int m_eco_param = 0;
+    ruk::Int m_ppl_value = 0;
+    ruk::Float m_rent_bonus = 0;
+    ruk::Float m_ppl_bonus = 0;
+    ruk::Int m_ppl_max = 0;
+    ruk::Float m_eco_bonus = 0;
+    ruk::Float m_eco_effect = 0;
+    ruk::Float m_bank_bonus = 0;
+    ruk::Float m_eco_side_effect = 0;
+    ruk::Float m_eco_sell_buy_bonus = 0;
+    ruk::Float m_ppl_side_effect = 0;
+    ruk::Float m_eco_mult = 0;
+    ruk::Float m_power_mult = 0;
+};
+
+struct sFeature : sLevelValues
+{
     void loadXML(ruk::iXml* xml_doc);
     // Whether the player has reached the level of the feature's plan.
     ruk::Bool isAvailable() const;
 
-    ruk::Int m_rent_value;
-    ruk::Int m_power_consumption;
-    ruk::Int m_power_supply;
-    ruk::Int m_eco_param;
-    ruk::Int m_ppl_value;
-    ruk::Float m_rent_bonus;
-    ruk::Float m_ppl_bonus;
-    ruk::Int m_ppl_max;
-    ruk::Float m_eco_bonus;
-    ruk::Float m_eco_effect;
-    ruk::Float m_bank_bonus;
-    ruk::Float m_eco_side_effect;
-    ruk::Float m_eco_sell_buy_bonus;
-    ruk::Float m_ppl_side_effect;
-    ruk::Float m_eco_mult;
-    ruk::Float m_power_mult;
     sPlanInfo m_plan;
     // Costs of giving the feature; its "Money" also prices repairs.
     cGameResources m_res_up;
 };
 
 // One upgrade level of a unit type.
-class cUnitUpgrade
+class cUnitUpgrade : public sLevelValues
 {
 public:
     cUnitUpgrade();
@@ -66,22 +74,6 @@ public:
     ruk::Float m_acceleration;
     ruk::Float m_upgrade_time;
     ruk::Float m_produce_time;
-    ruk::Int m_rent_value;
-    ruk::Int m_power_supply;
-    ruk::Int m_power_consumption;
-    ruk::Int m_eco_param;
-    ruk::Int m_ppl_value;
-    ruk::Float m_rent_bonus;
-    ruk::Float m_ppl_bonus;
-    ruk::Int m_ppl_max;
-    ruk::Float m_eco_bonus;
-    ruk::Float m_eco_effect;
-    ruk::Float m_bank_bonus;
-    ruk::Float m_eco_mult;
-    ruk::Float m_power_mult;
-    ruk::Float m_eco_side_effect;
-    ruk::Float m_eco_sell_buy_bonus;
-    ruk::Float m_ppl_side_effect;
     sPlanInfo m_plan;
     // What building the unit (level 0) or reaching this level costs.
     cGameResources m_res_up;

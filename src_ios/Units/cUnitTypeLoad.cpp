@@ -76,25 +76,30 @@ void sPlanInfo::loadXML(iXml* xml_doc)
     RUK_CATCH("void sPlanInfo::loadXML( iXml* xml_doc )")
 }
 
+void sLevelValues::loadLevelValues(iXml* xml)
+{
+    read(xml, "RentValue", m_rent_value);
+    read(xml, "PowerConsumption", m_power_consumption);
+    read(xml, "PowerSupply", m_power_supply);
+    read(xml, "EcoParam", m_eco_param);
+    read(xml, "PplValue", m_ppl_value);
+    read(xml, "RentBonus", m_rent_bonus);
+    read(xml, "PplBonus", m_ppl_bonus);
+    read(xml, "PplMax", m_ppl_max);
+    read(xml, "EcoBonus", m_eco_bonus);
+    read(xml, "EcoEffect", m_eco_effect);
+    read(xml, "BankBonus", m_bank_bonus);
+    read(xml, "EcoSideEffect", m_eco_side_effect);
+    read(xml, "EcoSellBuyBonus", m_eco_sell_buy_bonus);
+    read(xml, "PplSideEffect", m_ppl_side_effect);
+    read(xml, "EcoMult", m_eco_mult);
+    read(xml, "PowerMult", m_power_mult);
+}
+
 void sFeature::loadXML(iXml* xml_doc)
 {
     RUK_TRY
-    read(xml_doc, "RentValue", m_rent_value);
-    read(xml_doc, "PowerConsumption", m_power_consumption);
-    read(xml_doc, "PowerSupply", m_power_supply);
-    read(xml_doc, "EcoParam", m_eco_param);
-    read(xml_doc, "PplValue", m_ppl_value);
-    read(xml_doc, "RentBonus", m_rent_bonus);
-    read(xml_doc, "PplBonus", m_ppl_bonus);
-    read(xml_doc, "PplMax", m_ppl_max);
-    read(xml_doc, "EcoBonus", m_eco_bonus);
-    read(xml_doc, "EcoEffect", m_eco_effect);
-    read(xml_doc, "BankBonus", m_bank_bonus);
-    read(xml_doc, "EcoSideEffect", m_eco_side_effect);
-    read(xml_doc, "EcoSellBuyBonus", m_eco_sell_buy_bonus);
-    read(xml_doc, "PplSideEffect", m_ppl_side_effect);
-    read(xml_doc, "EcoMult", m_eco_mult);
-    read(xml_doc, "PowerMult", m_power_mult);
+    loadLevelValues(xml_doc);
     loadResUp(xml_doc, m_res_up);
     loadPlan(xml_doc, m_plan);
     RUK_CATCH("void sFeature::loadXML( iXml* xml_doc )")
@@ -116,22 +121,7 @@ void cUnitUpgrade::loadXML(iXml* up_xml)
     read(up_xml, "Acceleration", m_acceleration);
     read(up_xml, "UpgradeTime", m_upgrade_time);
     read(up_xml, "ProduceTime", m_produce_time);
-    read(up_xml, "RentValue", m_rent_value);
-    read(up_xml, "PowerSupply", m_power_supply);
-    read(up_xml, "PowerConsumption", m_power_consumption);
-    read(up_xml, "EcoParam", m_eco_param);
-    read(up_xml, "PplValue", m_ppl_value);
-    read(up_xml, "RentBonus", m_rent_bonus);
-    read(up_xml, "PplBonus", m_ppl_bonus);
-    read(up_xml, "PplMax", m_ppl_max);
-    read(up_xml, "EcoBonus", m_eco_bonus);
-    read(up_xml, "EcoEffect", m_eco_effect);
-    read(up_xml, "BankBonus", m_bank_bonus);
-    read(up_xml, "EcoMult", m_eco_mult);
-    read(up_xml, "PowerMult", m_power_mult);
-    read(up_xml, "EcoSideEffect", m_eco_side_effect);
-    read(up_xml, "EcoSellBuyBonus", m_eco_sell_buy_bonus);
-    read(up_xml, "PplSideEffect", m_ppl_side_effect);
+    loadLevelValues(up_xml);
     loadResUp(up_xml, m_res_up);
     loadPlan(up_xml, m_plan);
     m_districts.clear();

@@ -23,8 +23,7 @@ Int whole(Float v) { return static_cast<Int>(v); }
 // The units whose eco side effect changes the rent of the houses around them.
 Bool changesRent(const cUnitPtr& unit)
 {
-    return unit->isCategoryOf(CATEGORY_ECO_UNIT) || unit->isCategoryOf(CATEGORY_DYNWASTE) ||
-           unit->isCategoryOf(CATEGORY_DYNWATERWASTE) || unit->isCategoryOf(CATEGORY_WASTE);
+    return unit->isCategoryOf(CATEGORY_ECO_UNIT) || unit->isGarbage();
 }
 
 // A house that a preview may mark now.

@@ -94,6 +94,19 @@ TEST(RoundPrice, NonFiniteAndHugePricesStayDefined)
     EXPECT_EQ(roundPrice(-1e30f), -huge);
 }
 
+// The level rules' rounding: halves up, toward zero below one half, the Int range kept.
+TEST(RoundHalfUp, HalvesUpAndStaysInRange)
+{
+    const struct
+    {
+        Float value;
+        Int expected;
+    } cases[] = {{2.5f, 3}, {2.49f, 2}, {0, 0}, {-0.7f, 0}, {-1.5f, -1}, {-2.7f, -2}, {1e30f, 2147483647},
+                 {-1e30f, -2147483647 - 1}, {std::numeric_limits<Float>::quiet_NaN(), -2147483647 - 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(roundHalfUp(c.value), c.expected) << c.value;
+}
+
 TEST(NumberTexts, ClockTexts)
 {
     const struct

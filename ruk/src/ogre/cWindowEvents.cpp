@@ -9,20 +9,6 @@ namespace ruk
 {
 namespace
 {
-struct sNative
-{
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-sNative native(Ogre::RenderWindow* window)
-{
-    sNative result;
-    window->getCustomAttribute("XDISPLAY", &result.display);
-    window->getCustomAttribute("WINDOW", &result.window);
-    return result;
-}
-
 bool hasMaximizedState(Display* display, Window window)
 {
     Atom state = XInternAtom(display, "_NET_WM_STATE", False);
@@ -85,7 +71,7 @@ void cWindowEvents::watchWindow(Ogre::RenderWindow* window)
     sWindow& entry = windows()[window];
     entry.width = window->getWidth();
     entry.height = window->getHeight();
-    sNative x = native(window);
+    sX11Native x = nativeWindow(window);
     if (!x.display)
         return;
     entry.xWindow = x.window;
@@ -136,7 +122,7 @@ void cWindowEvents::messagePump()
         auto found = windows().find(window);
         if (found == windows().end() || window->isClosed() || found->second.destroyed)
             continue;
-        sNative x = native(window);
+        sX11Native x = nativeWindow(window);
         if (!x.display)
             continue;
         XEvent event;
@@ -190,7 +176,7 @@ void cWindowEvents::handleDestroyed(Ogre::RenderWindow* window)
 
 void cWindowEvents::handleStateChange(Ogre::RenderWindow* window)
 {
-    sNative x = native(window);
+    sX11Native x = nativeWindow(window);
     sWindow& entry = windows()[window];
     const bool maximized = hasMaximizedState(x.display, x.window);
     const bool requested = maximized && !entry.maximized;
@@ -210,7 +196,7 @@ void cWindowEvents::handle(Ogre::RenderWindow* window, void* rawEvent)
     {
     case ClientMessage:
     {
-        sNative x = native(window);
+        sX11Native x = nativeWindow(window);
         if (Atom(event.xclient.data.l[0]) == XInternAtom(x.display, "WM_DELETE_WINDOW", False))
             handleClose(window);
         break;
@@ -243,7 +229,7 @@ void cWindowEvents::handle(Ogre::RenderWindow* window, void* rawEvent)
         break;
     case PropertyNotify:
     {
-        sNative x = native(window);
+        sX11Native x = nativeWindow(window);
         if (event.xproperty.atom == XInternAtom(x.display, "_NET_WM_STATE", False))
             handleStateChange(window);
         break;

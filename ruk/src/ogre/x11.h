@@ -7,3 +7,16 @@
 #undef Status
 #undef Success
 static const int X11_SUCCESS = 0;
+
+namespace Ogre
+{
+class RenderWindow;
+}
+
+// The X display and window behind a render window; both empty without a window.
+struct sX11Native
+{
+    Display* display = nullptr;
+    Window window = 0;
+};
+sX11Native nativeWindow(Ogre::RenderWindow* window);

@@ -11,25 +11,15 @@ namespace x11Window
 {
 namespace
 {
-struct sNative
+// The window's, or without one the engine's render window's.
+sX11Native renderWindow(Ogre::RenderWindow* window = nullptr)
 {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-sNative renderWindow(Ogre::RenderWindow* window = nullptr)
-{
-    sNative native;
     if (!window)
     {
         ruk::cEngine* engine = ruk::cEngine::getSingletonPtr();
         window = engine ? engine->mWindow : nullptr;
     }
-    if (!window)
-        return native;
-    window->getCustomAttribute("XDISPLAY", &native.display);
-    window->getCustomAttribute("WINDOW", &native.window);
-    return native;
+    return nativeWindow(window);
 }
 
 bool findOfClass(Display* display, Window window, const ruk::String& className, Window& found)
@@ -84,7 +74,7 @@ sFrame frameExtents()
     if (engine && engine->mWindow && engine->mWindow->isFullScreen())
         return windowed;
     sFrame frame = typical;
-    sNative native = renderWindow();
+    sX11Native native = renderWindow();
     if (!native.display)
         return frame;
     Atom type;
@@ -108,7 +98,7 @@ sFrame frameExtents()
 
 bool monitorSize(ruk::Vector2& size)
 {
-    sNative native = renderWindow();
+    sX11Native native = renderWindow();
     Display* display = native.display ? native.display : XOpenDisplay(nullptr);
     if (!display)
         return false;
@@ -121,7 +111,7 @@ bool monitorSize(ruk::Vector2& size)
 
 void setTitle(const ruk::String& utf8Title)
 {
-    sNative native = renderWindow();
+    sX11Native native = renderWindow();
     if (!native.display)
         return;
     XStoreName(native.display, native.window, utf8Title.c_str());
@@ -133,7 +123,7 @@ void setTitle(const ruk::String& utf8Title)
 
 void setIcon(int iconId)
 {
-    sNative native = renderWindow();
+    sX11Native native = renderWindow();
     const ruk::String name = "icons/" + std::to_string(iconId) + ".png";
     if (!native.display || iconId < 0 ||
         !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(name))
@@ -152,7 +142,7 @@ void setIcon(int iconId)
 
 void setClass(Ogre::RenderWindow* window, const ruk::String& className)
 {
-    sNative native = renderWindow(window);
+    sX11Native native = renderWindow(window);
     if (!native.display)
         return;
     XClassHint hint;
@@ -164,7 +154,7 @@ void setClass(Ogre::RenderWindow* window, const ruk::String& className)
 
 void setCursorVisible(Ogre::RenderWindow* window, bool visible)
 {
-    sNative native = renderWindow(window);
+    sX11Native native = renderWindow(window);
     if (!native.display)
         return;
     if (visible)
@@ -189,7 +179,7 @@ namespace
 template <class Change>
 void changeSizeHints(Ogre::RenderWindow* window, Change change)
 {
-    sNative native = renderWindow(window);
+    sX11Native native = renderWindow(window);
     if (!native.display)
         return;
     XSizeHints* hints = XAllocSizeHints();

@@ -1,6 +1,7 @@
 #include "UI/Comics/cComics.h"
 #include "Config/GameStatics.h"
 #include "UI/Comics/comicsClock.h"
+#include "UI/escapeKey.h"
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
 #include "core/cProfile.h"
@@ -30,6 +31,9 @@ const Float FAST_FORWARD = 100.0f;
 String comicsTag(Int comics_id) { return "Comics" + std::to_string(comics_id); }
 
 cInputManagerUI* input() { return cInputManagerUI::getSingletonPtr(); }
+
+// Escape closes the comic; the comic takes every key.
+const cInputManagerUI::fKey onActionBack = closeOnEscape<cComics, &cComics::startHiding, true>;
 
 // A 3D picture whose layout asks for it plays its first skeletal animation.
 void playFirstAnimation(cControl3d* picture)
@@ -514,14 +518,4 @@ void cComics::unbindInput()
         dispatcher->unbindKeyPress(this, onActionBack);
         dispatcher->unbindMousePress(this, s_onMouseClick);
     }
-}
-
-Bool onActionBack(cView* view, const OIS::KeyEvent& e)
-{
-    RUK_TRY
-    if (e.key == OIS::KC_ESCAPE)
-        if (cComics* comics = dynamic_cast<cComics*>(view))
-            comics->startHiding();
-    return true;
-    RUK_CATCH("bool onActionBack(cView* view, const OIS::KeyEvent& e)")
 }

@@ -114,6 +114,3 @@ private:
     // The closing fade runs: a resume leaves the comic disabled.
     ruk::Bool m_closing;
 };
-
-// Escape closes the comic; the comic takes every key.
-ruk::Bool onActionBack(ruk::cView* view, const OIS::KeyEvent& e);

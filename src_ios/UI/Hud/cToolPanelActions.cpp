@@ -30,13 +30,6 @@ Bool isPlatform(const cUnit& unit)
     return unit.isTypeOf(UNIT_TYPE_PLATFORM_STONE) || unit.isTypeOf(UNIT_TYPE_PLATFORM_SAND);
 }
 
-// Garbage and disasters: pulling them down costs money and yields nothing.
-Bool isWaste(const cUnit& unit)
-{
-    return unit.isCategoryOf(CATEGORY_WASTE) || unit.isCategoryOf(CATEGORY_DYNWASTE) ||
-           unit.isCategoryOf(CATEGORY_DISASTER) || unit.isCategoryOf(CATEGORY_DYNWATERWASTE);
-}
-
 // The buildings, and disasters, which may be repaired, improved and pulled down.
 Bool isBuilding(const cUnit& unit)
 {
@@ -111,7 +104,7 @@ Int cToolPanel::updateActions()
     const cUnitTypePtr type = unit->unitType();
     const Int level = m_game->m_level;
     const Bool platform = isPlatform(*unit);
-    if (isWaste(*unit) && !platform)
+    if (unit->isWaste() && !platform)
         updateDestroyBtn(unit, offer(DESTROY_UNIT));
     if (platform)
         updateDestroyBtn(unit, offer(DESTROY_PLATFORM));
@@ -340,7 +333,7 @@ void cToolPanel::onDestroyBtnHover(cView* sender)
     const cUnitPtr unit = hoveredUnit(sender);
     if (!unit)
         return;
-    if (isWaste(*unit))
+    if (unit->isWaste())
         showActionTip(sender, DESTROY_UNIT, bag(unit->destroyInMoney(), unit->destroyMenValue()), cGameResources());
     else
         showActionTip(sender, DESTROY_UNIT, bag(0, unit->destroyMenValue()), bag(unit->destroyOutMoney(), 0));

@@ -411,13 +411,8 @@ void cMapView::resetHandlers()
 void cMapView::startMusic()
 {
     RUK_TRY
-    stopMusic();
     if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
-    {
-        sounds->playLevelMusic(false);
-        sounds->playMenuMusic(false);
-        sounds->playMapMusic(true);
-    }
+        sounds->playOnly(cGameSounds::MUSIC_MAP);
     RUK_CATCH("void cMapView::startMusic()")
 }
 

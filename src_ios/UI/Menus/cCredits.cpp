@@ -1,9 +1,9 @@
 #include "UI/Menus/cCredits.h"
 #include "UI/Menus/cMainMenu.h"
+#include "UI/escapeKey.h"
 #include "cAppDelegate.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
-#include "ui/input/uiInputManager.h"
 #include "ui/utils/loadChild.h"
 #include "ui/views/widgets/cTextAnimButton.h"
 #include "ui/views/widgets/cTextLine.h"
@@ -11,6 +11,7 @@
 using namespace ruk;
 
 const char* const cCredits::LAYOUT = "UI/Credits.xml";
+const cInputManagerUI::fKey cCredits::onEscapeKey = closeOnEscape<cCredits, &cCredits::close>;
 
 cCredits::cCredits() : cBack(nullptr), m_returnButton(nullptr), m_versionText(nullptr), m_closing(false)
 {
@@ -20,18 +21,11 @@ cCredits::cCredits() : cBack(nullptr), m_returnButton(nullptr), m_versionText(nu
     cXmlResourcePtr layout = cXmlManager::getSingletonPtr()->getXml(LAYOUT);
     loadXML(layout->getXml());
     m_returnButton->setOnClick(onOk);
-    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
-        input->bindKeyPress(this, onEscapeKey);
+    bindEscape(this, onEscapeKey);
     RUK_CATCH("cCredits::cCredits()")
 }
 
-cCredits::~cCredits() { unbindEscape(); }
-
-void cCredits::unbindEscape()
-{
-    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
-        input->unbindKeyPress(this, onEscapeKey);
-}
+cCredits::~cCredits() { unbindEscape(this, onEscapeKey); }
 
 void cCredits::loadXML(iXml* xml_doc)
 {
@@ -59,23 +53,13 @@ void cCredits::onOk(cView*)
     RUK_CATCH("void cCredits::onOk(cView*)")
 }
 
-Bool cCredits::onEscapeKey(cView* v, const OIS::KeyEvent& evt)
-{
-    RUK_TRY
-    if (evt.key != OIS::KC_ESCAPE)
-        return false;
-    static_cast<cCredits*>(v)->close();
-    return true;
-    RUK_CATCH("ruk::Bool cCredits::onEscapeKey( cView* v, const OIS::KeyEvent& evt )")
-}
-
 void cCredits::close()
 {
     RUK_TRY
     if (m_closing)
         return;
     m_closing = true;
-    unbindEscape();
+    unbindEscape(this, onEscapeKey);
     discardTransparently();
     cMainMenu::returnToMenu();
     RUK_CATCH("void cCredits::close()")

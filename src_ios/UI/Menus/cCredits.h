@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/views/core/cBack.h"
+#include "ui/input/uiInputManager.h"
 #include "utils/cSingleton.h"
-#include <OIS/OISKeyboard.h>
 
 namespace ruk
 {
@@ -23,15 +23,13 @@ public:
     void loadXML(ruk::iXml* xml_doc) override;
 
     static void onOk(ruk::cView* _sender);
-    static ruk::Bool onEscapeKey(ruk::cView* v, const OIS::KeyEvent& evt);
+    static const ruk::cInputManagerUI::fKey onEscapeKey;
     void close();
 
     ruk::cTextAnimButton* m_returnButton;
     ruk::cTextLine* m_versionText;
 
 private:
-    void unbindEscape();
-
     // The fade-out has started: nothing closes the screen a second time.
     ruk::Bool m_closing;
 };

@@ -134,13 +134,8 @@ void cMainMenu::loadFixedBack()
 void cMainMenu::startMusic()
 {
     RUK_TRY
-    stopMusic();
     if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
-    {
-        sounds->playLevelMusic(false);
-        sounds->playMapMusic(false);
-        sounds->playMenuMusic(true);
-    }
+        sounds->playOnly(cGameSounds::MUSIC_MENU);
     RUK_CATCH("void cMainMenu::startMusic()")
 }
 

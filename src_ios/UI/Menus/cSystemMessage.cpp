@@ -1,7 +1,7 @@
 #include "UI/Menus/cSystemMessage.h"
+#include "UI/escapeKey.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
-#include "ui/input/uiInputManager.h"
 #include "ui/utils/loadChild.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/widgets/cMultilineText.h"
@@ -10,6 +10,7 @@
 using namespace ruk;
 
 const char* const cSystemMessage::LAYOUT = "UI/SystemMessage.xml";
+const cInputManagerUI::fKey cSystemMessage::onEscapeKey = closeOnEscape<cSystemMessage, &cSystemMessage::close>;
 
 cSystemMessage::cSystemMessage()
     : cBack(nullptr), m_on_close(nullptr), m_close_arg(nullptr), m_text(nullptr), m_ok_btn(nullptr), m_closed(false)
@@ -20,18 +21,11 @@ cSystemMessage::cSystemMessage()
     m_ok_btn->setOnUnclick(onOkButton);
     cXmlResourcePtr layout = cXmlManager::getSingletonPtr()->getXml(LAYOUT);
     loadXML(layout->getXml());
-    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
-        input->bindKeyPress(this, onEscapeKey);
+    bindEscape(this, onEscapeKey);
     RUK_CATCH("cSystemMessage::cSystemMessage")
 }
 
-cSystemMessage::~cSystemMessage() { unbindEscape(); }
-
-void cSystemMessage::unbindEscape()
-{
-    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
-        input->unbindKeyPress(this, onEscapeKey);
-}
+cSystemMessage::~cSystemMessage() { unbindEscape(this, onEscapeKey); }
 
 void cSystemMessage::loadXML(iXml* xml_doc)
 {
@@ -47,8 +41,7 @@ void cSystemMessage::enabled()
 {
     RUK_TRY
     cBack::enabled();
-    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
-        input->bindKeyPress(this, onEscapeKey);
+    bindEscape(this, onEscapeKey);
     RUK_CATCH("void cSystemMessage::enabled()")
 }
 
@@ -56,7 +49,7 @@ void cSystemMessage::disabled()
 {
     RUK_TRY
     cBack::disabled();
-    unbindEscape();
+    unbindEscape(this, onEscapeKey);
     RUK_CATCH("void cSystemMessage::disabled()")
 }
 
@@ -70,7 +63,7 @@ void cSystemMessage::close()
     hide();
     disable();
     cScavenger::discard(this);
-    unbindEscape();
+    unbindEscape(this, onEscapeKey);
 }
 
 void cSystemMessage::onOkButton(cView* _sender)
@@ -81,13 +74,3 @@ void cSystemMessage::onOkButton(cView* _sender)
     RUK_CATCH("cSystemMessage::onOkButton")
 }
 
-Bool cSystemMessage::onEscapeKey(cView* v, const OIS::KeyEvent& evt)
-{
-    RUK_TRY
-    if (evt.key != OIS::KC_ESCAPE)
-        return false;
-    if (cSystemMessage* message = dynamic_cast<cSystemMessage*>(v))
-        message->close();
-    return true;
-    RUK_CATCH("ruk::Bool cSystemMessage::onEscapeKey( cView* v, const OIS::KeyEvent& evt )")
-}

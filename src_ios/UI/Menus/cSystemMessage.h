@@ -1,6 +1,6 @@
 #pragma once
+#include "ui/input/uiInputManager.h"
 #include "ui/views/core/cBack.h"
-#include <OIS/OISKeyboard.h>
 
 namespace ruk
 {
@@ -26,7 +26,7 @@ public:
     void disabled() override;
 
     static void onOkButton(ruk::cView* _sender);
-    static ruk::Bool onEscapeKey(ruk::cView* v, const OIS::KeyEvent& evt);
+    static const ruk::cInputManagerUI::fKey onEscapeKey;
 
     // Set by the opener.
     tOnClose m_on_close;
@@ -37,5 +37,4 @@ public:
 
 private:
     void close();
-    void unbindEscape();
 };

@@ -4,13 +4,13 @@
 #include "Interface/iTutorialManager.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Menus/cOptions.h"
+#include "UI/escapeKey.h"
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
-#include "ui/input/uiInputManager.h"
 #include "ui/utils/loadChild.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/widgets/cTextAnimButton.h"
@@ -20,6 +20,7 @@
 using namespace ruk;
 
 const char* const cUGameMenu::LAYOUT = "GameMenu.xml";
+const cInputManagerUI::fKey cUGameMenu::onEscapeKey = closeOnEscape<cUGameMenu, &cUGameMenu::resume>;
 const Float cUGameMenu::RESTART_DELAY = 0.1f;
 
 namespace
@@ -58,8 +59,7 @@ cUGameMenu::cUGameMenu()
 
 cUGameMenu::~cUGameMenu()
 {
-    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
-        input->unbindKeyPress(this, onEscapeKey);
+    unbindEscape(this, onEscapeKey);
     m_confirm->hide();
     cScavenger::discard(m_confirm);
     disable();
@@ -87,9 +87,7 @@ void cUGameMenu::enabled()
 {
     RUK_TRY
     cBack::enabled();
-    cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
-    if (!input->isBindedKeyPress(this, onEscapeKey))
-        input->bindKeyPress(this, onEscapeKey);
+    bindEscape(this, onEscapeKey);
     if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
         fade->show(this);
     RUK_CATCH("void cUGameMenu::enabled()")
@@ -99,8 +97,7 @@ void cUGameMenu::disabled()
 {
     RUK_TRY
     cBack::disabled();
-    if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
-        input->unbindKeyPress(this, onEscapeKey);
+    unbindEscape(this, onEscapeKey);
     if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
         fade->hide();
     RUK_CATCH("void cUGameMenu::disabled()")
@@ -129,15 +126,7 @@ void cUGameMenu::bringToFront(cView* view)
     setActiveView(view);
 }
 
-Bool cUGameMenu::onEscapeKey(cView*, const OIS::KeyEvent& evt)
-{
-    RUK_TRY
-    if (evt.key != OIS::KC_ESCAPE)
-        return false;
-    onContinue(nullptr);
-    return true;
-    RUK_CATCH("ruk::Bool cUGameMenu::onEscapeKey( cView* v, const OIS::KeyEvent& evt )")
-}
+void cUGameMenu::resume() { onContinue(this); }
 
 void cUGameMenu::onContinue(cView*)
 {

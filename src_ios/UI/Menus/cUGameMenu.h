@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/views/core/cBack.h"
+#include "ui/input/uiInputManager.h"
 #include "utils/cSingleton.h"
-#include <OIS/OISKeyboard.h>
 
 namespace ruk
 {
@@ -36,8 +36,10 @@ public:
     void open();
     // Hidden and disabled.
     void close();
+    // Escape's step: the level goes on as after the continue button.
+    void resume();
 
-    static ruk::Bool onEscapeKey(ruk::cView* v, const OIS::KeyEvent& evt);
+    static const ruk::cInputManagerUI::fKey onEscapeKey;
     static void onContinue(ruk::cView* _sender);
     static void onRestart(ruk::cView* _sender);
     static void onMap(ruk::cView* _sender);

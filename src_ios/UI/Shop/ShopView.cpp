@@ -5,6 +5,7 @@
 #include "UI/Map/ScrollPad.h"
 #include "UI/Shop/ShopItem.h"
 #include "UI/Shop/ShopPanel.h"
+#include "UI/escapeKey.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
@@ -50,6 +51,8 @@ void makeCurrentView(cView* view)
 }
 
 const char* const cShopView::LAYOUT = "UI/Shop.xml";
+// The shop takes every key while Escape may close it.
+const cInputManagerUI::fKey cShopView::onEscapeKey_s = closeOnEscape<cShopView, &cShopView::close, true>;
 
 cShopView::cShopView(cView* parent)
     : cTabs(parent), m_bonus_popular(nullptr), m_bonus_favor(nullptr), m_bonus_most_favor(nullptr),
@@ -214,7 +217,7 @@ void cShopView::close()
 {
     RUK_TRY
     m_close_btn->setOnClick(nullptr);
-    cInputManagerUI::getSingletonPtr()->unbindKeyPress(this, onEscapeKey_s);
+    unbindEscape(this, onEscapeKey_s);
     alphaHide();
     RUK_CATCH("void cShopView::close()")
 }
@@ -307,7 +310,7 @@ void cShopView::onAlphaShow()
     RUK_TRY
     cTabs::onAlphaShow();
     m_close_btn->setOnClick(onCloseBtn_s);
-    cInputManagerUI::getSingletonPtr()->bindKeyPress(this, onEscapeKey_s);
+    bindEscape(this, onEscapeKey_s);
     RUK_CATCH("void cShopView::onAlphaShow()")
 }
 
@@ -321,7 +324,7 @@ void cShopView::onAlphaHide()
     hideLockScreen();
     if (cShopPanel* panel = currentPanel())
         panel->setActive(false);
-    cInputManagerUI::getSingletonPtr()->unbindKeyPress(this, onEscapeKey_s);
+    unbindEscape(this, onEscapeKey_s);
     logMessage("cShopView: the shop is closed");
     if (cView* dlg = m_unlock_dlg)
     {
@@ -346,15 +349,6 @@ void cShopView::onCloseBtn_s(cView* v)
     if (cShopView* shop = dynamic_cast<cShopView*>(v->getParent()))
         shop->close();
     RUK_CATCH("void cShopView::onCloseBtn_s(cView* v)")
-}
-
-Bool cShopView::onEscapeKey_s(cView* v, const OIS::KeyEvent& evt)
-{
-    RUK_TRY
-    if (evt.key == OIS::KC_ESCAPE)
-        static_cast<cShopView*>(v)->close();
-    return true;
-    RUK_CATCH("Bool cShopView::onEscapeKey_s(cView* v, const OIS::KeyEvent& evt)")
 }
 
 Bool cShopView::onLockScreenPress_s(cView* v, const OIS::MouseEvent&, OIS::MouseButtonID id)

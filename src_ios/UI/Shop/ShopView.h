@@ -1,5 +1,6 @@
 #pragma once
 #include "UI/Hud/cTabs.h"
+#include "ui/input/uiInputManager.h"
 #include "utils/cSingleton.h"
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
@@ -53,7 +54,7 @@ public:
     void onFakeBuyCoins(ruk::Int coins);
 
     static void onCloseBtn_s(ruk::cView* v);
-    static ruk::Bool onEscapeKey_s(ruk::cView* v, const OIS::KeyEvent& evt);
+    static const ruk::cInputManagerUI::fKey onEscapeKey_s;
     static ruk::Bool onLockScreenPress_s(ruk::cView* v, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
 
     // The bonus label of that kind (1 to 3), or null.

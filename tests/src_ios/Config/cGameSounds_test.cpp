@@ -221,6 +221,30 @@ TEST_F(GameSounds, MusicFamilies)
     EXPECT_TRUE(m_sounds->getMenuMusic()) << "the next start tries again";
 }
 
+// The map, the main menu and the level each come up with their own family alone, begun anew.
+TEST_F(GameSounds, PlayOnlyLeavesOneFamilyPlayingFromItsStart)
+{
+    for (cGameSounds::eMusic family : {cGameSounds::MUSIC_MENU, cGameSounds::MUSIC_MAP, cGameSounds::MUSIC_LEVEL})
+    {
+        m_sounds->playMenuMusic(true);
+        m_sounds->playMapMusic(true);
+        m_sounds->playLevelMusic(true);
+        const SoundPtr before[] = {m_sounds->getMenuMusic(), m_sounds->getMapMusic(), m_sounds->getLevelMusic()};
+        m_sounds->playOnly(family);
+        const SoundPtr after[] = {m_sounds->getMenuMusic(), m_sounds->getMapMusic(), m_sounds->getLevelMusic()};
+        for (int i = 0; i < 3; ++i)
+        {
+            const bool chosen = family == cGameSounds::MUSIC_MENU + i;
+            EXPECT_EQ(bool(after[i]), chosen) << family << " family " << i;
+            if (chosen)
+            {
+                EXPECT_NE(after[i], before[i]) << family << ": the chosen track begins anew";
+            }
+        }
+        EXPECT_EQ(m_sounds->getMusic(), family);
+    }
+}
+
 TEST_F(GameSounds, LevelMusicFades)
 {
     struct sCase

@@ -52,6 +52,36 @@ TEST_F(UnitType, TablesAddTheFeatureLevelsToTheFirstUpgrade)
     EXPECT_NE(failure([&] { shop->getPowerMult(1); }), "");
 }
 
+// An upgrade level and a feature level take the same per-level values from their elements.
+TEST_F(UnitType, UpgradesAndFeaturesReadTheSameLevelValues)
+{
+    const String values = "RentValue='1' PowerConsumption='2' PowerSupply='3' EcoParam='4' PplValue='5'"
+                          " RentBonus='0.5' PplBonus='1.5' PplMax='6' EcoBonus='2.5' EcoEffect='3.5'"
+                          " BankBonus='4.5' EcoSideEffect='5.5' EcoSellBuyBonus='6.5' PplSideEffect='7.5'"
+                          " EcoMult='8.5' PowerMult='9.5'";
+    makeUnits("<Unit Name='Mill' Category='industrial'><Upgrades><U " + values + "/></Upgrades><EcoUps><E " +
+              values + "/></EcoUps><PowerUps><P " + values + "/></PowerUps></Unit>");
+    cUnitTypePtr mill = type("Mill");
+    const std::pair<Int sLevelValues::*, Int> ints[] = {
+        {&sLevelValues::m_rent_value, 1}, {&sLevelValues::m_power_consumption, 2}, {&sLevelValues::m_power_supply, 3},
+        {&sLevelValues::m_eco_param, 4},  {&sLevelValues::m_ppl_value, 5},         {&sLevelValues::m_ppl_max, 6}};
+    const std::pair<Float sLevelValues::*, Float> floats[] = {
+        {&sLevelValues::m_rent_bonus, 0.5f},         {&sLevelValues::m_ppl_bonus, 1.5f},
+        {&sLevelValues::m_eco_bonus, 2.5f},          {&sLevelValues::m_eco_effect, 3.5f},
+        {&sLevelValues::m_bank_bonus, 4.5f},         {&sLevelValues::m_eco_side_effect, 5.5f},
+        {&sLevelValues::m_eco_sell_buy_bonus, 6.5f}, {&sLevelValues::m_ppl_side_effect, 7.5f},
+        {&sLevelValues::m_eco_mult, 8.5f},           {&sLevelValues::m_power_mult, 9.5f}};
+    const sLevelValues* levels[] = {mill->m_upgrades.at(0).get(), &mill->m_eco_features.at(0),
+                                    &mill->m_power_features.at(0)};
+    for (size_t l = 0; l < 3; ++l)
+    {
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(levels[l]->*ints[i].first, ints[i].second) << "level record " << l << ", whole value " << i;
+        for (size_t i = 0; i < 10; ++i)
+            EXPECT_EQ(levels[l]->*floats[i].first, floats[i].second) << "level record " << l << ", value " << i;
+    }
+}
+
 TEST_F(UnitType, EntryAttributes)
 {
     makeUnits("<Unit Name='A' Category='house' Rent='yes' Power='1' Blackout='2' Ecology='true' Trade='true'"
