@@ -1,6 +1,7 @@
 # Packs the data tree into the archives that start-up loads from the game-data folder "Data":
 #   data/engine -> Data/engine.pack, data/game and the pictures rendered from data/art/game
-#   -> Data/data.pack, data/sounds -> Data/sounds.pack
+#   -> Data/data.pack, data/sounds and the music and sounds rendered from data/audio
+#   -> Data/sounds.pack
 # and copies data/splash to the folder "splash" beside "Data".
 set(RUK_DATA_OUT ${CMAKE_BINARY_DIR}/Data)
 
@@ -103,7 +104,25 @@ find_file(RUK_TEXT_BOLD_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype
 
 ruk_pack_folder(game data.pack EXTRA ${RUK_MODELS} ${RUK_TEXT_FONT} ${RUK_TEXT_BOLD_FONT}
   TREE ${RUK_ART_OUT} ${RUK_ART_STAMP})
-ruk_pack_folder(sounds sounds.pack)
+# The music and sounds, written as ABC scores in data/audio and sox recipes in the script,
+# rendered at build time with abc2midi, fluidsynth and Debian's General MIDI soundfont
+# (packages abcmidi, fluidsynth, fluid-soundfont-gm and sox) into the tree sounds.pack merges.
+find_program(RUK_ABC2MIDI abc2midi REQUIRED)
+find_program(RUK_FLUIDSYNTH fluidsynth REQUIRED)
+find_program(RUK_SOX sox REQUIRED)
+find_file(RUK_SOUNDFONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 REQUIRED NO_DEFAULT_PATH)
+set(RUK_SOUNDS_OUT ${CMAKE_BINARY_DIR}/sounds)
+set(RUK_SOUNDS_STAMP ${CMAKE_BINARY_DIR}/sounds.stamp)
+set(RUK_SOUNDS_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/make-sounds.py)
+file(GLOB RUK_SCORES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/audio/*.abc)
+add_custom_command(OUTPUT ${RUK_SOUNDS_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E remove_directory ${RUK_SOUNDS_OUT}
+  COMMAND ${RUK_SYSTEM_PYTHON} ${RUK_SOUNDS_SCRIPT} ${CMAKE_SOURCE_DIR}/data/audio ${RUK_SOUNDS_OUT}
+    --soundfont ${RUK_SOUNDFONT} --abc2midi ${RUK_ABC2MIDI} --fluidsynth ${RUK_FLUIDSYNTH} --sox ${RUK_SOX}
+  COMMAND ${CMAKE_COMMAND} -E touch ${RUK_SOUNDS_STAMP}
+  DEPENDS ${RUK_SCORES} ${RUK_SOUNDS_SCRIPT}
+  COMMENT "Rendering the music and sounds")
+ruk_pack_folder(sounds sounds.pack TREE ${RUK_SOUNDS_OUT} ${RUK_SOUNDS_STAMP})
 
 file(GLOB_RECURSE RUK_SPLASH_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/splash/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/splash/.stamp

@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libx11-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core sox openbox
+  abcmidi fluidsynth fluid-soundfont-gm
   librsvg2-bin python3 python3-pil
 )
 missing=()

@@ -84,7 +84,7 @@ TEST_F(ShippedGameData, LoadsWithoutAWarning)
     }
 }
 
-// Every sound id the game plays has an entry, and every entry names a shipped sound file.
+// Every sound id the game plays has an entry, and every entry names a sound the build renders.
 TEST_F(ShippedGameData, SoundTableCoversTheGamesIds)
 {
     ship("GameSounds.xml");
@@ -101,7 +101,7 @@ TEST_F(ShippedGameData, SoundTableCoversTheGamesIds)
     {
         const String& path = sounds.getSound(id);
         ASSERT_FALSE(path.empty()) << id;
-        std::ifstream file(std::string(RUK_TEST_SOURCE_DIR) + "/data/sounds/" + path);
+        std::ifstream file(std::string(RUK_TEST_BUILD_DIR) + "/sounds/" + path);
         EXPECT_TRUE(file) << id << ": " << path;
     }
     EXPECT_EQ(warnings(), 0u);

@@ -102,7 +102,7 @@ TEST_P(SoundCategories, SwitchesDecideWhatIsMade)
     EXPECT_EQ(m_manager->isMusicEnabled(), c.musicMade);
 
     EXPECT_EQ(bool(m_manager->createSound("click.ogg", false, false)), c.soundMade);
-    EXPECT_EQ(bool(m_manager->createMusic("theme.ogg", false, true, true)), c.musicMade);
+    EXPECT_EQ(bool(m_manager->createMusic("menu_theme.ogg", false, true, true)), c.musicMade);
     const size_t before = kitSoundCount();
     m_manager->playSound("build.wav");
     EXPECT_EQ(kitSoundCount(), before + (c.soundMade ? 1 : 0));
@@ -123,7 +123,7 @@ TEST_F(SoundManager, SwitchingSoundsOffStopsEffectsAndSwitchingOnRestartsNothing
     writeFile("long.wav", toneWav(5));
     startSoundManager();
     SoundPtr loop = m_manager->createSound("long.wav", true, true);
-    SoundPtr music = m_manager->createMusic("theme.ogg", true, true, true);
+    SoundPtr music = m_manager->createMusic("menu_theme.ogg", true, true, true);
     m_manager->playSound("long.wav");
     kit::cKitSound* effect = kitSound("Sound_3");
     ASSERT_NE(effect, nullptr);
@@ -145,7 +145,7 @@ TEST_F(SoundManager, VolumesReachOnlyTheirCategory)
     startSoundManager();
     cMusicResourceManager resources;
     SoundPtr sound = m_manager->createSound("click.ogg", false, false);
-    SoundPtr music = m_manager->createMusic("theme.ogg", false, false, true);
+    SoundPtr music = m_manager->createMusic("menu_theme.ogg", false, false, true);
     Ogre::ResourcePtr resource = resources.createResource("coin.ogg", RESOURCE_GROUP_GAME_DATA);
     resource->load();
     ASSERT_NE(kitSound("Sound_3"), nullptr);
@@ -166,7 +166,7 @@ TEST_F(SoundManager, ResumeAllPlaysOnExactlyWhatPauseAllPaused)
     SoundPtr playing = m_manager->createSound("long.wav", true, true);
     SoundPtr paused = m_manager->createSound("long.wav", true, true);
     SoundPtr stopped = m_manager->createSound("long.wav", false, true);
-    SoundPtr music = m_manager->createMusic("theme.ogg", true, true, true);
+    SoundPtr music = m_manager->createMusic("menu_theme.ogg", true, true, true);
     ASSERT_TRUE(waitFor([&] { return playing->isPlaying() && music->isPlaying(); }));
     paused->pause();
     ASSERT_TRUE(waitFor([&] { return paused->isPaused(); }));
@@ -186,7 +186,7 @@ TEST_F(SoundManager, CategoryResumePlaysOnOnlyPausedSounds)
     startSoundManager();
     SoundPtr playing = m_manager->createSound("long.wav", true, true);
     SoundPtr finished = m_manager->createSound("long.wav", true, false);
-    SoundPtr music = m_manager->createMusic("theme.ogg", true, true, true);
+    SoundPtr music = m_manager->createMusic("menu_theme.ogg", true, true, true);
     ASSERT_TRUE(waitFor([&] { return playing->isPlaying() && finished->isPlaying() && music->isPlaying(); }));
     finished->stop();
     ASSERT_TRUE(waitFor([&] { return !finished->isPlaying(); }));
@@ -265,7 +265,7 @@ TEST_F(SoundManager, WithoutAnAudioDeviceTheGameGoesOnSilentlyWithOneWarning)
     EXPECT_EQ(m_log.count("Warning: Sound system not initialized (no audio device)"), 1u);
     EXPECT_EQ(m_log.count("Error:"), 0u);
     EXPECT_FALSE(m_manager->createSound("click.ogg", true, false));
-    EXPECT_FALSE(m_manager->createMusic("theme.ogg", true, true, true));
+    EXPECT_FALSE(m_manager->createMusic("menu_theme.ogg", true, true, true));
     m_manager->playSound("click.ogg");
     m_manager->pauseAll();
     m_manager->stopSounds();

@@ -86,7 +86,7 @@ TEST_F(Sound, TheKitsThreadReportsReachListenersOnTheMainThread)
 
 TEST_F(Sound, EventsWaitWhileBothCategoriesAreOff)
 {
-    SoundPtr sound = m_manager->createMusic("theme.ogg", true, true, true);
+    SoundPtr sound = m_manager->createMusic("menu_theme.ogg", true, true, true);
     sRecorder listener("l", m_events);
     sound->registerSoundEventListener(&listener);
     ASSERT_TRUE(waitFor([&] { return sound->isPlaying(); }));
@@ -169,14 +169,14 @@ TEST_F(Sound, EveryKitSoundIsNamedInCreationOrderWhicheverWayItIsMade)
     EXPECT_NE(kitSound("Sound_1"), nullptr);
     SoundPtr effect = m_manager->createSound("coin.ogg", false, false);
     EXPECT_EQ(kitSound("Sound_2")->getFileName(), "coin.ogg");
-    SoundPtr track = m_manager->createMusic("theme.ogg", false, false, true);
+    SoundPtr track = m_manager->createMusic("menu_theme.ogg", false, false, true);
     EXPECT_TRUE(kitSound("Sound_3")->isStream());
     Ogre::ResourcePtr click = sounds.createResource("click.ogg", RESOURCE_GROUP_GAME_DATA);
     click->load();
     EXPECT_FALSE(kitSound("Sound_4")->isStream());
 
     // Unloading a "Music" resource destroys its kit sound; loading makes a new one.
-    Ogre::ResourcePtr theme = music.createResource("theme.ogg", RESOURCE_GROUP_GAME_DATA);
+    Ogre::ResourcePtr theme = music.createResource("menu_theme.ogg", RESOURCE_GROUP_GAME_DATA);
     theme->load();
     EXPECT_TRUE(kitSound("Sound_5")->isStream());
     sRecorder listener("l", m_events);
@@ -187,7 +187,7 @@ TEST_F(Sound, EveryKitSoundIsNamedInCreationOrderWhicheverWayItIsMade)
     m_manager->update(0);
     EXPECT_EQ(m_events, (std::vector<std::string>{"l:1", "l:2"}));
     theme->load();
-    EXPECT_EQ(kitSound("Sound_6")->getFileName(), "theme.ogg");
+    EXPECT_EQ(kitSound("Sound_6")->getFileName(), "menu_theme.ogg");
     themeSound->unregisterSoundEventListener(&listener);
     themeSound.reset();
     click.reset();

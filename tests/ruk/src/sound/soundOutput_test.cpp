@@ -46,13 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         sOutputCase{"StreamedMusic",
                     [](cSoundManager& manager, std::vector<SoundPtr>& sounds) {
-                        sounds.push_back(manager.createMusic("theme.ogg", true, true, true));
+                        sounds.push_back(manager.createMusic("menu_theme.ogg", true, true, true));
                     },
                     true},
         sOutputCase{"MutedMusic",
                     [](cSoundManager& manager, std::vector<SoundPtr>& sounds) {
                         manager.setMusicVolume(0);
-                        sounds.push_back(manager.createMusic("theme.ogg", true, true, true));
+                        sounds.push_back(manager.createMusic("menu_theme.ogg", true, true, true));
                     },
                     false},
         sOutputCase{"MutedEffects",
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         sOutputCase{"MusicPausedAtOnce",
                     [](cSoundManager& manager, std::vector<SoundPtr>& sounds) {
-                        sounds.push_back(manager.createMusic("theme.ogg", true, true, true));
+                        sounds.push_back(manager.createMusic("menu_theme.ogg", true, true, true));
                         manager.pauseMusic();
                     },
                     false}),

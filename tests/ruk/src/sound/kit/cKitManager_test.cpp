@@ -108,16 +108,16 @@ TEST_F(KitManager, PlayPositionMovesStaticAndStreamedSounds)
     tone->setPlayPosition(3.0f);
     EXPECT_GE(tone->getPlayPosition(), 3.0f);
 
-    kit::cKitSound* theme = m_kit->createSound("theme", "theme.ogg", true, false);
+    kit::cKitSound* theme = m_kit->createSound("theme", "menu_theme.ogg", true, false);
     theme->play();
     ASSERT_TRUE(waitFor([&] { return theme->isPlaying(); }));
     theme->setPlayPosition(5.0f);
     const Float position = theme->getPlayPosition();
     EXPECT_GE(position, 5.0f);
     EXPECT_LT(position, 6.0f);
-    // A position past the end is the last sample.
+    // A position past the end is the last sample (the menu theme lasts a little over a minute).
     theme->setPlayPosition(1000.0f);
-    EXPECT_LE(theme->getPlayPosition(), 12.1f);
+    EXPECT_LE(theme->getPlayPosition(), 70.0f);
     EXPECT_TRUE(waitFor([&] { return theme->isStopped(); }));
 }
 
