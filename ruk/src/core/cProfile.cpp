@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace ruk
 {
@@ -167,6 +168,7 @@ void cProfile::load()
     // The stores hold this profile's properties only, whatever was set before.
     clearProperties();
     const String dir = getProfilesDir();
+    removeLeftTemporaries(dir);
     Bool damaged = false;
     std::unique_ptr<cXml> registry = readOrKeepAside(dir + REGISTRY_FILE, REGISTRY_ROOT, damaged);
     if (!registry)
@@ -244,12 +246,28 @@ void cProfile::loadProperties()
 {
     const String path = getProfilesDir() + getProfileID();
     Bool mainDamaged = false, backupDamaged = false;
-    std::unique_ptr<cXml> properties = readOrKeepAside(path + ".xml", PROPERTIES_ROOT, mainDamaged);
+    String read = path + ".xml";
+    std::unique_ptr<cXml> properties = readOrKeepAside(read, PROPERTIES_ROOT, mainDamaged);
     if (!properties)
-        properties = readOrKeepAside(path + "_b.xml", PROPERTIES_ROOT, backupDamaged);
+    {
+        read = path + "_b.xml";
+        properties = readOrKeepAside(read, PROPERTIES_ROOT, backupDamaged);
+    }
+    const tUnread unread = properties ? readProperties(properties.get(), read) : tUnread();
+    if (!unread.empty())
+    {
+        // The damaged file is kept before the next save writes over it; the backup, when
+        // it was not the file read, gives what it can.
+        const String backupPath = path + "_b.xml";
+        Bool damaged = false;
+        std::unique_ptr<cXml> backup =
+            read == backupPath ? nullptr : readDocument(backupPath, PROPERTIES_ROOT, damaged);
+        keepDamagedFile(read);
+        takeFromBackup(unread, backup.get(), backupPath);
+    }
     if (properties)
-        readProperties(properties.get());
-    else if (backupDamaged)
+        return;
+    if (backupDamaged)
     {
         // The profile starts again under its own ID: its other files (a level save) stay.
         logError("It is impossible to load profile. Profile is damaged");
@@ -265,14 +283,39 @@ void cProfile::loadHeaders(iXml* xml_doc)
     fromString(m_nextId, xml_doc->getAttribute("NextID"));
     m_currentUser = decodeUtf8(xml_doc->getAttribute("CurrentUser"));
     fromString(m_nowPlaying, xml_doc->getAttribute("NowPlaying"));
+    // Two rows on one ID would share, and on deletion erase, each other's files: every
+    // row is checked, and a row whose ID is taken or not valid gets a fresh one.
+    std::vector<UTFString> withoutId;
+    std::set<ULong> ids;
     iXml* row = nullptr;
     for (UInt index = 0; xml_doc->getChild(index, row, nullptr); ++index)
     {
+        const UTFString name = decodeUtf8(row->getAttribute("Name"));
+        const String idText = row->getAttribute("ID");
         ULong id = 0;
-        fromString(id, row->getAttribute("ID"));
-        m_profiles.emplace(decodeUtf8(row->getAttribute("Name")), id);
+        fromString(id, idText);
+        if (name.empty())
+            logWarning("The list of profiles has a row without a name (ID \"" + idText + "\"); it is set aside");
+        else if (m_profiles.count(name))
+            logWarning("The list of profiles names \"" + name.asUTF8() + "\" twice; the row with ID \"" + idText +
+                       "\" is set aside");
+        else if (id == 0 || !ids.insert(id).second)
+        {
+            logWarning("The profile \"" + name.asUTF8() + "\" has " + (id == 0 ? "no valid" : "another profile's") +
+                       " ID (\"" + idText + "\"); it gets a fresh one");
+            withoutId.push_back(name);
+        }
+        else
+            m_profiles.emplace(name, id);
     }
-    m_headersChanged = false;
+    for (const UTFString& name : withoutId)
+    {
+        const ULong id = freeId();
+        m_profiles.emplace(name, id);
+        m_nextId = id + 1;
+        logMessage("The profile \"" + name.asUTF8() + "\" now has the ID " + idToString(id));
+    }
+    m_headersChanged = !withoutId.empty();
     RUK_CATCH("void cProfile::loadHeaders(iXml *xml_doc)")
 }
 
@@ -369,6 +412,13 @@ void cProfile::deleteProfile(const UTFString& name)
     }
     m_headersChanged = true;
     saveHeaders();
+    for (const auto& other : m_profiles)
+        if (idToString(other.second) == idText)
+        {
+            logError("The profile \"" + other.first.asUTF8() + "\" has the ID of the deleted \"" + name.asUTF8() +
+                     "\"; the files stay");
+            return;
+        }
     iFileManager* files = iFileManager::getSingletonPtr();
     iFileManager::tFileListPtr paths = files->listFiles(getProfilesDir(), false);
     for (const String& path : *paths)

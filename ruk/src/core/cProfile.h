@@ -5,6 +5,8 @@
 #include "utils/cSingleton.h"
 #include <list>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace ruk
 {
@@ -89,8 +91,8 @@ public:
 #undef RUK_PROFILE_ACCESSORS
 
     // Stores one property given as text. An unknown type name is skipped; a text that
-    // does not parse stores the type's default.
-    static void setProperty(const String& _type_name, const String& _name, const UTFString& _val);
+    // does not parse stores the type's default and answers false.
+    static Bool setProperty(const String& _type_name, const String& _name, const UTFString& _val);
     // Empties every typed store.
     static void clearProperties();
 
@@ -109,7 +111,9 @@ private:
     template <class T>
     static tPropertyMap<T>& store();
     template <class T>
-    static void setFromText(const String& name, const UTFString& text);
+    static Bool setFromText(const String& name, const UTFString& text);
+    // The type and name of each property whose value could not be read.
+    typedef std::vector<std::pair<String, String>> tUnread;
     template <class T>
     static void writeProps(String& text);
     // The single-line property file of the stores.
@@ -122,7 +126,12 @@ private:
     static tProfileMap findProfilesInFiles();
     // Empties the stores as for a new profile.
     void startAgain();
-    void readProperties(iXml* xml_doc);
+    // Reads every property of the file at path; each value that can't be read is logged
+    // with the file and the property, and listed.
+    tUnread readProperties(iXml* xml_doc, const String& path);
+    // The unread properties take their values from the backup where those read, and
+    // otherwise keep their defaults; each is logged.
+    void takeFromBackup(const tUnread& unread, iXml* backup, const String& backupPath);
     // The ID for a new profile: m_nextId, raised above every registered ID and every ID
     // that files of the profiles folder carry, so a registry started anew never takes
     // over the files of profiles it lost.

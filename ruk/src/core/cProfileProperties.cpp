@@ -1,6 +1,7 @@
 // The typed property stores of the profile and its one-line property file.
 #include "core/cProfile.h"
 #include "core/callStack.h"
+#include "core/log.h"
 #include "core/iXml.h"
 #include "utils/fromString.h"
 #include "core/profileText.h"
@@ -38,7 +39,40 @@ void readValue(UTFString& value, const UTFString& text)
     value = text;
 }
 
-typedef void (*fSetFromText)(const String& name, const UTFString& text);
+// A value unlike the given one in every component: a text that reads into the same value
+// from both starting points is a text that reads at all.
+template <class T>
+T unlike(const T& value)
+{
+    return value + 1;
+}
+template <>
+Bool unlike(const Bool& value)
+{
+    return !value;
+}
+template <>
+Color unlike(const Color& value)
+{
+    return Color(value.r + 1, value.g + 1, value.b + 1, value.a + 1);
+}
+template <>
+Vector2 unlike(const Vector2& value)
+{
+    return value + Vector2(1, 1);
+}
+template <>
+String unlike(const String& value)
+{
+    return value + "?";
+}
+template <>
+UTFString unlike(const UTFString& value)
+{
+    return value + UTFString("?");
+}
+
+typedef Bool (*fSetFromText)(const String& name, const UTFString& text);
 
 template <class T>
 struct sTypeTag
@@ -68,15 +102,18 @@ void forEachPropertyType(F function)
 cProfile::fOnProfileCreated cProfile::m_onProfileCreated = nullptr;
 
 template <class T>
-void cProfile::setFromText(const String& name, const UTFString& text)
+Bool cProfile::setFromText(const String& name, const UTFString& text)
 {
     // Parsing starts from the type's default, so a text that does not read keeps it.
     T value = sPropertyType<T>::defaultValue();
     readValue(value, text);
+    T check = unlike(value);
+    readValue(check, text);
     set(name, value);
+    return value == check;
 }
 
-void cProfile::setProperty(const String& _type_name, const String& _name, const UTFString& _val)
+Bool cProfile::setProperty(const String& _type_name, const String& _name, const UTFString& _val)
 {
     RUK_TRY
     static const std::map<String, fSetFromText> setters = [] {
@@ -88,8 +125,7 @@ void cProfile::setProperty(const String& _type_name, const String& _name, const 
         return byName;
     }();
     auto setter = setters.find(_type_name);
-    if (setter != setters.end())
-        setter->second(_name, _val);
+    return setter == setters.end() || setter->second(_name, _val);
     RUK_CATCH("void cProfile::setProperty(const String& _type_name, const String& _name, const WString& _val)")
 }
 
@@ -126,10 +162,40 @@ void cProfile::saveAllProps()
     RUK_CATCH("cProfile::saveAllProps")
 }
 
-void cProfile::readProperties(iXml* xml_doc)
+cProfile::tUnread cProfile::readProperties(iXml* xml_doc, const String& path)
 {
+    tUnread unread;
     iXml* child = nullptr;
     for (UInt index = 0; xml_doc->getChild(index, child, nullptr); ++index)
-        setProperty(child->getAttribute("Type"), child->getAttribute("Name"), decodeUtf8(child->getAttribute("Val")));
+    {
+        const String& type = child->getAttribute("Type");
+        const String& name = child->getAttribute("Name");
+        const String& value = child->getAttribute("Val");
+        if (setProperty(type, name, decodeUtf8(value)))
+            continue;
+        logError("the profile file '" + path + "' has the " + type + " property '" + name + "' = '" + value +
+                 "', which can't be read");
+        unread.emplace_back(type, name);
+    }
+    return unread;
+}
+
+void cProfile::takeFromBackup(const tUnread& unread, iXml* backup, const String& backupPath)
+{
+    std::map<std::pair<String, String>, String> values;
+    iXml* child = nullptr;
+    for (UInt index = 0; backup && backup->getChild(index, child, nullptr); ++index)
+        values.emplace(std::make_pair(child->getAttribute("Type"), child->getAttribute("Name")),
+                       child->getAttribute("Val"));
+    for (const auto& property : unread)
+    {
+        const auto found = values.find(property);
+        if (found != values.end() && setProperty(property.first, property.second, decodeUtf8(found->second)))
+            logMessage("the property '" + property.second + "' takes the value '" + found->second + "' of '" +
+                       backupPath + "'");
+        else
+            logWarning("the property '" + property.second + "' has no sound value in '" + backupPath +
+                       "'; it starts again from its default");
+    }
 }
 }

@@ -43,6 +43,9 @@ void cSettings::loadShipped()
 void cSettings::loadSaved()
 {
     const String path = m_writableDir + m_filename;
+    String name, folder;
+    Ogre::StringUtil::splitFilename(path, name, folder);
+    removeLeftTemporaries(folder);
     iFileManager* files = iFileManager::getSingletonPtr();
     if (!files->fileExists(path))
         return;

@@ -11,6 +11,9 @@ namespace ruk
 {
 namespace
 {
+// The new content goes to the target's name with this suffix until it is whole.
+const char* const TEMPORARY_SUFFIX = ".tmp";
+
 Bool writeWhole(const String& path, const String& bytes)
 {
     String reason;
@@ -49,7 +52,7 @@ Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
     }
 
     const String target = Ogre::StringUtil::replaceAll(path, "\\", "/");
-    const String temporary = target + ".tmp";
+    const String temporary = target + TEMPORARY_SUFFIX;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
     {
@@ -72,6 +75,17 @@ Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
         return false;
     }
     return true;
+}
+
+void removeLeftTemporaries(const String& folder)
+{
+    iFileManager* files = iFileManager::getSingletonPtr();
+    if (!files)
+        return;
+    const iFileManager::tFileListPtr paths = files->listFiles(folder, false);
+    for (const String& path : *paths)
+        if (Ogre::StringUtil::endsWith(path, TEMPORARY_SUFFIX, false) && files->removeFile(path))
+            logMessage("Removed " + path + ", left by a write that did not end");
 }
 
 Bool saveTextFile(const String& path, const UTFString& text) { return writeWhole(path, text.asUTF8()); }

@@ -10,6 +10,9 @@ namespace ruk
 Bool saveTextFile(const String& path, const UTFString& text);
 // The bytes as the whole file, the same way; false with the reason (nothing logged).
 Bool writeFileReplacing(const String& path, const String& bytes, String& reason);
+// Removes the temporary files that writes cut short (by a kill) left in the folder; each
+// is logged.
+void removeLeftTemporaries(const String& folder);
 // The same as UTF-16 little-endian with its byte-order mark.
 Bool saveTextFileUtf16(const String& path, const UTFString& text);
 }

@@ -115,6 +115,52 @@ TEST_F(ProfileRegistry, ReadsTheRegistryInItsFormatAndKeepsTheFirstOfTwoRows)
     EXPECT_EQ(read("profiles.xml"), registryText(13, "Zed", true, {{"Amy", 5}, {"Zed", 12}}));
 }
 
+TEST_F(ProfileRegistry, RowsOnATakenOrInvalidIdGetFreshOnesAndNamelessRowsAreSetAside)
+{
+    write("profiles.xml", registryText(2, "Anna", false, {{"Anna", 3}, {"Bob", 3}, {"Cleo", 0}, {"", 4}}));
+    write("00000003.xml", DECLARATION + "<Props Name=\"Anna\"><prop Name=\"Level\" Val=\"7\" Type=\"Int\"/></Props>");
+    write("00000004.xml", DECLARATION + "<Props><prop Name=\"Level\" Val=\"2\" Type=\"Int\"/></Props>");
+    cProfile* anna = open("Anna");
+    EXPECT_EQ(cProfile::getInt("Level"), 7);
+    EXPECT_EQ(names(*anna), (std::vector<std::string>{"Anna", "Bob", "Cleo"}));
+    EXPECT_TRUE(m_log.contains("Warning: The profile \"Bob\" has another profile's ID (\"3\"); it gets a fresh one"));
+    EXPECT_TRUE(m_log.contains("Warning: The profile \"Cleo\" has no valid ID (\"0\"); it gets a fresh one"));
+    EXPECT_TRUE(m_log.contains("Warning: The list of profiles has a row without a name (ID \"4\"); it is set aside"));
+    EXPECT_EQ(read("profiles.xml"), registryText(7, "Anna", true, {{"Anna", 3}, {"Bob", 5}, {"Cleo", 6}}));
+
+    anna->deleteProfile(UTFString("Bob"));
+    EXPECT_TRUE(exists("00000003.xml")) << "Anna keeps her progress";
+    EXPECT_TRUE(exists("00000004.xml")) << "the files of the nameless row stay";
+    close();
+    open("Anna");
+    EXPECT_EQ(cProfile::getInt("Level"), 7);
+}
+
+TEST_F(ProfileRegistry, DeletingAProfileLeavesTheFilesAnotherRowNames)
+{
+    write("profiles.xml", registryText(4, "Anna", false, {{"Anna", 3}}));
+    write("00000003.xml", DECLARATION + "<Props Name=\"Anna\"><prop Name=\"Level\" Val=\"7\" Type=\"Int\"/></Props>");
+    cProfile* anna = open("Anna");
+    anna->m_profiles[UTFString("Bob")] = 3;
+    anna->deleteProfile(UTFString("Bob"));
+    EXPECT_TRUE(exists("00000003.xml"));
+    EXPECT_TRUE(loggedError());
+    EXPECT_EQ(names(*anna), (std::vector<std::string>{"Anna"}));
+}
+
+TEST_F(ProfileRegistry, FilesLeftByAWriteCutShortAreRemovedAtStart)
+{
+    for (const char* file : {"profiles.xml.tmp", "00000001.save.tmp", "00000001.xml.tmp", "notes.txt"})
+        write(file, "cut sh");
+    open("Anna");
+    for (const char* file : {"profiles.xml.tmp", "00000001.save.tmp", "00000001.xml.tmp"})
+    {
+        EXPECT_FALSE(exists(file)) << file;
+        EXPECT_TRUE(m_log.contains("Removed " + profilesDir() + file)) << file;
+    }
+    EXPECT_TRUE(exists("notes.txt"));
+}
+
 TEST_F(ProfileRegistry, AnUnregisteredNameGetsTheNextIdAndNoProperties)
 {
     open("Anna");
@@ -345,6 +391,28 @@ TEST_F(ProfileRegistry, AnObjectWithoutANameLeavesTheRegistryAlone)
     EXPECT_EQ(read("profiles.xml"), before);
 }
 
+TEST_F(ProfileRegistry, VolumesBeyondAHundredKeepTheCurrentOnesWithOneWarningEach)
+{
+    write("profiles.xml", registryText(2, "Anna", false, {{"Anna", 1}}));
+    write("00000001.xml", DECLARATION + "<Props Name=\"Anna\"><prop Name=\"SaveSettings\" Val=\"true\" Type=\"Bool\"/>"
+                                        "<prop Name=\"MusicVolume\" Val=\"250\" Type=\"UInt\"/>"
+                                        "<prop Name=\"SoundVolume\" Val=\"4000000000\" Type=\"UInt\"/></Props>");
+    cQuietSoundManager volumes;
+    volumes.music = 0.4f;
+    volumes.sound = 0.6f;
+    open("Anna");
+    EXPECT_FLOAT_EQ(volumes.music, 0.4f);
+    EXPECT_FLOAT_EQ(volumes.sound, 0.6f);
+    EXPECT_TRUE(m_log.contains("Warning: the profile 'Anna' has the MusicVolume 250, which can't be used; it is set to 40"));
+    EXPECT_TRUE(m_log.contains("Warning: the profile 'Anna' has the SoundVolume 4000000000, which can't be used; it is "
+                               "set to 60"));
+    close();
+    EXPECT_NE(read("00000001.xml").find("<prop Name=\"MusicVolume\" Val=\"40\" Type=\"UInt\" />"), std::string::npos);
+    m_log.clear();
+    open("Anna");
+    EXPECT_EQ(m_log.count("Warning: "), 0u) << "the next start has nothing to warn about";
+}
+
 TEST_F(ProfileRegistry, ANewProfileCallsTheCreationHookAfterEmptyingTheStores)
 {
     static int calls;
@@ -390,6 +458,32 @@ TEST_F(ProfileRecovery, ADamagedPropertyFileIsReadFromItsBackup)
     EXPECT_FALSE(m_log.contains("It is impossible"));
     close();
     EXPECT_EQ(read("00000001.xml"), read("00000001_b.xml"));
+}
+
+TEST_F(ProfileRecovery, AValueThatCannotBeReadIsNamedTakenFromTheBackupAndItsFileKept)
+{
+    auto props = [](const char* lr1, const char* max) {
+        return DECLARATION + "<Props Name=\"Anna\"><prop Name=\"LR1\" Val=\"" + lr1 + "\" Type=\"Int\"/>" +
+               "<prop Name=\"MaxFinishedLvl\" Val=\"" + max + "\" Type=\"Int\"/>" +
+               "<prop Name=\"Level\" Val=\"5\" Type=\"Int\"/></Props>";
+    };
+    write("profiles.xml", registryText(2, "Anna", false, {{"Anna", 1}}));
+    const std::string damaged = props("banana", "99999999999");
+    write("00000001.xml", damaged);
+    write("00000001_b.xml", props("3", "x"));
+    open("Anna");
+    EXPECT_EQ(cProfile::getInt("LR1"), 3) << "the backup's sound value";
+    EXPECT_EQ(cProfile::getInt("MaxFinishedLvl"), 0) << "no sound value anywhere";
+    EXPECT_EQ(cProfile::getInt("Level"), 5);
+    const std::string file = profilesDir() + "00000001.xml";
+    EXPECT_TRUE(m_log.contains("Error: the profile file '" + file + "' has the Int property 'LR1' = 'banana'"));
+    EXPECT_TRUE(m_log.contains("Error: the profile file '" + file + "' has the Int property 'MaxFinishedLvl' = "
+                               "'99999999999'"));
+    EXPECT_TRUE(m_log.contains("Warning: the property 'MaxFinishedLvl' has no sound value in '" + profilesDir() +
+                               "00000001_b.xml'"));
+    EXPECT_EQ(read("00000001.xml.damaged"), damaged) << "kept before anything is written over it";
+    close();
+    EXPECT_NE(read("00000001.xml").find("<prop Name=\"LR1\" Val=\"3\" Type=\"Int\" />"), std::string::npos);
 }
 
 TEST_F(ProfileRecovery, APropertyFileWithAnotherRootIsDamagedAndTheBackupServes)
