@@ -78,7 +78,7 @@ cComics::~cComics()
     m_showTimes.clear();
     m_scenes.clear();
     m_layout.reset();
-    // A comic taken down before it closed still has its cover.
+    // The cover goes with the comic, after it: nothing here touches it once it is gone.
     if (m_fade && !cScavenger::isInGarbage(m_fade))
         cScavenger::discard(m_fade);
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
@@ -440,7 +440,6 @@ void cComics::finish()
     cScavenger::discard(this);
     m_fade->hide();
     m_fade->disable();
-    cScavenger::discard(m_fade);
     unbindInput();
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
         delegate->forgetView(this);

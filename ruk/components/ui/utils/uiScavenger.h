@@ -2,11 +2,13 @@
 #include "ui/views/core/cView.h"
 #include "core/callStack.h"
 #include "core/log.h"
+#include <vector>
 
 namespace ruk
 {
 // Deferred deletion: views that must go away during a frame are hidden at once and
-// deleted after the frame's passes, when no walk refers to them any more.
+// deleted after the frame's passes, when no walk refers to them any more, the last
+// discarded first.
 class cScavenger
 {
 public:
@@ -26,12 +28,14 @@ public:
             logError("Discard error - !isInGarbage(instance)");
             return;
         }
-        getGarbage().insert(instance);
+        sBin& garbage = getGarbage();
+        garbage.members.insert(instance);
+        garbage.order.push_back(instance);
         instance->hide();
         RUK_CATCH("void discard(_Inherited *instance)")
     }
 
-    static Bool isInGarbage(const cView* view) { return getGarbage().count(const_cast<cView*>(view)) != 0; }
+    static Bool isInGarbage(const cView* view) { return getGarbage().members.count(const_cast<cView*>(view)) != 0; }
 
     // Deletes every discarded view, and those their destructors discard in turn.
     static void freeAll();
@@ -40,12 +44,20 @@ public:
     // the garbage, and is not deleted a second time.
     static void forget(cView* view)
     {
-        getGarbage().erase(view);
-        getToDelete().erase(view);
+        getGarbage().members.erase(view);
+        getToDelete().members.erase(view);
     }
 
 private:
-    static tViewSet& getGarbage();
-    static tViewSet& getToDelete();
+    // The views waiting, and the order they were discarded in; a forgotten view leaves
+    // only the set, and its place in the order is skipped.
+    struct sBin
+    {
+        std::vector<cView*> order;
+        tViewSet members;
+    };
+
+    static sBin& getGarbage();
+    static sBin& getToDelete();
 };
 }
