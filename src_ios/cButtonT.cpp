@@ -153,7 +153,8 @@ Bool cButtonT<T>::mouseMoved(cView* _this, const OIS::MouseEvent&)
     RUK_TRY
     cButtonT* button = static_cast<cButtonT*>(_this);
     cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
-    if (button->isHoverLocked() || !input)
+    // While a house is dragged no game button reacts to the pointer passing over it.
+    if (button->isHoverLocked() || !input || (iGame::isRunning() && iGame::instance()->isDragging()))
         return false;
     const Vector2& point = input->getMousePosition();
     const cButtonPrototype::eButtonState state = button->getState();

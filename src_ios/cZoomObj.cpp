@@ -6,6 +6,7 @@
 #include "ui/views/core/cPicture.h"
 #include "utils/fromString.h"
 #include "utils/toString.h"
+#include <algorithm>
 #include <cmath>
 
 using namespace ruk;
@@ -17,6 +18,8 @@ cZoomObj::tObjects cZoomObj::s_objects;
 Float cZoomObj::s_scrollSensitivity = 0;
 Float cZoomObj::s_speedingTime = 0;
 Float cZoomObj::s_brakingTime = 0;
+Vector2 cZoomObj::s_fieldTopLeft(0, 0);
+Vector2 cZoomObj::s_fieldBottomRight(0, 0);
 
 void cZoomObj::storeAllModelPos()
 {
@@ -51,6 +54,7 @@ void cZoomObj::setScale(const Vector2& center, const Float& scale)
     const Vector2 model = (center - s_offset) / s_scale;
     s_scale = scale;
     s_offset = center - model * scale;
+    keepFieldOnScreen();
     zoomAll();
     RUK_CATCH("void cZoomObj::setScale( const Vector2& center, const Float& scale )")
 }
@@ -66,6 +70,7 @@ void cZoomObj::scroll(const Vector2& delta, Bool immediate)
         s_offset += delta * s_scrollSensitivity;
     else
         return;
+    keepFieldOnScreen();
     zoomAll();
     RUK_CATCH("void cZoomObj::scroll( const Vector2& delta, Bool immediate )")
 }
@@ -77,6 +82,33 @@ void cZoomObj::loadScrollParams(iXml* node)
     fromString(s_brakingTime, node->getAttribute("braking_time"));
     fromString(s_scrollSensitivity, node->getAttribute("scroll_sensitivity"));
     RUK_CATCH("void cZoomObj::loadScrollParams( iXml* node )")
+}
+
+void cZoomObj::setField(const Vector2& top_left, const Vector2& bottom_right)
+{
+    s_fieldTopLeft = top_left;
+    s_fieldBottomRight = bottom_right;
+    keepFieldOnScreen();
+}
+
+void cZoomObj::clearField() { s_fieldTopLeft = s_fieldBottomRight = Vector2::ZERO; }
+
+void cZoomObj::keepFieldOnScreen()
+{
+    if (s_fieldTopLeft == s_fieldBottomRight)
+        return;
+    // The screen spans the field's extent at scale 1; scaled by s the field covers it while
+    // its left edge stays left of the screen's and its right edge right of it. A field
+    // scaled below 1 cannot cover the screen and is centred on it.
+    for (size_t axis = 0; axis < 2; ++axis)
+    {
+        const Float low = s_fieldBottomRight[axis] * (1 - s_scale);
+        const Float high = s_fieldTopLeft[axis] * (1 - s_scale);
+        if (low > high)
+            s_offset[axis] = (low + high) / 2;
+        else
+            s_offset[axis] = std::min(std::max(s_offset[axis], low), high);
+    }
 }
 
 Vector2 cZoomObj::modelToScreen(const Vector2& model)

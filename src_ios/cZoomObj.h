@@ -47,6 +47,11 @@ public:
     static void scroll(const ruk::Vector2& delta, ruk::Bool immediate);
     // "speeding_time", "braking_time" and "scroll_sensitivity"; absent ones stay.
     static void loadScrollParams(ruk::iXml* node);
+    // The field's extent in model coordinates, which the screen shows whole at scale 1:
+    // from now on every scale and scroll keeps the field over the whole screen. Until it
+    // is set, and after clearField, the offset is free.
+    static void setField(const ruk::Vector2& top_left, const ruk::Vector2& bottom_right);
+    static void clearField();
     // The screen point of a model point, each coordinate rounded half up.
     static ruk::Vector2 modelToScreen(const ruk::Vector2& model);
 
@@ -59,6 +64,12 @@ public:
     static ruk::Float s_brakingTime;
 
 protected:
+    // Moves s_offset back within the field's bounds, when a field is set.
+    static void keepFieldOnScreen();
+
+    static ruk::Vector2 s_fieldTopLeft;
+    static ruk::Vector2 s_fieldBottomRight;
+
     ruk::Bool m_stored;
 };
 

@@ -5,6 +5,8 @@
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"
+#include "Interface/iGame.h"
+#include "ui/input/uiInputManager.h"
 #include "utils/iTime.h"
 #include <OgreException.h>
 #include <cmath>
@@ -244,6 +246,10 @@ void ActionItem::s_onCancelClick(void* data)
     ActionItem* action = static_cast<ActionItem*>(data);
     // A paused action's button is disabled; a press that still arrives changes nothing.
     if (action->m_paused)
+        return;
+    // A press on the house being placed over the bar is the house's, not the button's.
+    const cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
+    if (input && iGame::instance()->isDragHouseAt(input->getMousePosition()))
         return;
     action->cancel();
     RUK_CATCH("void ActionItem::s_onCancelClick( cView* btn )")

@@ -51,6 +51,8 @@ void cFlashEffect::start()
     m_speed = m_flash_period > 0 ? (m_max_alpha - m_min_alpha) / m_flash_period : 0;
     setFlashAlpha(m_min_alpha);
     show();
+    // The UI's per-frame pass, which moves the flash on, skips disabled views.
+    enable();
     RUK_CATCH("void cFlashEffect::start()")
 }
 
@@ -60,6 +62,7 @@ void cFlashEffect::stop()
     m_flashing = false;
     setFlashAlpha(1);
     hide();
+    disable();
     RUK_CATCH("void cFlashEffect::stop()")
 }
 

@@ -42,6 +42,8 @@ public:
     virtual ruk::Bool isActive() const = 0;
     // The player drags a house to build it.
     virtual ruk::Bool isDragging() const = 0;
+    // The house being placed covers the screen point; a level without one has none.
+    virtual ruk::Bool isDragHouseAt(const ruk::Vector2&) const { return false; }
     virtual ruk::Int getMouseState() const = 0;
     virtual void setMouseState(ruk::Int state) = 0;
     // The player's pick-up of a treasure: its reward, and the unit goes.

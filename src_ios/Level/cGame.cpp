@@ -18,6 +18,7 @@
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
+#include "render/cSpriteManager.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/core/cPicture.h"
@@ -58,7 +59,7 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
       m_water_garbage_time(0), m_treasure_delay(Vector2::ZERO), m_treasure_money(Vector2::ZERO),
       m_treasure_number(0), m_treasures_created(0), m_treasure_time(0), m_normal_drag_color(Color::White),
       m_forbid_drag_color(Color::White), m_unit_destroyed(false), m_drag_unit_alpha(1.0f), m_drag_unit_deep(1.0f),
-      m_drag_cell(Vector2::ZERO), m_drag_start_pos(Vector2::ZERO), m_drag_has_eco_side(false),
+      m_drag_cell(Vector2::ZERO), m_drag_picking(false), m_drag_scroll_armed(false), m_drag_has_eco_side(false),
       m_drag_has_ppl_side(false), m_drag_is_house(false), m_fade(nullptr), m_water_proto(nullptr), m_comics(0),
       m_build_tutor_flash(nullptr), m_lvl_doc(nullptr), m_units_node(nullptr), m_load_step(0), m_load_index(0),
       m_comics_seen(0), m_bin_units_count(0), m_save_time(0), m_save_countdown(0),
@@ -97,6 +98,9 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
         m_start_build_btn = new cZoomObjT<cUIButton>(m_level_ui);
         m_cancel_build_btn = new cZoomObjT<cUIButton>(m_level_ui);
         cZoomObj::s_enabled = true;
+        // The field fills the screen at scale 1; no zoom or scroll shows what lies beyond it.
+        const Vector2& top_left = cSpriteManager::getSingletonPtr()->getScreenTopLeft();
+        cZoomObj::setField(top_left, top_left + config->m_game_size);
     }
 
     loadXML(cXmlManager::getSingletonPtr()->getXml(GAME_FILE)->getXml());
@@ -153,6 +157,7 @@ cGame::~cGame()
     m_faded_neighbours.clear();
     m_tutor_unit.reset();
     unbindFieldHandlers();
+    cZoomObj::clearField();
     // A comic the level made and did not play goes with it.
     if (cComics* comics = cComics::getSingletonPtr())
         if (!cScavenger::isInGarbage(comics))

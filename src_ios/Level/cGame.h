@@ -98,6 +98,7 @@ public:
     ruk::Bool isActive() const override { return m_active; }
     // Zoom mode: a house waits to be built, held or put down; mouse mode: one follows the mouse.
     ruk::Bool isDragging() const override;
+    ruk::Bool isDragHouseAt(const ruk::Vector2& pos) const override;
     ruk::Int getMouseState() const override { return m_mouse_state; }
     void setMouseState(ruk::Int state) override { m_mouse_state = state; }
     void pickupTreasure(cUnitPtr unit) override;
@@ -226,7 +227,12 @@ public:
     ruk::Float m_drag_unit_alpha;
     ruk::Float m_drag_unit_deep;
     ruk::Vector2 m_drag_cell;
-    ruk::Vector2 m_drag_start_pos;
+    // Zoom mode: the press that picked the new house from the build panel is still being
+    // dispatched (until the next frame), so it does not put the house down.
+    ruk::Bool m_drag_picking;
+    // The held house scrolls the field at the edges once the pointer has been inside the
+    // margins since the house was picked.
+    ruk::Bool m_drag_scroll_armed;
     ruk::Bool m_drag_has_eco_side;
     ruk::Bool m_drag_has_ppl_side;
     ruk::Bool m_drag_is_house;
@@ -361,8 +367,8 @@ public:
     // The strength "Fade" was given: the level's own fade-in leaves every child opaque.
     ruk::Float m_fade_alpha = 1.0f;
 
-    // A new house of the type follows the pointer (mouse mode) or waits beside its build
-    // buttons to be picked up (zoom mode).
+    // A new house of the type follows the pointer: in mouse mode until a left click builds
+    // it, in zoom mode until a click puts it down beside its build buttons.
     void startDragHouse(cUnitTypePtr unit_type);
     // Moves the house to the cell under drag_pos (a screen position), scrolling the field
     // at the screen edges in zoom mode; the plots, previews and fades follow when the
@@ -400,6 +406,10 @@ public:
 
 private:
     void closeToolPanel();
+    // Zoom mode: the build buttons beside the house, hidden while it is held.
+    void placeBuildButtons();
+    // Zoom mode: the wheel's turn zooms the field about the pointer.
+    void zoomByWheel(ruk::Int wheel, const ruk::Vector2& pointer);
     // Hides, destroys and forgets the dragged house.
     void dropDragUnit();
     void colourDragUnit(const ruk::Color& colour);

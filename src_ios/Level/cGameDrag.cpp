@@ -71,6 +71,8 @@ void cGame::startDragHouse(cUnitTypePtr unit_type)
     if (m_drag_unit)
         dropDragUnit();
     input().bindMousePress(this, mouseDown_s);
+    // A release still awaited belonged to the house this one replaces.
+    input().unbindMouseRelease(this, unclick_s);
 
     m_drag_unit = cUnit::createUnit(this, DRAG_UNIT_ID, unit_type->m_type_id, 0, Vector2::ZERO);
     m_drag_unit->setPlayer(true);
@@ -93,13 +95,16 @@ void cGame::startDragHouse(cUnitTypePtr unit_type)
         // The buttons go where the house goes, not where the zoom last put them.
         m_start_build_btn->m_keepPosition = true;
         m_cancel_build_btn->m_keepPosition = true;
-        m_drag_unit->setupStartBuildBtn(m_start_build_btn);
-        m_drag_unit->setupCancelBuildBtn(m_cancel_build_btn);
         m_drag_unit->initStates();
         cZoomObj::storeAllModelPos();
         cZoomObj::zoomAll();
-        m_dragging = false;
-        processDragHouse(m_drag_start_pos, true);
+        // The new house comes up under the pointer and follows it until a click puts it
+        // down. The press that picked it is not that click, and the field does not scroll
+        // while the pointer is still beyond a margin where it picked the house.
+        m_dragging = true;
+        m_drag_picking = true;
+        m_drag_scroll_armed = false;
+        processDragHouse(input().getMousePosition(), true);
         // The house itself takes no clicks: the level picks it up.
         cViewState* state = m_drag_unit->getCurrentState();
         if (state)
@@ -126,6 +131,20 @@ void cGame::startDragHouse(cUnitTypePtr unit_type)
     RUK_CATCH("void cGame::startDragHouse( cUnitTypePtr unit_type )")
 }
 
+void cGame::placeBuildButtons()
+{
+    m_drag_unit->setupStartBuildBtn(m_start_build_btn);
+    m_drag_unit->setupCancelBuildBtn(m_cancel_build_btn);
+    // A held house shows no buttons: the click that puts it down must not land on one.
+    if (m_dragging)
+    {
+        m_start_build_btn->hide();
+        m_cancel_build_btn->hide();
+    }
+}
+
+Bool cGame::isDragHouseAt(const Vector2& pos) const { return m_drag_unit && m_drag_unit->pointInRect(pos, false); }
+
 void cGame::keepBuildButtonsClickable()
 {
     if (s_enabledViews.empty())
@@ -142,6 +161,9 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
     const cGameConfig& config = *cGameConfig::getSingletonPtr();
     const Bool zoom_mode = isZoomMode();
     const Float s = cZoomObj::s_scale;
+    // The frame's follow comes after the input of the frame that picked the house.
+    if (!force_update)
+        m_drag_picking = false;
     Vector2 pos = drag_pos + config.units_drag_offset * s;
     if (zoom_mode)
     {
@@ -170,11 +192,10 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
         scroll.y = m_autoscroll_speed.y;
     if (drag_pos.y > area.y - m_bottom_margin * s)
         scroll.y = -m_autoscroll_speed.y;
-    if (scroll != Vector2::ZERO && cZoomObj::s_enabled && m_dragging)
-    {
-        cZoomObj::s_offset += scroll * iTime::getSingletonPtr()->getLastFrameTime();
-        cZoomObj::zoomAll();
-    }
+    if (scroll == Vector2::ZERO)
+        m_drag_scroll_armed = true;
+    else if (m_dragging && m_drag_scroll_armed)
+        cZoomObj::scroll(scroll * iTime::getSingletonPtr()->getLastFrameTime(), true);
 
     const Vector2 cell = posOnMapToCell(pos);
     if (cell != m_drag_cell || force_update)
@@ -185,8 +206,7 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
         {
             m_drag_unit->setModelPos(centre + m_drag_unit->getPositionOffset());
             static_cast<cZoomObjT<cUnit>*>(m_drag_unit.get())->zoom();
-            m_drag_unit->setupStartBuildBtn(m_start_build_btn);
-            m_drag_unit->setupCancelBuildBtn(m_cancel_build_btn);
+            placeBuildButtons();
             closeToolPanel();
         }
         else
@@ -216,6 +236,10 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
         addEnabledUnit(m_tutor_unit);
         showBuildTutorUnit(TUTORIAL_HOUSE_TYPE);
     }
+    // A tip that names the plot for this house has it glow there.
+    else if (!m_build_tutor_unit && tutorial().isTipShown() &&
+             isOneOf(tutorial().currentTipId(), TIPS_WITH_BUILD_PLACE))
+        showBuildTutorUnit(m_drag_unit_type->m_name);
     RUK_CATCH("void cGame::processDragHouse( const Vector2& drag_pos, Bool force_update )")
 }
 
@@ -272,15 +296,16 @@ void cGame::stopDragHouse(Bool force)
     }
     else
     {
-        // While the tip asks for this very build, a cancel does nothing; in zoom mode the
-        // house is gone already, so the field is cleaned up all the same.
+        // While the tip asks for this very build, a cancel does nothing in mouse mode. In
+        // zoom mode the house is gone already: the tip goes too, not done, and comes back
+        // with the next house picked.
         if (tip == TIP_BUILD_HOUSE)
         {
-            if (zoom_mode && had_drag_unit)
-                finishDrag();
-            return;
+            if (!zoom_mode)
+                return;
+            tutorial().cancelActiveTip();
         }
-        if (isFirstPlayOfFirstLevel(m_level))
+        else if (isFirstPlayOfFirstLevel(m_level) && !tutorial().isTipDone(TIP_MORE_HOUSES))
         {
             tUnitsPtrSet houses;
             getUnitsByCategory(CATEGORY_HOUSE, houses);
@@ -368,6 +393,7 @@ bool cGame::unclick_s(cView* _this, const OIS::MouseEvent&, OIS::MouseButtonID i
     {
         // The house stays where it was put down, with its highlight and buttons.
         game->m_dragging = false;
+        game->placeBuildButtons();
         input().unbindMouseRelease(_this, unclick_s);
         return true;
     }

@@ -18,6 +18,8 @@ namespace
 // The level's mouse interaction states besides those of iGame.
 const Int MOUSE_PAN = 1;
 const Int MOUSE_HOLDS_HOUSE = 3;
+// What the input devices count for one notch of the mouse wheel.
+const Int WHEEL_NOTCH = 120;
 }
 
 bool cGame::s_onMouse(cView* view, const OIS::MouseEvent& evt)
@@ -26,7 +28,7 @@ bool cGame::s_onMouse(cView* view, const OIS::MouseEvent& evt)
     return true;
 }
 
-void cGame::onMouse(cView*, const OIS::MouseEvent&)
+void cGame::onMouse(cView*, const OIS::MouseEvent& evt)
 {
     RUK_TRY
     const Vector2& m = cInputManagerUI::getSingletonPtr()->getMousePosition();
@@ -36,12 +38,26 @@ void cGame::onMouse(cView*, const OIS::MouseEvent&)
         return;
     // Without a press the wheel zooms the field about the pointer.
     if (!m_mouse_pressed)
+    {
+        if (evt.state.Z.rel != 0)
+            zoomByWheel(evt.state.Z.rel, m);
         return;
+    }
     if ((m - m_pan_pos).squaredLength() >= 1e-12f)
         setMouseState(MOUSE_PAN);
     if (getMouseState() == MOUSE_PAN)
         m_pan_pos = m;
     RUK_CATCH("void cGame::onMouse(cView *view, const MouseEvent &evt)")
+}
+
+void cGame::zoomByWheel(Int wheel, const Vector2& pointer)
+{
+    // One notch of the wheel is one step of the zoom, however far the device counts it.
+    const Int steps = wheel / WHEEL_NOTCH != 0 ? wheel / WHEEL_NOTCH : (wheel > 0 ? 1 : -1);
+    zoom(steps, pointer);
+    // A house waiting to be built keeps its buttons beside it.
+    if (m_drag_unit)
+        placeBuildButtons();
 }
 
 bool cGame::s_onMouseClick(cView*, const OIS::MouseEvent& evt, OIS::MouseButtonID id)
@@ -59,7 +75,10 @@ bool cGame::onMouseClick(const Vector2& pos)
     RUK_TRY
     if (isZoomMode())
     {
-        if (m_drag_unit && m_drag_unit->pointInRect(pos, true))
+        // A house that follows the pointer is under it: any press but the one that picked
+        // it from the build panel takes it, and its release puts it down.
+        const Bool follows = m_dragging && !m_drag_picking;
+        if (m_drag_unit && (follows || (!m_dragging && m_drag_unit->pointInRect(pos, true))))
         {
             setMouseState(MOUSE_HOLDS_HOUSE);
             m_dragging = true;

@@ -19,6 +19,7 @@
 #include "Util.h"
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
+#include "Level/DragBuilding.h"
 #include "Config/cGameConfig.h"
 #include "cUIButton.h"
 #include "core/cProfile.h"
@@ -394,20 +395,12 @@ void cGame::processLevelTutorial()
             }
             return;
         }
+        // The tip about building more houses shows once, after the first; it is not needed
+        // once there are enough.
         size_t houses = 0;
         for (const cUnitPtr& unit : m_units)
             houses += unit->isCategoryOf(CATEGORY_HOUSE);
-        if (houses < 6)
-        {
-            // The tip about building houses comes back while there are fewer than six.
-            if (tutorial->isTipDone(TIP_MORE_HOUSES))
-            {
-                tutorial->setTipPending(TIP_MORE_HOUSES, 0);
-                if (!tutorial->getTrackedView())
-                    tutorial->restartTipTimer(TIP_MORE_HOUSES);
-            }
-        }
-        else if (!tutorial->isTipDone(TIP_MORE_HOUSES))
+        if (Int(houses) >= drag_building::ENOUGH_HOUSES && !tutorial->isTipDone(TIP_MORE_HOUSES))
         {
             // Only the tip about the houses ends with the sixth house.
             if (tutorial->currentTipId() == TIP_MORE_HOUSES)

@@ -1,3 +1,4 @@
+#include "src_ios/cDraggingGame.h"
 #include "TutorialGate.h"
 #include "cGameButton.h"
 #include "cUIButton.h"
@@ -134,6 +135,28 @@ TEST_F(GameButtons, AHoverLockedButtonIgnoresMoves)
     move(100, 100);
     EXPECT_EQ(button->getState(), NORMAL);
     EXPECT_FALSE(cGameButton::mouseMoved(button, OIS::MouseEvent(nullptr, m_mouseState)));
+}
+
+TEST_F(GameButtons, WhileAHouseIsDraggedNoGameButtonReactsToThePointer)
+{
+    cRunningDraggingGame level;
+    level.dragging = true;
+    cUIButton* text_button = make<cUIButton>();
+    cGameButton* game_button = make<cGameButton>("", 1);
+    journal().clear();
+    move(100, 100);
+    EXPECT_EQ(text_button->getState(), NORMAL);
+    EXPECT_EQ(game_button->getState(), NORMAL);
+    EXPECT_EQ(count("OnHover"), 0u);
+    EXPECT_EQ(count("sound hover.ogg"), 0u);
+    EXPECT_FALSE(cGameButton::mouseMoved(game_button, OIS::MouseEvent(nullptr, m_mouseState)));
+
+    // The house placed or given up, they react again.
+    level.dragging = false;
+    move(101, 100);
+    EXPECT_EQ(game_button->getState(), HOVERED);
+    EXPECT_GE(count("OnHover"), 1u);
+    EXPECT_GE(count("sound hover.ogg"), 1u);
 }
 
 TEST_F(GameButtons, OfTwoOverlappingDeepButtonsTheTopOneKeepsItsHoverCallbackAndTheOtherStaysQuiet)

@@ -43,6 +43,7 @@ protected:
     }
     ~Zoom() override
     {
+        cZoomObj::clearField();
         cZoomObj::s_enabled = false;
         cZoomObj::s_scale = 1;
         cZoomObj::s_offset = Vector2(0, 0);
@@ -122,6 +123,32 @@ TEST_F(Zoom, ScrollingMovesTheFieldAtOnceAndADragStepByTheSensitivity)
     cZoomObj::loadScrollParams(partial.get());
     EXPECT_EQ(cZoomObj::s_scrollSensitivity, 1.5f) << "an unreadable value leaves the old one";
     EXPECT_EQ(cZoomObj::s_speedingTime, 0.3f);
+}
+
+TEST_F(Zoom, AFieldKeepsTheWholeScreenCoveredWhateverTheScaleAndScroll)
+{
+    std::unique_ptr<tFieldPicture> control = picture();
+    cZoomObj::setField(Vector2(-100, 0), Vector2(900, 600));
+    cZoomObj::scroll(Vector2(-50, 30), true);
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(0, 0)) << "at scale 1 the field fills the screen exactly";
+
+    // Zoomed about the bottom-right corner, which stays where it is.
+    cZoomObj::setScale(Vector2(900, 600), 2);
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(-900, -600));
+    EXPECT_EQ(control->getPosition(), Vector2(-700, -500));
+    cZoomObj::scroll(Vector2(-30, -30), true);
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(-900, -600)) << "nothing beyond the bottom-right edge shows";
+    EXPECT_EQ(control->getPosition(), Vector2(-700, -500));
+    cZoomObj::scroll(Vector2(2000, 2000), true);
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(100, 0)) << "nor beyond the top-left edge";
+
+    // A field smaller than the screen is centred on it.
+    cZoomObj::setScale(Vector2(0, 0), 0.5f);
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(200, 150));
+
+    cZoomObj::clearField();
+    cZoomObj::scroll(Vector2(10, 10), true);
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(210, 160)) << "without a field the offset is free";
 }
 
 TEST_F(Zoom, WithTheSwitchOffNothingMovesButCaptureAndModelPlacementWork)

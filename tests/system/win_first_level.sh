@@ -1,26 +1,31 @@
 # A new player wins level 1 with the mouse alone: Play and the loading screen's Continue
-# bring the level; its first tips are followed (the first goal's brief, the build button,
-# the cottage); cottages are picked from the build panel, carried from where they wait onto
-# free plots and built with their start button; the rent is collected by clicking the rent
-# icons until both goals are met. The results window shows its stars, and its OK leaves for
-# the district map. The profile keeps the finished level and its result. The screenshot of
-# every step and the log are kept in the build folder's "win_first_level".
+# bring the level; its comic runs to its end; its first tips are followed (the first goal's
+# brief, the build button, the cottage); each cottage picked from the build panel comes up
+# under the pointer, is carried onto a free plot (the first onto the plot the tip makes
+# glow, seen glowing on the screen), put down with a click and built with its green tick;
+# the old platform is cleared as its tip asks; the rent is collected by clicking the rent
+# icons until both goals are met. The results window
+# shows its stars, and its OK leaves for the district map. The profile keeps the finished
+# level and its result. The screenshot of every step and the log are kept in the build
+# folder's "win_first_level".
 # The positions below are "x y" pairs, split into the helpers' two arguments.
 # shellcheck disable=SC2086
 source "$(dirname "$0")/lib/common.sh"
 PROFILE="$WORK/player/profiles/00000001.xml"
 SHOTS="$BUILD_DIR/win_first_level"
 LOADED="cGame: level 1 of district 0 is loaded"
-# A new house waits for the player at the top left, beside the HUD: a press on it there,
-# clear of the margins at which a held house scrolls the field.
-WAITING_HOUSE="63 100"
 GOAL_BUTTON="54 166"
 BRIEF_OK="512 480"
 BUILD_BUTTON="52 716"
 COTTAGE_BUTTON="160 694"
 RESULTS_OK="432 560"
-# The free plots the new cottages go to, clear of the tips' plates and the build panel.
-PLOTS=("12 11" "13 11" "14 11" "15 11" "15 12")
+# The plot the tip for the first cottage makes glow, and the free plot of the second.
+GLOWING_PLOT="12 11"
+SECOND_PLOT="13 11"
+# The old platform's Clear button, beside it on the field.
+CLEAR_BUTTON="495 369"
+# A held house stands on the cell above the pointer.
+HOLD_DY=20
 # From a house's cell centre: its rent icon, and its start button while it is placed.
 RENT_ICON_DY=-105
 START_BUTTON_DX=-22
@@ -89,6 +94,7 @@ pick_cottage() {
   panel_open || fail "the build panel does not open"
   rm -f "$WORK/panel.png"
   click_at $COTTAGE_BUTTON
+  read -r PX PY <<< "$COTTAGE_BUTTON"
 }
 # start_button_ready X Y: the placed house's start button centred on window pixel X Y is
 # green (judged left of its white tick): the house fits and may be built.
@@ -99,37 +105,53 @@ start_button_ready() {
   rm -f "$WORK/start.png"
   [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]
 }
-# build_cottage X Y: the waiting cottage carried onto plot (X, Y), put down and built;
-# returns once it stands there, the rent collected meanwhile.
+# carry_to X Y: the cottage on the pointer (at PX PY) carried in steps onto window pixel
+# X Y.
+carry_to() {
+  local window step
+  window=$(game_window)
+  for step in 1 2 3 4; do
+    xdotool mousemove --window "$window" $((PX + ($1 - PX) * step / 4)) $((PY + ($2 + HOLD_DY - PY) * step / 4)) ||
+      fail "can't move the pointer"
+    sleep 0.2
+  done
+  PX=$1
+  PY=$(($2 + HOLD_DY))
+}
+# build_cottage X Y: the cottage on the pointer carried onto plot (X, Y), put down and
+# built with its green tick; returns once it stands there, the rent collected meanwhile.
 build_cottage() {
-  local x=$1 y=$2 cx cy bx by window built
+  local x=$1 y=$2 cx cy bx by built
   read -r cx cy <<< "$(cell_at "$x" "$y")"
   bx=$((cx + START_BUTTON_DX))
   by=$((cy + START_BUTTON_DY))
   built=$(grep -c "BuildActionItem: Cottage built at cell $x $y" "$LOG")
-  sleep 0.8
-  point_at $WAITING_HOUSE
-  xdotool mousedown 1 || fail "can't press"
-  window=$(game_window)
-  # A held house stands over the cell above the pointer.
-  for pos in "300 300" "$((cx - 20)) $cy" "$cx $((cy + 20))"; do
-    xdotool mousemove --window "$window" $pos || fail "can't move the pointer"
-    sleep 0.3
-  done
-  xdotool mouseup 1 || fail "can't release"
-  for _ in $(seq 40); do
-    start_button_ready "$bx" "$by" && break
-    sleep 0.25
-  done
+  carry_to "$cx" "$cy"
+  sleep 0.3
+  xdotool click 1 || fail "can't click"
+  eventually 10 start_button_ready "$bx" "$by"
   step "placed-$x-$y"
   start_button_ready "$bx" "$by" || fail "the cottage does not fit on plot $x $y"
   click_at "$bx" "$by"
+  PX=$bx
+  PY=$by
   for _ in $(seq 600); do
     [ "$(grep -c "BuildActionItem: Cottage built at cell $x $y" "$LOG")" -gt "$built" ] && return 0
     collect_rents
     sleep 0.1
   done
   fail "no cottage was built on plot $x $y"
+}
+# plot_glows X Y: the flashing house of the tip's hint stands on plot (X, Y): a small box of
+# its wall changes over a second and a half while the pointer stands still.
+plot_glows() {
+  local cx cy prints
+  read -r cx cy <<< "$(cell_at "$1" "$2")"
+  prints=$(for _ in 1 2 3 4 5 6; do
+    box_print "$cx" $((cy - 12)) 16 10
+    sleep 0.25
+  done | sort -u | wc -l)
+  [ "$prints" -gt 1 ]
 }
 
 start_game player
@@ -146,21 +168,11 @@ wait_for_text "$LOG" "cPreloader: level 1 is ready" 60
 point_at 1000 20
 step loading
 click_at 512 730
-# A comic that opens the level is skipped; it may start before the level shows or right after.
-for _ in $(seq 600); do
-  grep -qF "$LOADED" "$LOG" && break
-  grep -qF "cComics: comic 1 starts" "$LOG" && break
-  sleep 0.1
-done
-for _ in $(seq 30); do
-  if grep -qF "cComics: comic 1 starts" "$LOG"; then
-    step comic
-    press_key Escape
-    wait_for_text "$LOG" "cComics: comic 1 ends" 30
-    break
-  fi
-  sleep 0.1
-done
+# The comic that opens the level runs to its end.
+wait_for_text "$LOG" "cComics: comic 1 starts" 60
+sleep 2
+step comic
+wait_for_text "$LOG" "cComics: comic 1 ends" 90
 wait_for_text "$LOG" "$LOADED" 60
 
 # The first tips: the first goal, its brief closed with OK, the build button, the cottage.
@@ -179,20 +191,30 @@ wait_for_tip_done 1
 wait_for_tip 2
 step tip-cottage
 click_at $COTTAGE_BUTTON
+read -r PX PY <<< "$COTTAGE_BUTTON"
 wait_for_tip_done 2
 wait_for_tip 3
+# The cottage follows the pointer up from the panel onto the field.
+carry_to 300 380
 step tip-place-cottage
-
-# Five cottages, each picked from the build panel but the first, which the tips picked.
-first=1
-for plot in "${PLOTS[@]}"; do
-  [ "$first" = 1 ] || pick_cottage
-  first=0
-  # shellcheck disable=SC2086
-  build_cottage $plot
-  step "built-${plot// /-}"
-done
+eventually 20 plot_glows $GLOWING_PLOT || fail "plot $GLOWING_PLOT does not glow"
+build_cottage $GLOWING_PLOT
+step built-first
 wait_for_tip_done 3
+
+# The second from the build panel, as the next tip asks.
+wait_for_tip 4
+pick_cottage
+build_cottage $SECOND_PLOT
+step built-second
+# The old platform is cleared as the tip asks; the tip that offers its plot for a house
+# comes next.
+wait_for_tip 28
+step tip-platform
+click_at $CLEAR_BUTTON
+wait_for_tip_done 28
+wait_for_tip 29
+step tip-platform-cottage
 
 # The rent until both goals are met.
 for _ in $(seq 6000); do
@@ -230,7 +252,7 @@ fi
 [ "$(profile_value MaxFinishedLvl)" = 1 ] || fail "MaxFinishedLvl is $(profile_value MaxFinishedLvl)"
 [ "$(profile_value LR1)" = $((stars + 1)) ] || fail "LR1 is $(profile_value LR1) for $stars stars"
 [ "$(profile_value LR2)" = 1 ] || fail "level 2 is not opened: LR2 is $(profile_value LR2)"
-[ "$(grep -c "BuildActionItem: Cottage built at cell" "$LOG")" = "${#PLOTS[@]}" ] || fail "not every cottage was built"
+[ "$(grep -c "BuildActionItem: Cottage built at cell" "$LOG")" = 2 ] || fail "not every cottage was built"
 
 # OK leaves the level for the district map.
 click_at $RESULTS_OK

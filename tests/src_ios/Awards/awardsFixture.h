@@ -1,7 +1,7 @@
 #pragma once
 #include "Awards/AwardManager.h"
 #include "Awards/cAwardInfoPanel.h"
-#include "Interface/iGame.h"
+#include "src_ios/cDraggingGame.h"
 #include "support/cNullTutorialManager.h"
 #include "Config/cGameSounds.h"
 #include "core/cEngine.h"
@@ -19,20 +19,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-// A level that may have a house on the pointer.
-class cDraggingGame : public iGame
-{
-public:
-    ruk::Bool isActive() const override { return true; }
-    ruk::Bool isDragging() const override { return dragging; }
-    ruk::Int getMouseState() const override { return MOUSE_NONE; }
-    void setMouseState(ruk::Int) override {}
-    void pickupTreasure(cUnitPtr) override {}
-    void cheatHideCellPos() override {}
-    iToolPanel* getToolPanel() override { return nullptr; }
-    bool dragging = false;
-};
 
 // A tutorial that may be showing a tip.
 class cTipTutorial : public cNullTutorialManager

@@ -1,6 +1,8 @@
 #include "Controllers/IdleAction.h"
 #include "Util.h"
 #include "cActionFixture.h"
+#include "src_ios/cDraggingGame.h"
+#include "ui/input/uiInputManager.h"
 
 using namespace ruk;
 
@@ -208,6 +210,30 @@ TEST_F(ActionItemTest, CancelTakesTheBarAwayAndDoesNotTellTheLevelAndIsInertWhil
     EXPECT_EQ(action->getProgress(), nullptr);
     EXPECT_TRUE(controller().getStartedActions().empty());
     EXPECT_EQ(m_level->m_finished, 0);
+}
+
+TEST_F(ActionItemTest, APressOnTheHouseBeingPlacedOverTheCancelButtonIsTheHouses)
+{
+    cFakeHud hud;
+    ruk::cInputManagerUI input;
+    cRunningDraggingGame level;
+    level.dragging = true;
+    level.covers = true;
+    cScriptedActionPtr action = launch();
+    action->progressOn(unit("House"), 0);
+    action->showCancelBtn();
+    OIS::MouseState pointer;
+    pointer.X.abs = 40;
+    pointer.Y.abs = 30;
+    input.mouseMoved(OIS::MouseEvent(nullptr, pointer));
+    hud.m_bars[0]->pressCancel();
+    EXPECT_FALSE(action->isCancelled());
+    EXPECT_TRUE(action->isRunning());
+    EXPECT_EQ(level.asked, input.getMousePosition()) << "judged where the pointer is";
+
+    level.covers = false;
+    hud.m_bars[0]->pressCancel();
+    EXPECT_TRUE(action->isCancelled());
 }
 
 TEST_F(ActionItemTest, DestroyTakesTheBarAwayButTheActionStaysUntilStop)

@@ -18,10 +18,10 @@ protected:
     }
     ~FlashEffect() override { delete m_flash; }
 
-    void load(const std::string& attributes)
+    void load(const std::string& attributes, const std::string& enable = "true")
     {
         cFlashEffect proto(nullptr);
-        auto xml = xmlDocument("<Flash Visible='true' Enable='true' " + attributes + "/>");
+        auto xml = xmlDocument("<Flash Visible='true' Enable='" + enable + "' " + attributes + "/>");
         proto.loadXML(xml.get());
         EXPECT_FALSE(proto.isVisible());
         m_flash = new cFlashEffect(proto, &m_linked);
@@ -57,6 +57,19 @@ TEST_F(FlashEffect, TwoHalfWavesOfHalfASecondEndAfterOneSecondOpaqueAndHidden)
     EXPECT_FALSE(m_flash->isFlashing());
     EXPECT_FALSE(m_flash->isVisible());
     expectAlpha(1);
+}
+
+// The shipped build hint's flash is laid out disabled, as the UI's pass would skip it.
+TEST_F(FlashEffect, AFlashLaidOutDisabledFlashesAllTheSameUntilStopped)
+{
+    load("flash_period='0.5' cycles='-1' min_alpha='0.2'", "false");
+    m_flash->start();
+    m_ui.frames(2, 0.125f);
+    expectAlpha(0.6f);
+    m_flash->stop();
+    m_ui.frames(2, 0.125f);
+    expectAlpha(1);
+    EXPECT_FALSE(m_flash->isEnabled());
 }
 
 TEST_F(FlashEffect, MinusOneFlashesUntilStoppedAndNoBoundsMeanZeroToOne)

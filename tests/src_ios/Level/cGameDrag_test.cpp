@@ -2,6 +2,8 @@
 #include "src_ios/cDragFixture.h"
 #include "core/cProfile.h"
 #include "ui/views/core/cPicture.h"
+#include "Effects/cFlashEffect.h"
+#include <algorithm>
 
 using namespace ruk;
 
@@ -151,6 +153,24 @@ TEST_F(MouseDrag, TheFirstPlayOfTheFirstLevelGuidesTheDrag)
     EXPECT_TRUE(m_tutorial.done.count(TIP_MORE_HOUSES));
 }
 
+TEST_F(MouseDrag, TheTipAskingForMoreHousesComesOnceOnTheFirstPlay)
+{
+    cProfile::setInt(PROFILE_OPENED_LEVEL, 1);
+    cGame& game = field();
+    // The first tips are behind the player, and the one asking for more houses showed after
+    // the first house; picking the next one ended it.
+    m_tutorial.done = {TIP_FIRST_GOAL, TIP_MAIN_BUTTON, TIP_FIRST_HOUSE, TIP_BUILD_HOUSE, TIP_MORE_HOUSES};
+    game.startDragHouse(type("House"));
+    clickAt(6, 6);
+    for (int i = 0; i < 4; ++i)
+        m_frames.frame(0.125f);
+    game.startDragHouse(type("House"));
+    game.stopDragHouse(true);
+    m_frames.frame(0.125f);
+    EXPECT_EQ(std::count(m_tutorial.pending.begin(), m_tutorial.pending.end(), TIP_MORE_HOUSES), 0)
+        << "neither a new house nor a cancel brings it back";
+}
+
 // The same field in zoom mode.
 class ZoomDrag : public MouseDrag
 {
@@ -160,62 +180,130 @@ protected:
     static void click(cUIButton* button) { button->getOnClick()(button); }
 };
 
-TEST_F(ZoomDrag, TheHouseWaitsAtTheOriginAndIsBuiltByTheStartButtonWhereItFits)
+TEST_F(ZoomDrag, TheNewHouseComesUpUnderThePointerFollowsItAndAClickPutsItDown)
 {
     cGame& game = field();
-    const size_t units = game.m_units.size();
-    game.startDragHouse(type("House"));
-    EXPECT_TRUE(game.isDragging()) << "a house waits to be placed";
-    EXPECT_FALSE(game.m_dragging) << "but it is not held";
-    EXPECT_EQ(game.m_drag_cell, game.posOnMapToCell(Vector2(20, 40)));
-    EXPECT_FALSE(game.m_start_build_btn->isEnabled()) << "off the field";
-    EXPECT_TRUE(game.m_start_build_btn->isVisible());
-    EXPECT_TRUE(game.m_cancel_build_btn->isVisible());
-
     bindLevelHandlers();
-    // Picked up, carried over the old house and on to a free plot, put down.
-    press(houseCentre());
-    EXPECT_TRUE(game.m_dragging);
+    const size_t units = game.m_units.size();
+    // Picked with a press over the field's far corner: the house stands there at once, held
+    // by the pointer, without its build buttons.
+    move(at(7, 7));
+    game.startDragHouse(type("House"));
+    press(at(7, 7));
+    release(at(7, 7));
+    EXPECT_TRUE(game.isDragging());
+    EXPECT_TRUE(game.m_dragging) << "the press that picked the house does not put it down";
+    EXPECT_EQ(game.m_drag_cell, Vector2(7, 7));
+    EXPECT_FALSE(game.m_start_build_btn->isVisible());
+    EXPECT_FALSE(game.m_cancel_build_btn->isVisible());
+
+    // It follows the pointer over the old house and on to a free plot.
     follow(at(3, 3));
+    EXPECT_EQ(game.m_drag_cell, Vector2(3, 3));
     EXPECT_FALSE(game.m_start_build_btn->isEnabled());
     follow(at(5, 4));
+    EXPECT_EQ(game.m_drag_cell, Vector2(5, 4));
     EXPECT_TRUE(game.m_start_build_btn->isEnabled());
+    EXPECT_FALSE(game.m_start_build_btn->isVisible());
+
+    // A click puts it down there, beside its buttons.
+    press(at(5, 4));
     release(at(5, 4));
     EXPECT_FALSE(game.m_dragging);
     EXPECT_FALSE(input().isBindedMouseRelease(&game, cGame::unclick_s));
+    EXPECT_TRUE(game.m_start_build_btn->isVisible());
+    EXPECT_TRUE(game.m_cancel_build_btn->isVisible());
     follow(at(8, 8));
     EXPECT_EQ(game.m_drag_cell, Vector2(5, 4)) << "a house put down stays";
 
+    // Pressed again it is carried on, and put down once more.
+    press(houseCentre());
+    EXPECT_TRUE(game.m_dragging);
+    follow(at(6, 4));
+    release(at(6, 4));
+    EXPECT_FALSE(game.m_dragging);
+    EXPECT_EQ(game.m_drag_cell, Vector2(6, 4));
+
     click(game.m_start_build_btn);
     ASSERT_EQ(game.m_units.size(), units + 1);
-    EXPECT_EQ(game.m_units.back()->getCellPos(), Vector2(5, 4));
-    EXPECT_EQ(cell(5, 4)->getHolder(), game.m_units.back());
+    EXPECT_EQ(game.m_units.back()->getCellPos(), Vector2(6, 4));
+    EXPECT_EQ(cell(6, 4)->getHolder(), game.m_units.back());
     EXPECT_EQ(buildCommands(game), 1);
     EXPECT_FALSE(game.isDragging());
     EXPECT_FALSE(game.m_start_build_btn->isVisible());
     EXPECT_EQ(cell(0, 0)->getState(), US_IDLE);
 }
 
-TEST_F(ZoomDrag, AHeldHouseScrollsTheFieldAtTheEdgeAndStaysInsideTheMargin)
+TEST_F(ZoomDrag, AHouseReplacedWhileItsPutDownIsPressedStaysHeld)
 {
     cGame& game = field();
+    bindLevelHandlers();
     game.startDragHouse(type("House"));
-    EXPECT_EQ(cZoomObj::s_offset, Vector2::ZERO) << "a house not held scrolls nothing";
-    cZoomObj::s_scale = 1.5f;
-    game.m_dragging = true;
-    // Left of the margin times the scale: the field moves right each frame.
+    follow(at(5, 5));
+    // The press lands on the build panel, whose house button picks another house.
+    press(at(5, 5));
+    game.startDragHouse(type("House"));
+    release(at(5, 5));
+    EXPECT_TRUE(game.m_dragging) << "the new house follows the pointer";
+    follow(at(6, 6));
+    EXPECT_EQ(game.m_drag_cell, Vector2(6, 6));
+}
+
+TEST_F(ZoomDrag, AHeldHouseScrollsTheFieldAtTheEdgeWithinTheFieldsBounds)
+{
+    cGame& game = field();
+    cZoomObj::setField(Vector2(0, 0), Vector2(1000, 700));
+    cZoomObj::setScale(Vector2(500, 350), 1.5f);
+    ASSERT_EQ(cZoomObj::s_offset, Vector2(-250, -175));
+    // Picked with the pointer left of the margin times the scale: nothing scrolls until
+    // the pointer has been inside the margins.
     const Vector2 pointer(29, 300);
+    move(pointer);
+    game.startDragHouse(type("House"));
     follow(pointer);
-    const Vector2 first = cZoomObj::s_offset;
-    EXPECT_FLOAT_EQ(first.x, 100 * 0.125f);
-    EXPECT_FLOAT_EQ(first.y, 0);
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(-250, -175));
+    follow(Vector2(100, 300));
     follow(pointer);
-    EXPECT_FLOAT_EQ(cZoomObj::s_offset.x, 2 * 100 * 0.125f);
-    const Vector2 model = (pointer - cZoomObj::s_offset) / 1.5f;
-    EXPECT_EQ(game.m_drag_cell, game.posOnMapToCell(Vector2(20, model.y)));
+    EXPECT_FLOAT_EQ(cZoomObj::s_offset.x, -250 + 100 * 0.125f) << "the field moves right each frame";
+    EXPECT_FLOAT_EQ(cZoomObj::s_offset.y, -175);
     // Just inside the margin nothing scrolls.
     follow(Vector2(31, 300));
-    EXPECT_FLOAT_EQ(cZoomObj::s_offset.x, 2 * 100 * 0.125f);
+    EXPECT_FLOAT_EQ(cZoomObj::s_offset.x, -250 + 100 * 0.125f);
+
+    // Held at the bottom-right corner the field stops at its edges.
+    for (int i = 0; i < 60; ++i)
+        follow(Vector2(995, 695));
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(-500, -350));
+    for (int i = 0; i < 60; ++i)
+        follow(Vector2(5, 5));
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(0, 0));
+    EXPECT_EQ(game.m_drag_cell, game.posOnMapToCell(Vector2(20, 40))) << "the house stays inside the margins";
+
+    // At scale 1 the field fills the screen: the edges scroll nothing.
+    cZoomObj::setScale(Vector2(0, 0), 1);
+    follow(Vector2(995, 695));
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(0, 0));
+}
+
+TEST_F(ZoomDrag, TheTipsPlotGlowsAndACancelTakesTheTipAlong)
+{
+    cGame& game = field();
+    m_tutorial.arrows[TIP_BUILD_HOUSE] = Vector2(6, 6);
+    game.startDragHouse(type(TUTORIAL_HOUSE_TYPE));
+    // Picking the house brought the tip that says where to put it.
+    m_tutorial.shown = TIP_BUILD_HOUSE;
+    follow(at(2, 2));
+    ASSERT_TRUE(game.m_build_tutor_unit);
+    EXPECT_EQ(game.m_build_tutor_unit->getPosition(), at(6, 6));
+    ASSERT_TRUE(game.m_build_tutor_flash);
+    EXPECT_TRUE(game.m_build_tutor_flash->isFlashing());
+
+    click(game.m_cancel_build_btn);
+    EXPECT_FALSE(game.isDragging());
+    EXPECT_EQ(m_tutorial.cancelled, std::vector<Int>({TIP_BUILD_HOUSE})) << "gone, and not done";
+    EXPECT_FALSE(m_tutorial.isTipShown());
+    EXPECT_FALSE(m_tutorial.done.count(TIP_BUILD_HOUSE));
+    EXPECT_FALSE(game.m_build_tutor_unit);
 }
 
 TEST_F(ZoomDrag, ThePlacingTipComesWithTheHouseAndGoesWithIt)

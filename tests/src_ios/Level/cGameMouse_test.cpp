@@ -71,9 +71,11 @@ TEST_F(FieldMouse, APressOnAUnitIsLeftToItsView)
     EXPECT_EQ(m_tips.notUnitHidden, 0);
 }
 
-TEST_F(FieldMouse, MouseModeMovesChangeNoState)
+TEST_F(FieldMouse, MouseModeMovesChangeNoStateAndTheWheelDoesNothing)
 {
     cGame& game = field();
+    move(at(5, 5), 120);
+    EXPECT_EQ(cZoomObj::s_scale, 1);
     press(at(6, 6));
     move(at(7, 7));
     EXPECT_EQ(game.getMouseState(), iGame::MOUSE_PRESSED);
@@ -110,10 +112,51 @@ TEST_F(ZoomFieldMouse, APressNotOnThePlacedHouseDoesNotPickItUp)
 {
     cGame& game = field();
     game.startDragHouse(type("House"));
+    m_frames.frame(0.125f);
+    press(at(2, 2));
+    release(at(2, 2));
+    ASSERT_FALSE(game.m_dragging) << "put down";
     press(at(8, 8));
     EXPECT_FALSE(game.m_dragging);
     EXPECT_EQ(game.m_pan_pos, at(8, 8));
     release(at(8, 8));
     EXPECT_TRUE(game.isDragging()) << "the house still waits";
+}
+
+// The field's zoom range is 1 to 2, 0.1 a notch of 120.
+TEST_F(ZoomFieldMouse, TheWheelZoomsAboutThePointerWhileNothingIsHeld)
+{
+    cGame& game = field();
+    cZoomObj::setField(Vector2(0, 0), Vector2(1000, 700));
+    const Vector2 pointer = at(5, 5);
+    move(pointer, 120);
+    EXPECT_FLOAT_EQ(cZoomObj::s_scale, 1.1f);
+    const Vector2 model = (pointer - cZoomObj::s_offset) / cZoomObj::s_scale;
+    EXPECT_NEAR(model.x, pointer.x, 1e-3f) << "the field point under the pointer stays";
+    EXPECT_NEAR(model.y, pointer.y, 1e-3f);
+    move(pointer, 240);
+    EXPECT_FLOAT_EQ(cZoomObj::s_scale, 1.3f) << "two notches, two steps";
+    move(pointer, 40);
+    EXPECT_FLOAT_EQ(cZoomObj::s_scale, 1.4f) << "a finer wheel still steps";
+    move(pointer, 1200);
+    EXPECT_FLOAT_EQ(cZoomObj::s_scale, 2) << "within the range";
+
+    // Not while a press is held, nor while a house is held.
+    press(at(6, 6));
+    move(at(6, 6), -120);
+    release(at(6, 6));
+    EXPECT_FLOAT_EQ(cZoomObj::s_scale, 2);
+    game.startDragHouse(type("House"));
+    move(at(6, 6), -120);
+    EXPECT_FLOAT_EQ(cZoomObj::s_scale, 2);
+
+    // A house put down keeps its buttons beside it through the zoom.
+    m_frames.frame(0.125f);
+    press(at(6, 6));
+    release(at(6, 6));
+    move(at(6, 6), -1200);
+    EXPECT_FLOAT_EQ(cZoomObj::s_scale, 1);
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(0, 0));
+    EXPECT_EQ(game.m_start_build_btn->getPosition(), game.m_drag_unit->getPosition() + Vector2(-20, 10));
 }
 }

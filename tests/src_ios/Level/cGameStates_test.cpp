@@ -183,10 +183,10 @@ TEST_F(GameStates, TheFirstLevelsTutorialStartsTheClockUntilItsFirstTipsAreDone)
     tutorial.m_calls.clear();
     cCountingGame& done = playGame();
     EXPECT_EQ(done.m_level_state, LEVEL_READY);
-    // Fewer than six houses bring the house tip back.
+    // The house tip, once done, stays done with fewer than six houses: it showed once.
     done.runLevel();
     m_frames.frame(FRAME);
-    EXPECT_EQ(tutorial.m_calls, (std::vector<std::string>{"clear 1", "pending 4"}));
+    EXPECT_EQ(tutorial.m_calls, (std::vector<std::string>{"clear 1"}));
 }
 
 TEST_F(GameStates, TheSixthHouseOfTheFirstLevelEndsOnlyTheHouseTip)
