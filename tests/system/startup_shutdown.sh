@@ -1,12 +1,15 @@
-# The game starts, logs its banners in start-up order, and a close request from the
-# window manager reaches the delegate, whose exit question, answered yes, ends the game
-# cleanly. The log keeps everything; the terminal shows no more than warnings and errors,
-# none of them from the shipped scripts, and no colour codes.
+# The game starts with its icon on the window, logs its banners in start-up order, and a
+# close request from the window manager reaches the delegate, whose exit question,
+# answered yes, ends the game cleanly. The log keeps everything; the terminal shows no
+# more than warnings and errors, none of them from the shipped scripts, and no colour codes.
 source "$(dirname "$0")/lib/common.sh"
 
 start_game first
 LOG="$WORK/first/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
+# The window carries the game's own 64 x 64 icon for the window manager and the task bar.
+icon=$(xprop -id "$(game_window)" _NET_WM_ICON | head -n 2)
+echo "$icon" | grep -qF "Icon (64 x 64)" || fail "the window has no 64 x 64 icon: $icon"
 close_game "$LOG"
 wait_for_exit "$GAME_PID"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 namespace ruk
 {
@@ -44,13 +45,15 @@ const UInt MAX_FSAA = 16;
 
 Bool anyValue(Bool) { return true; }
 
-// A windowed client size of whole pixels that the monitor can show.
-Bool isWindowSize(const Vector2& size, const Vector2& monitor)
+// A client size of whole pixels. One larger than the monitor is the player's all the same:
+// the game then starts full screen, and the size serves again on a larger monitor.
+Bool isWindowSize(const Vector2& size)
 {
-    auto side = [](Float length, Float limit) {
-        return length >= MIN_WINDOW_SIDE && length <= limit && length == Float(Int(length));
+    auto side = [](Float length) {
+        return length >= MIN_WINDOW_SIDE && length <= Float(std::numeric_limits<Int>::max()) &&
+               length == Float(Int(length));
     };
-    return side(size.x, monitor.x) && side(size.y, monitor.y);
+    return side(size.x) && side(size.y);
 }
 
 Bool isZipName(const String& path)
@@ -229,7 +232,7 @@ void cEngine::createRenderWindow(const Ogre::NameValuePairList& pairs)
     const Vector2 monitor = getMonitorSize();
     readSetting("graph", "vsync", vsync, anyValue);
     readSetting("graph", "fsaa", fsaa, [](UInt samples) { return samples <= MAX_FSAA; });
-    readSetting("graph", "resolution", mWindowSize, [&](const Vector2& size) { return isWindowSize(size, monitor); });
+    readSetting("graph", "resolution", mWindowSize, isWindowSize);
     readSetting("graph", "full_screen", fullScreen, anyValue);
     UTFString title = String("RUK: Engine");
     readConstant("game", "window_title", title);

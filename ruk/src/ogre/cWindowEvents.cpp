@@ -1,9 +1,11 @@
 #include "ogre/x11.h"
 #include "ogre/cWindowEvents.h"
 #include "ogre/cWindowEventListener.h"
+#include "core/log.h"
 #include <OgreRenderWindow.h>
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace ruk
 {
@@ -43,12 +45,26 @@ std::set<unsigned long>& goneXWindows()
 
 // A window destroyed from outside (as "xdotool windowclose" does) fails every request
 // made on it until the engine has shut down; those failures are expected and must not
-// end the program, which Xlib's own handler would do.
+// end the program, which Xlib's own handler would do. Any other failure on the game
+// window is logged and the game goes on.
 int onXError(Display* display, XErrorEvent* error)
 {
-    if (goneXWindows().count(error->resourceid) || cWindowEvents::isWatchedXWindow(error->resourceid))
+    if (goneXWindows().count(error->resourceid))
         return 0;
-    return g_previousErrorHandler ? g_previousErrorHandler(display, error) : 0;
+    if (!cWindowEvents::isWatchedXWindow(error->resourceid))
+        return g_previousErrorHandler ? g_previousErrorHandler(display, error) : 0;
+    // Only a window that no longer exists fails as no window or no drawable; its
+    // destruction notice may still be on its way.
+    if (error->error_code == BadWindow || error->error_code == BadDrawable)
+    {
+        goneXWindows().insert(error->resourceid);
+        return 0;
+    }
+    char text[256] = "";
+    XGetErrorText(display, error->error_code, text, sizeof(text));
+    logWarning("X error on the game window: " + String(text) + " (request " + std::to_string(error->request_code) +
+               "." + std::to_string(error->minor_code) + ")");
+    return 0;
 }
 }
 

@@ -5,6 +5,8 @@
 #include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreResourceGroupManager.h>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace x11Window
@@ -96,14 +98,90 @@ sFrame frameExtents()
     return frame;
 }
 
+namespace
+{
+struct sRect
+{
+    long left, top, right, bottom;
+};
+
+long overlap(long a, long b, long c, long d) { return std::max(0L, std::min(b, d) - std::max(a, c)); }
+
+// How far the point lies outside the rectangle, squared; 0 inside.
+long long distanceSquared(const sRect& rect, long x, long y)
+{
+    const long long dx = x < rect.left ? rect.left - x : (x >= rect.right ? x - rect.right + 1 : 0);
+    const long long dy = y < rect.top ? rect.top - y : (y >= rect.bottom ? y - rect.bottom + 1 : 0);
+    return dx * dx + dy * dy;
+}
+
+// The area the window covers on the screen, in root coordinates.
+bool windowRect(const sNative& native, sRect& rect)
+{
+    XWindowAttributes attributes;
+    Window child;
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(native.display, native.window, &attributes) ||
+        !XTranslateCoordinates(native.display, native.window, attributes.root, 0, 0, &x, &y, &child))
+        return false;
+    rect = sRect{x, y, long(x) + attributes.width, long(y) + attributes.height};
+    return true;
+}
+
+// The monitor that holds the most of the window, the nearest one when it is on none;
+// without a window the one nearest to the far lower right. False when the display
+// names no monitors.
+bool chooseMonitor(Display* display, const sNative& native, sRect& chosen)
+{
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
+    if (!monitors || count <= 0)
+    {
+        if (monitors)
+            XRRFreeMonitors(monitors);
+        return false;
+    }
+    sRect window{};
+    const bool hasWindow = native.display && windowRect(native, window);
+    const long far = std::numeric_limits<int>::max();
+    const long x = hasWindow ? (window.left + window.right) / 2 : far;
+    const long y = hasWindow ? (window.top + window.bottom) / 2 : far;
+    long long bestArea = -1, bestDistance = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const XRRMonitorInfo& m = monitors[i];
+        const sRect rect{m.x, m.y, long(m.x) + m.width, long(m.y) + m.height};
+        const long long area = hasWindow ? (long long)overlap(rect.left, rect.right, window.left, window.right) *
+                                               overlap(rect.top, rect.bottom, window.top, window.bottom)
+                                         : 0;
+        const long long distance = distanceSquared(rect, x, y);
+        if (bestArea < 0 || area > bestArea || (area == bestArea && distance < bestDistance))
+        {
+            bestArea = area;
+            bestDistance = distance;
+            chosen = rect;
+        }
+    }
+    XRRFreeMonitors(monitors);
+    return true;
+}
+}
+
 bool monitorSize(ruk::Vector2& size)
 {
     sX11Native native = renderWindow();
     Display* display = native.display ? native.display : XOpenDisplay(nullptr);
     if (!display)
         return false;
-    const int screen = DefaultScreen(display);
-    size = ruk::Vector2(ruk::Float(DisplayWidth(display, screen)), ruk::Float(DisplayHeight(display, screen)));
+    sRect monitor{};
+    int event = 0, error = 0;
+    if (XRRQueryExtension(display, &event, &error) && chooseMonitor(display, native, monitor))
+        size = ruk::Vector2(ruk::Float(monitor.right - monitor.left), ruk::Float(monitor.bottom - monitor.top));
+    else
+    {
+        const int screen = DefaultScreen(display);
+        size = ruk::Vector2(ruk::Float(DisplayWidth(display, screen)), ruk::Float(DisplayHeight(display, screen)));
+    }
     if (display != native.display)
         XCloseDisplay(display);
     return true;

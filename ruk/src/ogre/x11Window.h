@@ -15,7 +15,9 @@ struct sFrame
 // and border when there is no window or the window manager does not say. In full
 // screen: the frame the window had when it was last in a window.
 sFrame frameExtents();
-// The size of the screen the game runs on; false without a display.
+// The size of the monitor the game runs on: the one that holds the most of the window,
+// or before there is a window the one nearest to the far lower right; the whole screen
+// when the display names no monitors. False without a display.
 bool monitorSize(ruk::Vector2& size);
 void setTitle(const ruk::String& utf8Title);
 // Sets the window icon from the image "icons/<id>.png" in the game data, when there is one.

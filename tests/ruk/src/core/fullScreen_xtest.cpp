@@ -3,6 +3,7 @@
 #include "core/iSubLogic.h"
 #include "input/cInputManager.h"
 #include "render/cSpriteManager.h"
+#include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cTestApplication.h"
 #include "support/cWindowManager.h"
@@ -10,6 +11,7 @@
 #include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -144,5 +146,28 @@ TEST_F(FullScreen, EnterWithoutAltIsPassedOn)
 {
     xdotool("key Return");
     EXPECT_FALSE(m_app.engine()->isFullScreen());
+}
+
+// Xvfb's screen is 1280 x 1024: the player's larger size starts full screen at the
+// screen's size, and shut-down keeps it for a larger monitor, with nothing to warn about.
+TEST(StartSize, AResolutionLargerThanTheMonitorStartsFullScreenAndIsKept)
+{
+    cLogCapture log;
+    cTestApplication app(false, {}, cTestApplication::START_LATER);
+    const std::string saved = app.folder().path() + "/common/settings.xml";
+    std::filesystem::create_directories(app.folder().path() + "/common");
+    std::ofstream(saved) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph fsaa=\"0\" full_screen=\"0\" "
+                            "resolution=\"1600 1200\" vsync=\"1\" /></main>";
+    app.start();
+    cEngine* engine = app.engine();
+    EXPECT_TRUE(engine->isFullScreen());
+    EXPECT_EQ(engine->mWindowSize, Vector2(1600, 1200));
+    EXPECT_EQ(Vector2(Float(engine->mWindow->getWidth()), Float(engine->mWindow->getHeight())), Vector2(1280, 1024));
+    EXPECT_FALSE(log.contains("Warning: the setting 'resolution'")) << log.problems();
+    app.stop();
+    std::ifstream file(saved);
+    std::ostringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("resolution=\"1600 1200\""), std::string::npos) << text.str();
 }
 }

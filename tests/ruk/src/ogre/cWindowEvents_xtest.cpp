@@ -27,4 +27,30 @@ TEST(WindowDestroyedFromOutside, EndsTheLoopWithoutAskingAndShutsDownCleanly)
     app.stop();
     EXPECT_TRUE(log.contains("-*- Shutdown engine -*-"));
 }
+
+// Xlib reports a failed request to the process's error handler: one on the live game
+// window is logged and the game runs on.
+TEST(XErrorOnTheLiveWindow, IsLoggedAndTheGameRunsOn)
+{
+    cLogCapture log;
+    cTestApplication app(false);
+    ASSERT_TRUE(app.frames(3));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const XErrorHandler handler = XSetErrorHandler(nullptr);
+    XSetErrorHandler(handler);
+    ASSERT_NE(handler, nullptr);
+    XErrorEvent error{};
+    error.type = 0;
+    error.display = display;
+    error.resourceid = app.windowId();
+    error.error_code = BadMatch;
+    error.request_code = 12;
+    handler(display, &error);
+    XCloseDisplay(display);
+    EXPECT_TRUE(log.contains("Warning: X error on the game window: BadMatch")) << log.problems();
+    EXPECT_TRUE(log.contains("(request 12.0)")) << log.problems();
+    EXPECT_TRUE(app.frames(3));
+    app.stop();
+}
 }
