@@ -135,6 +135,9 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     timer.step("input");
 
     mSceneManager = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "Default");
+    // OGRE's debug drawer shows bounding boxes, which nothing here asks for; as the scene
+    // manager's one listener it would have the listener list copied four times a frame.
+    mSceneManager->removeListener(mSceneManager->getDebugDrawer());
     mCamera = mSceneManager->createCamera("Default");
     mSceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(mCamera);
     mSceneManager->addRenderQueueListener(mOverlaySystem);
