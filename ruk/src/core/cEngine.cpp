@@ -168,12 +168,15 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
 
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(0);
 
-    if (cApplication::getSingletonPtr()->isDebugMode())
+    // The frame rate and frame time show in any build when the constant asks for them;
+    // the debug keys come only with debug runs.
+    Bool showFps = false;
+    readConstant("debug", "show_fps", showFps);
+    const Bool debug = cApplication::getSingletonPtr()->isDebugMode();
+    if (debug || showFps)
     {
         mEngineDebug = new cEngineDebug();
-        mEngineDebug->initialize();
-        Bool showFps = false;
-        readConstant("debug", "show_fps", showFps);
+        mEngineDebug->initialize(debug);
         mEngineDebug->showOverlay(showFps, true);
     }
 
