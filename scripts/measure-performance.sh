@@ -1,54 +1,134 @@
 #!/bin/bash
-# Measures, under a private Xvfb server, how long the game takes from launch to its first
-# shown frame and how much CPU it uses idle in the main menu. Figures only: it checks
-# nothing. Run it on a quiet machine for comparable numbers.
-#   scripts/measure-performance.sh BUILD_DIR [LAUNCHES] [IDLE_SECONDS]
+# Measures, under a private Xvfb server, what the game's start and drawing cost, each as
+# a ratio against a peer measured the same way in the same run: OGRE alone opening its
+# window and drawing one full-screen textured quad a frame (perf/bareOgre), and SDL2's
+# renderer drawing the sprite benchmark's scene. Figures only: it checks nothing. The
+# machine may be shared: rounds of the game and its peer are interleaved and the median
+# taken. Needs a build with -DRUK_BUILD_BENCHMARKS=ON, best an optimised one.
+#   scripts/measure-performance.sh BUILD_DIR [ROUNDS] [SECONDS]
 set -u
 if [ -z "${DISPLAY_OWNED:-}" ]; then
   exec env DISPLAY_OWNED=1 "$(dirname "$0")/../tests/support/xvfb-run.sh" bash "$0" "$@"
 fi
 BUILD=$(cd "${1:?build folder}" && pwd)
-LAUNCHES=${2:-5}
-IDLE_SECONDS=${3:-10}
-# The whole-program tests' steps: start_game, skip_logos, create_player, fail.
+ROUNDS=${2:-5}
+SECONDS_MEASURED=${3:-10}
+BARE="$BUILD/perf/bareOgre"
+SPRITES_BENCH="$BUILD/tests/cSpriteManager_bench"
+# The whole-program tests' steps: start_game, skip_logos, create_player, enter_level, fail.
 source "$(dirname "$0")/../tests/system/lib/common.sh" "$BUILD"
+[ -x "$BARE" ] && [ -x "$SPRITES_BENCH" ] || fail "build with -DRUK_BUILD_BENCHMARKS=ON first"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }'; }
+# row NAME FIGURE PEER UNIT: one goal's line.
+row() { printf "  %-44s %10s %10s %s   ratio %s\n" "$1" "$2" "$3" "$4" "$(ratio "$2" "$3")"; }
 
-# Launch to first frame: from the moment the game is started until its log reports the
-# first frame (polled every 5 ms), and the game's own figure from that line.
-echo "launch to first shown frame (ms): outside, as logged"
-for run in $(seq "$LAUNCHES"); do
+# cpu_share PID: the share of one core (in %) the process and all its threads use over
+# SECONDS_MEASURED, from /proc.
+cpu_share() {
+  local hz before after
+  hz=$(getconf CLK_TCK)
+  before=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+  sleep "$SECONDS_MEASURED"
+  after=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+  echo $(((after - before) * 100 / hz / SECONDS_MEASURED))
+}
+
+# Launch to first shown frame: from the start of the process until the game's log, or
+# the bare program's output, reports the first frame (polled every 5 ms).
+launch_game() {
+  local start log
   start=$(now_ms)
-  start_game "launch$run"
-  log="$WORK/launch$run/ruk.log"
+  start_game "launch$1"
+  log="$WORK/launch$1/ruk.log"
   until grep -q "first frame shown after launch" "$log" 2>/dev/null; do
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its first frame"
     sleep 0.005
   done
-  outside=$(($(now_ms) - start))
-  inside=$(grep -o "first frame shown after launch [0-9]* ms" "$log" | grep -o "[0-9]* ms")
-  echo "  run $run: $outside ms, $inside"
-  grep "Start-up:" "$log" | sed 's/^[0-9:]* *//; s/^/      /'
+  echo $(($(now_ms) - start))
   kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
+}
+launch_bare() {
+  local start out="$WORK/bare$1.out"
+  start=$(now_ms)
+  "$BARE" first-frame > "$out" 2>&1 &
+  local pid=$!
+  until grep -q "first frame shown" "$out" 2>/dev/null; do
+    kill -0 "$pid" 2>/dev/null || fail "the bare OGRE program ended before its first frame"
+    sleep 0.005
+  done
+  echo $(($(now_ms) - start))
+  wait "$pid" 2>/dev/null
+}
+: > "$WORK/launch.game"; : > "$WORK/launch.bare"
+for round in $(seq "$ROUNDS"); do
+  launch_game "$round" >> "$WORK/launch.game"
+  launch_bare "$round" >> "$WORK/launch.bare"
 done
+echo "goal                                              figure       peer"
+row "launch to first frame (bare OGRE window)" "$(median < "$WORK/launch.game")" "$(median < "$WORK/launch.bare")" "ms"
 
-# CPU idle in the main menu: user and system time of the process and of its main thread
-# over the period, from /proc, as a share of one core.
-ticks() { awk '{ print $14 + $15 }' "$1"; }
-start_game idle
-log="$WORK/idle/ruk.log"
-wait_for_text "$log" "-*- Initialize main loop -*-"
-skip_logos "$log"
-create_player "$log" Idle
+# A running level, then the in-game menu over it (the level paused), against the bare
+# program filling the window with one textured quad a frame at the same rate.
+quad_share() {
+  "$BARE" quad > /dev/null 2>&1 &
+  local pid=$!
+  sleep 2
+  cpu_share "$pid"
+  kill "$pid"; wait "$pid" 2>/dev/null
+}
+start_game level
+LOG="$WORK/level/ruk.log"
+wait_for_text "$LOG" "-*- Initialize main loop -*-"
+skip_logos "$LOG"
+create_player "$LOG" Measure
+wait_settled 512 330 200 60
+echo "  idle in the main menu, CPU %: $(cpu_share "$GAME_PID")"
+click_at 512 330
+wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
+enter_level "$LOG" 1
+skip_comic "$LOG"
+point_at 1000 300
+sleep 3
+: > "$WORK/level.game"; : > "$WORK/level.quad"
+for _ in $(seq "$ROUNDS"); do
+  cpu_share "$GAME_PID" >> "$WORK/level.game"
+  quad_share >> "$WORK/level.quad"
+done
+level=$(median < "$WORK/level.game")
+row "running level, CPU % (full-screen quad)" "$level" "$(median < "$WORK/level.quad")" "%"
+press_key Escape
+wait_for_text "$LOG" 'cUGameMenu: "Level 1" shown'
+point_at 1000 300
 sleep 2
-hz=$(getconf CLK_TCK)
-process_before=$(ticks "/proc/$GAME_PID/stat")
-main_before=$(ticks "/proc/$GAME_PID/task/$GAME_PID/stat")
-sleep "$IDLE_SECONDS"
-process_after=$(ticks "/proc/$GAME_PID/stat")
-main_after=$(ticks "/proc/$GAME_PID/task/$GAME_PID/stat")
-echo "idle in the main menu over ${IDLE_SECONDS} s, share of one core:"
-echo "  process: $(((process_after - process_before) * 100 / hz / IDLE_SECONDS))%"
-echo "  main thread: $(((main_after - main_before) * 100 / hz / IDLE_SECONDS))%"
+: > "$WORK/modal.game"
+for _ in $(seq "$ROUNDS"); do cpu_share "$GAME_PID" >> "$WORK/modal.game"; done
+row "menu over the paused level, CPU % (level)" "$(median < "$WORK/modal.game")" "$level" "%"
 kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
+
+# The sprite pass against SDL2's renderer: whole frames of the same scene in one
+# benchmark run, with glibc's default allocator and with its mmap and trim thresholds
+# fixed (so that neither side pays page faults for large buffers the driver maps).
+sprite_rows() {
+  (cd "$BUILD" && env ${1:+GLIBC_TUNABLES=$1} "$SPRITES_BENCH" --benchmark_filter='RenderFrame' \
+    --benchmark_repetitions="$ROUNDS" --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    2> /dev/null > "$WORK/sprites.csv")
+  local size ours peer
+  for size in 1000 10000; do
+    ours=$(grep "^\"BM_RenderFrame/$size/process_time_median\"" "$WORK/sprites.csv" | cut -d, -f4)
+    peer=$(grep "^\"BM_SdlRenderFrame/$size/process_time_median\"" "$WORK/sprites.csv" | cut -d, -f4)
+    row "sprite pass, $size quads, $2 (SDL2)" "$ours" "$peer" "us CPU"
+  done
+}
+sprite_rows "" "default allocator"
+sprite_rows "glibc.malloc.mmap_threshold=268435456:glibc.malloc.trim_threshold=268435456" "fixed thresholds"
+# csv_counter FILE NAME COUNTER: a counter of a benchmark's line in its CSV output.
+csv_counter() {
+  awk -F, -v name="\"$2\"" -v counter="\"$3\"" \
+    'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == counter) column = i } $1 == name { print $column }' "$1"
+}
+(cd "$BUILD" && "$SPRITES_BENCH" --benchmark_filter='BM_RenderFrame/1000' --benchmark_format=csv 2> /dev/null) > "$WORK/allocs.csv"
+echo "  allocations per drawn frame, our code and the OGRE calls it makes:" \
+  "$(csv_counter "$WORK/allocs.csv" BM_RenderFrame/1000/process_time "frame allocs/frame")"

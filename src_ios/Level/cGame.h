@@ -7,6 +7,7 @@
 #include "core/cXmlManager.h"
 #include "Level/sLevelInfo.h"
 #include "sound/iSoundManager.h"
+#include "utils/cFrameTimes.h"
 #include "utils/cSingleton.h"
 #include <OIS/OISMouse.h>
 #include <OgreDataStream.h>
@@ -269,6 +270,8 @@ public:
     ruk::Int m_bottom_margin;
     ruk::Vector2 m_autoscroll_speed;
     ruk::Bool m_start_effect_done;
+    // Every frame of the level, for the summary the log gets at its end.
+    ruk::cFrameTimes m_frame_times;
 
     // ---- The level save and the level's end ---------------------------------------
     // The file as save writes it: the level's items, then the trailer.

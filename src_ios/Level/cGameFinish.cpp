@@ -210,6 +210,8 @@ void cGame::showAchievements()
 void cGame::finishLevel(eAfterDestroy after)
 {
     RUK_TRY
+    if (m_level_state != LEVEL_FINISHED)
+        logMessage("cGame: frame times of level " + std::to_string(m_level) + ": " + m_frame_times.summary());
     m_level_state = LEVEL_FINISHED;
     m_after_destroy = after;
     // Leaving through the menu or the results; a level deleted outright leaves the menu to

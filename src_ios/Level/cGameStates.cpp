@@ -26,6 +26,7 @@
 #include "core/callStack.h"
 #include "core/log.h"
 #include "Level/levelFrameTime.h"
+#include "utils/iTime.h"
 #include "resources/iResourceManager.h"
 #include "ui/input/uiInputManager.h"
 #include "core/platform.h"
@@ -284,6 +285,8 @@ void cGame::process()
     RUK_TRY
     cAlphaBack::process();
     const Float dt = levelFrameTime();
+    if (iTime* time = iTime::getSingletonPtr())
+        m_frame_times.record(time->getRealFrameTime());
     if (m_comics_unload_frames > 0 && --m_comics_unload_frames == 0)
         if (iResourceManager* resources = iResourceManager::getSingletonPtr())
             resources->unloadResourceGroupIfLoaded("Comics" + std::to_string(m_comics));

@@ -138,6 +138,9 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
     timer.step("input");
 
     mSceneManager = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "Default");
+    // OGRE's debug drawer shows bounding boxes, which nothing here asks for; as the scene
+    // manager's one listener it would have the listener list copied four times a frame.
+    mSceneManager->removeListener(mSceneManager->getDebugDrawer());
     mCamera = mSceneManager->createCamera("Default");
     mSceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(mCamera);
     mSceneManager->addRenderQueueListener(mOverlaySystem);
@@ -168,12 +171,15 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
 
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(0);
 
-    if (cApplication::getSingletonPtr()->isDebugMode())
+    // The frame rate and frame time show in any build when the constant asks for them;
+    // the debug keys come only with debug runs.
+    Bool showFps = false;
+    readConstant("debug", "show_fps", showFps);
+    const Bool debug = cApplication::getSingletonPtr()->isDebugMode();
+    if (debug || showFps)
     {
         mEngineDebug = new cEngineDebug();
-        mEngineDebug->initialize();
-        Bool showFps = false;
-        readConstant("debug", "show_fps", showFps);
+        mEngineDebug->initialize(debug);
         mEngineDebug->showOverlay(showFps, true);
     }
 

@@ -38,20 +38,25 @@ Bool isAltDown(iInputManager* input) { return input->isKeyDown(OIS::KC_LMENU) ||
 }
 
 cEngineDebug::cEngineDebug()
-    : m_fullOverlay(nullptr), m_minOverlay(nullptr), m_showDebugText(false), m_textColourIndex(0)
+    : m_fullOverlay(nullptr), m_minOverlay(nullptr), m_showDebugText(false), m_textColourIndex(0),
+      m_debugKeys(false)
 {
 }
 
 cEngineDebug::~cEngineDebug() {}
 
-void cEngineDebug::initialize()
+void cEngineDebug::initialize(Bool debugKeys)
 {
-    new cSnapshotManager();
+    m_debugKeys = debugKeys;
     m_fullOverlay = findOverlay("Core/DebugOverlay");
     m_minOverlay = findOverlay("Core/DebugOverlayMin");
-    iInputManager* input = iInputManager::getSingletonPtr();
-    input->registerKeyListener(this);
-    input->registerMouseListener(this);
+    if (debugKeys)
+    {
+        new cSnapshotManager();
+        iInputManager* input = iInputManager::getSingletonPtr();
+        input->registerKeyListener(this);
+        input->registerMouseListener(this);
+    }
     m_textColours = {Ogre::ColourValue(0, 0, 1, 1), Ogre::ColourValue(1, 0, 0, 1), Ogre::ColourValue(0, 1, 0, 1),
                      Ogre::ColourValue(1, 1, 0, 1), Ogre::ColourValue(1, 0, 1, 1), Ogre::ColourValue(0, 1, 1, 1),
                      Ogre::ColourValue(1, 1, 1, 1), Ogre::ColourValue(0, 0, 0, 1)};
@@ -66,9 +71,12 @@ void cEngineDebug::shutdown()
     if (m_minOverlay)
         overlays.destroy(m_minOverlay);
     m_fullOverlay = m_minOverlay = nullptr;
-    iInputManager* input = iInputManager::getSingletonPtr();
-    input->unregisterKeyListener(this);
-    input->unregisterMouseListener(this);
+    if (m_debugKeys)
+    {
+        iInputManager* input = iInputManager::getSingletonPtr();
+        input->unregisterKeyListener(this);
+        input->unregisterMouseListener(this);
+    }
     if (cSnapshotManager* snapshots = cSnapshotManager::getSingletonPtr())
     {
         snapshots->shutdown();
@@ -134,6 +142,7 @@ void cEngineDebug::updateMinimalOverlay()
     iTime* time = iTime::getSingletonPtr();
     std::ostringstream stream;
     stream << "Speed: " << (time ? time->getTimeSpeed() : 1.0f) << "x\nFPS: " << stats.avgFPS
+           << "\nFrame: " << (time ? time->getRealFrameTime() * 1000 : 0.0f) << " ms"
            << "\nBatch: " << stats.batchCount
            << "\nTexMem: " << (Ogre::TextureManager::getSingleton().getMemoryUsage() >> 20);
     if (m_showDebugText)

@@ -9,15 +9,16 @@ namespace Ogre { class Overlay; }
 
 namespace ruk
 {
-// Debug runs only: the statistics overlays, free debug lines of the frame and the
-// debug keys (polygon mode, overlays, text colour, screenshot, snapshots, game speed).
+// The statistics overlays, free debug lines of the frame and, in debug runs, the debug
+// keys (polygon mode, overlays, text colour, screenshot, snapshots, game speed).
 class cEngineDebug : public cSingleton<cEngineDebug>, public OIS::KeyListener, public OIS::MouseListener
 {
 public:
     cEngineDebug();
     ~cEngineDebug() override;
 
-    void initialize();
+    // debugKeys: the keys and snapshots of debug runs; without them only the overlays.
+    void initialize(Bool debugKeys);
     void shutdown();
     void process();
 
@@ -47,5 +48,6 @@ private:
     Bool m_showDebugText;
     std::vector<Ogre::ColourValue> m_textColours;
     UInt m_textColourIndex;
+    Bool m_debugKeys;
 };
 }

@@ -129,14 +129,14 @@ void cWindowEvents::setAppActive(Ogre::RenderWindow* window, Bool active) { wind
 
 void cWindowEvents::messagePump()
 {
-    // Copy the window list: a close request can destroy a window while we walk.
-    std::vector<Ogre::RenderWindow*> all;
-    for (auto& entry : windows())
-        all.push_back(entry.first);
-    for (Ogre::RenderWindow* window : all)
+    // A close request can destroy a window while we walk: each step looks up the window
+    // after the last one handled rather than holding an iterator (or a copy of the list,
+    // which would allocate every frame).
+    Ogre::RenderWindow* window = nullptr;
+    for (auto found = windows().begin(); found != windows().end(); found = windows().upper_bound(window))
     {
-        auto found = windows().find(window);
-        if (found == windows().end() || window->isClosed() || found->second.destroyed)
+        window = found->first;
+        if (window->isClosed() || found->second.destroyed)
             continue;
         sX11Native x = nativeWindow(window);
         if (!x.display)

@@ -295,7 +295,11 @@ void cSpriteManager::buildBatches()
         createVertexData(budget);
     if (m_sprites.empty())
         return;
-    void* vertices = m_vertexBuffer->lock(Ogre::HardwareBuffer::HBL_DISCARD);
+    // Only the part this frame uses, and without discarding: a discard has the GL driver
+    // give the buffer new storage, which Mesa allocates and maps anew every frame (page
+    // faults for a large buffer). The last frame has been drawn from it by now.
+    const size_t bytes = size_t(budget) * sizeof(sSpriteGpuVertex);
+    void* vertices = m_vertexBuffer->lock(0, bytes, Ogre::HardwareBuffer::HBL_WRITE_ONLY);
     m_batcher.build(m_sprites, static_cast<sSpriteGpuVertex*>(vertices), m_debugBatches, getContentScale());
     m_vertexBuffer->unlock();
 }

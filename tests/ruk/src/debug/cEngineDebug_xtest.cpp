@@ -172,7 +172,7 @@ TEST(EngineDebugMissingOverlays, EveryStepCopesWithAMissingOverlay)
     cTestApplication app(false);
     Ogre::OverlayManager::getSingleton().destroy("Core/DebugOverlayMin");
     cEngineDebug debug;
-    debug.initialize();
+    debug.initialize(true);
     debug.process();
     debug.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_F2, 0));
     EXPECT_TRUE(overlay("Core/DebugOverlay")->isVisible());
@@ -181,5 +181,25 @@ TEST(EngineDebugMissingOverlays, EveryStepCopesWithAMissingOverlay)
     EXPECT_FALSE(debug.isOverlayVisible());
     debug.shutdown();
     EXPECT_EQ(overlay("Core/DebugOverlay"), nullptr);
+}
+
+// Outside debug runs the overlay shows the frame rate and the frame time; the debug keys'
+// snapshots are not there.
+TEST(EngineDebugWithoutKeys, OverlayShowsFrameRateAndFrameTime)
+{
+    cTestApplication app(false);
+    ASSERT_EQ(app.engine()->mEngineDebug, nullptr);
+    cEngineDebug debug;
+    debug.initialize(false);
+    EXPECT_EQ(cSnapshotManager::getSingletonPtr(), nullptr);
+    debug.showOverlay(true, true);
+    app.frames(2);
+    debug.process();
+    const String text = caption("Core/MinFpsDebugText");
+    EXPECT_NE(text.find("FPS: "), String::npos) << text;
+    EXPECT_NE(text.find("Frame: "), String::npos) << text;
+    EXPECT_NE(text.find(" ms"), String::npos) << text;
+    debug.showOverlay(false, true);
+    debug.shutdown();
 }
 }

@@ -1,5 +1,7 @@
 // The sprite pass with many quads over a few textures: CPU time per frame, draw calls
-// per frame and heap allocations per drawn frame once the buffers have grown.
+// per frame and heap allocations per drawn frame once the buffers have grown; and SDL2's
+// renderer drawing the same scene, the peer its whole frames are weighed against (the
+// CPU time of the whole process: Mesa rasterizes in threads of its own).
 #include "core/cEngine.h"
 #include "core/cLogic.h"
 #include "core/iSubLogic.h"
@@ -11,6 +13,7 @@
 #include <OgreSceneManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreTextureManager.h>
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 namespace
 {
@@ -112,6 +115,56 @@ void BM_QueueAndBatch(benchmark::State& state)
     }
 }
 
+// The peer: SDL2's renderer on its OpenGL driver drawing the same scene into a window of
+// the same size, whole frames with the swap, as the sprite pass's figures below.
+void BM_SdlRenderFrame(benchmark::State& state)
+{
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1024, 768, SDL_WINDOW_OPENGL);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer)
+    {
+        state.SkipWithError(SDL_GetError());
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_Quit();
+        return;
+    }
+    std::vector<SDL_Texture*> textures;
+    const Uint32 pixels[64] = {};
+    for (int t = 0; t < TEXTURES; ++t)
+    {
+        textures.push_back(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8));
+        SDL_UpdateTexture(textures.back(), nullptr, pixels, 8 * 4);
+        SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
+    }
+    std::vector<SDL_FRect> quads(size_t(state.range(0)));
+    for (size_t i = 0; i < quads.size(); ++i)
+        quads[i] = {float(i % 100) * 10, float(i / 100 % 76) * 10, 8, 8};
+    auto frame = [&]() {
+        SDL_RenderClear(renderer);
+        for (size_t i = 0; i < quads.size(); ++i)
+            SDL_RenderCopyF(renderer, textures[i / RUN % TEXTURES], nullptr, &quads[i]);
+        SDL_RenderPresent(renderer);
+    };
+    // As on the other side, the first frames set the driver up.
+    for (int i = 0; i < 3; ++i)
+        frame();
+    for (auto _ : state)
+        frame();
+    for (SDL_Texture* texture : textures)
+        SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
 // Whole frames drawn by OGRE's GL render system (Mesa under Xvfb), with the heap
 // allocations of each drawn frame once the first frames have grown the buffers: those of
 // the sprite manager (queueing, batching, drawing) and those of the whole frame.
@@ -152,5 +205,6 @@ void BM_RenderFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_QueueAndBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RenderFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrame)->Arg(1000)->Arg(10000)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlRenderFrame)->Arg(1000)->Arg(10000)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
