@@ -116,7 +116,7 @@ long long distanceSquared(const sRect& rect, long x, long y)
 }
 
 // The area the window covers on the screen, in root coordinates.
-bool windowRect(const sNative& native, sRect& rect)
+bool windowRect(const sX11Native& native, sRect& rect)
 {
     XWindowAttributes attributes;
     Window child;
@@ -131,7 +131,7 @@ bool windowRect(const sNative& native, sRect& rect)
 // The monitor that holds the most of the window, the nearest one when it is on none;
 // without a window the one nearest to the far lower right. False when the display
 // names no monitors.
-bool chooseMonitor(Display* display, const sNative& native, sRect& chosen)
+bool chooseMonitor(Display* display, const sX11Native& native, sRect& chosen)
 {
     int count = 0;
     XRRMonitorInfo* monitors = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
