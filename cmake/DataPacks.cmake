@@ -92,15 +92,21 @@ set(RUK_ART_OUT ${CMAKE_BINARY_DIR}/art/game)
 set(RUK_ART_STAMP ${CMAKE_BINARY_DIR}/art/game.stamp)
 set(RUK_ATLASES ${CMAKE_SOURCE_DIR}/data/game/common/atlases.xml)
 set(RUK_CONTRAST_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/check-contrast.py)
-file(GLOB RUK_LAYOUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/game/UI/*.xml)
-ruk_render_art(${CMAKE_SOURCE_DIR}/data/art/game ${RUK_ART_OUT} ${RUK_ART_STAMP} ATLASES ${RUK_ATLASES}
-  AFTER ${RUK_SYSTEM_PYTHON} ${RUK_CONTRAST_SCRIPT} ${RUK_ART_OUT} ${CMAKE_SOURCE_DIR}/data/game/UI ${RUK_ATLASES}
-  DEPENDS ${RUK_CONTRAST_SCRIPT} ${RUK_LAYOUTS})
-
-ruk_pack_folder(engine engine.pack EXTRA ${RUK_DEBUG_FONT})
 # The fonts of the game's texts (package fonts-dejavu-core).
 find_file(RUK_TEXT_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 find_file(RUK_TEXT_BOLD_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
+get_filename_component(RUK_TEXT_FONT_FOLDER ${RUK_TEXT_FONT} DIRECTORY)
+set(RUK_FONTDEF ${CMAKE_SOURCE_DIR}/data/game/fonts/text.fontdef)
+set(RUK_STRINGS ${CMAKE_SOURCE_DIR}/data/game/common/strings.xml)
+# The screens' layouts and the level's, whose texts stand over pictures of their own.
+file(GLOB RUK_LAYOUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/game/UI/*.xml)
+list(APPEND RUK_LAYOUTS ${CMAKE_SOURCE_DIR}/data/game/Game.xml)
+ruk_render_art(${CMAKE_SOURCE_DIR}/data/art/game ${RUK_ART_OUT} ${RUK_ART_STAMP} ATLASES ${RUK_ATLASES}
+  AFTER ${RUK_SYSTEM_PYTHON} ${RUK_CONTRAST_SCRIPT} ${RUK_ART_OUT} ${RUK_ATLASES} ${RUK_FONTDEF} ${RUK_TEXT_FONT_FOLDER}
+        ${RUK_STRINGS} ${RUK_LAYOUTS}
+  DEPENDS ${RUK_CONTRAST_SCRIPT} ${RUK_LAYOUTS} ${RUK_FONTDEF} ${RUK_STRINGS})
+
+ruk_pack_folder(engine engine.pack EXTRA ${RUK_DEBUG_FONT})
 
 ruk_pack_folder(game data.pack EXTRA ${RUK_MODELS} ${RUK_TEXT_FONT} ${RUK_TEXT_BOLD_FONT}
   TREE ${RUK_ART_OUT} ${RUK_ART_STAMP})

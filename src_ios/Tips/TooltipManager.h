@@ -126,6 +126,10 @@ public:
     cScaleEffect* getMoneyFlash() const { return m_money_flash; }
     cScaleEffect* getWorkersFlash() const { return m_workers_flash; }
     cUnitPtr getTipUnit() const { return m_tip_unit.lock(); }
+    // The name a unit of the type shows in its tip, a key of the string table: the name
+    // of the plan it is first built from, whatever it has been upgraded to since, or the
+    // type's own name for a type that no plan builds.
+    static ruk::UTFString unitName(const cUnitType& type);
 
 private:
     // Places a tool tip at the anchor's position (on the screen, with its alignment, or
@@ -157,8 +161,6 @@ private:
     ruk::Int ecoFeatureRentGain(const cUnit& unit, ruk::Int feature_index, ruk::Int eco_points) const;
     // The anchor of a unit tip: its view's position plus its type's tip offset.
     static ruk::Vector2 unitTipAnchor(const cUnit& unit);
-    // The unit's display name.
-    static ruk::UTFString unitName(const cUnit& unit);
 
     cTip* m_current_tip;
     cTip* m_normal_unit_tip;

@@ -77,10 +77,10 @@ Vector2 TooltipManager::unitTipAnchor(const cUnit& unit)
     return unit.getPosition() + unit.m_tipOffset;
 }
 
-UTFString TooltipManager::unitName(const cUnit& unit)
+UTFString TooltipManager::unitName(const cUnitType& type)
 {
-    const UTFString& name = unit.currentUpgrade()->m_plan.m_name;
-    return name.empty() ? UTFString(cUnitsConfig::getSingletonPtr()->unitTypeName(unit.m_type)) : name;
+    const UTFString& name = type.m_upgrades.front()->m_plan.m_name;
+    return name.empty() ? UTFString(type.m_name) : name;
 }
 
 void TooltipManager::unitHovered(cUnitView* unit_view)
@@ -121,7 +121,7 @@ void TooltipManager::selectUnitTip(cUnitView* unit_view, Bool check_visible)
         logError("TooltipManager: the unit " + unit->getId() + " has a type without upgrades and gets no tip");
         return;
     }
-    const UTFString name = unitName(*unit);
+    const UTFString name = unitName(*unit->unitType());
     const Int problem = unit->getProblem();
     cTip* tip = problem == 0 ? showNormalUnitTip(unit, name, check_visible)
                              : showProblemUnitTip(unit, name, check_visible, problem);

@@ -1,6 +1,9 @@
 #include "Config/GameStatics.h"
 #include "Config/cGameSounds.h"
+#include "Tips/TooltipManager.h"
 #include "cGameDataFixture.h"
+#include "support/shippedData.h"
+#include "support/xmlText.h"
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -80,6 +83,55 @@ TEST_F(ShippedGameData, LoadsWithoutAWarning)
         {
             EXPECT_GT(unit->m_upgrades[0]->m_move_speed, 0);
             EXPECT_EQ(unit->m_upgrades[0]->m_districts.size(), size_t(DISTRICTS_COUNT));
+        }
+    }
+}
+
+// A unit's tip names it with a key of the string table, never with an internal type name
+// such as "PlatformSand".
+TEST_F(ShippedGameData, EveryUnitTipShowsANameOfTheStringTable)
+{
+    for (const char* name : {"GameConfig.xml", "UnlockTable.xml", "Units/Units.xml"})
+        ship(name);
+    index();
+    new cGameConfig();
+    cUnitsConfig& units = *new cUnitsConfig();
+    const std::string strings = shippedData("common/strings.xml");
+    for (UnitTypeId id = 0; units.getUnitType(id); ++id)
+    {
+        const cUnitTypePtr type = units.getUnitType(id);
+        // Resources and cells are never hovered.
+        if (type->m_upgrades.empty() || units.isCategoryOf(type->m_category_id, CATEGORY_RES) ||
+            units.isCategoryOf(type->m_category_id, CATEGORY_CELL))
+            continue;
+        const std::string shown = TooltipManager::unitName(*type).asUTF8();
+        EXPECT_NE(strings.find("<text>" + shown + "</text>"), std::string::npos) << type->m_name << " shows " << shown;
+    }
+}
+
+// The loading screen shows hint n before level n: every level has a hint with a title
+// and a text, each in the string table.
+TEST_F(ShippedGameData, EveryLevelHasItsLoadingHint)
+{
+    for (const char* name : {"GameConfig.xml", "UnlockTable.xml"})
+        ship(name);
+    index();
+    cGameConfig& config = *new cGameConfig();
+    const auto screen = xmlDocument(shippedData("UI/Preloader.xml"), "UI/Preloader.xml");
+    const std::string strings = shippedData("common/strings.xml");
+    iXml* hints = nullptr;
+    ASSERT_TRUE(screen->getChild("Hints", hints));
+    ASSERT_GT(config.levels_number, 0);
+    for (Int level = 1; level <= config.levels_number; ++level)
+    {
+        SCOPED_TRACE(level);
+        iXml* hint = nullptr;
+        ASSERT_TRUE(hints->getChild(UInt(level - 1), hint));
+        for (const char* attribute : {"title", "descr"})
+        {
+            const String text = hint->getAttribute(attribute);
+            EXPECT_FALSE(text.empty()) << attribute;
+            EXPECT_NE(strings.find("<text>" + text + "</text>"), std::string::npos) << text;
         }
     }
 }

@@ -114,7 +114,8 @@ void cIconProgress::updateText(const UTFString& txt)
 void cIconProgress::updateText()
 {
     RUK_TRY
-    updateText(std::to_string(Int(getCurrent())) + "/" + std::to_string(Int(m_max_value)));
+    if (!m_is_round_progress)
+        updateText(std::to_string(Int(getCurrent())) + "/" + std::to_string(Int(m_max_value)));
     RUK_CATCH("void cIconProgress::updateText()")
 }
 
@@ -128,6 +129,7 @@ void cIconProgress::setRoundProgress(Bool)
     setCurrent(0);
     m_substrate->hide();
     m_is_round_progress = true;
+    updateText(UTFString());
     RUK_CATCH("void cIconProgress::setRoundProgress( Bool is_round_progress )")
 }
 

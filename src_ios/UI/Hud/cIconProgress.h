@@ -40,7 +40,8 @@ public:
 
     // The icon of that id from the table; an id outside it is ignored.
     void setIcon(ruk::Int icon_id);
-    // The whole parts of the value and of the maximum: "3/10".
+    // The whole parts of the value and of the maximum: "3/10". The round display shows
+    // its fraction by its picture: it has no count, only a text its owner gives.
     void updateText();
     void updateText(const ruk::UTFString& txt);
     void showIcon(ruk::Bool show);
@@ -48,7 +49,7 @@ public:
     // Only hides the button; the owner that binds it shows it.
     void showCancelBtn(ruk::Bool show);
     // Carries the bar's value and maximum into the round display and empties the bar,
-    // which then draws nothing; there is no way back.
+    // which then draws nothing, and the text; there is no way back.
     void setRoundProgress(ruk::Bool is_round_progress);
 
     ruk::Bool isRoundProgress() const { return m_is_round_progress; }

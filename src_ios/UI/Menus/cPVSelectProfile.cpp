@@ -2,9 +2,11 @@
 #include "Interface/cYesNoDlg.h"
 #include "cAppDelegate.h"
 #include "core/callStack.h"
+#include "core/iStringManager.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/widgets/cTextAnimButton.h"
+#include "ui/views/widgets/cTextInput.h"
 
 using namespace ruk;
 
@@ -64,7 +66,9 @@ void cPVSelectProfile::onDelete(cView*)
     cYesNoDlg* question = new cYesNoDlg();
     question->m_on_yes = onDeleteConfirm;
     question->m_on_no = onDeleteDecline;
-    question->setText(screen->getConfirmText());
+    // The question names the player it is about, on a line of its own.
+    question->setText(iStringManager::getSingletonPtr()->getString(screen->getConfirmText()) + UTFString("\n") +
+                      screen->getNameEdit()->getText());
     question->open(false);
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
         delegate->m_activeView = question;

@@ -152,7 +152,12 @@ TEST_F(Progress, TheRoundDisplayCarriesTheValueAndShowsItsFraction)
         EXPECT_FLOAT_EQ(progress->getCurrent(), c.value);
         EXPECT_EQ(progress->getRoundProgress()->getCurrentFrame(), c.frame) << c.value;
     }
-    EXPECT_EQ(progress->getText()->m_text, "1/0") << "the round value of the emptied bar";
+    // A building site shows its progress by the picture alone, never a count such as "0/0";
+    // a text its owner gives stays while the value moves on.
+    EXPECT_EQ(progress->getText()->m_text, "");
+    progress->updateText("+20");
+    progress->setCurrent(0.75f);
+    EXPECT_EQ(progress->getText()->m_text, "+20");
 }
 
 // The emptied bar holds 0 of 0: its quad has no area, so nothing of it is drawn.

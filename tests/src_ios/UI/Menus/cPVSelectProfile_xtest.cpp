@@ -2,6 +2,7 @@
 #include "UI/Menus/cPVSelectProfile.h"
 #include "cAppDelegate.h"
 #include "render/cSpriteManager.h"
+#include "ui/views/widgets/cMultilineText.h"
 #include "ruk/components/ui/views/dialogs/dialogTestSupport.h"
 #include "ui/views/widgets/cTextAnimButton.h"
 
@@ -86,6 +87,7 @@ TEST_F(PVSelectProfile, EachQuestionIsANewDialogThatGoesWithItsAnswer)
     cYesNoDlg* question = ask(screen);
     ASSERT_NE(nullptr, question);
     EXPECT_EQ(screen->getConfirmText(), UTFString("Do you really want to delete this player?"));
+    EXPECT_EQ(question->getMultiText("Text")->getText().asUTF8(), "Do you really want to delete this player?\nBob");
     answer(screen, question->noButton());
     EXPECT_FALSE(cUI::isAlive(question)) << "deleted after the answer";
     EXPECT_EQ(m_delegate.m_activeView, screen);

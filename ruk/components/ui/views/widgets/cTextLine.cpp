@@ -22,8 +22,8 @@ Bool isAsciiLetterOrDigit(UTFString::code_point c)
 }
 
 cTextLine::cTextLine(cView* parent)
-    : cControl(parent), m_space_width(10), m_multiplier(1), m_width(0), m_height(0), m_intersymbol(1), m_align(0),
-      m_localized(true)
+    : cControl(parent), m_space_width(10), m_multiplier(1), m_width(0), m_height(0), m_intersymbol(1),
+      m_fit_width(0), m_align(0), m_localized(true)
 {
     setMultiSprites(true);
 }
@@ -31,7 +31,8 @@ cTextLine::cTextLine(cView* parent)
 cTextLine::cTextLine(const cTextLine& line)
     : cControl(line), m_font_name(line.m_font_name), m_space_width(line.m_space_width),
       m_multiplier(line.m_multiplier), m_width(line.m_width), m_height(line.m_height),
-      m_intersymbol(line.m_intersymbol), m_align(line.m_align), m_localized(line.m_localized), m_font(line.m_font)
+      m_intersymbol(line.m_intersymbol), m_fit_width(line.m_fit_width), m_align(line.m_align),
+      m_localized(line.m_localized), m_font(line.m_font)
 {
     // The source's text is already translated: shown as it is.
     m_text = line.m_text;
@@ -73,6 +74,14 @@ void cTextLine::setMultiplier(const Float& multiplier)
     if (multiplier == m_multiplier)
         return;
     m_multiplier = multiplier;
+    markChanged();
+}
+
+void cTextLine::setFitWidth(Float width)
+{
+    if (width == m_fit_width)
+        return;
+    m_fit_width = width;
     markChanged();
 }
 
@@ -147,7 +156,12 @@ void cTextLine::makeSprites(tSpriteElementVector& sprites, UInt, Float alpha)
     paint.texture = texture ? texture->getHandle() : 0;
     paint.renderFlags = getRenderType();
     const Vector2 size = texture ? Vector2(Float(texture->getSrcWidth()), Float(texture->getSrcHeight())) : Vector2(0, 0);
-    const sTextExtent extent = layoutTextLine(m_text, *m_font, size, look(), getScreenPosition(), paint, &sprites);
+    sTextLook shown = look();
+    // Widths grow with the multiplier: this one makes the text just as wide as the fit width.
+    const Float width = m_fit_width > 0 ? measureWidth(m_text) : 0;
+    if (width > m_fit_width)
+        shown.multiplier *= m_fit_width / width;
+    const sTextExtent extent = layoutTextLine(m_text, *m_font, size, shown, getScreenPosition(), paint, &sprites);
     m_width = extent.width;
     m_height = extent.height;
     RUK_CATCH("cTextLine::makeSprites")
@@ -163,6 +177,7 @@ void cTextLine::loadXML(iXml* xml)
     fromString(m_multiplier, xml->getAttribute("Multiplier"));
     fromString(m_localized, xml->getAttribute("Localized"));
     fromString(m_intersymbol, xml->getAttribute("Intersymbol"));
+    fromString(m_fit_width, xml->getAttribute("FitWidth"));
     replaceLineBreaks(text);
     if (!font.empty())
         setFont(font);

@@ -10,6 +10,8 @@ namespace ruk
 // glyphs are rebuilt when the render pass or a caller of getWidth or getHeight needs
 // them. Every glyph is centred vertically on the line's position; horizontally the
 // position is the middle (align 0), the right end (2) or the left end (any other).
+// A line with a fit width ("FitWidth") shows a text wider than that at a smaller scale,
+// just as wide as the fit width: a name of any length stays on its plate.
 class cTextLine : public cControl
 {
 public:
@@ -39,12 +41,16 @@ public:
     virtual const Bool& isLocalized() const { return m_localized; }
     // Takes effect at the next setText.
     virtual void setLocalized(const Bool& localized) { m_localized = localized; }
+    // 0: the line keeps its multiplier whatever its width.
+    Float getFitWidth() const { return m_fit_width; }
+    void setFitWidth(Float width);
 
     // Loads the font of that name and draws from its texture.
     void setFont(const String& name);
     const String& getFontName() const { return m_font_name; }
     Float getSpaceWidth() const { return m_space_width; }
-    // The width this line would have with that text (already translated).
+    // The width this line would have with that text (already translated), at its own
+    // multiplier (before any fitting).
     Float measureWidth(const UTFString& text) const;
 
     // The text in right-to-left order with every run of ASCII letters and digits kept
@@ -63,6 +69,7 @@ protected:
     Float m_width;
     Float m_height;
     Float m_intersymbol;
+    Float m_fit_width;
     UInt m_align;
     Bool m_localized;
     Ogre::FontPtr m_font;

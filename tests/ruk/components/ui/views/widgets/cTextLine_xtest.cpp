@@ -179,6 +179,24 @@ TEST_F(TextWindow, MultiplierDoublesSizesAndGapsAroundTheAnchor)
     EXPECT_NEAR(gapTwice, 2 * gapOnce, 1e-3);
 }
 
+TEST_F(TextWindow, ATextWiderThanTheFitWidthShrinksToItAroundTheAnchor)
+{
+    auto free = load<cTextLine>("String='Wolfgang' Position='300 50' Align='2' Multiplier='1.5'");
+    ASSERT_GT(free->getWidth(), 100);
+    auto fitted = load<cTextLine>("String='Wolfgang' Position='300 50' Align='2' Multiplier='1.5' FitWidth='100'");
+    EXPECT_NEAR(fitted->getWidth(), 100, 1e-3);
+    EXPECT_LT(fitted->getHeight(), free->getHeight());
+    EXPECT_NEAR(right(fitted->getSprites().back()), 300, 1e-3);
+    // The name field's limit measures at the line's own scale, whatever the fitting.
+    EXPECT_NEAR(fitted->measureWidth(fitted->m_text), free->getWidth(), 1e-3);
+    // A copy fits as its source does; a text that fits keeps its scale.
+    cTextLine copy(*fitted);
+    EXPECT_NEAR(copy.getWidth(), 100, 1e-3);
+    fitted->setText("W");
+    auto one = load<cTextLine>("String='W' Multiplier='1.5'");
+    EXPECT_NEAR(fitted->getWidth(), one->getWidth(), 1e-3);
+}
+
 TEST_F(TextWindow, LaysOutOnlyAfterAChange)
 {
     auto text = load<cTextLine>("String='A'");

@@ -1,0 +1,412 @@
+#include "core/cXml.h"
+#include "core/iStringManager.h"
+#include "core/iXml.h"
+#include "resources/iResourceManager.h"
+#include "support/cUiTestEngine.h"
+#include "support/shippedData.h"
+#include "support/xmlText.h"
+#include "ui/utils/textLayout.h"
+#include "ui/utils/uiScavenger.h"
+#include "ui/views/dialogs/cSelectProfile.h"
+#include "ui/views/widgets/cMultilineText.h"
+#include "ui/views/widgets/cTextInput.h"
+#include "ui/views/widgets/cTextLine.h"
+#include "utils/utf8.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Every text of every layout the game ships, laid out with the game's fonts for every
+// string it can show: the layout's own string and those the game puts into it (the
+// names of the string table, the levels' goals, the loading hints, the longest name the
+// name field takes). No text may be wider or taller than its own box (a text with a
+// "Size"), nor reach out of the plate it stands on, keeping clear of the plate's
+// outline. A position is the view's centre on the screen whatever its parent; a text
+// without one stands at its parent's centre (a button's caption).
+namespace
+{
+using namespace ruk;
+
+// Texts keep clear of their plate's outline (2 to 3 pixels in the art) and a pixel beside it.
+const Float FRAME = 4;
+
+struct sRect
+{
+    Float left, top, right, bottom;
+    Float area() const { return (right - left) * (bottom - top); }
+    Bool holds(const Vector2& p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    Bool holds(const sRect& r) const
+    {
+        return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
+    }
+};
+
+std::string describe(const sRect& r)
+{
+    std::ostringstream text;
+    text << "(" << r.left << ", " << r.top << ") to (" << r.right << ", " << r.bottom << ")";
+    return text.str();
+}
+
+Vector2 pair(iXml* xml, const char* attribute, const Vector2& otherwise)
+{
+    std::istringstream text(xml->getAttribute(attribute));
+    Vector2 value;
+    return text >> value.x >> value.y ? value : otherwise;
+}
+
+// An element of a layout with what the walk needs to know of it.
+struct sNode
+{
+    iXml* xml = nullptr;
+    std::string path;
+    const sNode* parent = nullptr;
+    std::vector<const sNode*> children;
+    Vector2 centre{0, 0};
+
+    Bool isText() const { return !xml->getAttribute("Font").empty(); }
+    Bool isPlate() const { return !xml->getAttribute("Picture").empty() && !xml->getAttribute("Size").empty(); }
+    sRect rect() const
+    {
+        const Vector2 size = pair(xml, "Size", Vector2(0, 0));
+        return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
+    }
+    // A button's caption that stays hidden: it only names the button's tip.
+    Bool isHiddenCaption() const
+    {
+        return parent && parent->isPlate() && xml->getAttribute("Visible") == "false";
+    }
+};
+
+class cLayout
+{
+public:
+    explicit cLayout(const std::string& name) : m_name(name), m_document(xmlDocument(shippedData(name), name))
+    {
+        add(m_document.get(), nullptr, "");
+    }
+
+    const std::string& name() const { return m_name; }
+    const std::vector<std::unique_ptr<sNode>>& nodes() const { return m_nodes; }
+
+    // The plate a text stands on: the smallest picture drawn under it (a lower "Deep")
+    // that holds its anchor, looked for at its parent, then its grandparent and so on:
+    // the ancestor itself and its children, and the children of groups among them (an
+    // element without attributes only gathers its children). The parts of other views
+    // are left out: the game places them where it shows them.
+    const sNode* plateOf(const sNode& text) const
+    {
+        const Float deep = depth(text);
+        const sNode* best = nullptr;
+        const auto consider = [&](const sNode& node) {
+            if (&node != &text && node.isPlate() && depth(node) < deep && node.rect().holds(text.centre) &&
+                (!best || node.rect().area() < best->rect().area()))
+                best = &node;
+        };
+        for (const sNode* level = text.parent; level && !best; level = level->parent)
+        {
+            consider(*level);
+            visitGroups(*level, consider);
+        }
+        return best;
+    }
+
+private:
+    void add(iXml* xml, sNode* parent, const std::string& path)
+    {
+        m_nodes.push_back(std::make_unique<sNode>());
+        sNode& node = *m_nodes.back();
+        node.xml = xml;
+        node.path = path;
+        node.parent = parent;
+        node.centre = pair(xml, "Position", parent ? parent->centre : Vector2(0, 0));
+        if (parent)
+            parent->children.push_back(&node);
+        for (UInt i = 0;; ++i)
+        {
+            iXml* child = nullptr;
+            String tag;
+            if (!xml->getChild(i, child, &tag) || !child)
+                break;
+            add(child, &node, path.empty() ? tag : path + "/" + tag);
+        }
+    }
+    static Float depth(const sNode& node)
+    {
+        Float deep = 0;
+        std::istringstream(node.xml->getAttribute("Deep")) >> deep;
+        return deep;
+    }
+    template <class tVisit>
+    static void visitGroups(const sNode& node, const tVisit& each)
+    {
+        for (const sNode* child : node.children)
+        {
+            each(*child);
+            if (child->xml->getAttributeCount() == 0)
+                visitGroups(*child, each);
+        }
+    }
+
+    std::string m_name;
+    std::unique_ptr<cXml> m_document;
+    std::vector<std::unique_ptr<sNode>> m_nodes;
+};
+
+// Every layout of the shipped data: the XML files with a text.
+std::vector<std::string> shippedLayouts()
+{
+    const std::filesystem::path root = std::filesystem::path(RUK_TEST_SOURCE_DIR) / "data" / "game";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.path().extension() == ".xml")
+        {
+            const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+            if (shippedData(name).find("Font=\"") != std::string::npos)
+                names.push_back(name);
+        }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The attribute of every element of that name in the shipped files of a folder.
+std::vector<UTFString> attributesIn(const std::string& folder, const String& element, const String& attribute)
+{
+    std::vector<UTFString> values;
+    const std::filesystem::path root = std::filesystem::path(RUK_TEST_SOURCE_DIR) / "data" / "game";
+    for (const auto& entry : std::filesystem::directory_iterator(root / folder))
+    {
+        const std::string name = folder + "/" + entry.path().filename().string();
+        const auto document = xmlDocument(shippedData(name), name);
+        tXmlList found;
+        document->getChildrenRecursive(element, found);
+        for (iXml* xml : found)
+            if (!xml->getAttribute(attribute).empty())
+                values.push_back(decodeUtf8(xml->getAttribute(attribute)));
+    }
+    return values;
+}
+
+// The keys of the string table that start so.
+std::vector<UTFString> stringKeys(const std::string& prefix)
+{
+    std::vector<UTFString> keys;
+    const auto table = xmlDocument(shippedData("common/strings.xml"), "common/strings.xml");
+    tXmlList items;
+    table->getChildren("string", items);
+    for (iXml* item : items)
+    {
+        UTFString key;
+        if (item->getChildValue("text", key) && key.asUTF8().rfind(prefix, 0) == 0)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+// The names the unit tips show: a unit's first plan, or its type for a type no plan builds.
+std::vector<UTFString> unitTipNames()
+{
+    std::vector<UTFString> names;
+    const auto units = xmlDocument(shippedData("Units/Units.xml"), "Units/Units.xml");
+    tXmlList types;
+    units->getChildren("Unit", types);
+    for (iXml* type : types)
+    {
+        iXml* upgrades = nullptr;
+        iXml* first = nullptr;
+        if (!type->getChild("Upgrades", upgrades) || !upgrades->getChild(UInt(0), first) || !first)
+            continue;
+        iXml* plan = nullptr;
+        const String name = first->getChild("Plan", plan) ? plan->getAttribute("Name") : String();
+        names.push_back(decodeUtf8(name.empty() ? type->getAttribute("Name") : name));
+    }
+    return names;
+}
+
+// The name field's filter, reached as the dialog's subclasses reach it.
+struct sNameFilter : cSelectProfile
+{
+    static Bool accepts(UInt code) { return OnConfirmChar(code); }
+};
+
+// The longest names the profile dialog's name field takes: each of its characters
+// typed until the field is full, for every letter and digit and for the widest
+// character the field accepts (a name set in another font or scale grows by the
+// characters it is made of), and a long name typed in full.
+std::vector<UTFString> longestNames()
+{
+    const cLayout layout("UI/SelectUser.xml");
+    iXml* field = nullptr;
+    for (const auto& node : layout.nodes())
+        if (node->path == "NameEdit")
+            field = node->xml;
+    EXPECT_NE(field, nullptr);
+    if (!field)
+        return {};
+    cTextInput input(nullptr);
+    input.loadXML(field);
+    const auto typed = [&](const UTFString& keys) {
+        UTFString name;
+        for (size_t i = 0; sNameFilter::accepts(keys[i % keys.size()]) &&
+                           input.getMaxLength() > input.getCursorWidth() + input.measureWidth(name + keys[i % keys.size()]);
+             ++i)
+            name.push_back(keys[i % keys.size()]);
+        return name;
+    };
+    const Ogre::FontPtr font = iResourceManager::getSingletonPtr()->getFont(field->getAttribute("Font"));
+    UTFString::code_point widest = 'W';
+    std::vector<UTFString> names;
+    for (UInt code = 33; code < 0x2100; ++code)
+    {
+        const Ogre::Font::UVRect& rect = font->getGlyphTexCoords(code);
+        const Bool present = rect.left != 0 || rect.top != 0 || rect.right != 0 || rect.bottom != 0;
+        if (!present || !sNameFilter::accepts(code))
+            continue;
+        const UTFString one(1, UTFString::code_point(code));
+        if (std::isalnum(Int(code)) && code < 128)
+            names.push_back(typed(one));
+        if (input.measureWidth(one) > input.measureWidth(UTFString(1, widest)))
+            widest = UTFString::code_point(code);
+    }
+    names.push_back(typed(UTFString(1, widest)));
+    names.push_back(typed(UTFString("WolfgangAmadeusMozarttheThirdofPlumvale")));
+    return names;
+}
+
+// What the game puts into a view besides the layout's own string, by layout and view.
+typedef std::function<std::vector<UTFString>()> tShown;
+std::map<std::pair<std::string, std::string>, tShown> gameStrings()
+{
+    const tShown houseNames = [] { return stringKeys("plan_"); };
+    const tShown tipNames = [] { return unitTipNames(); };
+    const tShown names = [] { return longestNames(); };
+    // The profile dialog's delete question names the player on a line of its own.
+    const tShown deleteQuestion = [] {
+        const cLayout dialog("UI/SelectUser.xml");
+        const UTFString question = decodeUtf8(dialog.nodes().front()->xml->getAttribute("StringConfirm"));
+        std::vector<UTFString> questions;
+        for (const UTFString& name : longestNames())
+            questions.push_back(iStringManager::getSingletonPtr()->getString(question) + UTFString("\n") + name);
+        return questions;
+    };
+    const tShown goalTitles = [] { return attributesIn("Levels", "Goal", "title"); };
+    const tShown goalTexts = [] { return attributesIn("Levels", "Goal", "descr"); };
+    return {
+        {{"UI/HousePanel.xml", "HouseBtnProto/Name"}, houseNames},
+        {{"UI/Tooltip.xml", "NormalUnitTip/Texts/Name"}, tipNames},
+        {{"UI/Tooltip.xml", "ProblemUnitTip/Texts/Name"}, tipNames},
+        {{"UI/YesNo.xml", "Text"}, deleteQuestion},
+        {{"UI/MainMenu.xml", "UserName"}, names},
+        {{"UI/SelectUser.xml", "UserList/Button/Text"}, names},
+        {{"UI/GoalsPanel.xml", "GoalBrief/Title"}, goalTitles},
+        {{"UI/GoalsPanel.xml", "GoalBrief/Descr"}, goalTexts},
+        {{"UI/Preloader.xml", "HintTitle"}, [] { return attributesIn("UI", "Hint", "title"); }},
+        {{"UI/Preloader.xml", "HintDescr"}, [] { return attributesIn("UI", "Hint", "descr"); }},
+    };
+}
+
+// The extents a text takes on the screen with that string: one per line.
+std::vector<sRect> layOut(const sNode& node, const UTFString& shown, Vector2* block)
+{
+    iXml* xml = node.xml;
+    const auto lineRect = [](Float x, Float y, Float width, Float height, UInt align) {
+        const Float left = align == 0 ? x - width / 2 : align == 2 ? x - width : x;
+        return sRect{left, y - height / 2, left + width, y + height / 2};
+    };
+    std::vector<sRect> rects;
+    if (xml->getAttribute("Size").empty())
+    {
+        cTextLine line(nullptr);
+        line.loadXML(xml);
+        Float multiplier = line.getMultiplier();
+        std::istringstream(xml->getAttribute("MultiplierHover")) >> multiplier;
+        line.setMultiplier(std::max(multiplier, line.getMultiplier()));
+        line.setText(shown);
+        rects.push_back(lineRect(node.centre.x, node.centre.y, line.getWidth(), line.getHeight(), line.getAlign()));
+        *block = Vector2(line.getWidth(), line.getHeight());
+        return rects;
+    }
+    cMultilineText* text = new cMultilineText(nullptr);
+    text->loadXML(xml);
+    text->setText(shown, true);
+    const Vector2 anchor = text->getScreenPosition();
+    for (cTextLine* line : text->getLines())
+        rects.push_back(lineRect(node.centre.x + line->getPosition().x - anchor.x,
+                                 node.centre.y + line->getPosition().y - anchor.y, line->getWidth(), line->getHeight(),
+                                 line->getAlign()));
+    *block = text->getTextSize();
+    cScavenger::discard(text);
+    return rects;
+}
+
+class ShippedTextFit : public ::testing::Test
+{
+protected:
+    ~ShippedTextFit() override { cScavenger::freeAll(); }
+
+    cUiTestEngine m_engine{"common"};
+};
+
+TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
+{
+    const auto shownByGame = gameStrings();
+    size_t checked = 0;
+    for (const std::string& name : shippedLayouts())
+    {
+        const cLayout layout(name);
+        for (const auto& node : layout.nodes())
+        {
+            // The tips' rows (texts with a row "Height") are lent to the tips that show
+            // them, which lay them out.
+            if (!node->isText() || node->isHiddenCaption() || !node->xml->getAttribute("Height").empty())
+                continue;
+            std::vector<UTFString> strings;
+            UTFString own = decodeUtf8(node->xml->getAttribute("String"));
+            replaceLineBreaks(own);
+            if (!own.empty())
+                strings.push_back(own);
+            // An action button's caption is its button's "Name".
+            const String button = node->parent ? node->parent->xml->getAttribute("Name") : String();
+            if (node->xml->getElementName() == "Text" && !button.empty())
+                strings.push_back(decodeUtf8(button));
+            const auto game = shownByGame.find(std::make_pair(name, node->path));
+            if (game != shownByGame.end())
+            {
+                const std::vector<UTFString> more = game->second();
+                EXPECT_FALSE(more.empty()) << name << " " << node->path << ": the game shows nothing there";
+                strings.insert(strings.end(), more.begin(), more.end());
+            }
+            const sNode* plate = layout.plateOf(*node);
+            const Vector2 box = pair(node->xml, "Size", Vector2(0, 0));
+            for (const UTFString& shown : strings)
+            {
+                ++checked;
+                Vector2 block;
+                const std::vector<sRect> lines = layOut(*node, shown, &block);
+                const std::string where = name + " " + node->path + " \"" + shown.asUTF8() + "\"";
+                if (box != Vector2(0, 0))
+                {
+                    EXPECT_LE(block.x, box.x) << where << ": wider than its box";
+                    EXPECT_LE(block.y, box.y) << where << ": taller than its box";
+                }
+                if (!plate)
+                    continue;
+                sRect inside = plate->rect();
+                inside = {inside.left + FRAME, inside.top + FRAME, inside.right - FRAME, inside.bottom - FRAME};
+                for (const sRect& line : lines)
+                    EXPECT_TRUE(inside.holds(line)) << where << ": the line " << describe(line)
+                                                    << " leaves its plate " << plate->path << " " << describe(inside);
+            }
+        }
+    }
+    // The walk found the layouts' texts.
+    EXPECT_GT(checked, 100u);
+}
+}
