@@ -359,7 +359,9 @@ TEST_F(Map, ALayoutTheMapCannotUseBringsTheMainMenuBack)
         for (const std::string& line : m_log.lines())
         {
             if (line.find("Error: ") != std::string::npos)
+            {
                 EXPECT_NE(line.find(cMapView::LAYOUT), std::string::npos) << line;
+            }
         }
         frames(1);
         EXPECT_EQ(cMapView::getSingletonPtr(), nullptr);
