@@ -88,11 +88,11 @@ sLevelEndFacts::sLevelEndFacts()
 
 void giveLevelAwards(const sLevelEndFacts& facts)
 {
-    cAwardManager* manager = cAwardManager::getInstance();
+    iAwardManager* manager = awards();
     if (facts.free_cells == 0)
         manager->addNewAward(AW_NO_FREE_CELL);
     const Float spare = facts.gold_time - facts.elapsed_time;
-    if (spare >= 0 && spare <= Float(manager->getAward(AW_JUST_IN_TIME).m_data))
+    if (spare >= 0 && spare <= Float(manager->getAwardData(AW_JUST_IN_TIME)))
         manager->addNewAward(AW_JUST_IN_TIME);
     if (facts.has_garden && facts.has_park && facts.has_forest_reserve)
         manager->addNewAward(AW_GREEN_TRIO);

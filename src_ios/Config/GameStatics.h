@@ -43,6 +43,9 @@ const ruk::String PROFILE_MAX_LAUNCHED_LVL = "MaxLaunchedLvl";
 const ruk::String PROFILE_MAX_FINISHED_LVL = "MaxFinishedLvl";
 const ruk::String PROFILE_MAX_WATCHED_LVL = "MaxWatchedLvl";
 const ruk::String PROFILE_OPENED_LEVEL = "OpenedLevel";
+// UInt: the checksum of the level save of a level whose result is in the profile; that
+// save is never offered.
+const ruk::String PROFILE_FINISHED_SAVE = "FinishedSave";
 const ruk::String PROFILE_CURRENT_DISTRICT = "CurrentDistrict";
 const ruk::String PROFILE_CURRENT_LEVEL = "CurrentLevel";
 // Int values of the player profile per level or district: the prefix, then the number in

@@ -1,8 +1,8 @@
 // The end of a level: its result in the profile, the level-end awards, the final comic,
 // the results window and the teardown after which the district map or the same level
 // from its start takes over.
+#include "Awards/AwardEvents.h"
 #include "Config/GameStatics.h"
-#include "Interface/iAwardManager.h"
 #include "UI/Comics/cComics.h"
 #include "Interface/iTutorialManager.h"
 #include "TutorialGate.h"
@@ -18,6 +18,7 @@
 #include "cAppDelegate.h"
 #include "Effects/cFlashEffect.h"
 #include "Level/cGame.h"
+#include "Level/levelSaveFile.h"
 #include "Config/cGameConfig.h"
 #include "Config/cGameSounds.h"
 #include "cUIButton.h"
@@ -108,9 +109,13 @@ void cGame::saveLevelToProfile()
     }
     if (cProfile::getInt(PROFILE_MAX_FINISHED_LVL) < m_level)
         cProfile::setInt(PROFILE_MAX_FINISHED_LVL, m_level);
-    // A finished level can't be continued.
+    // A finished level can't be continued. Its save is marked with the result, so that a
+    // kill before it goes leaves nothing that the map offers.
     if (cProfile* profile = cProfile::getSingletonPtr())
     {
+        String bytes;
+        if (hasBinarySave() && readCheckedLevelSave(getBinarySaveName(), bytes).empty())
+            cProfile::setUInt(PROFILE_FINISHED_SAVE, levelSaveChecksum(bytes));
         profile->save();
         deleteBinarySave();
     }
@@ -120,29 +125,20 @@ void cGame::saveLevelToProfile()
 void cGame::giveLevelAwards()
 {
     RUK_TRY
-    iAwardManager* awards = iAwardManager::instance();
-    if (freeCellsNumber() == 0)
-        awards->addNewAward(AW_NO_FREE_CELL);
-    const Bool gold = m_level_time <= m_gold_time;
-    if (gold && m_gold_time - m_level_time <= awards->getAwardData(AW_JUST_IN_TIME))
-        awards->addNewAward(AW_JUST_IN_TIME);
-
-    Bool garden = false, park = false, forest = false;
+    sLevelEndFacts facts;
+    facts.free_cells = freeCellsNumber();
+    facts.gold_time = m_gold_time;
+    facts.elapsed_time = m_level_time;
     for (const cUnitPtr& unit : m_units)
     {
-        garden = garden || unit->isTypeOf(UNIT_TYPE_GARDEN) || unit->isTypeOf(UNIT_TYPE_GARDEN_G);
-        park = park || unit->isTypeOf(UNIT_TYPE_PARK);
-        forest = forest || unit->isTypeOf(UNIT_TYPE_FOREST_RESERVE);
+        facts.has_garden = facts.has_garden || unit->isTypeOf(UNIT_TYPE_GARDEN) || unit->isTypeOf(UNIT_TYPE_GARDEN_G);
+        facts.has_park = facts.has_park || unit->isTypeOf(UNIT_TYPE_PARK);
+        facts.has_forest_reserve = facts.has_forest_reserve || unit->isTypeOf(UNIT_TYPE_FOREST_RESERVE);
     }
-    if (garden && park && forest)
-        awards->addNewAward(AW_GREEN_TRIO);
-
-    if (!gold)
-        return;
-    for (Int lvl = 1; lvl <= m_lvl_info.last_level; ++lvl)
-        if (cProfile::getInt(uniqueLvlId(m_district, lvl)) != RESULT_GOLD)
-            return;
-    awards->addNewAward(AW_ALL_GOLD);
+    facts.every_level_gold = true;
+    for (Int lvl = 1; lvl <= m_lvl_info.last_level && facts.every_level_gold; ++lvl)
+        facts.every_level_gold = cProfile::getInt(uniqueLvlId(m_district, lvl)) == RESULT_GOLD;
+    ::giveLevelAwards(facts);
     RUK_CATCH("void cGame::giveLevelAwards()")
 }
 

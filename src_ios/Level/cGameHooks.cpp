@@ -11,6 +11,7 @@
 #include "Units/cUnit.h"
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
+#include "Config/GameStatics.h"
 #include "Config/cGameConfig.h"
 #include "Config/cGameSounds.h"
 #include "core/callStack.h"
@@ -21,16 +22,6 @@ using namespace ruk;
 
 namespace
 {
-// The ambient loops of the seven districts: ecology at or above the threshold, below it.
-const char* const AMBIENT_LOOPS[][2] = {{"good_eco_beach", "bad_eco_beach"},
-                                        {"good_eco_suburb", "bad_eco_suburb"},
-                                        {"good_eco_business", "bad_eco_business"},
-                                        {"good_eco_suburb", "bad_eco_suburb"},
-                                        {"good_eco_suburb", "bad_eco_suburb"},
-                                        {"good_eco_industrial", "bad_eco_industrial"},
-                                        {"good_eco_industrial", "bad_eco_industrial"}};
-const Int DISTRICTS = sizeof(AMBIENT_LOOPS) / sizeof(AMBIENT_LOOPS[0]);
-
 // The level pauses and the in-game menu comes to the front.
 void showGameMenu(cGame& game)
 {
@@ -202,14 +193,14 @@ void cGame::updateAmbientSounds(Int new_eco)
         column = 1;
     if (column < 0)
         return;
-    if (m_district < 0 || m_district >= DISTRICTS)
+    if (m_district < 0 || m_district >= DISTRICTS_COUNT)
     {
         if (!m_ambient_warned)
             logWarning("cGame: district " + std::to_string(m_district) + " has no ambient sound");
         m_ambient_warned = true;
         return;
     }
-    const String id = AMBIENT_LOOPS[m_district][column];
+    const String& id = column == 0 ? SND_GOOD_ECO[m_district] : SND_BAD_ECO[m_district];
     // An ecology that stays at the threshold keeps the loop that plays.
     if (m_ambient_sound && id == m_ambient_id)
         return;

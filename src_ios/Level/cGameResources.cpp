@@ -167,8 +167,8 @@ void cGameResources::validate()
     const cGameConfig* config = cGameConfig::getSingletonPtr();
     if (!config)
         return;
-    capItem(m_items, "Money", config->max_money_value);
-    capItem(m_items, "Men", config->max_workers_value);
+    capItem(m_items, RES_MONEY, config->max_money_value);
+    capItem(m_items, RES_MEN, config->max_workers_value);
     RUK_CATCH("void cGameResources::validate()")
 }
 

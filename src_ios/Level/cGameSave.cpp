@@ -6,55 +6,23 @@
 #include "Level/cByteWriter.h"
 #include "Level/cGame.h"
 #include "Level/cRecordReader.h"
+#include "Level/levelSaveFile.h"
 #include "core/callStack.h"
 #include "core/log.h"
 #include "utils/textFile.h"
 #include <OgreException.h>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <zlib.h>
 
 using namespace ruk;
 
 namespace
 {
-// The trailer after the last item: a tag, the format version and the CRC-32 of every
-// byte before the CRC.
-const char SAVE_TAG[4] = {'P', 'V', 'L', 'S'};
-const Int SAVE_VERSION = 1;
-const size_t TRAILER_SIZE = 12;
-const size_t CRC_OFFSET_FROM_END = 4;
-// Items 1 to 12.
-const size_t HEAD_SIZE = 70;
 // The smallest records the counts may promise: a unit record with empty strings, no
 // resources and no inside cells; a cell record after its coordinates' two floats.
 const size_t MIN_UNIT_RECORD = 80;
 const size_t CELL_RECORD = 10;
-
-uint32_t crcOf(const char* bytes, size_t size)
-{
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes its length as a 32-bit count.
-    while (size > 0)
-    {
-        const uInt part = static_cast<uInt>(std::min<size_t>(size, std::numeric_limits<uInt>::max()));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes), part);
-        bytes += part;
-        size -= part;
-    }
-    return static_cast<uint32_t>(crc);
-}
-
-void appendTrailer(cByteWriter& out)
-{
-    out.write(SAVE_TAG, sizeof(SAVE_TAG));
-    saveInt(out, SAVE_VERSION);
-    const uint32_t crc = crcOf(out.bytes().data(), out.bytes().size());
-    saveInt(out, static_cast<Int>(crc));
-}
 
 // Field by field, the padding after the first byte written as zeros.
 void saveLevelInfo(Ogre::DataStream& out, const sLevelInfo& info)
@@ -171,7 +139,7 @@ String cGame::saveBytes()
     saveInt(out, static_cast<Int>(m_changed_cells.size()));
     for (const cUnitPtr& cell : m_changed_cells)
         cell->saveCell(out, ids);
-    appendTrailer(out);
+    appendLevelSaveTrailer(out);
     m_save_size_hint = out.bytes().size();
     return std::move(out.bytes());
     RUK_CATCH("ruk::String cGame::saveBytes()")
@@ -180,31 +148,18 @@ String cGame::saveBytes()
 void cGame::load()
 {
     const String path = getBinarySaveName();
-    std::ifstream file(path.c_str(), std::ios::binary | std::ios::ate);
-    if (!file)
-        damaged("it can't be opened");
-    const std::streamoff size = file.tellg();
-    if (size < static_cast<std::streamoff>(TRAILER_SIZE + HEAD_SIZE))
-        damaged("it holds only " + std::to_string(size) + " bytes");
-    String bytes(static_cast<size_t>(size), '\0');
-    file.seekg(0);
-    if (!file.read(&bytes[0], size))
-        damaged("it can't be read");
+    String bytes;
+    const String unreadable = readLevelSaveFile(path, bytes);
+    if (!unreadable.empty())
+        damaged(unreadable);
 
-    const size_t body = bytes.size() - TRAILER_SIZE;
+    const size_t body = bytes.size() - LEVEL_SAVE_TRAILER_SIZE;
     // From here on a failure names the place where the stream stands.
     m_save_stream.reset(new Ogre::MemoryDataStream(&bytes[0], bytes.size(), false, true));
     m_save_stream->seek(body);
-    if (std::memcmp(&bytes[body], SAVE_TAG, sizeof(SAVE_TAG)) != 0)
-        damaged("the trailer's tag is missing");
-    Int version = 0;
-    std::memcpy(&version, &bytes[body + sizeof(SAVE_TAG)], sizeof(version));
-    if (version != SAVE_VERSION)
-        damaged("the format version " + std::to_string(version) + " is not " + std::to_string(SAVE_VERSION));
-    uint32_t stored = 0;
-    std::memcpy(&stored, &bytes[bytes.size() - CRC_OFFSET_FROM_END], sizeof(stored));
-    if (stored != crcOf(bytes.data(), bytes.size() - CRC_OFFSET_FROM_END))
-        damaged("the checksum does not match");
+    const String trailer = levelSaveTrailerFault(bytes);
+    if (!trailer.empty())
+        damaged(trailer);
 
     // The load steps read the items only, never the trailer.
     Ogre::MemoryDataStream* items = new Ogre::MemoryDataStream(body);
@@ -268,14 +223,7 @@ void cGame::refuseSave(const String& what, size_t offset)
         // Without a profile there is no file to set aside.
         traceCurrentException();
     }
-    logError("Level save " + path + " is damaged: " + what + " at byte " + std::to_string(offset) +
-             "; the level starts afresh");
-    if (!path.empty())
-    {
-        const String aside = path + ".damaged";
-        std::remove(aside.c_str());
-        std::rename(path.c_str(), aside.c_str());
-    }
+    setLevelSaveAside(path, what + " at byte " + std::to_string(offset), "the level starts afresh");
     m_save_stream.reset();
     m_bin_units.clear();
     m_bin_holders.clear();

@@ -63,14 +63,14 @@ void cGame::start(sLevelInfo&)
     RUK_TRY
     m_unit_counter = 1;
 
-    if (cProfile::getInt("Counter") == 0)
+    if (cProfile::getInt(PROFILE_COUNTER) == 0)
     {
-        cProfile::setInt("MCoins", cProfile::getInt("MCoins") + cGameConfig::getSingletonPtr()->initial_coins);
-        cProfile::setInt("MaxWatchedLvl", 1);
+        cProfile::setInt(PROFILE_MCOINS, cProfile::getInt(PROFILE_MCOINS) + cGameConfig::getSingletonPtr()->initial_coins);
+        cProfile::setInt(PROFILE_MAX_WATCHED_LVL, 1);
     }
-    cProfile::setInt("Counter", cProfile::getInt("Counter") + 1);
-    if (m_level > cProfile::getInt("MaxLaunchedLvl"))
-        cProfile::setInt("MaxLaunchedLvl", m_level);
+    cProfile::setInt(PROFILE_COUNTER, cProfile::getInt(PROFILE_COUNTER) + 1);
+    if (m_level > cProfile::getInt(PROFILE_MAX_LAUNCHED_LVL))
+        cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, m_level);
     writeProfile();
 
     if (!isResumed())
@@ -85,7 +85,7 @@ void cGame::start(sLevelInfo&)
             m_dyn_garbage_time = randomInRange(m_dyn_garbage_delay);
         if (!m_treasure_cells.empty())
             m_treasure_time = randomInRange(m_treasure_delay);
-        if (m_level > cProfile::getInt("MaxFinishedLvl"))
+        if (m_level > cProfile::getInt(PROFILE_MAX_FINISHED_LVL))
             iTutorialManager::instance()->clearTipsForLevel(m_level);
     }
     // The level save holds no water-garbage countdown: a resumed level starts it afresh, so

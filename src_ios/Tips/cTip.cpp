@@ -46,8 +46,12 @@ void cTip::updatePos(const Vector2& _pos)
 void cTip::setShowing()
 {
     RUK_TRY
+    // Refilled while up: the tip's own fade goes on, the column lays out and shows its rows.
     if (isVisible())
+    {
+        m_child_tip->setShowing();
         return;
+    }
     m_fade.start(this);
     m_child_tip->setShowing();
     RUK_CATCH("void cTip::setShowing()")

@@ -1,4 +1,5 @@
 #include "Units/cUnitType.h"
+#include "Config/GameStatics.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
 #include "Level/cGameBase.h"
@@ -90,7 +91,7 @@ Int cUnitType::getBuildMoney() const
     RUK_TRY
     Int money = 0;
     for (const cUnitUpgradePtr& upgrade : m_upgrades)
-        money += upgrade->m_res_up.getItemValue("Money");
+        money += upgrade->m_res_up.getItemValue(RES_MONEY);
     return money;
     RUK_CATCH("ruk::Int cUnitType::getBuildMoney()")
 }
@@ -102,7 +103,7 @@ Int cUnitType::getPriceInMen(Int feature_lvl) const
         throwFeatureLevelOutOfRange(feature_lvl, 3);
     Float men = 0;
     for (const cUnitUpgradePtr& upgrade : m_upgrades)
-        men += static_cast<Float>(upgrade->m_res_up.getItemValue("Men"));
+        men += static_cast<Float>(upgrade->m_res_up.getItemValue(RES_MEN));
     // Levels beyond the third cost the full count, as the third does.
     Float price = men;
     if (feature_lvl == 0)
@@ -140,7 +141,7 @@ Int cUnitType::getRent(const Int& money, const Int& eco_up_lvl, const Int& dyn_p
             throwFeatureLevelOutOfRange(lvl, m_eco_features.size());
         base = m_eco_features[lvl].m_rent_value;
     }
-    if (cUnitsConfig::getSingletonPtr()->isCategoryOf(m_category_id, "house"))
+    if (cUnitsConfig::getSingletonPtr()->isCategoryOf(m_category_id, CATEGORY_HOUSE))
         return base;
 
     Int ppl = dyn_ppl_value;

@@ -1,4 +1,5 @@
 #include "core/callStack.h"
+#include "core/describeException.h"
 #include <OgreException.h>
 #include <exception>
 
@@ -45,6 +46,13 @@ eCaught traceCurrentException()
     {
         return eCaught::Other;
     }
+}
+
+String describeCurrentException()
+{
+    traceCurrentException();
+    const String& trace = getCallStack();
+    return trace.substr(0, trace.find('\n'));
 }
 
 void rethrowWithSignature(const char* signature)

@@ -28,8 +28,6 @@ public:
     void destroyDevices();
     // Maps a touch's X and Y axes to the screen orientation (unchanged on the desktop).
     void rotateTouchState(OIS::MultiTouchState& state);
-    // Destroys and re-creates the devices at the next update.
-    void requestRestart() { m_restartRequested = true; }
     // The touch that drives the mouse listeners; 0 = none.
     Int getMouseTouch() const { return m_mouseTouch; }
     OIS::Mouse* getMouse() { return m_mouse; }

@@ -36,7 +36,7 @@ void bindEscape(cView* brief, Bool bind)
 
 String goalIconTexture(const sGoal& goal)
 {
-    return "UI/Images/" + (goal.icon.empty() ? String("bad_goal_icon") : goal.icon) + ".png";
+    return UI_IMAGES_FOLDER + (goal.icon.empty() ? String("bad_goal_icon") : goal.icon) + ".png";
 }
 
 cGoalBrief::cGoalBrief(cGoalsPanel* parent)

@@ -122,11 +122,14 @@ void cDistrict::loadXML(iXml* xml_doc, size_t start_level, cControl*)
 
 cLevelButton* cDistrict::makeButton(Int level, iXml* level_xml, Int& opened_level)
 {
-    Int state = cProfile::getInt(PROFILE_LEVEL_STATE + std::to_string(level));
+    const String property = PROFILE_LEVEL_STATE + std::to_string(level);
+    Int state = cProfile::getInt(property);
     if (state < LP_CLOSED || state > LP_GOLD)
     {
-        logWarning("cDistrict: level " + std::to_string(level) + " has the unknown state " + std::to_string(state) +
-                   " in the profile; it counts as not open");
+        const cProfile* profile = cProfile::getSingletonPtr();
+        const String file = profile ? cProfile::getProfilesDir() + profile->getProfileID() + ".xml" : String();
+        logWarning("cDistrict: the property '" + property + "' of the profile file '" + file + "' is the unknown state " +
+                   std::to_string(state) + "; level " + std::to_string(level) + " counts as not open");
         state = LP_CLOSED;
     }
     const cGameConfig* config = cGameConfig::getSingletonPtr();

@@ -3,6 +3,7 @@
 #include "UI/Map/MapView.h"
 #include "Awards/cAwardScreen.h"
 #include "Config/GameStatics.h"
+#include "Level/levelSaveFile.h"
 #include "Tips/TooltipManager.h"
 #include "Tips/iTooltips.h"
 #include "UI/Map/District.h"
@@ -18,8 +19,9 @@
 #include "cUIButton.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
-#include "core/iFileManager.h"
+#include <OgreDataStream.h>
 #include "core/callStack.h"
+#include "core/describeException.h"
 #include "core/iStringManager.h"
 #include "core/iXml.h"
 #include "core/log.h"
@@ -114,7 +116,16 @@ cMapView::cMapView()
     m_scroller->setPosition(Vector2::ZERO);
     m_scroller->enable();
     m_scroller->show();
-    loadXML(cXmlManager::getSingletonPtr()->getXml(LAYOUT)->getXml());
+    // Missing or damaged map data is a layout fault: showMap reports it and takes the
+    // player back to the main menu instead of leaving a half-built map.
+    try
+    {
+        loadXML(cXmlManager::getSingletonPtr()->getXml(LAYOUT)->getXml());
+    }
+    catch (...)
+    {
+        m_layout_fault = "cannot be read: " + describeCurrentException();
+    }
     if (!m_layout_fault.empty())
         return;
     startMusic();
@@ -170,6 +181,8 @@ void cMapView::loadXML(iXml* xml_doc)
         m_layout_fault = "has no \"TopPanel\" or no \"BottomPanel\"";
     else if (!xml_doc->getChild("Districts", districts))
         m_layout_fault = "has no \"Districts\"";
+    else if (districts->getChildCount() == 0)
+        m_layout_fault = "has no district in \"Districts\"";
     else if (m_lvl_rows == 0 || m_lvl_columns == 0)
         m_layout_fault = "needs \"lvl_rows\" and \"lvl_columns\" of at least 1";
     if (!m_layout_fault.empty())
@@ -284,13 +297,27 @@ Int cMapView::choosePage()
 Bool cMapView::readSaveHead(Int& level, Int& district) const
 {
     RUK_TRY
-    Ogre::DataStreamPtr save = iFileManager::getSingletonPtr()->openFile(getBinarySaveName());
+    const String path = getBinarySaveName();
+    String bytes;
+    const String fault = readCheckedLevelSave(path, bytes);
+    if (!fault.empty())
+    {
+        setLevelSaveAside(path, fault, "it is not offered");
+        return false;
+    }
+    if (cProfile::hasUInt(PROFILE_FINISHED_SAVE) && cProfile::getUInt(PROFILE_FINISHED_SAVE) == levelSaveChecksum(bytes))
+    {
+        logMessage("cMapView: the level save " + path + " is of a level already finished; it is removed");
+        deleteBinarySave();
+        return false;
+    }
+    Ogre::MemoryDataStream head(&bytes[0], bytes.size(), false, true);
     const Int UNREAD = -1;
-    level = save ? loadInt(*save, UNREAD) : UNREAD;
-    district = save ? loadInt(*save, UNREAD) : UNREAD;
+    level = loadInt(head, UNREAD);
+    district = loadInt(head, UNREAD);
     if (level >= 1 && level <= m_last_level && district >= 0 && district < Int(m_districts.size()))
         return true;
-    logWarning("cMapView: the level save names level " + std::to_string(level) + " of district " +
+    logWarning("cMapView: the level save " + path + " names level " + std::to_string(level) + " of district " +
                std::to_string(district) + ", which the map does not have; it is kept and not offered");
     return false;
     RUK_CATCH("ruk::Bool cMapView::readSaveHead( Int& level, Int& district ) const")

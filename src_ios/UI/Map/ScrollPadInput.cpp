@@ -1,4 +1,5 @@
 #include "UI/Map/ScrollPad.h"
+#include "Tweener/cActionsController.h"
 #include "cUIButton.h"
 #include "core/callStack.h"
 #include "ui/input/uiInputManager.h"
@@ -24,9 +25,11 @@ void cScrollPad::arrowClicked(cView* btn, void (cScrollPad::*turn)())
     if (!pad->m_scroll_enabled)
         return;
     (pad->*turn)();
-    // The arrow's page counts at once; the arrow takes no press until the move ends.
+    // The arrow's page counts at once; the arrow takes no press until the move ends. A
+    // page at the same place starts no move, whose end would give the press back.
     pad->m_page = pad->m_new_page;
-    static_cast<cUIButton*>(btn)->setOnClick(nullptr);
+    if (pad->m_actions->isWorking())
+        static_cast<cUIButton*>(btn)->setOnClick(nullptr);
     RUK_CATCH("void cScrollPad::arrowClicked(cView* btn, void (cScrollPad::*turn)())")
 }
 

@@ -13,6 +13,7 @@
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
+#include "core/describeException.h"
 #include "core/iXml.h"
 #include "core/log.h"
 #include "ui/utils/loadChild.h"
@@ -213,11 +214,23 @@ void cUnlockLevelDlg::close()
 void cUnlockLevelDlg::onBuyCoins()
 {
     RUK_TRY
-    disable();
     cShopView* shop = cShopView::getSingletonPtr();
     if (!shop)
-        shop = new cShopView(nullptr);
-    shop->openFromUnlockDlg(this);
+    {
+        // A shop that cannot be made leaves the dialog in front and usable.
+        try
+        {
+            shop = new cShopView(nullptr);
+        }
+        catch (...)
+        {
+            logError("cUnlockLevelDlg: the shop cannot be made: " + describeCurrentException());
+            return;
+        }
+    }
+    disable();
+    if (!shop->openFromUnlockDlg(this))
+        enable();
     RUK_CATCH("void cUnlockLevelDlg::onBuyCoins()")
 }
 

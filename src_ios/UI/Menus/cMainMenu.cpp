@@ -1,4 +1,5 @@
 #include "UI/Menus/cMainMenu.h"
+#include "Config/GameStatics.h"
 #include "Awards/cAwardScreen.h"
 #include "Interface/iAwardManager.h"
 #include "Interface/iTutorialManager.h"
@@ -335,9 +336,9 @@ void cMainMenu::launch()
     m_fixedBack->hide();
     m_starting = false;
     hide();
-    if (cProfile::getInt("Counter") == 0)
+    if (cProfile::getInt(PROFILE_COUNTER) == 0)
     {
-        cProfile::setInt("OpenedLevel", 1);
+        cProfile::setInt(PROFILE_OPENED_LEVEL, 1);
         startLevel(firstLevelInfo());
     }
     else

@@ -59,12 +59,14 @@ cShopView::cShopView(cView* parent)
       m_unlock_dlg(nullptr), m_close_btn(nullptr), m_warning_label(nullptr), m_lock_screen(nullptr)
 {
     RUK_TRY
+    // Read first: a missing layout throws before any part is made, so no part is left behind.
+    cXmlResourcePtr layout = cXmlManager::getSingletonPtr()->getXml(LAYOUT);
     m_close_btn = new cUIButton(this);
     m_bonus_popular = new cPicture(this);
     m_bonus_favor = new cPicture(this);
     m_bonus_most_favor = new cPicture(this);
     m_lock_screen = new cControl(nullptr);
-    loadXML(cXmlManager::getSingletonPtr()->getXml(LAYOUT)->getXml());
+    loadXML(layout->getXml());
     RUK_CATCH("cShopView::cShopView(cView* parent)")
 }
 
@@ -181,26 +183,26 @@ cShopPanel* cShopView::currentPanel() const
     return m_current >= 0 && size_t(m_current) < m_panels.size() ? m_panels[m_current] : nullptr;
 }
 
-void cShopView::openFromUnlockDlg(cView* dlg)
+Bool cShopView::openFromUnlockDlg(cView* dlg)
 {
     RUK_TRY
     m_unlock_dlg = dlg;
-    open();
+    return open();
     RUK_CATCH("void cShopView::openFromUnlockDlg(cView* dlg)")
 }
 
-void cShopView::open()
+Bool cShopView::open()
 {
     RUK_TRY
     if (tabsCount() == 0)
     {
         logError(String(LAYOUT) + " has no tabs; the shop does not open");
-        return;
+        return false;
     }
     if (!m_unlock_dlg && !cGame::getSingletonPtr())
     {
         logError("cShopView: no dialog and no running level to return to; the shop does not open");
-        return;
+        return false;
     }
     cTabs::onTabClick(0);
     enable();
@@ -210,6 +212,7 @@ void cShopView::open()
         fade->show(this);
     makeCurrentView(this);
     logMessage("cShopView: the shop opens");
+    return true;
     RUK_CATCH("void cShopView::open()")
 }
 

@@ -39,11 +39,12 @@ public:
     // Switches the panel and brings the lock screen back.
     void onTabClick(ruk::Int clicked_index) override;
 
-    // Opens over the view, which gets the front back when the shop closes.
-    void openFromUnlockDlg(ruk::cView* dlg);
-    // Tab 0, the fade-in over the darkening layer; refused, with a logged error, without
-    // tabs or without a view to return to (a dialog or a running level).
-    void open();
+    // Opens over the view, which gets the front back when the shop closes; false when the
+    // shop does not open.
+    ruk::Bool openFromUnlockDlg(ruk::cView* dlg);
+    // Tab 0, the fade-in over the darkening layer; refused, with a logged error and false,
+    // without tabs or without a view to return to (a dialog or a running level).
+    ruk::Bool open();
     void close();
     // The tabs, the lock screen while shown, the current panel, and the coin displays of
     // the map and the level.

@@ -4,6 +4,7 @@
 #include "UI/Loading/cPreloader.h"
 #include "ui/utils/cUI.h"
 #include "src_ios/cSaveFixture.h"
+#include "Level/levelSaveFile.h"
 #include "Tutorial/TutorialTips.h"
 #include "support/cNullTutorialManager.h"
 #include <vector>
@@ -149,6 +150,22 @@ TEST_F(GameFinish, TheLevelEndRunsThroughAwardsResultsAndTeardown)
     for (int frame = 0; frame < 100 && cGame::getSingletonPtr(); ++frame)
         m_frames.frame(0.05f);
     EXPECT_EQ(cGame::getSingletonPtr(), nullptr);
+}
+
+TEST_F(GameFinish, TheResultMarksTheLevelSaveAsFinishedInTheSameProfileWrite)
+{
+    cGame& game = playLevel(false);
+    game.save();
+    std::string bytes;
+    ASSERT_TRUE(readCheckedLevelSave(savePath(), bytes).empty());
+    const UInt checksum = levelSaveChecksum(bytes);
+    game.m_level_time = 200;
+    game.saveLevelToProfile();
+    EXPECT_FALSE(hasBinarySave());
+    const std::string properties = readFile(cProfile::getProfilesDir() + cProfile::getSingletonPtr()->getProfileID() + ".xml");
+    EXPECT_NE(properties.find("Name=\"" + PROFILE_FINISHED_SAVE + "\" Val=\"" + std::to_string(checksum) + "\""),
+              std::string::npos)
+        << properties;
 }
 
 // A tip that stays up until the level takes it down.

@@ -44,6 +44,17 @@ TEST_F(ActionTips, AnUnpayableCostPulsesUntilThePlayerCanPay)
     EXPECT_FALSE(m_tips->getMoneyFlash()->isRunning());
 }
 
+TEST_F(ActionTips, ASellTipAfterARepairTipShowsItsRows)
+{
+    have(100, 5);
+    cUnitPtr house = unit("Cottage");
+    repairTip(house.get(), bag(120, 2));
+    expectRowsSeen(m_tips->getToolBtnTip());
+    m_tips->showInOutResTip(house.get(), Vector2(300, 300), 8, cGameResources(), bag(500, 0));
+    EXPECT_EQ(rowsOf(m_tips->getToolBtnTip()), rows({TM::ROW_INCOME_LBL, TM::ROW_MONEY_VALUE}));
+    expectRowsSeen(m_tips->getToolBtnTip());
+}
+
 TEST_F(ActionTips, HiddenWorkersLeaveOutTheirCost)
 {
     hideWorkers();

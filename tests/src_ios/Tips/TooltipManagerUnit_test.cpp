@@ -68,6 +68,19 @@ TEST_F(UnitTips, TheNormalTipListsTheYieldsInOrder)
     EXPECT_EQ(text(row(TM::ROW_PWR_PARAM)), "+6");
 }
 
+TEST_F(UnitTips, HoveringAnotherUnitWhileATipIsUpShowsItsRows)
+{
+    cUnitPtr cottage = unit("Cottage");
+    cUnitPtr cafe = unit("Cafe", Vector2(6, 6));
+    cafe->setWorkers(3);
+    m_tips->unitHovered(cottage.get());
+    expectRowsSeen(m_tips->getNormalUnitTip());
+    m_tips->unitHovered(cafe.get());
+    EXPECT_EQ(m_tips->getCurrentTip(), m_tips->getNormalUnitTip());
+    EXPECT_EQ(text(row(TM::ROW_PPL_CAP_VALUE)), "3/5");
+    expectRowsSeen(m_tips->getNormalUnitTip());
+}
+
 TEST_F(UnitTips, ThePeopleCapShowsAgainstItsMaximum)
 {
     cUnitPtr cafe = unit("Cafe");

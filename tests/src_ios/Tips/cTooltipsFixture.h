@@ -114,6 +114,17 @@ protected:
         return list;
     }
     static std::string text(const cTipRowItem* item) { return item->m_text.asUTF8(); }
+    // After the fade-in, every row the tip's column holds is up and seen.
+    void expectRowsSeen(const cTip* tip)
+    {
+        m_ui.frames(30, 0.1f);
+        EXPECT_FALSE(rowsOf(tip).empty());
+        for (cTipRowItem* held : rowsOf(tip))
+        {
+            EXPECT_TRUE(held->isVisible()) << text(held);
+            EXPECT_GT(held->getAlpha(), 0.5f) << text(held);
+        }
+    }
     // The tagged text when it is shown, "-" when it is hidden.
     static std::string shown(const cTipTags* tip, const char* tag)
     {

@@ -10,14 +10,28 @@
 
 namespace
 {
-TEST(WindowDestroyedFromOutside, EndsTheLoopWithoutAskingAndShutsDownCleanly)
+// The game running a few frames, its log and another X client of the same display.
+class LiveWindow : public ::testing::Test
 {
-    cLogCapture log;
-    cTestApplication app(false);
-    ASSERT_TRUE(app.frames(3));
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.frames(3));
+        other = XOpenDisplay(nullptr);
+        ASSERT_NE(other, nullptr);
+    }
 
-    Display* other = XOpenDisplay(nullptr);
-    ASSERT_NE(other, nullptr);
+    cLogCapture log;
+    cTestApplication app{false};
+    Display* other = nullptr;
+};
+
+class WindowDestroyedFromOutside : public LiveWindow
+{
+};
+
+TEST_F(WindowDestroyedFromOutside, EndsTheLoopWithoutAskingAndShutsDownCleanly)
+{
     XDestroyWindow(other, Window(app.windowId()));
     XCloseDisplay(other);
 
@@ -30,13 +44,13 @@ TEST(WindowDestroyedFromOutside, EndsTheLoopWithoutAskingAndShutsDownCleanly)
 
 // Xlib reports a failed request to the process's error handler: one on the live game
 // window is logged and the game runs on.
-TEST(XErrorOnTheLiveWindow, IsLoggedAndTheGameRunsOn)
+class XErrorOnTheLiveWindow : public LiveWindow
 {
-    cLogCapture log;
-    cTestApplication app(false);
-    ASSERT_TRUE(app.frames(3));
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
+};
+
+TEST_F(XErrorOnTheLiveWindow, IsLoggedAndTheGameRunsOn)
+{
+    Display* display = other;
     const XErrorHandler handler = XSetErrorHandler(nullptr);
     XSetErrorHandler(handler);
     ASSERT_NE(handler, nullptr);

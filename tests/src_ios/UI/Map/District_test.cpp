@@ -134,8 +134,11 @@ TEST_F(Districts, AnUnknownStateCountsAsClosedWithAWarning)
         EXPECT_EQ(look(b), cMapView::LOOK_UNAVAILABLE);
         EXPECT_FALSE(b->isActive());
     }
-    EXPECT_TRUE(m_log.contains("Warning: cDistrict: level 3 has the unknown state 7 in the profile"));
-    EXPECT_TRUE(m_log.contains("Warning: cDistrict: level 4 has the unknown state -2 in the profile"));
+    const std::string file = cProfile::getProfilesDir() + m_profile->getProfileID() + ".xml";
+    EXPECT_TRUE(m_log.contains("Warning: cDistrict: the property 'LR3' of the profile file '" + file +
+                               "' is the unknown state 7; level 3 counts as not open"));
+    EXPECT_TRUE(m_log.contains("Warning: cDistrict: the property 'LR4' of the profile file '" + file +
+                               "' is the unknown state -2; level 4 counts as not open"));
     EXPECT_EQ(cProfile::getInt(PROFILE_OPENED_LEVEL), 2);
 }
 

@@ -7,6 +7,8 @@
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextAnimButton.h"
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace ruk;
 
@@ -79,7 +81,7 @@ TEST_F(Map, TheLastLevelOfAFinishedPageTurnsToTheNextDistrict)
 TEST_F(Map, ASaveOpensItsDistrictAndAsksToContinue)
 {
     writeMap(bigMap());
-    writeSave({7, 2}, 8);
+    writeSave({7, 2});
     cMapView* map = show();
     EXPECT_EQ(map->getCurrentDistrict(), 2);
     EXPECT_EQ(cProfile::getInt(PROFILE_CURRENT_DISTRICT), 2);
@@ -104,7 +106,7 @@ TEST_F(Map, NoOrEscapeKeepsTheSaveAndGivesTheMapBack)
     for (bool byEscape : {false, true})
     {
         SCOPED_TRACE(byEscape ? "Escape" : "No");
-        writeSave({7, 2}, 8);
+        writeSave({7, 2});
         cMapView* map = show();
         ASSERT_NE(prompt(), nullptr);
         if (byEscape)
@@ -132,7 +134,7 @@ TEST_F(Map, TheLevelInFocusWithItsSaveAsksAndNoStartsItAfresh)
 {
     writeMap(bigMap());
     setLevel(7, 1);
-    writeSave({7, 0}, 8);
+    writeSave({7, 0});
     cMapView* map = show(7);
     EXPECT_EQ(prompt(), nullptr) << "a level in focus asks only when chosen";
     release(button(map, 7));
@@ -184,7 +186,7 @@ TEST_F(Map, AClickReportedByTheButtonAndThePadStartsOneLevel)
 TEST_F(Map, AClickReportedTwiceOnTheLevelInFocusOpensOnePrompt)
 {
     setLevel(2, 1);
-    writeSave({2, 0}, 8);
+    writeSave({2, 0});
     cMapView* map = show(2);
     release(button(map, 2));
     map->onPadClicked(button(map, 2)->getPosition());
@@ -238,36 +240,86 @@ TEST_F(Map, BackReachesTheMainMenuAfterTheFadeOutAndTheExitDelay)
     EXPECT_EQ(cMapView::getSingletonPtr(), nullptr);
 }
 
-TEST_F(Map, DamagedSavesAreKeptAndNeverOffered)
+TEST_F(Map, SavesNamingNoLevelOfTheMapAreKeptAndNeverOffered)
 {
     writeMap(bigMap());
     struct
     {
         std::vector<int> values;
-        size_t bytes;
         const char* warning;
     } cases[] = {
-        {{}, 0, "level -1 of district -1"},
-        {{7}, 4, "level 7 of district -1"},
-        {{7, 9}, 8, "level 7 of district 9"},
-        {{-1, 1}, 8, "level -1 of district 1"},
-        {{37, 1}, 8, "level 37 of district 1"},
+        {{7, 9}, "level 7 of district 9"},
+        {{-1, 1}, "level -1 of district 1"},
+        {{37, 1}, "level 37 of district 1"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.warning);
         m_log.clear();
         cProfile::setInt(PROFILE_CURRENT_DISTRICT, 1);
-        writeSave(c.values, c.bytes);
+        writeSave(c.values);
         cMapView* map = show();
         EXPECT_EQ(prompt(), nullptr) << (prompt() ? promptText(prompt()).asUTF8() : "");
         EXPECT_EQ(map->getCurrentDistrict(), 1) << "the current district stays";
-        EXPECT_GE(m_log.count(std::string("Warning: cMapView: the level save names ") + c.warning), 1u);
+        EXPECT_GE(m_log.count("Warning: cMapView: the level save " + getBinarySaveName() + " names " + c.warning), 1u);
         EXPECT_TRUE(hasBinarySave());
         EXPECT_TRUE(map->isEnabled());
         cScavenger::discard(map);
         cScavenger::freeAll();
     }
+}
+
+TEST_F(Map, ADamagedSaveIsNamedSetAsideAndNeverOffered)
+{
+    writeMap(bigMap());
+    std::string flipped;
+    {
+        writeSave({7, 1});
+        std::ifstream file(getBinarySaveName(), std::ios::binary);
+        flipped.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        flipped[3] ^= 1;
+    }
+    struct
+    {
+        std::string bytes;
+        const char* what;
+    } cases[] = {
+        {"", "it holds only 0 bytes"},
+        {std::string(100, '\x5a'), "the trailer's tag is missing"},
+        {flipped, "the checksum does not match"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_log.clear();
+        writeBytes(c.bytes);
+        cMapView* map = show();
+        EXPECT_EQ(prompt(), nullptr);
+        EXPECT_EQ(m_log.count("Error: "), 1u) << m_log.problems();
+        EXPECT_TRUE(m_log.contains("Error: Level save " + getBinarySaveName() + " is damaged: " + c.what +
+                                   "; it is not offered"));
+        EXPECT_FALSE(hasBinarySave());
+        EXPECT_TRUE(std::filesystem::exists(getBinarySaveName() + ".damaged"));
+        EXPECT_TRUE(map->isEnabled());
+        cScavenger::discard(map);
+        cScavenger::freeAll();
+    }
+}
+
+TEST_F(Map, TheSaveOfAFinishedLevelIsRemovedAndNotOffered)
+{
+    writeMap(bigMap());
+    cProfile::setUInt(PROFILE_FINISHED_SAVE, writeSave({2, 0}));
+    cMapView* map = show();
+    EXPECT_EQ(prompt(), nullptr);
+    EXPECT_FALSE(hasBinarySave());
+    EXPECT_TRUE(map->isEnabled());
+    cScavenger::discard(map);
+    cScavenger::freeAll();
+
+    writeSave({3, 0});
+    show();
+    EXPECT_NE(prompt(), nullptr) << "a later save of the level is offered";
 }
 
 TEST_F(Map, ALayoutTheMapCannotUseBringsTheMainMenuBack)
@@ -276,19 +328,23 @@ TEST_F(Map, ALayoutTheMapCannotUseBringsTheMainMenuBack)
     noRows.rows = 0;
     sMapShape noDistricts;
     noDistricts.districts = false;
+    sMapShape emptyDistricts;
+    emptyDistricts.levels = {};
     struct
     {
-        sMapShape shape;
+        std::string layout;
         const char* error;
     } cases[] = {
-        {noRows, "needs \"lvl_rows\" and \"lvl_columns\" of at least 1"},
-        {noDistricts, "has no \"Districts\""},
+        {mapLayout(noRows), "needs \"lvl_rows\" and \"lvl_columns\" of at least 1"},
+        {mapLayout(noDistricts), "has no \"Districts\""},
+        {mapLayout(emptyDistricts), "has no district in \"Districts\""},
+        {"<Map lvl_rows='2'><Districts>", "cannot be read: "},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.error);
         m_log.clear();
-        writeMap(c.shape);
+        rewrite(cMapView::LAYOUT, c.layout);
         setLevel(12, 2);
         try
         {
@@ -299,6 +355,14 @@ TEST_F(Map, ALayoutTheMapCannotUseBringsTheMainMenuBack)
             ADD_FAILURE() << trace;
         }
         EXPECT_TRUE(m_log.contains(std::string("Error: cMapView: UI/Map.xml ") + c.error));
+        EXPECT_EQ(m_log.count("Error: cMapView: "), 1u);
+        for (const std::string& line : m_log.lines())
+        {
+            if (line.find("Error: ") != std::string::npos)
+            {
+                EXPECT_NE(line.find(cMapView::LAYOUT), std::string::npos) << line;
+            }
+        }
         frames(1);
         EXPECT_EQ(cMapView::getSingletonPtr(), nullptr);
         ASSERT_NE(cMainMenu::getSingletonPtr(), nullptr);

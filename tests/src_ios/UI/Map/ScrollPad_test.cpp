@@ -322,6 +322,28 @@ TEST_F(ScrollPad, MarkersStandCentredAndTheIconAndArrowsFollowThePage)
     EXPECT_FALSE(m_pad->getRightBtn()->isVisible());
 }
 
+TEST_F(ScrollPad, AnArrowToAPageAtTheSamePlaceKeepsItsPress)
+{
+    // Two items in a view of one: the last two pages stand at the scroll length.
+    make(3, "", STEP, [](cScrollPad* pad) {
+        pad->setItemsNumber(2);
+        pad->setViewSize(STEP);
+    });
+    pressArrow(m_pad->getRightBtn());
+    settle();
+    pressArrow(m_pad->getRightBtn());
+    EXPECT_EQ(m_pad->getPage(), 2);
+    for (Int page : {1, 0})
+    {
+        pressArrow(m_pad->getLeftBtn());
+        settle();
+        EXPECT_EQ(m_pad->getPage(), page);
+    }
+    EXPECT_EQ(contentX(), 0);
+    pressArrow(m_pad->getRightBtn());
+    EXPECT_EQ(m_pad->getPage(), 1);
+}
+
 TEST_F(ScrollPad, OnePageOrNoPageMarkersHideTheArrowsAndTheIcon)
 {
     const struct

@@ -5,6 +5,7 @@
 #include "../Shop/shopFixture.h"
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextLine.h"
+#include <filesystem>
 
 using namespace ruk;
 
@@ -154,5 +155,57 @@ TEST_F(UnlockDialog, TheCoinsButtonOpensTheOneShopOverTheDialog)
     press(dialog, "BuyCoinsBtn");
     EXPECT_EQ(cShopView::getSingletonPtr(), shop) << "the shop is reused";
     EXPECT_TRUE(shop->isVisible());
+}
+
+TEST_F(UnlockDialog, AShopThatCannotOpenLeavesTheDialogUsable)
+{
+    sShopShape noTabs;
+    noTabs.tabs = "";
+    struct
+    {
+        const char* name;
+        bool missing;
+        const char* error;
+    } cases[] = {
+        {"a layout without tabs", false, "Error: UI/Shop.xml has no tabs; the shop does not open"},
+        {"no layout", true, "Error: cUnlockLevelDlg: the shop cannot be made: "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (cShopView* shop = cShopView::getSingletonPtr())
+            delete shop;
+        if (c.missing)
+        {
+            std::filesystem::remove(m_data.folder() + "/" + cShopView::LAYOUT);
+            // The folder is read again without the file.
+            write("UI/Other.xml", "<Other/>");
+            cXmlManager& documents = *cXmlManager::getSingletonPtr();
+            if (documents.resourceExists(cShopView::LAYOUT, RESOURCE_GROUP_GAME_DATA))
+                documents.remove(cShopView::LAYOUT, RESOURCE_GROUP_GAME_DATA);
+        }
+        else
+            writeShop(noTabs);
+        cUnlockLevelDlg* dialog = choose(0);
+        m_log.clear();
+        try
+        {
+            press(dialog, "BuyCoinsBtn");
+        }
+        catch (const String& trace)
+        {
+            ADD_FAILURE() << trace;
+        }
+        EXPECT_TRUE(m_log.contains(c.error));
+        EXPECT_EQ(m_log.count("Error: "), 1u);
+        EXPECT_TRUE(dialog->isEnabled());
+        EXPECT_EQ(m_delegate.m_activeView, dialog);
+        press(dialog, "CloseBtn");
+        frames(4);
+        EXPECT_TRUE(m_map->isEnabled()) << "the map comes back";
+        EXPECT_EQ(m_delegate.m_activeView, m_map);
+        cScavenger::discard(m_map);
+        cScavenger::freeAll();
+    }
 }
 }

@@ -9,6 +9,8 @@
 #include "UI/Menus/cMainMenu.h"
 #include "UI/Loading/cPreloader.h"
 #include "Config/GameStatics.h"
+#include "Level/cByteWriter.h"
+#include "Level/levelSaveFile.h"
 #include "Util.h"
 #include "cAppDelegate.h"
 #include "Config/cGameConfig.h"
@@ -161,16 +163,25 @@ protected:
             new cGameConfig();
         return *cGameConfig::getSingletonPtr();
     }
-    // The level save's head: the bytes given.
-    void writeSave(const std::vector<int>& values, size_t bytes)
+    // A level save whose head starts with the values, the rest of it zeros, with a sound
+    // trailer; its checksum.
+    ruk::UInt writeSave(const std::vector<int>& values)
     {
-        std::string data;
+        cByteWriter save;
         for (int value : values)
             for (int b = 0; b < 4; ++b)
-                data += char((unsigned(value) >> (8 * b)) & 0xff);
-        data.resize(bytes);
-        std::ofstream(getBinarySaveName(), std::ios::binary) << data;
+                save.bytes() += char((unsigned(value) >> (8 * b)) & 0xff);
+        save.bytes().resize(HEAD_BYTES);
+        appendLevelSaveTrailer(save);
+        writeBytes(save.bytes());
+        return levelSaveChecksum(save.bytes());
     }
+    // A level save of just these bytes.
+    static void writeBytes(const std::string& bytes)
+    {
+        std::ofstream(getBinarySaveName(), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static constexpr size_t HEAD_BYTES = 70;
 
     void frames(int count)
     {
