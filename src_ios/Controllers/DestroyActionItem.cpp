@@ -252,6 +252,7 @@ void DestroyActionItem::releaseLock()
 void DestroyActionItem::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     stopDestroyEffect();
     releaseLock();
     cGameBase* level = actionLevel(*this);

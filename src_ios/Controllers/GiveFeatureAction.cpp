@@ -173,6 +173,7 @@ void GiveFeatureAction::finish()
 void GiveFeatureAction::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     if (m_unit)
         releaseOwnLock(*m_unit, m_type);
     if (cGameBase* level = actionLevel(*this))

@@ -101,6 +101,7 @@ void RepairActionItem::finish()
 void RepairActionItem::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     if (m_unit)
     {
         releaseOwnLock(*m_unit, m_type);

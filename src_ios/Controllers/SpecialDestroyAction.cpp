@@ -135,6 +135,7 @@ void SpecialDestroyAction::removeUnit(cGameBase& level)
 void SpecialDestroyAction::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     if (m_unit)
     {
         releaseOwnLock(*m_unit, m_type);

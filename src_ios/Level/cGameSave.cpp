@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <vector>
 #include <zlib.h>
 
 using namespace ruk;
@@ -29,6 +30,9 @@ const size_t TRAILER_SIZE = 12;
 const size_t CRC_OFFSET_FROM_END = 4;
 // Items 1 to 12.
 const size_t HEAD_SIZE = 70;
+// Far above what a level of a thousand units writes; a larger file is no level save and is
+// not read into memory.
+const std::streamoff MAX_SAVE_SIZE = 8 << 20;
 // The smallest records the counts may promise: a unit record with empty strings, no
 // resources and no inside cells; a cell record after its coordinates' two floats.
 const size_t MIN_UNIT_RECORD = 80;
@@ -186,6 +190,8 @@ void cGame::load()
     const std::streamoff size = file.tellg();
     if (size < static_cast<std::streamoff>(TRAILER_SIZE + HEAD_SIZE))
         damaged("it holds only " + std::to_string(size) + " bytes");
+    if (size > MAX_SAVE_SIZE)
+        damaged("it holds " + std::to_string(size) + " bytes, more than " + std::to_string(MAX_SAVE_SIZE));
     String bytes(static_cast<size_t>(size), '\0');
     file.seekg(0);
     if (!file.read(&bytes[0], size))
@@ -362,13 +368,26 @@ void cGame::linkSavedHolders()
 void cGame::loadSavedActionsAndCells()
 {
     Ogre::DataStream& stream = *m_save_stream;
+    // The running actions lock their units again as they load; a lock that none of them
+    // takes would keep its unit out of play for good.
+    std::vector<Int> locks;
+    locks.reserve(m_bin_units.size());
+    for (const cUnitPtr& unit : m_bin_units)
+    {
+        locks.push_back(unit->m_locked_by);
+        unit->m_locked_by = 0;
+    }
     m_controller.load(stream, m_bin_units);
+    for (size_t i = 0; i < locks.size(); ++i)
+        if (locks[i] != 0 && m_bin_units[i]->m_locked_by != locks[i])
+            damaged("unit " + std::to_string(i) + " is locked by action kind " + std::to_string(locks[i]) +
+                    " that no running action holds");
     m_changed_cells.clear();
     cRecordReader in(stream, "level save");
     const Int cells = in.readCount("item 17 (cell count)", 2 * sizeof(Float) + CELL_RECORD);
     for (Int i = 0; i < cells; ++i)
     {
-        const Vector2 pos = in.readVector2("item 17 (cell position)");
+        const Vector2 pos = in.readCell("item 17 (cell position)");
         cUnitPtr cell = getCell(pos);
         if (!cell)
             in.refuse("item 17 (cell position)", "names no cell at " + std::to_string(pos.x) + " " +
@@ -378,6 +397,9 @@ void cGame::loadSavedActionsAndCells()
         if (cell->isDestroyed())
             deleteCell(cell);
     }
+    // A plot's look follows from what stands on it; a save taken while a house was being
+    // placed holds the placement's colours.
+    drawGraph(UNIT_TYPE_LOT_CELL);
     if (bytesLeft(stream) != 0)
         damaged(std::to_string(bytesLeft(stream)) + " bytes follow the last item");
     m_save_stream.reset();

@@ -358,10 +358,7 @@ void cGame::processLevelTutorial()
             }
             return;
         }
-        size_t houses = 0;
-        for (const cUnitPtr& unit : m_units)
-            houses += unit->isCategoryOf(CATEGORY_HOUSE);
-        if (houses < 6)
+        if (m_house_count < 6)
         {
             // The tip about building houses comes back while there are fewer than six.
             if (tutorial->isTipDone(TIP_MORE_HOUSES))
@@ -379,8 +376,9 @@ void cGame::processLevelTutorial()
             tutorial->setDone(TIP_MORE_HOUSES);
         }
     }
-    else if (m_level == 13)
+    else if (m_level == 13 && !tutorial->isTipDone(TIP_CAFE))
     {
+        // The cafe is looked for by its id only until its tip is done.
         if (cUnitPtr unit = getUnitById("CafeGood_tutor"))
             if (tutorial->checkAndShow(TIP_CAFE, TIP_TYPE_POINTER, false, unit.get(), unit, Vector2::ZERO))
             {
@@ -424,7 +422,6 @@ void cGame::setPause(Bool flag)
         else
             m_pause_text->show();
     }
-    m_level_ui->setPause(flag);
     m_controller.setPause(flag);
     for (const cUnitPtr& unit : m_units)
         unit->setPause(flag);
