@@ -82,9 +82,16 @@ void ActionItem::cancel()
     hideCancelBtn();
     m_running = false;
     m_cancelled = true;
-    if (m_controller)
-        m_controller->removeFromStartedActions(m_id, shared_from_this());
+    leaveTable();
     RUK_CATCH("void ActionItem::cancel()")
+}
+
+ActionItemPtr ActionItem::leaveTable()
+{
+    ActionItemPtr self = shared_from_this();
+    if (m_controller)
+        m_controller->removeFromStartedActions(m_id, self);
+    return self;
 }
 
 void ActionItem::destroy()
@@ -102,10 +109,7 @@ void ActionItem::finish()
     m_running = false;
     if (!m_controller)
         return;
-    // The action leaves the table before the level hears of it, so that a save the level
-    // takes in its reaction no longer lists it; the reference keeps it alive meanwhile.
-    ActionItemPtr self = shared_from_this();
-    m_controller->removeFromStartedActions(m_id, self);
+    const ActionItemPtr self = leaveTable();
     if (cGameBase* game = m_controller->getGame())
         game->onActionFinished();
     RUK_CATCH("void ActionItem::finish()")

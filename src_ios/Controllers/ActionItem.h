@@ -102,6 +102,10 @@ protected:
     // Counts time down by the frame time unless paused or already run out; true on the
     // tick that runs it out.
     ruk::Bool countDown(ruk::Float& time);
+    // Takes the action out of its controller's table, so that a save the level takes from
+    // here on no longer lists it; the reference returned keeps the action alive meanwhile.
+    // A finish or a cancel that tells the level calls it first.
+    ActionItemPtr leaveTable();
 
     ruk::Int m_id;
     ActionTypes m_type;

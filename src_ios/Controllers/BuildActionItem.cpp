@@ -115,6 +115,7 @@ void BuildActionItem::finish()
     level.m_goals.update(GOAL_NO_FREE_LOT, unit, 1);
     logMessage("BuildActionItem: " + unit->unitType()->m_name + " built at cell " + toString(unit->getCellPos()));
     playActionSound(SND_UNIT_UPGRADED);
+    unit->startSpriteEffect();
     cGameUI* hud = cGameUI::getSingletonPtr();
     if (hud && hud->getLevelUI())
     {
@@ -189,6 +190,7 @@ void BuildActionItem::clickTutorialUnit(cGameBase& level)
 void BuildActionItem::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     releaseUnit();
     m_dust.stop();
     if (cGameBase* level = actionLevel(*this))

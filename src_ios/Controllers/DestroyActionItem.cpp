@@ -244,6 +244,7 @@ void DestroyActionItem::leavePlatform(cGameBase& level, const Vector2& anchor, c
 void DestroyActionItem::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     stopDestroyEffect();
     releaseUnit();
     cGameBase* level = actionLevel(*this);

@@ -167,6 +167,7 @@ void GiveFeatureAction::finish()
 void GiveFeatureAction::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     releaseUnit();
     if (cGameBase* level = actionLevel(*this))
     {

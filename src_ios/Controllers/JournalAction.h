@@ -1,23 +1,13 @@
 #pragma once
 #include "Controllers/ActionItem.h"
+#include "Level/cJournal.h"
 #include "core/rukTypes.h"
-
-// One run of a journaled action as the level's journal records it.
-struct sJournalItem
-{
-    ruk::Float start_time = 0;
-    ruk::Float finish_time = 0;
-    ruk::Int type = 0;
-    ruk::String unit_id;
-    ruk::Int value = 0;
-    ruk::Vector2 pos1 = ruk::Vector2::ZERO;
-    ruk::Vector2 pos2 = ruk::Vector2::ZERO;
-};
 
 // The layer of the unit actions whose runs the level's journal can record. It holds the
 // unit the action works on; its subclasses call its start, finish and cancel in place
-// of the base versions. The journal switch is off, and the level keeps no journal yet:
-// a run records no entry.
+// of the base versions. While the configuration's journal switch is on, a run opens an
+// entry in the level's journal at its start, stamps it at its finish and withdraws it
+// when it is cancelled; with the switch off (as the game ships) a run records nothing.
 class JournalAction : public ActionItem
 {
 public:
@@ -29,6 +19,10 @@ public:
 
     // Fills an entry from the action; subclasses extend it after this part.
     virtual void fillJournal(sJournalItem* item);
+    // Takes the unit the entry names, when the level has it, as the action's unit.
+    virtual void readJournal(sJournalItem* item);
+
+    const sJournalItem* journalItem() const { return m_item; }
 
 protected:
     cUnitPtr m_unit;

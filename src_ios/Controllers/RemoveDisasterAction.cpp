@@ -71,6 +71,7 @@ void RemoveDisasterAction::finish()
 void RemoveDisasterAction::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     // The disaster keeps its destroy look and the fade it reached.
     releaseUnit();
     if (cGameBase* level = actionLevel(*this))

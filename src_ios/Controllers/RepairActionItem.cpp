@@ -101,6 +101,7 @@ void RepairActionItem::finish()
 void RepairActionItem::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     releaseUnit();
     if (m_unit)
     {

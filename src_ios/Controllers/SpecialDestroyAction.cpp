@@ -135,6 +135,7 @@ void SpecialDestroyAction::removeUnit(cGameBase& level)
 void SpecialDestroyAction::cancel()
 {
     RUK_TRY
+    const ActionItemPtr self = leaveTable();
     releaseUnit();
     if (cSpecialProgress* bar = specialProgress())
         bar->reset();

@@ -2,6 +2,7 @@
 #include "Awards/AwardEvents.h"
 #include "Controllers/UnitActionRules.h"
 #include "Config/GameStatics.h"
+#include "UI/Hud/cSpecialProgress.h"
 #include "Units/cViewState.h"
 #include "Util.h"
 #include "Level/cGameBase.h"
@@ -73,8 +74,9 @@ void UpgradeActionItem::start()
 
 void UpgradeActionItem::refuse()
 {
-    if (m_unit)
-        m_unit->setSpecialProgressValue(m_unit->specialProgressValue());
+    // The special progress offers the upgrade again.
+    if (cSpecialProgress* bar = m_unit ? m_unit->getSpecialProgress() : nullptr)
+        bar->reset();
     m_unit.reset();
     ActionItem::cancel();
 }
@@ -100,16 +102,21 @@ void UpgradeActionItem::finish()
     RUK_TRY
     cUnitPtr unit = m_unit;
     cGameBase& level = *actionLevel(*this);
+    // The special progress offers the next step, or goes after the last one.
+    if (cSpecialProgress* bar = unit->getSpecialProgress())
+        bar->restart(m_start_fraction);
     m_dust.stop();
     unlockUnit("UpgradeActionItem::finish");
     unit->setUpgradeLevel(unit->upgradeLevel() + 1, US_IDLE, false);
     unit->setState(US_IDLE, true);
-    unit->setSpecialProgressValue(unit->specialProgressValue());
     level.m_resources += m_men;
     level.m_goals.update(GOAL_IMPROVED, unit, 1);
     level.m_goals.update(GOAL_UPGRADED, unit, 1);
     if (m_with_smoke)
+    {
         playActionSound(SND_UNIT_UPGRADED);
+        unit->startSpriteEffect();
+    }
     playActionSound(SND_FANFARE_AWARD);
     awardUnitUpgraded(unit->unitType()->m_name, unit->hasMaxUpgrade());
     m_unit.reset();
@@ -159,4 +166,7 @@ void UpgradeActionItem::resumeUnit(cRecordReader&)
     else
         m_unit->setState(US_UPGRADE, true);
     holdUnit();
+    // The bar moves, its button waits for the end.
+    if (cSpecialProgress* bar = m_unit->getSpecialProgress())
+        bar->hideBtn();
 }

@@ -164,7 +164,7 @@ public:
     // True when a treasure was started.
     ruk::Bool createTreasure();
     void destroyTreasure(cUnitPtr unit) override;
-    // Appends every lot cell no unit holds, in list order.
+    // Appends every free plot (isFreePlot), in list order.
     void getFreeCells(tUnitsPtrList& cells);
 
     // The level's vehicles and pedestrians start, over a field as large as the screen.

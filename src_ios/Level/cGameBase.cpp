@@ -30,7 +30,7 @@ void discardView(tView*& view)
 }
 
 cGameBase::cGameBase()
-    : cAlphaBack(nullptr), m_level_ui(nullptr), m_tool_panel(nullptr), m_unit_counter(0), m_level(0),
+    : cAlphaBack(nullptr), m_level_ui(nullptr), m_tool_panel(nullptr), m_unit_counter(0), m_house_count(0), m_level(0),
       m_level_time(0), m_rent_time(0), m_rent_countdown(0), m_base_ecology(0), m_eco_value(0), m_eco_effect(0),
       m_base_power(0), m_produced_power(0), m_consumed_power(0), m_power_mult(0), m_power_failure(false),
       m_ppl_value(0), m_workers(0), m_house_rent(0), m_other_rent(0), m_total_rent(0), m_level_state(0),
@@ -139,6 +139,7 @@ cUnitPtr cGameBase::buildUnit(const String& unit_type_str, const Vector2&, const
     cUnitPtr unit = cUnit::createUnit(this, id, type, 0, unit_pos);
     addCellsInUnit(unit);
     m_units.push_back(unit);
+    m_house_count += unit->isCategoryOf(CATEGORY_HOUSE);
     if (unit->isCategoryOf(CATEGORY_DECORFLAT))
         unit->setDeep(0);
     else
@@ -158,10 +159,27 @@ cUnitPtr cGameBase::getUnitById(const String& unitId)
     RUK_CATCH("cUnitPtr cGameBase::getUnitById( const String& unitId )")
 }
 
+void cGameBase::addJournalItem(sJournalItem* item)
+{
+    RUK_TRY
+    m_journal.addItem(item);
+    RUK_CATCH("void cGame::addJournalItem( sJournalItem* item )")
+}
+
+void cGameBase::removeJournalItem(sJournalItem* item)
+{
+    RUK_TRY
+    m_journal.removeItem(item);
+    RUK_CATCH("void cGame::removeJournalItem( sJournalItem* item )")
+}
+
 void cGameBase::onUnitDestroyed(cUnitPtr unit)
 {
     RUK_TRY
+    const size_t units = m_units.size();
     m_units.remove(unit);
+    if (m_units.size() != units && unit->isCategoryOf(CATEGORY_HOUSE))
+        --m_house_count;
     delSortUnit(unit);
     if (m_level_state != STATE_FINISHED)
         makeTopoSort(layerOf(unit));

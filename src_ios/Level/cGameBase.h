@@ -3,6 +3,7 @@
 #include "Units/UnitPtr.h"
 #include "Level/cGameGoals.h"
 #include "Level/cGameResources.h"
+#include "Level/cJournal.h"
 #include "core/rukTypes.h"
 #include "ui/views/core/cAlphaBack.h"
 #include <map>
@@ -65,8 +66,10 @@ public:
     // The level's ecology is about to become new_eco; the running level's ambient loop
     // follows it.
     virtual void updateAmbientSounds(ruk::Int new_eco);
-    // Plots left to build on: every lot cell no unit holds, and a flooded one once more.
+    // Plots left to build on (isFreePlot).
     virtual ruk::Int freeCellsNumber();
+    // A lot cell a house can take: no unit holds it and it is not flooded.
+    static ruk::Bool isFreePlot(const cUnitPtr& cell);
 
     // ---- Traffic ----
     // Seconds between two traffic spawns, the least and the most; 0 .. 0 means no traffic.
@@ -88,6 +91,10 @@ public:
                        const ruk::Vector2& unit_pos);
     // The first unit of the unit list with that id; cells and road tiles are not searched.
     cUnitPtr getUnitById(const ruk::String& unitId);
+    // The journal's entries of journaled actions (kept only while the configuration's
+    // journal switch is on).
+    void addJournalItem(sJournalItem* item);
+    void removeJournalItem(sJournalItem* item);
     // Forgets a destroyed unit; its layer is sorted again unless the level is finished.
     void onUnitDestroyed(cUnitPtr unit);
     void destroyUnits();
@@ -157,6 +164,8 @@ public:
     cLevelUI* m_level_ui;
     ruk::cView* m_tool_panel;
     ruk::Int m_unit_counter;
+    // The houses among m_units, counted as units come and go.
+    ruk::Int m_house_count;
     ruk::Int m_level;
     ruk::Float m_level_time;
     ruk::Float m_rent_time;
@@ -177,6 +186,8 @@ public:
     ruk::Int m_other_rent;
     ruk::Int m_total_rent;
     ruk::Int m_level_state;
+    // Before the controller, so that it outlives the actions whose entries it lists.
+    cJournal m_journal;
     GameController m_controller;
     tUnitsPtrList m_units;
     tUnitsPtrList m_cells;

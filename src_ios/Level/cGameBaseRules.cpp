@@ -170,14 +170,14 @@ Int cGameBase::freeCellsNumber()
     RUK_TRY
     Int free = 0;
     for (const cUnitPtr& cell : m_cells)
-    {
-        if (cell->isFreePlot())
-            ++free;
-        if (cell->isFlooded())
-            ++free;
-    }
+        free += isFreePlot(cell);
     return free;
     RUK_CATCH("ruk::Int cGameBase::freeCellsNumber()")
+}
+
+Bool cGameBase::isFreePlot(const cUnitPtr& cell)
+{
+    return cell->isFreePlot() && !cell->isFlooded();
 }
 
 Int cGameBase::getMoney() const { return m_resources.getItemValue(RES_MONEY); }

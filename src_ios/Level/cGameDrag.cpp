@@ -60,7 +60,7 @@ void cGame::dropDragUnit()
 void cGame::markFreePlots()
 {
     for (const cUnitPtr& cell : m_cells)
-        if (cell->isFreePlot() && !cell->isFlooded())
+        if (isFreePlot(cell))
             cell->setState(US_ENEMY, true);
 }
 

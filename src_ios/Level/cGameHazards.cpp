@@ -94,12 +94,14 @@ void cGame::dropGarbage(const Vector2& number, const char* category, const tUnit
     cUnitsConfig::getSingletonPtr()->getUnitTypesByCategory(types, category);
     if (types.empty() || cells.empty())
         return;
-    // Picks are independent: one batch may pick a cell again.
+    // Picks are independent: one batch may pick a cell again, and an attempt on a cell that
+    // something stands on (a house, an earlier heap) is lost.
     for (Int attempt = 0; attempt < attempts; ++attempt)
     {
         const cUnitPtr& cell = cells[randomInt(0, static_cast<Int>(cells.size()))];
         const cUnitTypePtr type = *std::next(types.begin(), randomInt(0, static_cast<Int>(types.size())));
-        m_controller.createDynGarbageAction(cell->getCellPos(), type, cell->getPosition());
+        if (canPutWasteHere(cell->getCellPos(), type))
+            m_controller.createDynGarbageAction(cell->getCellPos(), type, cell->getPosition());
     }
 }
 
@@ -157,7 +159,7 @@ void cGame::getFreeCells(tUnitsPtrList& cells)
 {
     RUK_TRY
     for (const cUnitPtr& cell : m_cells)
-        if (cell->isFreePlot())
+        if (isFreePlot(cell))
             cells.push_back(cell);
     RUK_CATCH("void cGame::getFreeCells( tUnitsPtrList& cells )")
 }

@@ -68,6 +68,7 @@ Bool cGame::loadStep()
     case LOAD_STATIC_MAP:
         loadStaticMap(m_lvl_doc);
         m_units.clear();
+        m_house_count = 0;
         if (resumed)
         {
             readSavedUnitsCount();

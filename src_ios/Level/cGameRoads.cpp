@@ -14,6 +14,8 @@ using namespace ruk;
 namespace
 {
 const Vector2 WATER_AREA(1366, 768);
+// The smallest water tile: a smaller one would take thousands of pictures to cover the area.
+const Float MIN_WATER_TILE = 32;
 
 // The tile a road cell carries by its mask; a tile with a free cell to test goes only on
 // the upper-left cell of its block, which the free cell tells from its neighbours.
@@ -102,10 +104,10 @@ void cGame::createWater(const String& water_tile)
     if (!water_tile.empty())
         m_water_proto->setTextureByName(water_tile);
     const Vector2 tile = m_water_proto->getSize();
-    // A tile without size would never cover the screen.
-    if (tile.x <= 0 || tile.y <= 0)
+    // A tile without size would never cover the screen (and one that is not a number neither).
+    if (!(tile.x >= MIN_WATER_TILE && tile.y >= MIN_WATER_TILE))
     {
-        logWarning("the water picture \"WaterProto\" of " + String(GAME_FILE) + " has no size (" +
+        logWarning("the water picture \"WaterProto\" of " + String(GAME_FILE) + " has no usable size (" +
                    std::to_string(tile.x) + " x " + std::to_string(tile.y) + "); level " +
                    std::to_string(m_level) + " has no water");
         return;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace ruk;
 
@@ -310,13 +311,26 @@ void cGame::linkSavedHolders()
 void cGame::loadSavedActionsAndCells()
 {
     Ogre::DataStream& stream = *m_save_stream;
+    // The running actions lock their units again as they load; a lock that none of them
+    // takes would keep its unit out of play for good.
+    std::vector<Int> locks;
+    locks.reserve(m_bin_units.size());
+    for (const cUnitPtr& unit : m_bin_units)
+    {
+        locks.push_back(unit->m_locked_by);
+        unit->m_locked_by = 0;
+    }
     m_controller.load(stream, m_bin_units);
+    for (size_t i = 0; i < locks.size(); ++i)
+        if (locks[i] != 0 && m_bin_units[i]->m_locked_by != locks[i])
+            damaged("unit " + std::to_string(i) + " is locked by action kind " + std::to_string(locks[i]) +
+                    " that no running action holds");
     m_changed_cells.clear();
     cRecordReader in(stream, "level save");
     const Int cells = in.readCount("item 17 (cell count)", 2 * sizeof(Float) + CELL_RECORD);
     for (Int i = 0; i < cells; ++i)
     {
-        const Vector2 pos = in.readVector2("item 17 (cell position)");
+        const Vector2 pos = in.readCell("item 17 (cell position)");
         cUnitPtr cell = getCell(pos);
         if (!cell)
             in.refuse("item 17 (cell position)", "names no cell at " + std::to_string(pos.x) + " " +
@@ -326,6 +340,9 @@ void cGame::loadSavedActionsAndCells()
         if (cell->isDestroyed())
             deleteCell(cell);
     }
+    // A plot's look follows from what stands on it; a save taken while a house was being
+    // placed holds the placement's colours.
+    drawGraph(UNIT_TYPE_LOT_CELL);
     if (bytesLeft(stream) != 0)
         damaged(std::to_string(bytesLeft(stream)) + " bytes follow the last item");
     m_save_stream.reset();

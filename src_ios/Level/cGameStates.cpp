@@ -400,10 +400,7 @@ void cGame::processLevelTutorial()
         }
         // The tip about building more houses shows once, after the first; it is not needed
         // once there are enough.
-        size_t houses = 0;
-        for (const cUnitPtr& unit : m_units)
-            houses += unit->isCategoryOf(CATEGORY_HOUSE);
-        if (Int(houses) >= drag_building::ENOUGH_HOUSES && !tutorial->isTipDone(TIP_MORE_HOUSES))
+        if (m_house_count >= drag_building::ENOUGH_HOUSES && !tutorial->isTipDone(TIP_MORE_HOUSES))
         {
             // Only the tip about the houses ends with the sixth house.
             if (tutorial->currentTipId() == TIP_MORE_HOUSES)
@@ -411,8 +408,9 @@ void cGame::processLevelTutorial()
             tutorial->setDone(TIP_MORE_HOUSES);
         }
     }
-    else if (m_level == 13)
+    else if (m_level == 13 && !tutorial->isTipDone(TIP_CAFE))
     {
+        // The cafe is looked for by its id only until its tip is done.
         if (cUnitPtr unit = getUnitById("CafeGood_tutor"))
             if (tutorial->checkAndShow(TIP_CAFE, TIP_TYPE_POINTER, false, unit.get(), unit, Vector2::ZERO))
             {
@@ -456,7 +454,6 @@ void cGame::setPause(Bool flag)
         else
             m_pause_text->show();
     }
-    m_level_ui->setPause(flag);
     m_controller.setPause(flag);
     for (const cUnitPtr& unit : m_units)
         unit->setPause(flag);

@@ -1,6 +1,7 @@
 #include "Level/cRecordReader.h"
 #include "Util.h"
 #include <OgreException.h>
+#include <cmath>
 
 using namespace ruk;
 
@@ -47,7 +48,18 @@ Vector2 cRecordReader::readVector2(const char* field)
 {
     need(field, 8);
     const Float x = loadFloat(m_loader);
-    return Vector2(x, loadFloat(m_loader));
+    const Vector2 value(x, loadFloat(m_loader));
+    if (!std::isfinite(value.x) || !std::isfinite(value.y))
+        refuse(field, "is not a pair of numbers");
+    return value;
+}
+
+Vector2 cRecordReader::readCell(const char* field)
+{
+    const Vector2 cell = readVector2(field);
+    if (std::fabs(cell.x) > MAX_CELL || std::fabs(cell.y) > MAX_CELL)
+        refuse(field, "is " + std::to_string(cell.x) + " " + std::to_string(cell.y) + ", off any level's grid");
+    return cell;
 }
 
 String cRecordReader::readString(const char* field)

@@ -8,6 +8,8 @@
 class cRecordReader
 {
 public:
+    static const ruk::Int MAX_CELL = 1 << 20;
+
     cRecordReader(Ogre::DataStream& loader, const ruk::String& record) : m_loader(loader), m_record(record) {}
 
     ruk::Int readInt(const char* field);
@@ -15,7 +17,11 @@ public:
     ruk::Bool readBool(const char* field);
     // A Bool byte that must be 0 or 1.
     ruk::Bool readFlag(const char* field);
+    // Two finite floats.
     ruk::Vector2 readVector2(const char* field);
+    // A grid position: finite coordinates no farther than MAX_CELL from the origin, so that
+    // they convert to whole cells safely.
+    ruk::Vector2 readCell(const char* field);
     ruk::String readString(const char* field);
     // A count of entries of entry_size bytes each, that the stream can still hold.
     ruk::Int readCount(const char* field, size_t entry_size);

@@ -18,6 +18,9 @@ const Int SAVE_VERSION = 1;
 const size_t CRC_OFFSET_FROM_END = 4;
 // Items 1 to 12.
 const size_t HEAD_SIZE = 70;
+// Far above what a level of a thousand units writes; a larger file is no level save and is
+// not read into memory.
+const std::streamoff MAX_SAVE_SIZE = 8 << 20;
 
 uint32_t crcOf(const char* bytes, size_t size)
 {
@@ -50,6 +53,8 @@ String readLevelSaveFile(const String& path, String& bytes)
     const std::streamoff size = file.tellg();
     if (size < static_cast<std::streamoff>(LEVEL_SAVE_TRAILER_SIZE + HEAD_SIZE))
         return "it holds only " + std::to_string(size) + " bytes";
+    if (size > MAX_SAVE_SIZE)
+        return "it holds " + std::to_string(size) + " bytes, more than " + std::to_string(MAX_SAVE_SIZE);
     bytes.assign(static_cast<size_t>(size), '\0');
     file.seekg(0);
     if (!file.read(&bytes[0], size))

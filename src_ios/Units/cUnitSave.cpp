@@ -49,7 +49,7 @@ sUnitRecord readUnitRecord(Ogre::DataStream& loader)
     r.type = cUnitsConfig::getSingletonPtr()->getUnitType(type);
     if (!r.type)
         in.refuse("field 1 (type)", "names the unregistered type " + std::to_string(type));
-    r.cell = in.readVector2("field 2 (cell)");
+    r.cell = in.readCell("field 2 (cell)");
     r.id = in.readString("field 3 (id)");
     const Int upgrades = static_cast<Int>(r.type->m_upgrades.size());
     r.upgrade_level = in.readInRange("field 4 (upgrade level)", 0, upgrades - 1);
@@ -80,7 +80,7 @@ sUnitRecord readUnitRecord(Ogre::DataStream& loader)
     r.disaster_id = in.readString("field 21 (disaster id)");
     const Int inside = in.readCount("field 22 (inside count)", 8);
     for (Int i = 0; i < inside; ++i)
-        r.inside_cells.push_back(in.readVector2("field 23 (inside cells)"));
+        r.inside_cells.push_back(in.readCell("field 23 (inside cells)"));
     r.special_build = in.readBool("field 24 (special build)");
     return r;
 }
@@ -168,7 +168,8 @@ Int cUnit::loadUnit(Ogre::DataStream& loader, cUnitPtr& unit)
         }
     if (unit->isCategoryOf(CATEGORY_SPECIAL))
     {
-        if (unit->hasMaxUpgrade())
+        // Only the building at its last level has nothing left to build; pulling down starts there.
+        if (unit->isSpecialBuild() && unit->hasMaxUpgrade())
             unit->deleteSpecProgress();
         else
         {

@@ -2,12 +2,12 @@
 // and read; RAW pictures inside decoded from their archive stream.
 #include "support/cFuzzEnvironment.h"
 #include "support/fuzzTarget.h"
+#include "support/sanitizerHooks.h"
 #include <OgreArchive.h>
 #include <OgreArchiveManager.h>
 #include <OgreImage.h>
 #include <OgreStringConverter.h>
 #include <fstream>
-#include <sanitizer/lsan_interface.h>
 #include <vector>
 
 RUK_FUZZ_TARGET(pack)
@@ -20,7 +20,7 @@ RUK_FUZZ_TARGET(pack)
     try
     {
         // OGRE loses the archive object of a file it can't open; that is not ours to find.
-        __lsan_disable();
+        pauseLeakChecks(true);
         Ogre::Archive* pack = nullptr;
         try
         {
@@ -28,10 +28,10 @@ RUK_FUZZ_TARGET(pack)
         }
         catch (...)
         {
-            __lsan_enable();
+            pauseLeakChecks(false);
             throw;
         }
-        __lsan_enable();
+        pauseLeakChecks(false);
         std::vector<char> buffer(1 << 16);
         const Ogre::FileInfoListPtr entries = pack->listFileInfo(true, false);
         for (const Ogre::FileInfo& entry : *entries)

@@ -56,7 +56,7 @@ protected:
                "<Unit Name='Tree' Category='decordeep'/><Unit Name='Trash' Category='waste'/>"
                "<Unit Name='Park' Category='eco_unit'/><Unit Name='Kiosk' Category='commercial'/>"
                "<Unit Name='Car' Category='vehicle'/><Unit Name='Walker' Category='peds'/>"
-               "<Unit Name='Litter' Category='dynwaste'/><Unit Name='Oil' Category='dynwaterwaste'/>"
+               "<Unit Name='Litter' Category='dynwaste' Size='1 1'/><Unit Name='Oil' Category='dynwaterwaste' Size='1 1'/>"
                "<Unit Name='Quake' Category='disaster'/>";
     }
     // The HUD's texts, unlocalised: the fixture has no string table.

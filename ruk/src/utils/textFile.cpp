@@ -38,6 +38,17 @@ Bool writeAll(int fd, const String& bytes)
     }
     return true;
 }
+
+// Makes the folder's entries durable, so that a rename in it survives a power cut.
+Bool syncFolder(const String& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const Bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
 }
 
 Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
@@ -74,6 +85,9 @@ Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
         std::remove(temporary.c_str());
         return false;
     }
+    // The new file is in place either way; only its survival of a power cut is in doubt.
+    if (!syncFolder(folder))
+        logWarning("can't sync the folder of '" + target + "': " + std::strerror(errno));
     return true;
 }
 

@@ -21,7 +21,7 @@ const Float GOAL_SOUND_SILENCE = 0.1f;
 
 cGoalItem::cGoalItem(cView* _parent, const sGoal& goal)
     : cUIButton(_parent), m_goal(goal), m_text(nullptr), m_done_icon(nullptr), m_effect(nullptr), m_selection(nullptr),
-      m_effect_offset(Vector2::ZERO)
+      m_effect_offset(Vector2::ZERO), m_text_made(false), m_shown_progress(0), m_shown_number(0)
 {
     RUK_TRY
     m_done_icon = new cPicture(this);
@@ -47,6 +47,7 @@ void cGoalItem::loadXML(iXml* xml_doc)
     cUIButton::loadXML(xml_doc);
     loadChild(xml_doc, "DoneIcon", m_done_icon);
     loadChild(xml_doc, "Text", m_text);
+    m_text_made = false;
     loadChild(xml_doc, "Selection", m_selection);
     m_done_icon->hide();
     m_text->hide();
@@ -88,7 +89,12 @@ void cGoalItem::update()
     {
         m_done_icon->hide();
         m_text->show();
+        if (m_text_made && m_shown_progress == m_goal.progress && m_shown_number == m_goal.number)
+            return;
         m_text->setText(convertGoalParam(m_goal.progress, true) + "/" + convertGoalParam(m_goal.number, false));
+        m_text_made = true;
+        m_shown_progress = m_goal.progress;
+        m_shown_number = m_goal.number;
         return;
     }
     m_done_icon->show();

@@ -47,4 +47,9 @@ private:
     ruk::cPicture* m_selection;
     // The effect's layout position, its offset from the button.
     ruk::Vector2 m_effect_offset;
+    // The progress and the number the text shows: the goals are updated every frame, the
+    // text is made only when they change.
+    ruk::Bool m_text_made;
+    ruk::Int m_shown_progress;
+    ruk::Int m_shown_number;
 };

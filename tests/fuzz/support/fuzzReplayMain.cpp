@@ -4,7 +4,7 @@
 //   fuzz_replay HARNESS [-runs=N] [-seed=S] [-max_len=L] PATH...
 // An input that fails is written to "fuzz-replay-failure" in the working folder first.
 #include "fuzzTarget.h"
-#include <sanitizer/common_interface_defs.h>
+#include "sanitizerHooks.h"
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -167,7 +167,7 @@ int main(int argc, char** argv)
             readInputs(argv[i], corpus);
     if (corpus.empty())
         corpus.emplace_back();
-    __sanitizer_set_death_callback(writeCurrentInput);
+    onSanitizerDeath(writeCurrentInput);
 
     for (const tInput& input : corpus)
     {

@@ -3,6 +3,7 @@
 #include "Controllers/RepairActionItem.h"
 #include "Controllers/SpecialDestroyAction.h"
 #include "cRepairFixture.h"
+#include <functional>
 #include <limits>
 
 using namespace ruk;
@@ -265,6 +266,37 @@ TEST_F(RepairSaves, AReloadedStageTakesBackTheDemolitionProgressAtTheLookItHad)
         EXPECT_EQ(m_keep->upgradeLevel(), 2) << c.saved_at;
         EXPECT_EQ(m_keep->m_locked_by, 0) << c.saved_at;
         EXPECT_TRUE(bar->m_action_btn->m_visible) << c.saved_at << ": the next stage is offered";
+    }
+}
+
+TEST_F(RepairSaves, ASaveTakenWhileAnActionIsCancelledLacksIt)
+{
+    const struct
+    {
+        const char* action;
+        std::function<void()> start;
+    } cases[] = {
+        {"a repair", [this] { controller().repairUnit(m_house); }},
+        {"a feature", [this] { controller().giveUnitFeature(m_villa, true); }},
+        {"a feature without tiles", [this] { controller().giveUnitFeature(m_reserve, false); }},
+        {"a stage of a demolition", [this] { controller().specialDestroy(m_keep); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.action);
+        c.start();
+        ASSERT_EQ(controller().getStartedActions().size(), 1u);
+        frames(2);
+        const ActionItemPtr action = controller().getStartedActions().begin()->second;
+        std::vector<unsigned char> saved_in_cancel;
+        level().m_onFinished = [&] {
+            if (saved_in_cancel.empty())
+                saved_in_cancel = section();
+        };
+        action->cancel();
+        level().m_onFinished = nullptr;
+        EXPECT_EQ(saved_in_cancel, std::vector<unsigned char>(4, 0)) << "no action listed";
+        EXPECT_TRUE(controller().getStartedActions().empty());
     }
 }
 

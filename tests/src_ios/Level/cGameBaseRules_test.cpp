@@ -206,14 +206,16 @@ TEST_F(LevelRules, RentCyclesStartForThePlayersRentUnitsOnce)
     EXPECT_EQ(m_level->m_controller.getStartedActions().size(), 1u);
 }
 
-TEST_F(LevelRules, FreePlotsAreUnheldLotsAndFloodedCellsCountOnceMore)
+TEST_F(LevelRules, FreePlotsAreTheUnheldLotsAHouseCanTakeSoAFloodedPlotDoesNotCount)
 {
     loadCells(lots(0, 0, 2, 0) + "<C Type='RoadCell' Pos='3 0'/>");
     EXPECT_EQ(m_level->freeCellsNumber(), 3);
     build("Home", Vector2(0, 0));
     m_level->getCell(Vector2(1, 0))->setFlooded(true);
     m_level->getCell(Vector2(3, 0))->setFlooded(true);
-    EXPECT_EQ(m_level->freeCellsNumber(), 4);
+    EXPECT_EQ(m_level->freeCellsNumber(), 1);
+    build("Home", Vector2(2, 0));
+    EXPECT_EQ(m_level->freeCellsNumber(), 0) << "the flooded plot is no place to build";
 }
 
 TEST_F(LevelRules, ASideEffectAreaTakesFootprintsTouchingItOnAnyEdge)

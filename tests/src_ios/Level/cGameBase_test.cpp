@@ -50,6 +50,7 @@ TEST_F(LevelBase, BuiltUnitsJoinTheirListsAndLayers)
     EXPECT_EQ(flowers->getDeep(), 0);
     EXPECT_EQ(m_level->m_ground_layer, (tUnitsPtrList{tree}));
     EXPECT_EQ(m_level->m_units_layer, (tUnitsPtrList{house}));
+    EXPECT_EQ(m_level->m_house_count, 1);
     EXPECT_NE(failure([&] { build("Castle", Vector2(0, 0)); }).find("Castle"), std::string::npos);
 }
 
@@ -64,6 +65,7 @@ TEST_F(LevelBase, ADestroyedUnitLeavesAndItsLayerIsSortedUnlessTheLevelIsFinishe
     ASSERT_EQ(c->getDeep(), 13);
     b->destroy();
     EXPECT_EQ(m_level->m_units, (tUnitsPtrList{a, c}));
+    EXPECT_EQ(m_level->m_house_count, 2);
     EXPECT_EQ(c->getDeep(), 12) << "sorted again";
 
     m_level->m_level_state = cGameBase::STATE_FINISHED;

@@ -108,9 +108,12 @@ TEST_F(GameHazards, AGarbageBatchMakesAWholeNumberOfAttemptsBelowItsMaximumOrIts
                    "<Cells>" + plots("Waste", 3) + "</Cells><Units/>");
         cCountingGame& game = playGame();
         m_draws.m_draw = b.u;
+        // The number of attempts, then each attempt on a cell of its own.
+        m_draws.m_next = {b.u, 0, 0, 0.5f, 0};
         game.createDynamicGarbage();
         EXPECT_EQ(actions(AT_CREATE_DYN_GARBAGE), b.attempts) << b.number << " at " << b.u;
     }
+    m_draws.m_next.clear();
     // The batch timer runs while the level runs.
     writeLevel("dyn_garbage_number='1 1' dyn_garbage_delay='5 5'",
                "<Goals><G type='16' number='99'/></Goals><Cells>" + plots("Waste", 3) + "</Cells><Units/>");
@@ -120,6 +123,40 @@ TEST_F(GameHazards, AGarbageBatchMakesAWholeNumberOfAttemptsBelowItsMaximumOrIts
     EXPECT_EQ(actions(AT_CREATE_DYN_GARBAGE), 0u);
     m_frames.frames(2, 0.1f);
     EXPECT_EQ(actions(AT_CREATE_DYN_GARBAGE), 1u);
+}
+
+TEST_F(GameHazards, GarbageFallsOnlyOnAFreeMarkedCellSoAHouseOrAHeapKeepsItsPlot)
+{
+    // Every draw picks the first cell of the list, (0 5).
+    const struct
+    {
+        const char* category;
+        const char* flag;
+        const char* standing;
+        size_t heaps;
+    } cases[] = {{CATEGORY_DYNWASTE, "Waste", "", 1},
+                 {CATEGORY_DYNWASTE, "Waste", "<U Id='h' Type='House' Cell='0 5' IsPlayer='true'/>", 0},
+                 {CATEGORY_DYNWATERWASTE, "WaterWaste", "<U Id='h' Type='House' Cell='0 5' IsPlayer='true'/>", 0},
+                 {CATEGORY_DYNWASTE, "Waste", "<U Id='t' Type='Litter' Cell='0 5'/>", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.category) + " under " + c.standing);
+        writeLevel("dyn_garbage_number='3 4' water_garbage_number='3 4'",
+                   "<Cells>" + plots(c.flag, 2) + "</Cells><Units>" + c.standing + "</Units>");
+        cCountingGame& game = playGame();
+        const cUnitPtr before = game.getCell(Vector2(0, 5))->getHolder();
+        m_draws.m_draw = 0.5f;
+        // Three attempts on the same cell: the first may take it, the others find it taken.
+        if (c.category == std::string(CATEGORY_DYNWASTE))
+            game.createDynamicGarbage();
+        else
+            game.createWaterGarbage();
+        EXPECT_EQ(actions(AT_CREATE_DYN_GARBAGE), c.heaps);
+        if (before)
+        {
+            EXPECT_EQ(game.getCell(Vector2(0, 5))->getHolder(), before) << "the plot stays its unit's";
+        }
+    }
 }
 
 TEST_F(GameHazards, AResumedLevelStartsItsWaterGarbageAgain)
@@ -177,17 +214,19 @@ TEST_F(GameHazards, TreasuresStayWithinTheLimitAndAPickUpPaysARoundedAmount)
     EXPECT_EQ(actions(AT_CREATE_TREASURE), 3u);
 }
 
-TEST_F(GameHazards, FreeCellsAreThePlotsNoUnitHolds)
+TEST_F(GameHazards, FreeCellsAreThePlotsAHouseCanTake)
 {
+    // Neither a held plot nor a flooded one counts.
     writeLevel("", "<Cells><C Type='LotCell' Pos='0 0'/><C Type='LotCell' Pos='1 0' Flooded='true'/>"
                    "<C Type='LotCell' Pos='2 0'/><C Type='LotCell' Pos='3 0'/><C Type='RoadCell' Pos='9 9'/></Cells>"
                    "<Units><U Id='h' Type='House' Cell='3 0'/></Units>");
     cCountingGame& game = playGame();
-    EXPECT_EQ(game.freeCellsNumber(), 4);
+    EXPECT_EQ(game.freeCellsNumber(), 2);
     tUnitsPtrList free{game.m_tutor_unit};
     game.getFreeCells(free);
-    ASSERT_EQ(free.size(), 4u);
+    ASSERT_EQ(free.size(), 3u);
     EXPECT_EQ(free.front(), game.m_tutor_unit);
+    EXPECT_EQ((*std::next(free.begin()))->getCellPos(), Vector2(0, 0));
     EXPECT_EQ(free.back()->getCellPos(), Vector2(2, 0));
 }
 

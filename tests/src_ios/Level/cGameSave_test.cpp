@@ -2,9 +2,11 @@
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnitsConfig.h"
 #include "src_ios/cSaveFixture.h"
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <csignal>
+#include <limits>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,6 +220,21 @@ TEST_F(GameSave, ASaveTakenWhileAnActionFinishesResumesWithoutIt)
     EXPECT_EQ(resumed.getUnitById("mine")->upgradeLevel(), level + 1);
 }
 
+TEST_F(GameSave, ASaveTakenWhileAHouseIsPlacedResumesWithPlainPlots)
+{
+    cGame& game = scriptedLevel();
+    const Vector2 free(1, 1);
+    game.addCell(game.getCell(free));
+    game.startDragHouse(cUnitsConfig::getSingletonPtr()->getUnitType(
+        cUnitsConfig::getSingletonPtr()->unitIntType("House")));
+    ASSERT_NE(game.getCell(free)->getState(), US_IDLE) << "the placement paints the free plots";
+    game.save();
+    cGame& resumed = playLevel(true);
+    EXPECT_EQ(resumed.getCell(free)->getState(), US_IDLE);
+    EXPECT_EQ(resumed.getCell(Vector2(0, 0))->getState(), US_HIDDEN) << "the house's plot";
+    EXPECT_TRUE(resumed.getCell(Vector2(3, 3))->isFlooded());
+}
+
 TEST_F(GameSave, AFailedWriteKeepsTheLastSaveAndThePlayGoesOn)
 {
     cGame& game = scriptedLevel();
@@ -312,6 +329,21 @@ protected:
                        "</Units>");
     }
 };
+
+TEST_F(SpecialUnitSave, AUnitAtItsTopLevelComesBackWithItsDemolitionProgress)
+{
+    playLevel(false).save();
+    cGame& resumed = playLevel(true);
+    const cUnitPtr keep = resumed.getUnitById("keep");
+    ASSERT_TRUE(keep);
+    cSpecialProgress* bar = keep->getSpecialProgress();
+    ASSERT_TRUE(bar) << "the demolition can still be ordered";
+    EXPECT_FALSE(bar->isForBuild());
+    bar->onClick();
+    for (int frame = 0; frame < 100 && keep->m_locked_by; ++frame)
+        m_frames.frame(0.1f);
+    EXPECT_EQ(keep->upgradeLevel(), 2);
+}
 
 TEST_F(SpecialUnitSave, AUnitSavedBetweenDemolitionStagesComesBackForTheNextStage)
 {
@@ -424,6 +456,12 @@ TEST_F(DamagedSave, IsSetAsideAndTheLevelStartsAfresh)
         {"action kind 11", put(p.first_action, le32(11))},
         {"action kind 25", put(p.first_action, le32(25))},
         {"a cell record naming no cell", put(p.cells + 4, f32(999))},
+        {"a cell record at NaN", put(p.cells + 4, f32(std::nanf("")))},
+        {"a unit at NaN", put(p.units + 8, f32(std::nanf("")))},
+        {"a unit at infinity", put(p.units + 12, f32(std::numeric_limits<float>::infinity()))},
+        {"a unit far off the grid", put(p.units + 8, f32(3e9f))},
+        {"an inside cell at NaN", put(p.first_inside + 4, f32(std::nanf("")))},
+        {"a unit locked by an action that does not run", put(p.first_holder + 4, le32(AT_REPAIR))},
         {"a head naming another level", put(0, le32(7))},
         {"trailing bytes", m_good.substr(0, p.end) + "x"},
     };
@@ -433,6 +471,14 @@ TEST_F(DamagedSave, IsSetAsideAndTheLevelStartsAfresh)
         expectRefused(item.first + ", as it is", item.second + m_good.substr(p.end));
     }
     expectRefused("cut inside the trailer", m_good.substr(0, m_good.size() - 5));
+    // A file larger than any level save is refused unread.
+    const std::string huge = withTrailer(m_good.substr(0, p.end) + std::string(8 << 20, '\0'));
+    m_log.clear();
+    writeSave(huge);
+    EXPECT_LT(largestBlock([this] { loadLevel(true, 200); }), size_t(1) << 20);
+    EXPECT_EQ(m_log.count(" is damaged: it holds " + std::to_string(huge.size()) + " bytes, more than "), 1u);
+    EXPECT_FALSE(m_game->m_lvl_info.continue_save);
+    EXPECT_TRUE(exists(savePath() + ".damaged"));
     expectRefused("a flipped bit", put(p.units + 5, "\x7f") + m_good.substr(p.end));
     // The line names what was wrong and where.
     expectRefused("another level", withTrailer(put(0, le32(7))));

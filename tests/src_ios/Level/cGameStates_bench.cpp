@@ -10,7 +10,7 @@ namespace
 using ruk::Vector2;
 
 // The level fixture made usable outside a test: a 20 by 15 field of houses, a goal that is
-// not met, no disaster due, the clock running.
+// not met (with a long text), no disaster due, the clock running.
 class cBenchRunningLevel : private cNoTutorial, public cRunningGameFixture
 {
 public:
@@ -22,7 +22,7 @@ public:
                 units += "<U Type='House' Cell='" + std::to_string(x) + " " + std::to_string(y) + "' IsPlayer='true'/>";
         writeLevel("Power='1000' no_damage_delay='1000 1000'",
                    "<InitialResources><R Name='Money' Count='5000'/></InitialResources>"
-                   "<Goals><G type='16' number='999'/></Goals><Cells>" +
+                   "<Goals><G type='16' number='99999'/></Goals><Cells>" +
                        cells("LotCell", 0, 0, 19, 14) + "</Cells><Units>" + units + "</Units>");
         playGame().runLevel();
         m_frames.m_time.update(1.0f / 60);

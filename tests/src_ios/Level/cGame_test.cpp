@@ -230,11 +230,21 @@ TEST_F(Game, WaterCoversTheScreenFromItsPrototype)
     EXPECT_EQ(highest, Vector2(left + 6 * 200, 700));
     EXPECT_FALSE(game.m_water_proto->m_visible);
 
-    m_game.reset();
-    rewrite(cGame::GAME_FILE, gameXml(""));
-    makeGame();
-    EXPECT_TRUE(waterTiles().empty());
-    EXPECT_EQ(linesWith(m_log.lines(), "has no water").size(), 1u);
+    // A prototype without a usable size makes no water rather than endless tiles.
+    for (const char* water : {"", "<WaterProto Size='0 200'/>", "<WaterProto Size='0.01 0.01'/>",
+                              "<WaterProto Size='nan nan'/>"})
+    {
+        SCOPED_TRACE(water);
+        m_game.reset();
+        m_log.clear();
+        rewrite(cGame::GAME_FILE, gameXml(water));
+        makeGame();
+        size_t pictures = 0;
+        for (cView* child : m_game->getChildren())
+            pictures += child != m_game->m_water_proto && dynamic_cast<cZoomObjT<cPicture>*>(child);
+        EXPECT_EQ(pictures, 0u);
+        EXPECT_EQ(linesWith(m_log.lines(), "has no water").size(), 1u);
+    }
 }
 
 TEST_F(Game, AStraightHorizontalRoadHasItsTilesOnTheUpperLane)

@@ -2,10 +2,33 @@
 #include "utils/textFile.h"
 #include "support/cTempDir.h"
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 using namespace ruk;
+
+namespace
+{
+// The files and folders synced while a test records them, by the paths of their descriptors.
+std::vector<std::string>* g_synced = nullptr;
+}
+
+// Stands in for the C library's fsync in this program: records, then syncs.
+extern "C" int fsync(int fd)
+{
+    if (g_synced)
+    {
+        char target[4096];
+        const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof(target));
+        g_synced->emplace_back(target, length > 0 ? size_t(length) : 0);
+    }
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 namespace
 {
@@ -41,6 +64,19 @@ TEST_F(TextFile, FailedWriteKeepsThePreviousFile)
     std::filesystem::create_directory(path + ".tmp");
     EXPECT_FALSE(saveTextFile(path, UTFString(String("lost"))));
     EXPECT_EQ(readFile(path), "kept");
+}
+
+TEST_F(TextFile, TheFileAndThenItsFolderReachTheDisk)
+{
+    const std::string path = m_dir.file("s/f.txt");
+    std::vector<std::string> synced;
+    g_synced = &synced;
+    const bool saved = saveTextFile(path, UTFString(String("kept across a power cut")));
+    g_synced = nullptr;
+    ASSERT_TRUE(saved);
+    const std::string folder = std::filesystem::canonical(m_dir.file("s")).string();
+    // The bytes before the rename, the folder's entry after it.
+    EXPECT_EQ(synced, (std::vector<std::string>{folder + "/f.txt.tmp", folder}));
 }
 
 TEST_F(TextFile, Utf16LittleEndianWithByteOrderMark)

@@ -63,6 +63,13 @@ TEST_F(GoalsPanel, OneButtonPerGoalInPlaceWithItsProgress)
     EXPECT_EQ(item(1).getText()->m_text, "999k/1m");
     EXPECT_EQ(item(2).getText()->m_text, "6/7");
     EXPECT_FALSE(item(2).getDoneIcon()->m_visible);
+    // The goals are updated every frame; a text is made again only when its numbers change.
+    item(0).getText()->setText("unchanged");
+    goals().update();
+    EXPECT_EQ(item(0).getText()->m_text, "unchanged");
+    goal(0).number = 30000;
+    goals().update();
+    EXPECT_EQ(item(0).getText()->m_text, "1.5k/30k");
     goal(2).progress = 7;
     goals().update();
     EXPECT_TRUE(item(2).getDoneIcon()->m_visible);

@@ -165,6 +165,10 @@ TEST_F(GameMenu, TheMapAnswerEndsTheLevelInItsFrame)
     EXPECT_FALSE(ended(1));
     m_frames.frame(FRAME); // the question's fade-out ends
     EXPECT_TRUE(ended(1));
+    // The level goes by itself after its countdown; none is left behind for the next test.
+    for (int frame = 0; frame < 100 && cGame::getSingletonPtr(); ++frame)
+        m_frames.frame(FRAME);
+    EXPECT_FALSE(cGame::getSingletonPtr());
     (void)m_game.release();
 }
 
