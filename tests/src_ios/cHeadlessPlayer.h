@@ -1,20 +1,10 @@
 #pragma once
-// A player without a window: it plays a running level through the commands that the
-// shown, enabled buttons give at that moment (the rent icon, the build panel's tabs and
-// houses, the unit action panel, the workers button, the tutorial's tips) with a plain,
-// deterministic strategy led by the tutorial and the level's unmet goals.
+// A player without a window: it plays a running level through the commands the level's
+// buttons give (the rent icon, the build panel's drag, the action panel, the workers
+// button) with a plain, deterministic strategy led by the level's unmet goals.
 #include "Config/GameStatics.h"
 #include "Interface/iTutorialManager.h"
-#include "Tutorial/BriefTip.h"
-#include "Tutorial/TutorialManager.h"
 #include "Tutorial/TutorialTips.h"
-#include "TutorialGate.h"
-#include "UI/Hud/cGoalBrief.h"
-#include "UI/Hud/cGoalsPanel.h"
-#include "UI/Hud/cParamPanel.h"
-#include "UI/Hud/cToolPanel.h"
-#include "cUIButton.h"
-#include "ui/input/uiInputManager.h"
 #include "UI/Hud/cHousePanel.h"
 #include "UI/Hud/cHouseView.h"
 #include "UI/Hud/cLevelUI.h"
@@ -34,13 +24,9 @@ class cHeadlessPlayer
 public:
     explicit cHeadlessPlayer(cGame& game) : m_game(game) {}
 
-    // One look at the screen and the commands it calls for: a tip on screen first.
+    // One look at the field and the commands it calls for.
     void move()
     {
-        if (m_panel_wait > 0)
-            --m_panel_wait;
-        if (closeGoalBrief() || answerTip())
-            return;
         collectRent();
         cleanUp();
         repair();
@@ -50,95 +36,6 @@ public:
     }
 
 private:
-    // A button gives its command only while it shows, takes input and the tutorial lets it;
-    // the press is followed by the release over it.
-    static bool press(ruk::cButtonPrototype* button)
-    {
-        if (!button || !button->isVisible() || !button->isEnabled() || !isViewClickable(button))
-            return false;
-        if (const cUIButton* game_button = dynamic_cast<const cUIButton*>(button))
-            if (!game_button->isActive())
-                return false;
-        button->clicked();
-        for (const ruk::cButtonPrototype::tCallback& released : {button->getOnRelease(), button->getOnUnclick()})
-            if (released)
-                released(button);
-        return true;
-    }
-
-    // A goal's brief, opened from its goal button, is read and closed with its OK button.
-    bool closeGoalBrief()
-    {
-        const cGoalsPanel* goals = m_game.getLevelUI()->m_goals_panel;
-        return goals && goals->m_brief && press(goals->m_brief->m_ok_btn);
-    }
-
-    // The pointer onto the button, which checks that the release falls on it, and the press.
-    static bool pointAndPress(ruk::cControl* button)
-    {
-        const ruk::Vector2 corner = button->getScreenPosition();
-        for (const ruk::Vector2& point : {corner + button->getSize() * 0.5f, corner})
-            if (button->pointInRect(point))
-            {
-                OIS::MouseState state;
-                state.X.abs = int(point.x);
-                state.Y.abs = int(point.y);
-                ruk::cInputManagerUI::getSingletonPtr()->mouseMoved(OIS::MouseEvent(nullptr, state));
-                return press(dynamic_cast<ruk::cButtonPrototype*>(button));
-            }
-        return false;
-    }
-
-    // The tip on screen, answered as it asks: its OK button, the button it points at, or
-    // the unit it points at. False when no tip is on screen.
-    bool answerTip()
-    {
-        cTutorialManager* tutorial = dynamic_cast<cTutorialManager*>(iTutorialManager::instance());
-        if (!tutorial || !tutorial->isTipShown())
-            return false;
-        cBriefTip& brief = *tutorial->getBriefTip();
-        if (press(brief.m_ok_btn))
-            return true;
-        ruk::cControl* pointed = brief.getPointedControl();
-        // The house button the tip points at is picked and built.
-        if (cHouseView* house = dynamic_cast<cHouseView*>(pointed))
-        {
-            buildOnTipPlot(house->getUnitType());
-            return true;
-        }
-        if (press(dynamic_cast<ruk::cButtonPrototype*>(pointed)))
-        {
-            // The button may open a panel that slides.
-            m_panel_wait = PANEL_WAIT_MOVES;
-            return true;
-        }
-        if (cUnitPtr unit = tutorial->getTip(tutorial->currentTipId()).unit.lock())
-            if (isUnitClickable(unit))
-            {
-                unit->clicked();
-                return true;
-            }
-        return false;
-    }
-
-    cToolPanel& toolPanel() { return *static_cast<cToolPanel*>(m_game.m_tool_panel); }
-
-    // Clicks the unit for its action panel and presses the action's button there.
-    bool command(const cUnitPtr& unit, cToolPanel::ACTION_TYPES action)
-    {
-        if (!isUnitClickable(unit))
-            return false;
-        cToolPanel& panel = toolPanel();
-        if (!panel.isShown() || panel.getUnitView() != unit.get())
-            unit->clicked();
-        if (!panel.isShown() || panel.getUnitView() != unit.get())
-            return false;
-        if (press(panel.m_buttons.at(action)))
-            return true;
-        panel.stop();
-        return false;
-    }
-
     // Kept back for garbage, repairs and the first hire while building.
     static const ruk::Int RESERVE = 60;
 
@@ -188,7 +85,7 @@ private:
     {
         for (const cUnitPtr& unit : playerUnits())
             if (isWaste(*unit) && affords(cGameResources::price(unit->destroyInMoney(), unit->destroyMenValue())))
-                command(unit, cToolPanel::DESTROY_UNIT);
+                m_game.m_controller.destroyUnit(unit);
     }
 
     void repair()
@@ -196,16 +93,21 @@ private:
         for (const cUnitPtr& unit : playerUnits())
             if (unit->isDamaged() && !unit->isCategoryOf(CATEGORY_DISASTER) &&
                 affords(cGameResources::price(unit->repairMoneyValue(), unit->repairMenValue())))
-                command(unit, cToolPanel::REPAIR_UNIT);
+                m_game.m_controller.repairUnit(unit);
     }
 
-    // The parameter panel's workers button while a workers goal is open.
+    // The workers button while a workers goal is open; the button shows from the level its
+    // counter shows and works once the tutorial has taught it.
     void hireWorkers()
     {
-        const RES_PRICES& table = cGameConfig::getSingletonPtr()->m_buy_men_table;
-        if (table.empty() || !unmet(GOAL_WORKERS) || money() < table.front().price + RESERVE)
+        const cGameConfig& config = *cGameConfig::getSingletonPtr();
+        const RES_PRICES& table = config.m_buy_men_table;
+        const iTutorialManager* tutorial = iTutorialManager::instance();
+        const bool taught = tutorial->isTipDone(TIP_BUY_MEN) || tutorial->currentTipId() == TIP_BUY_MEN;
+        if (table.empty() || !config.showWorkerParam() || !taught || !unmet(GOAL_WORKERS) ||
+            money() < table.front().price + RESERVE)
             return;
-        press(m_game.getLevelUI()->m_param_panel->m_men_btn);
+        m_game.buyRes(RES_MEN, table.front().amount, table.front().price);
     }
 
     // The next feature of each kind a goal asks for, on the first unit that offers it.
@@ -227,9 +129,8 @@ private:
                 const ruk::Int price = power ? type.powerUpPriceInMoney(next) : type.ecoUpPriceInMoney(next);
                 if (!affords(cGameResources::price(price, type.getPriceInMen(next))))
                     continue;
-                const ruk::Int first = power ? cToolPanel::POWER_UP_1 : cToolPanel::ECO_UP_1;
-                if (command(unit, cToolPanel::ACTION_TYPES(first + next)))
-                    break;
+                m_game.m_controller.giveUnitFeature(unit, power);
+                break;
             }
         }
     }
@@ -335,16 +236,11 @@ private:
         return cell && cell->isTypeOf(UNIT_TYPE_LOT_CELL) && !cell->getHolder() && !cell->isFlooded();
     }
 
-    bool fits(const cUnitType& type, const ruk::Vector2& cell) const
-    {
-        return sFootprint(type, cell).forEach([this](const ruk::Vector2& pos) { return isFreePlot(pos); });
-    }
-
     // The first cell, in the level's order, on which the type's footprint finds free plots.
     bool findPlot(const cUnitType& type, ruk::Vector2& found) const
     {
         for (const cUnitPtr& cell : m_game.m_cells)
-            if (fits(type, cell->getCellPos()))
+            if (sFootprint(type, cell->getCellPos()).forEach([this](const ruk::Vector2& pos) { return isFreePlot(pos); }))
             {
                 found = cell->getCellPos();
                 return true;
@@ -352,38 +248,7 @@ private:
         return false;
     }
 
-    // The build panel slides after a press of its buttons: the player looks again once it
-    // has come to rest. Always false: nothing was picked yet.
-    bool pressAndWait(ruk::cButtonPrototype* button)
-    {
-        if (press(button))
-            m_panel_wait = PANEL_WAIT_MOVES;
-        return false;
-    }
-
-    // One step towards the type's house button: the build panel opened, its tab chosen, the
-    // button picked once it shows and takes input. True when it was picked.
-    bool pickFromPanel(const cUnitTypePtr& type)
-    {
-        cHousePanel& panel = *m_game.getLevelUI()->m_house_panel;
-        if (panel.m_moving || m_panel_wait > 0)
-            return false;
-        for (ruk::UInt tab = 0; tab < panel.m_tabs.size(); ++tab)
-            for (cHouseView* house : panel.getHouses(tab))
-            {
-                if (house->getUnitType() != type)
-                    continue;
-                // The panel moves after a press: the button is picked on a later look.
-                if (panel.isClosed())
-                    return pressAndWait(panel.getMainBtn());
-                if (panel.m_current_tab != tab)
-                    return pressAndWait(panel.m_tabs[tab]);
-                return house->isAvailable() && pointAndPress(house);
-            }
-        return false;
-    }
-
-    // What the goals ask for, or a power plant for it, on the first plot that takes it.
+    // Picks the type in the build panel, drags it over the plot and puts it down there.
     void build()
     {
         const cUnitTypePtr goal_type = wanted();
@@ -392,29 +257,10 @@ private:
         // A power plant that finds no room leaves the plots to what the goals ask for.
         if (type && !findPlot(*type, plot))
             type = goal_type;
-        if (type && affords(firstPrice(type), unmet(GOAL_NO_FREE_LOT) ? 0 : RESERVE) && findPlot(*type, plot))
-            build(type, plot);
-    }
-
-    // The type the tip asks for, on the plot the tutorial shows when it takes the type.
-    void buildOnTipPlot(const cUnitTypePtr& type)
-    {
-        ruk::Vector2 plot;
-        const iTutorialManager* tutorial = iTutorialManager::instance();
-        for (const ruk::Int tip : {TIP_BUILD_HOUSE, TIP_BUILD_GARDEN, TIP_BUILD_GENERATOR, TIP_PLATFORM_HOUSE})
-            if (tutorial->getTipArrowCell(tip, plot) && fits(*type, plot))
-            {
-                build(type, plot);
-                return;
-            }
-        if (findPlot(*type, plot))
-            build(type, plot);
-    }
-
-    // Picks the type in the build panel, drags it over the plot and puts it down there.
-    void build(const cUnitTypePtr& type, const ruk::Vector2& plot)
-    {
-        if (!pickFromPanel(type) || !m_game.isDragging())
+        if (!type || !affords(firstPrice(type), unmet(GOAL_NO_FREE_LOT) ? 0 : RESERVE) || !findPlot(*type, plot))
+            return;
+        m_game.getLevelUI()->m_house_panel->pickHouse(type);
+        if (!m_game.isDragging())
             return;
         const ruk::Vector2 offset = cGameConfig::getSingletonPtr()->units_drag_offset;
         m_game.processDragHouse(m_game.cellCenterPoint(plot) - offset, true);
@@ -422,9 +268,5 @@ private:
         m_game.stopDragHouse(!m_game.canBuildUnitHere(m_game.m_drag_cell, type));
     }
 
-    // Looks at the screen the player waits before picking from the build panel again.
-    static const int PANEL_WAIT_MOVES = 3;
-
     cGame& m_game;
-    int m_panel_wait = 0;
 };

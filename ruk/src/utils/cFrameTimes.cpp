@@ -6,10 +6,14 @@
 
 namespace ruk
 {
-cFrameTimes::cFrameTimes() : m_times(CAPACITY), m_next(0), m_count(0) {}
+cFrameTimes::cFrameTimes() : m_next(0), m_count(0) {}
 
 void cFrameTimes::record(Float seconds)
 {
+    // Taken at the first frame, not with the owner: a level that never runs (its save
+    // refused, say) holds no frame store.
+    if (m_times.empty())
+        m_times.resize(CAPACITY);
     m_times[m_next] = seconds;
     m_next = (m_next + 1) % CAPACITY;
     m_count = std::min(m_count + 1, CAPACITY);

@@ -6,8 +6,8 @@ namespace ruk
 {
 // The lengths of a run of frames, for a summary of how smooth it ran: the frame time
 // that half, nine in ten and 99 in 100 frames stay within, the longest, and the mean
-// frame rate. Holds the last CAPACITY frames in memory taken at construction, so that
-// recording a frame never allocates.
+// frame rate. Holds the last CAPACITY frames in memory taken at the first frame, so that
+// recording a later frame never allocates.
 class cFrameTimes
 {
 public:
