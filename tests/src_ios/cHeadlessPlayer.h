@@ -33,6 +33,7 @@ public:
         hireWorkers();
         giveFeatures();
         build();
+        grow();
     }
 
 private:
@@ -131,6 +132,38 @@ private:
                     continue;
                 m_game.m_controller.giveUnitFeature(unit, power);
                 break;
+            }
+        }
+    }
+
+    // With no plot left for what the people or ecology goals ask, the town grows where it
+    // stands: eco features raise the ecology, upgraded houses take more people.
+    void grow()
+    {
+        const bool people = unmet(GOAL_PEOPLE) != nullptr;
+        const bool ecology = unmet(GOAL_ECOLOGY) != nullptr;
+        const cUnitTypePtr type = wanted();
+        ruk::Vector2 plot;
+        if ((!people && !ecology) || (type && findPlot(*type, plot)))
+            return;
+        for (const cUnitPtr& unit : playerUnits())
+        {
+            if (!unit->isWorking() || unit->isDamaged() || unit->isLocked())
+                continue;
+            const cUnitType& t = *unit->unitType();
+            const ruk::Int feature = unit->m_eco_up_level + 1;
+            if (ecology && feature < ruk::Int(t.m_eco_features.size()) && t.m_eco_features[feature].isAvailable() &&
+                affords(cGameResources::price(t.ecoUpPriceInMoney(feature), t.getPriceInMen(feature))))
+            {
+                m_game.m_controller.giveUnitFeature(unit, false);
+                return;
+            }
+            const ruk::Int level = unit->upgradeLevel() + 1;
+            if (people && unit->isCategoryOf(CATEGORY_HOUSE) && level < ruk::Int(t.m_upgrades.size()) &&
+                affords(t.m_upgrades[level]->m_res_up))
+            {
+                m_game.m_controller.upgradeUnit(unit);
+                return;
             }
         }
     }
