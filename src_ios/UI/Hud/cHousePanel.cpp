@@ -566,9 +566,7 @@ void cHousePanel::process()
         tabsDeepHack();
         return;
     }
-    // The house tip waits for the panel to be open: a player who closed it again would
-    // otherwise be held at a button that is not on screen.
-    if (!m_closed && showTip(TIP_FIRST_HOUSE, first))
+    if (showTip(TIP_FIRST_HOUSE, first))
     {
         restrictToFirstHouse(first);
         return;
