@@ -86,5 +86,5 @@ private:
                    cUIButton* tip_btn, ruk::Int threshold);
     // Whether the build panel is out of its slide; no tip is offered while it
     // moves.
-    ruk::Bool offerTips() const;
+    ruk::Bool offerTips();
 };
