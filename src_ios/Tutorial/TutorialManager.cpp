@@ -178,6 +178,10 @@ Bool cTutorialManager::checkAndShow(Int tip, Int tip_type, Bool pause, cView* co
     cGame* level = cGame::getSingletonPtr();
     if (level && data.level != -1 && data.level != level->m_level)
         return false;
+    // Once the goals are met no tip may come: the awards and the results wait while one shows,
+    // and a panel asking for its tip every frame would hold them back for good.
+    if (level && level->m_level_state >= LEVEL_COMPLETE)
+        return false;
     if (level && level->isDragging() &&
         std::find(std::begin(TIPS_WHILE_DRAGGING), std::end(TIPS_WHILE_DRAGGING), tip) == std::end(TIPS_WHILE_DRAGGING))
         return false;

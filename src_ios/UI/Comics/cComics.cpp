@@ -394,6 +394,10 @@ void cComics::process()
     m_time += m_timeSpeed * comicsFrameTime();
     if (!m_showTimes.empty() && m_showTimes.front() <= m_time)
     {
+        // A fast-forward stops at the text it runs to: on a slow frame it would otherwise
+        // carry the clock past the scene's end and the player would never see that text.
+        if (m_timeSpeed != 1)
+            m_time = m_showTimes.front();
         m_showTimes.pop_front();
         m_timeSpeed = 1;
     }

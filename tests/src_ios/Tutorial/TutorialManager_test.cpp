@@ -69,6 +69,19 @@ TEST_F(TutorialManager, WhileAHouseIsDraggedOnlyTheDragsTipsShow)
     EXPECT_EQ(shown, (std::vector<Int>{3, 5, 9, 26, 30, 36}));
 }
 
+TEST_F(TutorialManager, NoTipShowsOnceTheGoalsAreMet)
+{
+    makeManager();
+    cGame& level = makeLevel();
+    for (Int state : {LEVEL_COMPLETE, LEVEL_AWARDS, LEVEL_FINAL_COMICS, LEVEL_ACHIEVEMENTS, LEVEL_FINISHED})
+    {
+        level.m_level_state = state;
+        EXPECT_FALSE(show(0)) << state;
+    }
+    level.m_level_state = LEVEL_RUNNING;
+    EXPECT_TRUE(show(0));
+}
+
 TEST_F(TutorialManager, TipsAreOffForAPlayerWhoDidThemAllOrWhenSwitchedOff)
 {
     for (Int tip = 0; tip < TIPS_COUNT; ++tip)

@@ -123,16 +123,28 @@ TEST_F(Comics, DamagedDataGivesOneErrorAndAComicThatClosesAtOnce)
 TEST_F(Comics, AClickFastForwardsToTheNextTextThenTheClockRunsAtItsPace)
 {
     cComics* comics = play(TWO_SCENES);
-    const Float before = comics->m_time;
     EXPECT_TRUE(press(100, 100));
     EXPECT_FLOAT_EQ(comics->m_timeSpeed, 100);
     frame(0.01f);
-    EXPECT_NEAR(comics->m_time, before + 1, 1e-4f);
+    EXPECT_FLOAT_EQ(comics->m_time, 1) << "the clock stops at the next text's time";
     EXPECT_EQ(comics->m_showTimes, (std::list<Float>{2}));
     EXPECT_FLOAT_EQ(comics->m_timeSpeed, 1);
     EXPECT_TRUE(comics->m_scenes[0].texts[0]->isStarted() || comics->m_time >= 1);
     frame(0.01f);
     EXPECT_TRUE(comics->m_scenes[0].texts[0]->isVisible());
+    EXPECT_FALSE(comics->m_scenes[0].texts[1]->isStarted());
+}
+
+TEST_F(Comics, AClickOnASlowFrameStopsAtTheNextTextAndKeepsTheScene)
+{
+    cComics* comics = play(TWO_SCENES);
+    press(100, 100);
+    frame(0.1f); // 100 x 0.1 s would run ten seconds past a scene of six
+    EXPECT_FLOAT_EQ(comics->m_time, 1);
+    EXPECT_EQ(comics->m_currentScene, 0u);
+    EXPECT_FALSE(comics->m_changeScene);
+    frame(0.1f);
+    EXPECT_TRUE(comics->m_scenes[0].texts[0]->isStarted());
     EXPECT_FALSE(comics->m_scenes[0].texts[1]->isStarted());
 }
 
