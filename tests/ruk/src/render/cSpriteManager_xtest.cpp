@@ -85,6 +85,9 @@ protected:
         m_app.frames(3);
         return cScreenshot(m_app.engine()->mWindow);
     }
+    // Moves sprites in a settled window: their places are drawn at once, the whole
+    // within a second.
+    void redrawsTheChangedPartsThenTheWhole();
 
     cTestApplication m_app;
     cSpriteManager m_sprites;
@@ -137,11 +140,9 @@ int differingPixels(const cScreenshot& a, const cScreenshot& b, int tolerance)
     return differing;
 }
 
-TEST_F(SpriteManagerWindow, DrawsTexturedAdditiveOpaqueAndStencilSprites)
+// What queueEveryKind shows.
+void expectEveryKind(const cScreenshot& shot)
 {
-    queueEveryKind(m_queue.sprites);
-    const cScreenshot shot = draw();
-    ASSERT_TRUE(shot.ok());
     EXPECT_PIXEL(shot, 30, 60, 0, 255, 0);
     EXPECT_PIXEL(shot, 90, 60, 0, 0, 255);
     EXPECT_PIXEL(shot, 225, 60, 255, 0, 0);
@@ -160,6 +161,14 @@ TEST_F(SpriteManagerWindow, DrawsTexturedAdditiveOpaqueAndStencilSprites)
     EXPECT_PIXEL(shot, 150, 150, 0, 0, 0);
 }
 
+TEST_F(SpriteManagerWindow, DrawsTexturedAdditiveOpaqueAndStencilSprites)
+{
+    queueEveryKind(m_queue.sprites);
+    const cScreenshot shot = draw();
+    ASSERT_TRUE(shot.ok());
+    expectEveryKind(shot);
+}
+
 TEST_F(SpriteManagerWindow, TheShaderPathDrawsWhatTheFixedPathDraws)
 {
     queueEveryKind(m_queue.sprites);
@@ -170,10 +179,7 @@ TEST_F(SpriteManagerWindow, TheShaderPathDrawsWhatTheFixedPathDraws)
     const cScreenshot shaders = draw();
     ASSERT_TRUE(shaders.ok());
     EXPECT_EQ(differingPixels(fixed, shaders, 3), 0);
-    // Untextured sprites keep their colour, textured ones their texels.
-    EXPECT_PIXEL(shaders, 225, 60, 255, 0, 0);
-    EXPECT_PIXEL(shaders, 30, 60, 0, 255, 0);
-    EXPECT_PIXEL(shaders, 85, 250, 0, 0, 0);
+    expectEveryKind(shaders);
 
     // And back.
     EXPECT_FALSE(m_sprites.setShaderPath(false));
@@ -195,13 +201,7 @@ TEST_F(SpriteManagerWindow, ARenderSystemWithoutTheFixedPipelineDrawsThroughShad
     const cScreenshot shot = draw();
     capabilities->setCapability(Ogre::RSC_FIXED_FUNCTION);
     ASSERT_TRUE(shot.ok());
-    EXPECT_PIXEL(shot, 30, 60, 0, 255, 0);
-    EXPECT_PIXEL(shot, 275, 60, 255, 255, 0);
-    EXPECT_PIXEL(shot, 450, 60, 0, 0, 255);
-    EXPECT_PIXEL(shot, 35, 250, 255, 0, 0);
-    EXPECT_PIXEL(shot, 85, 250, 0, 0, 0);
-    EXPECT_PIXEL(shot, 701, 20, 0, 0, 0);
-    EXPECT_PIXEL(shot, 150, 150, 0, 0, 0);
+    expectEveryKind(shot);
 }
 
 TEST_F(SpriteManagerWindow, BatchesFollowTextureAndFlagChangesAndTheBufferOnlyGrows)
@@ -271,22 +271,7 @@ TEST_F(SpriteManagerWindow, AStillPictureIsNotDrawnAgainUntilItChangesOrASecondP
     EXPECT_EQ(m_sprites.getDrawCount(), still + 2);
 }
 
-TEST_F(SpriteManagerWindow, APartDrawnThroughShadersIsClearedToTheBackgroundAndRedrawn)
-{
-    ASSERT_TRUE(m_sprites.setShaderPath(true));
-    m_queue.sprites.push_back(quad(10, 10, 110, 110, 0, 0, Color(1, 0, 0, 1)));
-    m_queue.sprites.push_back(quad(300, 10, 400, 110, 0, 0, Color(0, 1, 0, 1)));
-    settle(m_app, m_sprites);
-    m_queue.sprites[1].move(Vector2(200, 0));
-    m_app.frames(2);
-    const cScreenshot part(m_app.engine()->mWindow);
-    ASSERT_TRUE(part.ok());
-    EXPECT_PIXEL(part, 550, 60, 0, 255, 0);
-    EXPECT_PIXEL(part, 350, 60, 0, 0, 0);
-    EXPECT_PIXEL(part, 60, 60, 255, 0, 0);
-}
-
-TEST_F(SpriteManagerWindow, AChangeInPartOfTheWindowRedrawsThatPartAndTheWholeFollowsWithinASecond)
+void SpriteManagerWindow::redrawsTheChangedPartsThenTheWhole()
 {
     // Under Xvfb the software rasterizer keeps the picture between frames.
     const Ogre::TexturePtr paint = makeTexture("paint", {0xff0000ff});
@@ -320,6 +305,17 @@ TEST_F(SpriteManagerWindow, AChangeInPartOfTheWindowRedrawsThatPartAndTheWholeFo
     EXPECT_PIXEL(whole, 60, 60, 0, 0, 255);
     EXPECT_PIXEL(whole, 550, 60, 0, 255, 0);
     EXPECT_PIXEL(whole, 350, 60, 0, 0, 0);
+}
+
+TEST_F(SpriteManagerWindow, AChangeInPartOfTheWindowRedrawsThatPartAndTheWholeFollowsWithinASecond)
+{
+    redrawsTheChangedPartsThenTheWhole();
+}
+
+TEST_F(SpriteManagerWindow, ThroughShadersAChangedPartIsClearedAndRedrawnAsOnTheFixedPath)
+{
+    ASSERT_TRUE(m_sprites.setShaderPath(true));
+    redrawsTheChangedPartsThenTheWhole();
 }
 
 TEST_F(SpriteManagerWindow, ChangesFarApartRedrawOnlyTheirOwnPartsNotTheSpaceBetween)
