@@ -36,6 +36,10 @@ void cComponentUI::install()
     m_spriteManager = new cSpriteManager();
     m_spriteManager->initialize(engine->mSceneManager, engine->mViewport, Ogre::RENDER_QUEUE_OVERLAY);
     cEngine::readConstant("ui", "no_pyro", m_noPyro);
+    Bool spriteShaders = false;
+    cEngine::readConstant("ui", "sprite_shaders", spriteShaders);
+    if (spriteShaders)
+        m_spriteManager->setShaderPath(true);
     installDebugAids();
 }
 

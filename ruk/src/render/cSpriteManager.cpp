@@ -76,9 +76,7 @@ void cSpriteManager::initialize(Ogre::SceneManager* sceneManager, Ogre::Viewport
 
     m_fixedPipeline = m_renderSystem->getCapabilities()->hasCapability(Ogre::RSC_FIXED_FUNCTION);
     if (!m_fixedPipeline)
-        OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
-                    "The sprite pass needs a render system with the fixed-function pipeline",
-                    "void cSpriteManager::initialize(SceneManager *sceneManager, Viewport *viewport, uint8 queueId)");
+        m_shaders.create();
 
     m_colourBlend.blendType = Ogre::LBT_COLOUR;
     m_colourBlend.operation = Ogre::LBX_MODULATE;
@@ -104,11 +102,21 @@ void cSpriteManager::shutdown()
         m_sceneManager->removeRenderQueueListener(this);
     for (Ogre::SamplerPtr& sampler : m_samplers)
         sampler.reset();
+    m_shaders.destroy();
     m_viewport = nullptr;
     m_sceneManager = nullptr;
     m_sprites.clear();
     m_batcher.clear();
     logMessage("-*- Shutdown sprite manager -*-");
+}
+
+Bool cSpriteManager::setShaderPath(Bool shaders)
+{
+    const Bool fixedPipeline = m_renderSystem->getCapabilities()->hasCapability(Ogre::RSC_FIXED_FUNCTION);
+    if (shaders && !m_shaders.isCreated())
+        m_shaders.create();
+    m_fixedPipeline = fixedPipeline && !shaders;
+    return isShaderPath();
 }
 
 size_t cSpriteManager::getVertexCapacity() const { return m_vertexBuffer ? m_vertexBuffer->getNumVertices() : 0; }
@@ -152,15 +160,10 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
     buildBatches();
     ++m_drawCount;
     setRenderState();
-    if (partial)
-        renderParts(parts);
+    if (m_fixedPipeline)
+        drawSprites(partial ? &parts : nullptr);
     else
-    {
-        if (m_partialAllowed)
-            m_renderSystem->clearFrameBuffer(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL,
-                                             m_viewport->getBackgroundColour());
-        renderBatches(!m_partialAllowed);
-    }
+        renderShaders(partial ? &parts : nullptr);
     m_sprites.clear();
     // The scene manager applies its own matrices again for whatever it draws next.
     m_sceneManager->_markGpuParamsDirty(Ogre::GPV_ALL);
@@ -194,6 +197,19 @@ cSpriteSnapshot::eDifference cSpriteManager::findChanges(cChangedAreas<Int>& pix
     if (2 * pixels.totalArea() > double(m_viewportWidth) * m_viewportHeight)
         return cSpriteSnapshot::WHOLE;
     return cSpriteSnapshot::AREA;
+}
+
+void cSpriteManager::drawSprites(const cChangedAreas<Int>* parts)
+{
+    if (parts)
+        renderParts(*parts);
+    else
+    {
+        if (m_partialAllowed)
+            m_renderSystem->clearFrameBuffer(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL,
+                                             m_viewport->getBackgroundColour());
+        renderBatches(!m_partialAllowed);
+    }
 }
 
 void cSpriteManager::renderParts(const cChangedAreas<Int>& parts)
@@ -282,8 +298,17 @@ void cSpriteManager::clearScissoredPart()
     zero.referenceValue = 0;
     zero.depthStencilPassOp = Ogre::SOP_REPLACE;
     m_renderSystem->setStencilState(zero);
-    m_renderSystem->_setTexture(0, false, Ogre::TexturePtr());
-    setWorldMatrix(m_screen.transform);
+    if (m_fixedPipeline)
+    {
+        m_renderSystem->_setTexture(0, false, Ogre::TexturePtr());
+        setWorldMatrix(m_screen.transform);
+    }
+    else
+    {
+        m_renderSystem->_setTexture(0, true, m_shaders.white());
+        m_shaders.bindSpriteVertex(m_renderSystem);
+        m_shaders.bindFragment(m_renderSystem, false);
+    }
     m_renderSystem->_render(m_clearOperation);
 }
 
@@ -349,7 +374,7 @@ void cSpriteManager::renderBatches(Bool clearStencil)
     if (clearStencil)
         m_renderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
     for (const sBatch& batch : m_batcher.batches())
-        renderBatch(batch);
+        m_fixedPipeline ? renderBatchFixed(batch) : renderBatchShader(batch);
     m_renderSystem->setStencilState(Ogre::StencilState());
 }
 
@@ -405,27 +430,33 @@ void cSpriteManager::setTextureFiltering(UInt flags)
     m_renderSystem->_setSampler(0, *m_samplers[index]);
 }
 
-void cSpriteManager::renderBatch(const sBatch& batch)
+Ogre::Matrix4 cSpriteManager::batchWorld(const sBatch& batch) const
+{
+    return batch.renderable ? m_screen.transform * batch.renderable->getWorldTransform() : m_screen.transform;
+}
+
+void cSpriteManager::renderBatchFixed(const sBatch& batch)
+{
+    setStencil(batch.renderFlags);
+    setWorldMatrix(batchWorld(batch));
+    drawBatch(batch);
+}
+
+void cSpriteManager::drawBatch(const sBatch& batch)
 {
     Ogre::RenderSystem* rs = m_renderSystem;
-    setStencil(batch.renderFlags);
     if (batch.selfRenderable)
     {
-        setWorldMatrix(m_screen.transform);
         rs->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
         batch.selfRenderable->render();
         return;
     }
     if (batch.renderable)
-    {
         rs->_setDepthBufferParams(true, true, Ogre::CMPF_LESS_EQUAL);
-        setWorldMatrix(m_screen.transform * batch.renderable->getWorldTransform());
-    }
     else
     {
         rs->_setCullingMode(Ogre::CULL_NONE);
         rs->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
-        setWorldMatrix(m_screen.transform);
         m_spriteOperation.vertexData->vertexCount = batch.vertexCount;
     }
 
@@ -436,7 +467,11 @@ void cSpriteManager::renderBatch(const sBatch& batch)
     setBlending(batch.renderFlags);
     const cEngine* engine = cEngine::getSingletonPtr();
     const Bool solid = !engine || !engine->mCamera || engine->mCamera->getPolygonMode() == Ogre::PM_SOLID;
-    rs->_setTexture(0, texture && solid, texture);
+    const Bool textured = texture && solid;
+    // The fragment programs always sample: white stands for no texture.
+    if (!m_fixedPipeline && !textured)
+        texture = m_shaders.white();
+    rs->_setTexture(0, textured || !m_fixedPipeline, texture);
     if (texture)
         setTextureFiltering(batch.renderFlags);
     rs->_setTextureBlendMode(0, m_colourBlend);

@@ -1,5 +1,6 @@
 #pragma once
 #include "render/cSpriteBatcher.h"
+#include "render/cSpriteShaders.h"
 #include "render/cSpriteSnapshot.h"
 #include "render/iRenderable.h"
 #include "render/iSelfRenderable.h"
@@ -60,6 +61,11 @@ public:
     Bool isDebugBatches() const { return m_debugBatches; }
     Bool toggleDebugBatches() { return m_debugBatches = !m_debugBatches; }
 
+    // Draws through GPU programs instead of the fixed-function pipeline; a render system
+    // without that pipeline always does. Answers whether the shader path is now taken.
+    Bool setShaderPath(Bool shaders);
+    Bool isShaderPath() const { return !m_fixedPipeline; }
+
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& skip) override;
     void renderQueueEnded(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& repeat) override {}
     void viewportDimensionsChanged(Ogre::Viewport* viewport) override;
@@ -80,7 +86,15 @@ private:
     void renderBatches(Bool clearStencil);
     // Each part within its scissor: cleared, then every batch drawn.
     void renderParts(const cChangedAreas<Int>& parts);
-    void renderBatch(const sBatch& batch);
+    // Binds the sprite programs around the draw.
+    void renderShaders(const cChangedAreas<Int>* parts);
+    void renderBatchFixed(const sBatch& batch);
+    void renderBatchShader(const sBatch& batch);
+    // What both paths do for a batch once its stencil, matrix and programs are set.
+    void drawBatch(const sBatch& batch);
+    Ogre::Matrix4 batchWorld(const sBatch& batch) const;
+    // The sprites: partly within the parts when given, else whole.
+    void drawSprites(const cChangedAreas<Int>* parts);
     void setWorldMatrix(const Ogre::Matrix4& world);
     void setStencil(UInt flags);
     void setBlending(UInt flags);
@@ -111,5 +125,6 @@ private:
     Ogre::RenderOperation m_renderableOperation;
     // Linear and anisotropic filtering, each clamped and mirrored.
     Ogre::SamplerPtr m_samplers[4];
+    cSpriteShaders m_shaders;
 };
 }

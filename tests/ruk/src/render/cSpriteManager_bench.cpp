@@ -165,7 +165,7 @@ void BM_SdlRenderFrame(benchmark::State& state)
     SDL_Quit();
 }
 
-// Whole frames drawn by OGRE's GL render system (Mesa under Xvfb), with the heap
+// Whole frames drawn by OGRE's GL render system (Mesa under Xvfb) on either path, with the heap
 // allocations of each drawn frame once the first frames have grown the buffers: those of
 // the sprite manager (queueing, batching, drawing) and those of the whole frame.
 void BM_RenderFrame(benchmark::State& state)
@@ -177,6 +177,8 @@ void BM_RenderFrame(benchmark::State& state)
         engine->mSceneManager->addRenderQueueListener(&countOn);
         cSpriteManager sprites;
         sprites.initialize(engine->mSceneManager, engine->mViewport, Ogre::RENDER_QUEUE_OVERLAY);
+        sprites.setShaderPath(state.range(1) != 0);
+        state.SetLabel(sprites.isShaderPath() ? "shaders" : "fixed");
         engine->mSceneManager->addRenderQueueListener(&countOff);
         const sScene scene(int(state.range(0)));
         cQueue queue(scene, sprites);
@@ -205,6 +207,10 @@ void BM_RenderFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_QueueAndBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RenderFrame)->Arg(1000)->Arg(10000)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+// The second argument: 0 draws through the fixed-function pipeline, 1 through the GPU programs.
+BENCHMARK(BM_RenderFrame)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlRenderFrame)->Arg(1000)->Arg(10000)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

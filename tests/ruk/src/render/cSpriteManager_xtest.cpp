@@ -8,7 +8,10 @@
 #include "support/cTestApplication.h"
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreImage.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderSystemCapabilities.h>
 #include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <OgreTextureManager.h>
 #include <gtest/gtest.h>
 
@@ -82,6 +85,9 @@ protected:
         m_app.frames(3);
         return cScreenshot(m_app.engine()->mWindow);
     }
+    // Moves sprites in a settled window: their places are drawn at once, the whole
+    // within a second.
+    void redrawsTheChangedPartsThenTheWhole();
 
     cTestApplication m_app;
     cSpriteManager m_sprites;
@@ -91,13 +97,14 @@ protected:
 #define EXPECT_PIXEL(shot, x, y, r, g, b) \
     EXPECT_TRUE(near(shot.at(x, y), r, g, b)) << "pixel (" << x << ", " << y << ") is " << toString(shot.at(x, y))
 
-TEST_F(SpriteManagerWindow, DrawsTexturedAdditiveOpaqueAndStencilSprites)
+// Sprites of every kind of drawing: textured, untextured, each blending, the stencil
+// marked and read, texels mapped 1:1.
+void queueEveryKind(std::vector<sSpriteElement>& s)
 {
     const Ogre::ResourceHandle greenBlue = makeTexture("greenBlue", {0x00ff00ff, 0x0000ffff})->getHandle();
     const Ogre::ResourceHandle clearBlue = makeTexture("clearBlue", {0x0000ff00})->getHandle();
     const Ogre::ResourceHandle stripes = makeTexture("stripes", {0xffffffff, 0x000000ff, 0xffffffff, 0x000000ff})
                                              ->getHandle();
-    std::vector<sSpriteElement>& s = m_queue.sprites;
     // Textured: left half green, right half blue.
     s.push_back(quad(10, 10, 110, 110, greenBlue));
     // Additive: green added onto red gives yellow where they overlap.
@@ -111,9 +118,31 @@ TEST_F(SpriteManagerWindow, DrawsTexturedAdditiveOpaqueAndStencilSprites)
     s.push_back(quad(10, 200, 110, 300, 0, SPRITE_STENCIL_READ, Color(1, 0, 0, 1)));
     // Texels mapped 1:1 stay sharp: no half-pixel shift.
     s.push_back(quad(700, 10, 704, 30, stripes));
+    // Half-transparent tints, multiplied and the destination blends.
+    s.push_back(quad(10, 400, 110, 500, greenBlue, 0, Color(1, 1, 1, 0.5f)));
+    s.push_back(quad(200, 400, 300, 500, 0, 0, Color(1, 1, 0, 1)));
+    s.push_back(quad(250, 400, 350, 500, 0, SPRITE_MULTIPLICATIVE, Color(0.5f, 1, 1, 1)));
+    s.push_back(quad(400, 400, 500, 500, 0, 0, Color(0, 0, 1, 1)));
+    s.push_back(quad(450, 400, 550, 500, 0, SPRITE_MULTIPLY_DEST, Color(1, 1, 1, 0.5f)));
+    s.push_back(quad(600, 400, 700, 500, stripes, SPRITE_MIRROR | SPRITE_ANISOTROPIC));
+}
 
-    const cScreenshot shot = draw();
-    ASSERT_TRUE(shot.ok());
+// Each channel of every pixel of both windows within the tolerance.
+int differingPixels(const cScreenshot& a, const cScreenshot& b, int tolerance)
+{
+    int differing = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+        {
+            const cScreenshot::sPixel p = b.at(x, y);
+            differing += !near(a.at(x, y), p.r, p.g, p.b, tolerance);
+        }
+    return differing;
+}
+
+// What queueEveryKind shows.
+void expectEveryKind(const cScreenshot& shot)
+{
     EXPECT_PIXEL(shot, 30, 60, 0, 255, 0);
     EXPECT_PIXEL(shot, 90, 60, 0, 0, 255);
     EXPECT_PIXEL(shot, 225, 60, 255, 0, 0);
@@ -130,6 +159,49 @@ TEST_F(SpriteManagerWindow, DrawsTexturedAdditiveOpaqueAndStencilSprites)
     EXPECT_PIXEL(shot, 704, 20, 0, 0, 0);
     // Nothing outside the sprites.
     EXPECT_PIXEL(shot, 150, 150, 0, 0, 0);
+}
+
+TEST_F(SpriteManagerWindow, DrawsTexturedAdditiveOpaqueAndStencilSprites)
+{
+    queueEveryKind(m_queue.sprites);
+    const cScreenshot shot = draw();
+    ASSERT_TRUE(shot.ok());
+    expectEveryKind(shot);
+}
+
+TEST_F(SpriteManagerWindow, TheShaderPathDrawsWhatTheFixedPathDraws)
+{
+    queueEveryKind(m_queue.sprites);
+    const cScreenshot fixed = draw();
+    ASSERT_TRUE(fixed.ok());
+    ASSERT_FALSE(m_sprites.isShaderPath());
+    ASSERT_TRUE(m_sprites.setShaderPath(true));
+    const cScreenshot shaders = draw();
+    ASSERT_TRUE(shaders.ok());
+    EXPECT_EQ(differingPixels(fixed, shaders, 3), 0);
+    expectEveryKind(shaders);
+
+    // And back.
+    EXPECT_FALSE(m_sprites.setShaderPath(false));
+    const cScreenshot again = draw();
+    EXPECT_EQ(differingPixels(fixed, again, 0), 0);
+}
+
+TEST_F(SpriteManagerWindow, ARenderSystemWithoutTheFixedPipelineDrawsThroughShaders)
+{
+    m_sprites.shutdown();
+    Ogre::RenderSystemCapabilities* capabilities =
+        Ogre::Root::getSingleton().getRenderSystem()->getMutableCapabilities();
+    capabilities->unsetCapability(Ogre::RSC_FIXED_FUNCTION);
+    cEngine* engine = m_app.engine();
+    ASSERT_NO_THROW(m_sprites.initialize(engine->mSceneManager, engine->mViewport, Ogre::RENDER_QUEUE_OVERLAY));
+    EXPECT_TRUE(m_sprites.isShaderPath());
+    EXPECT_TRUE(m_sprites.setShaderPath(false)) << "without the fixed pipeline the shaders stay";
+    queueEveryKind(m_queue.sprites);
+    const cScreenshot shot = draw();
+    capabilities->setCapability(Ogre::RSC_FIXED_FUNCTION);
+    ASSERT_TRUE(shot.ok());
+    expectEveryKind(shot);
 }
 
 TEST_F(SpriteManagerWindow, BatchesFollowTextureAndFlagChangesAndTheBufferOnlyGrows)
@@ -199,7 +271,7 @@ TEST_F(SpriteManagerWindow, AStillPictureIsNotDrawnAgainUntilItChangesOrASecondP
     EXPECT_EQ(m_sprites.getDrawCount(), still + 2);
 }
 
-TEST_F(SpriteManagerWindow, AChangeInPartOfTheWindowRedrawsThatPartAndTheWholeFollowsWithinASecond)
+void SpriteManagerWindow::redrawsTheChangedPartsThenTheWhole()
 {
     // Under Xvfb the software rasterizer keeps the picture between frames.
     const Ogre::TexturePtr paint = makeTexture("paint", {0xff0000ff});
@@ -233,6 +305,17 @@ TEST_F(SpriteManagerWindow, AChangeInPartOfTheWindowRedrawsThatPartAndTheWholeFo
     EXPECT_PIXEL(whole, 60, 60, 0, 0, 255);
     EXPECT_PIXEL(whole, 550, 60, 0, 255, 0);
     EXPECT_PIXEL(whole, 350, 60, 0, 0, 0);
+}
+
+TEST_F(SpriteManagerWindow, AChangeInPartOfTheWindowRedrawsThatPartAndTheWholeFollowsWithinASecond)
+{
+    redrawsTheChangedPartsThenTheWhole();
+}
+
+TEST_F(SpriteManagerWindow, ThroughShadersAChangedPartIsClearedAndRedrawnAsOnTheFixedPath)
+{
+    ASSERT_TRUE(m_sprites.setShaderPath(true));
+    redrawsTheChangedPartsThenTheWhole();
 }
 
 TEST_F(SpriteManagerWindow, ChangesFarApartRedrawOnlyTheirOwnPartsNotTheSpaceBetween)
