@@ -3,17 +3,17 @@
 // each two-lane stretch, crossing or bend carries the road's picture.
 #include "Units/cUnit.h"
 #include "Level/cGame.h"
+#include "Level/waterGrid.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/log.h"
+#include "render/cSpriteManager.h"
 #include "ui/views/core/cPicture.h"
-#include <cmath>
 
 using namespace ruk;
 
 namespace
 {
-const Vector2 WATER_AREA(1366, 768);
 // The smallest water tile: a smaller one would take thousands of pictures to cover the area.
 const Float MIN_WATER_TILE = 32;
 
@@ -112,14 +112,13 @@ void cGame::createWater(const String& water_tile)
                    std::to_string(m_level) + " has no water");
         return;
     }
-    const Vector2 offset = (WATER_AREA - cGameConfig::getSingletonPtr()->m_game_size) * 0.5f;
-    const Int rows = static_cast<Int>(std::ceil(WATER_AREA.y / tile.y));
-    const Int columns = static_cast<Int>(std::ceil(WATER_AREA.x / tile.x));
-    Float y = tile.y * 0.5f;
-    for (Int row = 0; row < rows; ++row)
+    const sWaterGrid grid = waterGrid(cSpriteManager::getSingletonPtr()->getScreenTopLeft(),
+                                      cGameConfig::getSingletonPtr()->m_game_size, tile);
+    Float y = grid.first.y;
+    for (Int row = 0; row < grid.rows; ++row)
     {
-        Float x = tile.x * 0.5f - offset.x;
-        for (Int column = 0; column < columns; ++column)
+        Float x = grid.first.x;
+        for (Int column = 0; column < grid.columns; ++column)
         {
             cZoomObjT<cPicture>* water = new cZoomObjT<cPicture>(*m_water_proto);
             water->setParent(this);

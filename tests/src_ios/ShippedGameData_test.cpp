@@ -4,6 +4,7 @@
 #include "cGameDataFixture.h"
 #include "support/shippedData.h"
 #include "support/xmlText.h"
+#include "utils/fromString.h"
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -134,6 +135,25 @@ TEST_F(ShippedGameData, EveryLevelHasItsLoadingHint)
             EXPECT_NE(strings.find("<text>" + text + "</text>"), std::string::npos) << text;
         }
     }
+}
+
+// The rent a unit brings rises under the action buttons of a selected unit, whatever the
+// unit's depth: it must not hide their captions.
+TEST_F(ShippedGameData, RisingRentStaysUnderTheActionButtons)
+{
+    for (const char* name : {"GameConfig.xml", "UnlockTable.xml"})
+        ship(name);
+    index();
+    const cGameConfig& config = *new cGameConfig();
+    const auto game = xmlDocument(shippedData("Game.xml"), "Game.xml");
+    const auto views = xmlDocument(shippedData("UI/GameUI.xml"), "UI/GameUI.xml");
+    Float cells_deep = 0;
+    fromString(cells_deep, game->getAttribute("cells_deep"));
+    iXml* rising = nullptr;
+    ASSERT_TRUE(views->getChild("FlyRentText", rising));
+    Float rising_deep = 0;
+    fromString(rising_deep, rising->getAttribute("Deep"));
+    EXPECT_LT(rising_deep, cells_deep + config.toolpanel_btn_deep);
 }
 
 // Every sound id the game plays has an entry, and every entry names a sound the build renders.

@@ -1,7 +1,9 @@
 # A player who has won level 1 with gold: Start opens the district map on the first
-# district, where level 1 wears its gold look, level 2 is open and level 3 still closed;
-# a click on level 2 leads through the loading screen into level 2, which comes onto the
-# screen. Nothing is logged as an error on the way.
+# district, where level 1 wears its gold look with its stars, level 2 is open and level 3
+# still closed; the repute hint "?" tells what repute is. On the second district the
+# locked level 7 opens the unlock dialog, and once it is closed the level no longer looks
+# pressed. Back on the first district a click on level 2 leads through the loading screen
+# into level 2, which comes onto the screen. Nothing is logged as an error on the way.
 source "$(dirname "$0")/lib/common.sh"
 
 LOG="$WORK/player/ruk.log"
@@ -10,6 +12,15 @@ LEVEL1_RIM="222 300"
 LEVEL2="512 320"
 LEVEL2_RIM="472 320"
 LEVEL3_RIM="722 300"
+# The middle star over level 1's medal.
+LEVEL1_STAR="261 261"
+REPUTE_HINT="960 36"
+RIGHT_ARROW="980 400"
+LEFT_ARROW="44 400"
+LEVEL7="262 300"
+# A bare part of level 7's face, and the unlock dialog's Close.
+LEVEL7_FACE="240 320"
+UNLOCK_CLOSE="602 538"
 
 # A new player, then the game closes.
 new_player_left "$LOG" Nell
@@ -18,6 +29,8 @@ new_player_left "$LOG" Nell
 won='<prop Name="LR1" Val="4" Type="Int"/><prop Name="LR2" Val="1" Type="Int"/>'
 won+='<prop Name="DR0" Val="3" Type="Int"/><prop Name="MaxFinishedLvl" Val="1" Type="Int"/>'
 won+='<prop Name="Counter" Val="1" Type="Int"/>'
+# Level 7 opened ahead of its lock: it needs more stars than the player has.
+won+='<prop Name="LR7" Val="1" Type="Int"/>'
 add_to_profiles "$won"
 
 returning_player_plays "$LOG" Nell
@@ -32,6 +45,38 @@ read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL2_RIM)"
 [ $((g - r)) -gt 30 ] && [ $((g - b)) -gt 30 ] || fail "level 2 is not open ($r $g $b)"
 read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL3_RIM)"
 [ $((r - b)) -lt 40 ] && [ $((g - b)) -lt 40 ] && [ $((b - g)) -lt 40 ] || fail "level 3 is not closed ($r $g $b)"
+read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL1_STAR)"
+[ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 100 ] || fail "level 1 shows no star ($r $g $b)"
+
+# The hint's tip under the "?" holds a sentence: dark letters on its light plate.
+tip_has_text() {
+  local dark
+  dark=$(convert "$WORK/$1.png" -crop 150x40+770+65 +repage -colorspace Gray -threshold 40% -format "%[fx:int(w*h*(1-mean))]" info:)
+  [ "$dark" -gt 40 ]
+}
+# shellcheck disable=SC2086
+point_at $REPUTE_HINT
+eventually 10 shot_shows hint tip_has_text || fail "the repute hint's tip is empty"
+
+# shellcheck disable=SC2086
+click_at $RIGHT_ARROW
+point_at 1000 700
+wait_settled 512 400 600 300
+# shellcheck disable=SC2086
+click_at $LEVEL7
+wait_for_text "$LOG" "cUnlockLevelDlg: level 7 is locked"
+wait_settled 512 400 400 300
+# shellcheck disable=SC2086
+click_at $UNLOCK_CLOSE
+point_at 1000 700
+wait_settled 262 300 120 120
+shot closed
+read -r r g b <<< "$(rgb "$WORK/closed.png" $LEVEL7_FACE)"
+[ "$b" -gt 220 ] || fail "level 7 still looks pressed after the dialog ($r $g $b)"
+# shellcheck disable=SC2086
+click_at $LEFT_ARROW
+point_at 1000 700
+wait_settled 512 400 600 300
 
 # shellcheck disable=SC2086
 click_at $LEVEL2

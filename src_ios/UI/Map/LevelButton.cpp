@@ -96,7 +96,18 @@ void cLevelButton::disabled()
     cUIButton::disabled();
     if (m_decor)
         m_decor->disable();
+    // A dialog the press opened disables the map before the release reaches the button.
+    dropOverlay();
     RUK_CATCH("void cLevelButton::disabled()")
+}
+
+void cLevelButton::dropOverlay()
+{
+    cPicture* overlay = m_map ? m_map->getLvlBtnOverlay() : nullptr;
+    if (!overlay || overlay->getParent() != this)
+        return;
+    overlay->setParent(m_map);
+    overlay->hide();
 }
 
 void cLevelButton::clicked()
@@ -117,11 +128,7 @@ void cLevelButton::unclicked()
 {
     RUK_TRY
     cUIButton::unclicked();
-    if (cPicture* overlay = m_map ? m_map->getLvlBtnOverlay() : nullptr)
-    {
-        overlay->setParent(m_map);
-        overlay->hide();
-    }
+    dropOverlay();
     RUK_CATCH("void cLevelButton::unclicked()")
 }
 

@@ -56,6 +56,9 @@ public:
     ruk::cPicture* getStarIcon() const { return m_star_icon; }
 
 private:
+    // The map's overlay, when it lies over this button, goes back to the map, hidden.
+    void dropOverlay();
+
     ruk::UTFString m_tip_text;
     cMapView* m_map;
     sLevelInfo m_lvl_info;

@@ -205,6 +205,8 @@ TEST_F(Game, TreasureNumberIsAWholeDrawUpToTheMaximum)
 
 TEST_F(Game, WaterCoversTheScreenFromItsPrototype)
 {
+    // A 1024 x 768 window.
+    m_sprites.updateVirtualScreen();
     writeLevel("", "<Units/>");
     cGame& game = makeGame();
     auto waterTiles = [this] {
@@ -229,6 +231,25 @@ TEST_F(Game, WaterCoversTheScreenFromItsPrototype)
     EXPECT_EQ(lowest, Vector2(left, 100));
     EXPECT_EQ(highest, Vector2(left + 6 * 200, 700));
     EXPECT_FALSE(game.m_water_proto->m_visible);
+
+    // A window larger than the least water area is covered to its edges.
+    for (const Vector2 window : {Vector2(1920, 1080), Vector2(1680, 1050)})
+    {
+        SCOPED_TRACE(window);
+        m_engine.mWindowSize = window;
+        m_sprites.updateVirtualScreen();
+        makeGame();
+        Vector2 covered_low(1e9f, 1e9f), covered_high(-1e9f, -1e9f);
+        for (cPicture* tile : waterTiles())
+        {
+            covered_low.makeFloor(tile->getPosition() - tile->getSize() * 0.5f);
+            covered_high.makeCeil(tile->getPosition() + tile->getSize() * 0.5f);
+        }
+        EXPECT_LE(covered_low.x, 0);
+        EXPECT_LE(covered_low.y, 0);
+        EXPECT_GE(covered_high.x, window.x);
+        EXPECT_GE(covered_high.y, window.y);
+    }
 
     // A prototype without a usable size makes no water rather than endless tiles.
     for (const char* water : {"", "<WaterProto Size='0 200'/>", "<WaterProto Size='0.01 0.01'/>",

@@ -13,7 +13,8 @@ class ShippedMap : public cMapFixture
 protected:
     ShippedMap()
     {
-        for (const char* name : {"UI/Map.xml", "UI/UnlockLvl.xml", "GameConfig.xml", "UnlockTable.xml"})
+        for (const char* name :
+             {"UI/Map.xml", "UI/UnlockLvl.xml", "GameConfig.xml", "UnlockTable.xml", "UI/Tooltip.xml"})
             rewrite(name, shippedData(name));
     }
 };
@@ -61,6 +62,34 @@ TEST_F(ShippedMap, AgreesWithTheConfigurationTheLocksAndTheFirstStart)
     EXPECT_EQ(start.district_max_repute, levels[0] * game.gold_rep);
     EXPECT_EQ(start.traffic_density, first_traffic);
     EXPECT_EQ(start.last_level, last_level);
+}
+
+// The repute hint's tip is the text its hidden caption names among the tips of the HUD
+// and the map; a caption naming none opens an empty tip.
+TEST_F(ShippedMap, TheReputeHintNamesATipWithAText)
+{
+    iXml* map = cXmlManager::getSingletonPtr()->getXml(cMapView::LAYOUT)->getXml();
+    iXml* hint = nullptr;
+    iXml* caption = nullptr;
+    ASSERT_TRUE(map->getChild("ReputeTipBtn", hint));
+    ASSERT_TRUE(hint->getChild("Text", caption));
+    const String tag = caption->getAttribute("String");
+    EXPECT_EQ(caption->getAttribute("Visible"), "false") << "the tag is no caption to show";
+
+    iXml* tips = cXmlManager::getSingletonPtr()->getXml("UI/Tooltip.xml")->getXml();
+    iXml* gui_tip = nullptr;
+    iXml* texts = nullptr;
+    ASSERT_TRUE(tips->getChild("GuiTip", gui_tip));
+    ASSERT_TRUE(gui_tip->getChild("Texts", texts));
+    String text;
+    for (UInt i = 0; i < texts->getChildCount(); ++i)
+    {
+        iXml* element = nullptr;
+        texts->getChild(i, element);
+        if (element->getAttribute("Tag") == tag)
+            text = element->getAttribute("String");
+    }
+    EXPECT_FALSE(text.empty()) << "no tip of the tag \"" << tag << "\"";
 }
 
 TEST_F(ShippedMap, ANegativePriceInTheLockTableIsRefused)

@@ -104,4 +104,21 @@ TEST_F(PVSelectProfile, EachQuestionIsANewDialogThatGoesWithItsAnswer)
     key(OIS::KC_RETURN);
     EXPECT_EQ(0, s_userOk) << "Enter stays off after the question";
 }
+
+// After the current player is deleted the screen still has its Close button and Escape,
+// as long as another player is left.
+TEST_F(PVSelectProfile, DeletingTheCurrentPlayerKeepsCloseAndEscape)
+{
+    makeProfiles({"Anna", "Bob", "Cleo"});
+    cSelectProfile* screen = open();
+    cYesNoDlg* question = ask(screen);
+    ASSERT_NE(nullptr, question);
+    answer(screen, question->yesButton());
+    EXPECT_EQ(registeredNames(), (std::vector<std::string>{"Anna", "Bob"}));
+    EXPECT_EQ(currentName(), "Anna");
+    EXPECT_TRUE(isOpen(screen->getExitButton())) << "Close is gone";
+    key(OIS::KC_ESCAPE);
+    EXPECT_EQ(1, s_userCancel) << "Escape is ignored";
+    EXPECT_FALSE(screen->isEnabled());
+}
 }

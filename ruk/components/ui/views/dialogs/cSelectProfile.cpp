@@ -304,7 +304,6 @@ void cSelectProfile::onDeleteConfirm(cView* yesno)
         self->updateList();
         self->m_delete_button->hide();
         self->m_name_edit->setText(UTFString());
-        self->m_exit_button->hide();
         // A copy: the profile object holding the name goes first.
         cProfile* profile = cProfile::getSingletonPtr();
         const UTFString current = profile ? profile->getCurrentUser() : UTFString();
@@ -313,8 +312,11 @@ void cSelectProfile::onDeleteConfirm(cView* yesno)
     showAndEnable(yesno, false);
     self->enable();
     self->show();
+    // The dialog can still be closed while a profile is left to be current; with none
+    // left the player has to make one.
     if (self->m_user_list->getRows().empty())
     {
+        self->m_exit_button->hide();
         self->m_delete_button->hide();
         self->m_cancel_button->show();
         self->m_cancel_button->disable();

@@ -226,8 +226,12 @@ TEST_F(SelectProfile, DeletingTheCurrentProfileMakesTheFirstRemainingOneCurrent)
     EXPECT_EQ(currentName(), "Anna");
     EXPECT_EQ(name(dialog), "Anna") << "the dialog comes back with the current name";
     EXPECT_TRUE(isOpen(dialog));
-    EXPECT_FALSE(shown(dialog->getExitButton())) << "for the rest of the dialog's life";
     EXPECT_EQ(registryFile().find("Cleo"), std::string::npos) << registryFile();
+    // A profile is left to be current: the dialog can still be closed, by its button or Escape.
+    EXPECT_TRUE(isOpen(dialog->getExitButton()));
+    key(OIS::KC_ESCAPE, 27);
+    EXPECT_EQ(s_userCancel, 1);
+    EXPECT_EQ(currentName(), "Anna");
 }
 
 // The profile store keeps the current profile when another one is deleted.
