@@ -10,6 +10,7 @@ import argparse
 import concurrent.futures
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -69,7 +70,7 @@ AMBIENT = {
 
 # Scores that loop: their length is the score's own, and what rings on past the last bar
 # is laid over the first bars so the loop runs on without a click.
-LOOPS = ('menu_theme', 'map_theme', 'level_theme')
+LOOPS = ('menu_theme', 'map_theme', 'meadows_theme', 'ridge_theme')
 
 # Sounds written as 16-bit WAV rather than Ogg Vorbis: the building thud, and the ambient
 # loops, whose quiet, smooth sound would let the encoder's small error at a file's edges
@@ -240,7 +241,9 @@ def main():
     parser.add_argument('--fluidsynth', default='fluidsynth')
     parser.add_argument('--sox', default='sox')
     args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
+    # Everything is rendered anew: a sound renamed or dropped leaves no old file to be packed.
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.makedirs(args.out)
     scores = sorted(f[:-4] for f in os.listdir(args.sources) if f.endswith('.abc'))
     with tempfile.TemporaryDirectory() as work:
         renderer = Renderer(args, work)

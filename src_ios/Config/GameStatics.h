@@ -8,6 +8,8 @@
 // Sound ids of the game's sound table.
 const ruk::String SND_MAIN_MENU_MUSIC = "main_menu_music";
 const ruk::String SND_MAP_MUSIC = "map_music";
+// The level's music; followed by a district's number in decimal, that district's own
+// theme. A district without an entry of its own plays the plain id's.
 const ruk::String SND_GAME_MUSIC = "game_music";
 const ruk::String SND_BTN_HOVERED = "btn_hovered";
 const ruk::String SND_BTN_CLICKED = "btn_clicked";

@@ -7,6 +7,7 @@
 #include "utils/iTime.h"
 #include <OgreMath.h>
 #include <algorithm>
+#include <string>
 
 using namespace ruk;
 
@@ -16,7 +17,8 @@ const char* const SOUNDS_FILE = "GameSounds.xml";
 }
 
 cGameSounds::cGameSounds()
-    : cView(nullptr), m_sound_manager(nullptr), m_fade_time(0), m_fade_left(0), m_fade_volume(0), m_music(MUSIC_NONE)
+    : cView(nullptr), m_sound_manager(nullptr), m_level_music_id(SND_GAME_MUSIC), m_fade_time(0), m_fade_left(0),
+      m_fade_volume(0), m_music(MUSIC_NONE)
 {
     RUK_TRY
     cXmlResourcePtr document = cXmlManager::getSingletonPtr()->getXml(SOUNDS_FILE);
@@ -153,8 +155,16 @@ void cGameSounds::playLevelMusic(Bool start)
     // level's music: the fade ends with the old track and leaves the new one alone.
     if (start && !m_level_music)
         m_fade_left = 0;
-    playFamily(m_level_music, SND_GAME_MUSIC, MUSIC_LEVEL, start);
+    playFamily(m_level_music, m_level_music_id, MUSIC_LEVEL, start);
     RUK_CATCH("void cGameSounds::playLevelMusic( Bool start )")
+}
+
+void cGameSounds::setLevelDistrict(Int district)
+{
+    RUK_TRY
+    const String own = SND_GAME_MUSIC + std::to_string(district);
+    m_level_music_id = district >= 0 && m_sounds.count(own) ? own : SND_GAME_MUSIC;
+    RUK_CATCH("void cGameSounds::setLevelDistrict( Int district )")
 }
 
 void cGameSounds::switchFamily(Int family, Bool start)

@@ -46,6 +46,9 @@ public:
     void playMenuMusic(ruk::Bool start);
     void playMapMusic(ruk::Bool start);
     void playLevelMusic(ruk::Bool start);
+    // The level track that plays from the next start on: the district's own theme when the
+    // table has one, the plain level theme otherwise.
+    void setLevelDistrict(ruk::Int district);
     // Stops every other family and starts the family's own track from the beginning.
     void playOnly(eMusic family);
     // Starts the family touched last from the beginning.
@@ -73,6 +76,7 @@ private:
     ruk::SoundPtr m_menu_music;
     ruk::SoundPtr m_map_music;
     ruk::SoundPtr m_level_music;
+    ruk::String m_level_music_id;
     ruk::Float m_fade_time;
     ruk::Float m_fade_left;
     ruk::Float m_fade_volume;

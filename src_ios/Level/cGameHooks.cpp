@@ -169,7 +169,10 @@ void cGame::startMusic()
 {
     RUK_TRY
     if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
+    {
+        sounds->setLevelDistrict(m_district);
         sounds->playOnly(cGameSounds::MUSIC_LEVEL);
+    }
     RUK_CATCH("void cGame::startMusic()")
 }
 

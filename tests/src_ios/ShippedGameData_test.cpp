@@ -4,9 +4,13 @@
 #include "cGameDataFixture.h"
 #include "support/shippedData.h"
 #include "support/xmlText.h"
+#include "core/cXmlManager.h"
+#include "core/iXml.h"
 #include "utils/fromString.h"
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 using namespace ruk;
@@ -175,6 +179,28 @@ TEST_F(ShippedGameData, SoundTableCoversTheGamesIds)
         ASSERT_FALSE(path.empty()) << id;
         std::ifstream file(std::string(RUK_TEST_BUILD_DIR) + "/sounds/" + path);
         EXPECT_TRUE(file) << id << ": " << path;
+    }
+    EXPECT_EQ(warnings(), 0u);
+    delete &sounds;
+}
+
+// Each district of the map plays a level theme of its own, one the build renders.
+TEST_F(ShippedGameData, EachDistrictOfTheMapHasALevelThemeOfItsOwn)
+{
+    ship("GameSounds.xml");
+    ship("UI/Map.xml");
+    index();
+    iXml* districts = nullptr;
+    ASSERT_TRUE(cXmlManager::getSingletonPtr()->getXml("UI/Map.xml")->getXml()->getChild("Districts", districts));
+    ASSERT_GT(districts->getChildCount(), 1u);
+    cGameSounds& sounds = *new cGameSounds();
+    std::set<String> themes;
+    for (UInt d = 0; d < districts->getChildCount(); ++d)
+    {
+        const String& path = sounds.getSound(SND_GAME_MUSIC + std::to_string(d));
+        ASSERT_FALSE(path.empty()) << d;
+        EXPECT_TRUE(themes.insert(path).second) << d << ": " << path << " is another district's";
+        EXPECT_TRUE(std::ifstream(std::string(RUK_TEST_BUILD_DIR) + "/sounds/" + path)) << d << ": " << path;
     }
     EXPECT_EQ(warnings(), 0u);
     delete &sounds;

@@ -51,7 +51,8 @@ struct sShippedSound
 };
 
 const sShippedSound SOUNDS[] = {
-    {"menu_theme.ogg", MUSIC},   {"map_theme.ogg", MUSIC},     {"level_theme.ogg", MUSIC},
+    {"menu_theme.ogg", MUSIC},   {"map_theme.ogg", MUSIC},     {"meadows_theme.ogg", MUSIC},
+    {"ridge_theme.ogg", MUSIC},
     {"ambient_good.wav", AMBIENT}, {"ambient_bad.wav", AMBIENT}, {"click.ogg", EVENT},
     {"tick.ogg", EVENT},         {"coin.ogg", EVENT},          {"build.wav", EVENT},
     {"fanfare.ogg", EVENT},      {"chime.ogg", EVENT},         {"page.ogg", EVENT},

@@ -50,6 +50,16 @@ Float lastFrameTime()
     return time ? time->getLastFrameTime() : 0.0f;
 }
 
+// Child `index` of the list element named, or null.
+iXml* listEntry(iXml* xml_doc, const char* list, Int index)
+{
+    iXml* entries = nullptr;
+    iXml* entry = nullptr;
+    if (index < 0 || !xml_doc->getChild(list, entries) || !entries || !entries->getChild(UInt(index), entry))
+        return nullptr;
+    return entry;
+}
+
 void unloadUnusedTextures()
 {
     if (iResourceManager* resources = iResourceManager::getSingletonPtr())
@@ -60,13 +70,14 @@ void unloadUnusedTextures()
 cPreloader::cPreloader(const sLevelInfo& info)
     : cAlphaBack(nullptr), m_info(info), m_button(nullptr), m_hint_index(info.level - 1), m_hint_icon(nullptr),
       m_hint_title(nullptr), m_hint_descr(nullptr), m_current(0), m_loading(false), m_sun_rising(false),
-      m_night(nullptr), m_sun(nullptr), m_sun_time(0), m_src_pos(Vector2::ZERO), m_dst_pos(Vector2::ZERO),
-      m_sun_elapsed(0), m_dots_on(false), m_dots_dt(0), m_dots_timer(0), m_dots(0), m_started(false),
-      m_start_delay(0), m_start_countdown(0), m_start_pending(false), m_finish_delay(0), m_finish_countdown(0),
-      m_finish_pending(false), m_pulse_time(0.5f), m_pulse_factor(2.0f), m_pulse_countdown(0), m_base_multiplier(1),
-      m_finished(false)
+      m_scene(nullptr), m_night(nullptr), m_sun(nullptr), m_sun_time(0), m_src_pos(Vector2::ZERO),
+      m_dst_pos(Vector2::ZERO), m_sun_elapsed(0), m_dots_on(false), m_dots_dt(0), m_dots_timer(0), m_dots(0),
+      m_started(false), m_start_delay(0), m_start_countdown(0), m_start_pending(false), m_finish_delay(0),
+      m_finish_countdown(0), m_finish_pending(false), m_pulse_time(0.5f), m_pulse_factor(2.0f), m_pulse_countdown(0),
+      m_base_multiplier(1), m_finished(false)
 {
     RUK_TRY
+    m_scene = new cPicture(this);
     m_night = new cPicture(this);
     m_sun = new cPicture(this);
     m_hint_icon = new cPicture(this);
@@ -103,7 +114,9 @@ void cPreloader::loadXML(iXml* xml_doc)
     loadChild(xml_doc, "HintIcon", m_hint_icon);
     loadChild(xml_doc, "HintTitle", m_hint_title);
     loadChild(xml_doc, "HintDescr", m_hint_descr);
+    loadChild(xml_doc, "Scene", m_scene);
     loadChild(xml_doc, "NightBack", m_night);
+    loadDistrict(xml_doc);
     loadChild(xml_doc, "Sun", m_sun);
     m_sun->hide();
     readAttribute(xml_doc, "SunTime", m_sun_time);
@@ -127,16 +140,27 @@ void cPreloader::loadXML(iXml* xml_doc)
 
 void cPreloader::loadHint(iXml* xml_doc)
 {
-    iXml* hints = nullptr;
-    iXml* hint = nullptr;
-    if (m_hint_index < 0 || !xml_doc->getChild("Hints", hints) || !hints ||
-        !hints->getChild(UInt(m_hint_index), hint) || !hint)
+    iXml* hint = listEntry(xml_doc, "Hints", m_hint_index);
+    if (!hint)
         return;
     const String& icon = hint->getAttribute("icon");
     if (!icon.empty())
         m_hint_icon->setTextureByName(icon);
     m_hint_title->setText(UTFString(hint->getAttribute("title")), false);
     m_hint_descr->setText(UTFString(hint->getAttribute("descr")), false);
+}
+
+void cPreloader::loadDistrict(iXml* xml_doc)
+{
+    iXml* district = listEntry(xml_doc, "Districts", m_info.district);
+    if (!district)
+        return;
+    const String& scene = district->getAttribute("scene");
+    if (!scene.empty())
+        m_scene->setTextureByName(scene);
+    const String& night = district->getAttribute("night");
+    if (!night.empty())
+        m_night->setTextureByName(night);
 }
 
 cPreloader* cPreloader::open(const sLevelInfo& info)

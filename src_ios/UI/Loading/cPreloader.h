@@ -12,7 +12,8 @@ class cTextAnimButton;
 }
 class iLoading;
 
-// The screen shown while a level is built: a night scene, the level's hint and a button
+// The screen shown while a level is built: a night scene over the morning of the level's
+// district (each district may give its own pair of pictures), the level's hint and a button
 // that reads as a loading indicator (its caption and cycling dots). After its fade-in and
 // a short delay it runs the loading steps, one processLoad call per frame, moving on when
 // a step reports done. Then the sun rises, the button turns into Continue and pulses once;
@@ -59,6 +60,7 @@ public:
     ruk::cTextAnimButton* getButton() const { return m_button; }
     ruk::cPicture* getSun() const { return m_sun; }
     ruk::cPicture* getNightBack() const { return m_night; }
+    ruk::cPicture* getScene() const { return m_scene; }
     ruk::cPicture* getHintIcon() const { return m_hint_icon; }
     ruk::cMultilineText* getHintTitle() const { return m_hint_title; }
     ruk::cMultilineText* getHintDescr() const { return m_hint_descr; }
@@ -73,6 +75,9 @@ private:
     void handOver();
     void showDots();
     void loadHint(ruk::iXml* xml_doc);
+    // The "scene" and "night" pictures of the level's district in "Districts" (child d is
+    // district d) replace the layout's; a district without an entry keeps them.
+    void loadDistrict(ruk::iXml* xml_doc);
 
     sLevelInfo m_info;
     ruk::UTFString m_continue_text;
@@ -86,6 +91,7 @@ private:
     size_t m_current;
     ruk::Bool m_loading;
     ruk::Bool m_sun_rising;
+    ruk::cPicture* m_scene;
     ruk::cPicture* m_night;
     ruk::cPicture* m_sun;
     ruk::Float m_sun_time;

@@ -43,6 +43,7 @@ const char* const TABLE = "<GameSounds><Sounds>"
                           "<S id='main_menu_music' path='menu.ogg'/>"
                           "<S id='map_music' path='map.ogg'/>"
                           "<S id='game_music' path='level.ogg'/>"
+                          "<S id='game_music1' path='ridge.ogg'/>"
                           "</Sounds></GameSounds>";
 
 class GameSounds : public ::testing::Test
@@ -243,6 +244,27 @@ TEST_F(GameSounds, PlayOnlyLeavesOneFamilyPlayingFromItsStart)
         }
         EXPECT_EQ(m_sounds->getMusic(), family);
     }
+}
+
+// A level plays its district's theme; a district the table has no theme for, the plain one.
+TEST_F(GameSounds, TheLevelTrackIsItsDistrictsOwnOrThePlainOne)
+{
+    struct
+    {
+        Int district;
+        const char* track;
+    } cases[] = {{1, "ridge.ogg"}, {0, "level.ogg"}, {2, "level.ogg"}, {-1, "level.ogg"}, {11, "level.ogg"}};
+    m_log.clear();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.district);
+        m_sounds->setLevelDistrict(c.district);
+        m_sounds->playOnly(cGameSounds::MUSIC_LEVEL);
+        EXPECT_EQ(m_manager.tracks.back(), c.track);
+        m_sounds->restartMusic();
+        EXPECT_EQ(m_manager.tracks.back(), c.track) << "a restart keeps the district's track";
+    }
+    EXPECT_EQ(m_log.problems(), "") << "a district without a theme is no fault";
 }
 
 TEST_F(GameSounds, LevelMusicFades)

@@ -3,6 +3,7 @@
 #include "src_ios/cRunningGameFixture.h"
 #include "src_ios/cScriptedDraws.h"
 #include "sound/cSound.h"
+#include <algorithm>
 
 using namespace ruk;
 
@@ -35,7 +36,8 @@ protected:
                                        "<Unit Name='Forge' Category='industrial' Size='1 1' Damage='3'/></Units>");
         new cUnitsConfig();
         write("GameSounds.xml", "<GameSounds><Sounds><S id='money' path='coin.ogg'/>"
-                                "<S id='game_music' path='level.ogg'/><S id='map_music' path='map.ogg'/>"
+                                "<S id='game_music' path='level.ogg'/><S id='game_music1' path='ridge.ogg'/>"
+                                "<S id='map_music' path='map.ogg'/>"
                                 "<S id='main_menu_music' path='menu.ogg'/><S id='good_eco_beach' path='good.ogg'/><S id='bad_eco_beach' path='bad.ogg'/>"
                                 "</Sounds></GameSounds>");
         m_sounds = new cGameSounds();
@@ -266,5 +268,22 @@ TEST_F(GameHazards, TheAmbientLoopFollowsTheEcologyAcrossTheThreshold)
     far.updateAmbientSounds(40);
     EXPECT_EQ(m_recorder.tracks.size(), before);
     EXPECT_EQ(logged("Warning: cGame: district 9 has no ambient sound"), 1u);
+}
+
+// The level's music is its district's theme.
+TEST_F(GameHazards, ALevelPlaysItsDistrictsTheme)
+{
+    writeLevel("", "<Units/>");
+    for (Int district : {1, 0, 1})
+    {
+        m_district = district;
+        const size_t before = m_recorder.tracks.size();
+        playGame();
+        const std::vector<String> started(m_recorder.tracks.begin() + long(before), m_recorder.tracks.end());
+        const String theme = district == 1 ? "ridge.ogg" : "level.ogg";
+        const String other = district == 1 ? "level.ogg" : "ridge.ogg";
+        EXPECT_EQ(std::count(started.begin(), started.end(), theme), 1) << district;
+        EXPECT_EQ(std::count(started.begin(), started.end(), other), 0) << district;
+    }
 }
 }
