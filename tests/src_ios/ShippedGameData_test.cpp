@@ -4,7 +4,10 @@
 #include "cGameDataFixture.h"
 #include "support/shippedData.h"
 #include "support/xmlText.h"
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -133,6 +136,35 @@ TEST_F(ShippedGameData, EveryLevelHasItsLoadingHint)
             EXPECT_FALSE(text.empty()) << attribute;
             EXPECT_NE(strings.find("<text>" + text + "</text>"), std::string::npos) << text;
         }
+    }
+}
+
+// The exit question can come over any screen or dialog: every view of it lies above every
+// view of every other layout, so its buttons are never hidden.
+TEST(ShippedLayouts, TheExitQuestionLiesAboveEveryOtherLayout)
+{
+    const std::regex deep("[^A-Za-z]Deep=\"([-0-9.]+)\"");
+    // The lowest and highest depth a layout gives its views.
+    const auto depths = [&](const std::string& text) {
+        std::pair<double, double> range(1e30, -1e30);
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), deep); match != std::sregex_iterator();
+             ++match)
+        {
+            const double value = std::stod((*match)[1]);
+            range = {std::min(range.first, value), std::max(range.second, value)};
+        }
+        return range;
+    };
+    const std::string question = "UI/YesNoExit.xml";
+    const double lowest = depths(shippedData(question)).first;
+    ASSERT_LT(lowest, 1e30) << "the question gives its views no depth";
+    const std::filesystem::path root = std::filesystem::path(RUK_TEST_SOURCE_DIR) / "data/game";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    {
+        const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+        if (entry.path().extension() != ".xml" || name == question)
+            continue;
+        EXPECT_LT(depths(shippedData(name)).second, lowest) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "UI/Map/LevelButton.h"
 #include "Tips/iTooltips.h"
 #include "UI/Map/MapView.h"
+#include "UI/Map/ScrollPad.h"
 #include "UI/Hud/cIconText.h"
 #include "Util.h"
 #include "Config/cGameConfig.h"
@@ -117,11 +118,8 @@ void cLevelButton::unclicked()
 {
     RUK_TRY
     cUIButton::unclicked();
-    if (cPicture* overlay = m_map ? m_map->getLvlBtnOverlay() : nullptr)
-    {
-        overlay->setParent(m_map);
-        overlay->hide();
-    }
+    if (m_map)
+        m_map->hideLvlBtnOverlay();
     RUK_CATCH("void cLevelButton::unclicked()")
 }
 
@@ -166,7 +164,9 @@ void cLevelButton::onBtnClicked(cView* v)
 {
     RUK_TRY
     cLevelButton* button = static_cast<cLevelButton*>(v);
-    if (button->m_map)
+    // A press that dragged the map turns its page; it starts no level.
+    cScrollPad* pad = button->m_map ? button->m_map->getScrollPad() : nullptr;
+    if (button->m_map && !(pad && pad->wasDragged()))
         button->m_map->onLvlButtonClicked(button);
     RUK_CATCH("void cLevelButton::onBtnClicked( cView* v )")
 }
