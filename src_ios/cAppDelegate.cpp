@@ -2,6 +2,7 @@
 #include "Awards/AwardManager.h"
 #include "Awards/cAwardScreen.h"
 #include "NotificationManager/cNotificationManager.h"
+#include "Tutorial/BriefTip.h"
 #include "Tutorial/TutorialManager.h"
 #include "UI/Comics/cComics.h"
 #include "UI/Menus/cFadeScreen.h"
@@ -28,6 +29,7 @@
 #include "ui/cComponentUI.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/dialogs/cNewProfile.h"
+#include <utility>
 
 using namespace ruk;
 
@@ -35,9 +37,26 @@ namespace
 {
 const char* const PLAY_LINK = "play.url";
 
+// The tutorial's tip is on screen and is that view.
+Bool isTipInFront(const cView* view)
+{
+    cTutorialManager* tutorial = cTutorialManager::getSingletonPtr();
+    return view && tutorial && tutorial->isTipShown() && view == tutorial->getBriefTip();
 }
 
-cAppDelegate::cAppDelegate() : m_exitDialogShown(false), m_version("1.0"), m_activeView(nullptr), m_firstScreen(nullptr) {}
+// The tip on screen paused the level itself and alone lets it go on.
+Bool isLevelHeldByTip()
+{
+    cTutorialManager* tutorial = cTutorialManager::getSingletonPtr();
+    return tutorial && tutorial->isPausedByTip();
+}
+}
+
+cAppDelegate::cAppDelegate()
+    : m_exitDialogShown(false), m_version("1.0"), m_activeView(nullptr), m_fadeUnderActive(false),
+      m_levelPausedForTip(false), m_firstScreen(nullptr)
+{
+}
 
 cAppDelegate::~cAppDelegate() {}
 
@@ -90,15 +109,21 @@ Bool cAppDelegate::onClose()
     if (m_exitDialogShown)
         return false;
     logMessage("onClose(): exit requested");
-    // What the active view holds stops while the question is up: the level pauses, every
-    // other view is disabled.
+    // What the active view holds stops while the question is up: the level pauses, also
+    // behind a tip that let it run, and every other view is disabled.
+    cGame* game = cGame::getSingletonPtr();
     cComics* comics = cComics::getSingletonPtr();
-    if (cGame* game = cGame::getSingletonPtr(); game && m_activeView == game)
+    m_levelPausedForTip = game && isTipInFront(m_activeView) && !isLevelHeldByTip();
+    if (m_levelPausedForTip)
+        game->setPause(true);
+    if (game && m_activeView == game)
         game->setPause(true);
     else if (comics && m_activeView == comics)
         comics->setPause(true);
     else if (m_activeView)
         m_activeView->disable();
+    // Only a view that was darkened before gets its darkening back on "no".
+    m_fadeUnderActive = cFadeScreen::getSingletonPtr()->isVisible();
 
     cYesNoExit* dialog = new cYesNoExit();
     dialog->m_on_yes = onExitConfirm;
@@ -146,21 +171,26 @@ void onExitDecline(cView* _yesno)
     self->m_exitDialogShown = false;
     cFadeScreen* fade = cFadeScreen::getSingletonPtr();
     fade->hide();
-    cView* active = self->m_activeView;
-    if (!active)
-        return;
-    // A comic resumes without undoing its closing fade.
-    if (cComics* comics = cComics::getSingletonPtr(); comics && active == comics)
-    {
-        comics->setPause(false);
-        return;
-    }
-    active->enable();
     cGame* game = cGame::getSingletonPtr();
-    if (game && active == game)
+    // The level paused for the question behind a tip goes on, even when pausing it took the
+    // tip away.
+    const Bool resume_behind_tip = std::exchange(self->m_levelPausedForTip, false) && game;
+    cView* active = self->m_activeView;
+    if (active)
+    {
+        // A comic resumes without undoing its closing fade.
+        if (cComics* comics = cComics::getSingletonPtr(); comics && active == comics)
+        {
+            comics->setPause(false);
+            return;
+        }
+        active->enable();
+    }
+    if (resume_behind_tip || (game && active == game))
         game->setPause(false);
-    // A dialog that was in front keeps its darkening layer; a screen needs none.
-    else if (!self->isScreen(active))
+    // A dialog that was darkened keeps its darkening layer; a screen, a tip or a brief
+    // shown over the lit level gets none.
+    else if (active && self->m_fadeUnderActive && !self->isScreen(active))
         fade->show(active);
     RUK_CATCH("void onExitDecline(cView* _yesno)")
 }

@@ -39,6 +39,10 @@ public:
     // The screen or dialog that has the player's attention; screens and dialogs store
     // themselves here when they come to the front and put back what they covered.
     ruk::cView* m_activeView;
+    // The darkening layer was up when the exit question came.
+    ruk::Bool m_fadeUnderActive;
+    // The question paused the level that a tip in front had left running.
+    ruk::Bool m_levelPausedForTip;
 
     // Screens that fill the window: declining the exit over one of them leaves no fade.
     ruk::Bool isScreen(const ruk::cView* view) const;

@@ -7,7 +7,10 @@
 #include "core/cXmlManager.h"
 #include "core/iXml.h"
 #include "utils/fromString.h"
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -158,6 +161,35 @@ TEST_F(ShippedGameData, RisingRentStaysUnderTheActionButtons)
     Float rising_deep = 0;
     fromString(rising_deep, rising->getAttribute("Deep"));
     EXPECT_LT(rising_deep, cells_deep + config.toolpanel_btn_deep);
+}
+
+// The exit question can come over any screen or dialog: every view of it lies above every
+// view of every other layout, so its buttons are never hidden.
+TEST(ShippedLayouts, TheExitQuestionLiesAboveEveryOtherLayout)
+{
+    const std::regex deep("[^A-Za-z]Deep=\"([-0-9.]+)\"");
+    // The lowest and highest depth a layout gives its views.
+    const auto depths = [&](const std::string& text) {
+        std::pair<double, double> range(1e30, -1e30);
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), deep); match != std::sregex_iterator();
+             ++match)
+        {
+            const double value = std::stod((*match)[1]);
+            range = {std::min(range.first, value), std::max(range.second, value)};
+        }
+        return range;
+    };
+    const std::string question = "UI/YesNoExit.xml";
+    const double lowest = depths(shippedData(question)).first;
+    ASSERT_LT(lowest, 1e30) << "the question gives its views no depth";
+    const std::filesystem::path root = std::filesystem::path(RUK_TEST_SOURCE_DIR) / "data/game";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    {
+        const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+        if (entry.path().extension() != ".xml" || name == question)
+            continue;
+        EXPECT_LT(depths(shippedData(name)).second, lowest) << name;
+    }
 }
 
 // Every sound id the game plays has an entry, and every entry names a sound the build renders.

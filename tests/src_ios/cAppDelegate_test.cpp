@@ -79,6 +79,7 @@ TEST_F(AppDelegateExit, QuestionOverTheDisabledActiveView)
 TEST_F(AppDelegateExit, DecliningOverADialogPutsTheDarkeningBackUnderIt)
 {
     m_delegate.m_activeView = m_dialog;
+    m_fade->show(m_dialog);
     close();
     escape();
     EXPECT_FALSE(m_delegate.m_exitDialogShown);
@@ -89,6 +90,17 @@ TEST_F(AppDelegateExit, DecliningOverADialogPutsTheDarkeningBackUnderIt)
     close();
     EXPECT_EQ(m_log.count("onClose(): exit requested"), 2u) << "after an answer the window may ask again";
     escape();
+}
+
+// A view that came over the lit screen, such as a goal's brief, is not left darkened.
+TEST_F(AppDelegateExit, DecliningOverAViewShownWithoutDarkeningLeavesItLit)
+{
+    m_delegate.m_activeView = m_dialog;
+    close();
+    EXPECT_TRUE(m_fade->isVisible());
+    escape();
+    EXPECT_TRUE(m_dialog->isEnabled());
+    EXPECT_FALSE(m_fade->isVisible());
 }
 
 // A comic in front is paused under the question, takes none of its keys, and goes on

@@ -2,8 +2,9 @@
 # district, where level 1 wears its gold look with its stars, level 2 is open and level 3
 # still closed; the repute hint "?" tells what repute is. On the second district the
 # locked level 7 opens the unlock dialog, and once it is closed the level no longer looks
-# pressed. Back on the first district a click on level 2 leads through the loading screen
-# into level 2, which comes onto the screen. Nothing is logged as an error on the way.
+# pressed. Back on the first district a drag that starts on level 2 turns the page and
+# starts nothing; a click on level 2 leads through the loading screen into level 2, which
+# comes onto the screen. Nothing is logged as an error on the way.
 source "$(dirname "$0")/lib/common.sh"
 
 LOG="$WORK/player/ruk.log"
@@ -77,6 +78,32 @@ read -r r g b <<< "$(rgb "$WORK/closed.png" $LEVEL7_FACE)"
 click_at $LEFT_ARROW
 point_at 1000 700
 wait_settled 512 400 600 300
+
+# drag_map X Y DX: the left button pressed at window pixels X Y, the pointer moved DX
+# along in steps, the button released there.
+drag_map() {
+  local window step
+  window=$(game_window)
+  xdotool mousemove --sync --window "$window" "$1" "$2" mousedown 1 || fail "can't press at $1 $2"
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove --window "$window" $(($1 + $3 * step / 6)) "$2" || fail "can't move the pointer"
+    sleep 0.1
+  done
+  xdotool mouseup 1 || fail "can't release"
+}
+not_level2_open() { ! level2_open "$1"; }
+# level2_open NAME: level 2's open rim is where the first page puts it.
+level2_open() {
+  read -r r g b <<< "$(rgb "$WORK/$1.png" $LEVEL2_RIM)"
+  [ $((g - r)) -gt 30 ] && [ $((g - b)) -gt 30 ]
+}
+# A drag that starts on level 2's button is the map's: the page turns, no level starts,
+# and a drag back brings the first page again.
+drag_map $LEVEL2 -400
+eventually 10 shot_shows turned_page not_level2_open || fail "the drag from level 2 did not turn the page"
+drag_map 200 320 400
+eventually 10 shot_shows first_page level2_open || fail "the drag back did not bring the first page"
+grep -qF "cMainMenu: level 2 of district 0 starts" "$LOG" && fail "a drag started level 2"
 
 # shellcheck disable=SC2086
 click_at $LEVEL2

@@ -1,6 +1,7 @@
 # Into and out of a level: a new player's Start shows the loading screen with level 1's
 # hint; Continue brings the level with its HUD; Escape opens the in-game menu over the
-# dimmed level; Restart asks (No keeps the menu, Yes loads the level again through a new
+# dimmed level, where the window's close request asks its question in front of the menu;
+# Restart asks (No keeps the menu, Yes loads the level again through a new
 # loading screen); Map leaves the level after a yes for the district map, whose Escape
 # brings the main menu back; Exit ends the game cleanly.
 source "$(dirname "$0")/lib/common.sh"
@@ -73,6 +74,19 @@ eventually 20 shot_shows menu dimmed || fail "the level is not dimmed under the 
 # shellcheck disable=SC2086
 wait_settled $RESTART_BUTTON 200 50
 
+# The window closed over the menu: the exit question stands in front of it (its red No
+# button, not the menu's plate), and No gives the darkened menu back.
+ask_to_close "$LOG"
+shot question_over_menu
+read -r r g b <<< "$(rgb "$WORK/question_over_menu.png" $NO_BUTTON)"
+[ "$r" -gt $((g + 60)) ] && [ "$r" -gt $((b + 60)) ] || fail "the exit question is not in front of the menu ($r $g $b)"
+# shellcheck disable=SC2086
+click_at $NO_BUTTON
+wait_for_count "$LOG" "onExitDecline(): the game goes on" 1
+eventually 20 shot_shows menu_again dimmed || fail "the level is not dimmed under the menu after No"
+# shellcheck disable=SC2086
+wait_settled $RESTART_BUTTON 200 50
+
 # Restart, No: the menu again.
 # shellcheck disable=SC2086
 click_at $RESTART_BUTTON
@@ -122,7 +136,7 @@ wait_settled 512 330 200 60
 
 # shellcheck disable=SC2086
 click_at $EXIT_BUTTON
-wait_for_count "$LOG" "onClose(): exit requested" 1
+wait_for_count "$LOG" "onClose(): exit requested" 2
 wait_for_question
 # shellcheck disable=SC2086
 click_at $YES_BUTTON

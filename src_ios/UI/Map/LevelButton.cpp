@@ -1,6 +1,7 @@
 #include "UI/Map/LevelButton.h"
 #include "Tips/iTooltips.h"
 #include "UI/Map/MapView.h"
+#include "UI/Map/ScrollPad.h"
 #include "UI/Hud/cIconText.h"
 #include "Util.h"
 #include "Config/cGameConfig.h"
@@ -104,10 +105,8 @@ void cLevelButton::disabled()
 void cLevelButton::dropOverlay()
 {
     cPicture* overlay = m_map ? m_map->getLvlBtnOverlay() : nullptr;
-    if (!overlay || overlay->getParent() != this)
-        return;
-    overlay->setParent(m_map);
-    overlay->hide();
+    if (overlay && overlay->getParent() == this)
+        m_map->hideLvlBtnOverlay();
 }
 
 void cLevelButton::clicked()
@@ -128,7 +127,8 @@ void cLevelButton::unclicked()
 {
     RUK_TRY
     cUIButton::unclicked();
-    dropOverlay();
+    if (m_map)
+        m_map->hideLvlBtnOverlay();
     RUK_CATCH("void cLevelButton::unclicked()")
 }
 
@@ -173,7 +173,9 @@ void cLevelButton::onBtnClicked(cView* v)
 {
     RUK_TRY
     cLevelButton* button = static_cast<cLevelButton*>(v);
-    if (button->m_map)
+    // A press that dragged the map turns its page; it starts no level.
+    cScrollPad* pad = button->m_map ? button->m_map->getScrollPad() : nullptr;
+    if (button->m_map && !(pad && pad->wasDragged()))
         button->m_map->onLvlButtonClicked(button);
     RUK_CATCH("void cLevelButton::onBtnClicked( cView* v )")
 }

@@ -130,7 +130,10 @@ cMapView::cMapView()
         return;
     startMusic();
     if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
+    {
         input->bindMousePress(this, onMousePress_s);
+        input->bindMouseRelease(this, onMouseRelease_s);
+    }
     RUK_CATCH("cMapView::cMapView()")
 }
 
@@ -139,6 +142,7 @@ cMapView::~cMapView()
     if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
     {
         input->unbindMousePress(this, onMousePress_s);
+        input->unbindMouseRelease(this, onMouseRelease_s);
         input->unbindKeyPress(this, onKeyPress_s);
     }
     // The dialog has no parent; it goes with its map.
@@ -515,6 +519,26 @@ Bool cMapView::onMousePress_s(cView*, const OIS::MouseEvent&, OIS::MouseButtonID
         tips->hideAllTooltips();
     return true;
     RUK_CATCH("bool cMapView::onMousePress_s( cView* view, const OIS::MouseEvent& evt, OIS::MouseButtonID id )")
+}
+
+Bool cMapView::onMouseRelease_s(cView* view, const OIS::MouseEvent&, OIS::MouseButtonID id)
+{
+    RUK_TRY
+    if (id != OIS::MB_Left)
+        return false;
+    // A level button that refused its press (inactive, or held back by the tutorial) is not
+    // told of the release: the pressed look it showed goes here.
+    static_cast<cMapView*>(view)->hideLvlBtnOverlay();
+    return true;
+    RUK_CATCH("bool cMapView::onMouseRelease_s( cView* view, const OIS::MouseEvent& evt, OIS::MouseButtonID id )")
+}
+
+void cMapView::hideLvlBtnOverlay()
+{
+    if (!m_lvl_btn_overlay)
+        return;
+    m_lvl_btn_overlay->setParent(this);
+    m_lvl_btn_overlay->hide();
 }
 
 void cMapView::onAwardsBtn(cView* btn)

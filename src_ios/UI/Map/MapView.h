@@ -93,9 +93,12 @@ public:
     static void onHideGuiTip_s(ruk::cView* v);
     static ruk::Bool onKeyPress_s(ruk::cView* view, const OIS::KeyEvent& evt);
     static ruk::Bool onMousePress_s(ruk::cView* view, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
+    static ruk::Bool onMouseRelease_s(ruk::cView* view, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
 
     const cLevelButton* getPrototype(eLook look) const { return m_prototypes[look]; }
     ruk::cPicture* getLvlBtnOverlay() const { return m_lvl_btn_overlay; }
+    // The pressed look goes back to the map, hidden.
+    void hideLvlBtnOverlay();
     const ruk::UTFString& getLvlTipText() const { return m_lvl_tip_text; }
     const std::vector<cDistrict*>& getDistricts() const { return m_districts; }
     cScrollPad* getScrollPad() const { return m_scroll_pad; }

@@ -89,6 +89,8 @@ public:
     ruk::cPicture* getPageIcon() const { return m_page_icon; }
     ruk::cPicture* getSlider() const { return m_slider; }
     const ruk::cRect& getDragRect() const { return m_rect; }
+    // The press held, or the last one released, moved the content beyond a click.
+    ruk::Bool wasDragged() const;
 
     // Counted twice against the scroll length; clients set it before initDrag.
     ruk::Vector2 m_margin;

@@ -127,6 +127,12 @@ Bool cScrollPad::onMouseMove(const Vector2& point)
     RUK_CATCH("Bool cScrollPad::onMouseMove(const Vector2& point)")
 }
 
+Bool cScrollPad::wasDragged() const
+{
+    const Float moved = std::fabs(axis(m_last_pos - m_press_pos));
+    return moved > 0 && !(moved < m_min_dx_reaction);
+}
+
 Bool cScrollPad::onMouseUp()
 {
     RUK_TRY

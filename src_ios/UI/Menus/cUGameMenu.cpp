@@ -161,6 +161,14 @@ void cUGameMenu::ask(const UTFString& question, void (*on_yes)(cView*))
     bringToFront(m_confirm);
 }
 
+void cUGameMenu::dropQuestion()
+{
+    m_confirm->hide();
+    // The screen that follows the level comes without the question's darkening.
+    if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
+        fade->hide();
+}
+
 void cUGameMenu::onRestart(cView*)
 {
     RUK_TRY
@@ -183,7 +191,7 @@ void cUGameMenu::onReplayConfirm(cView*)
     cUGameMenu* menu = getSingletonPtr();
     if (!menu)
         return;
-    menu->m_confirm->hide();
+    menu->dropQuestion();
     // The level is paused and the menu hidden: the countdown runs in the absolute step.
     menu->m_restart_countdown = RESTART_DELAY;
     menu->absoluteEnable();
@@ -197,9 +205,13 @@ void cUGameMenu::onMapConfirm(cView*)
     cUGameMenu* menu = getSingletonPtr();
     if (!menu)
         return;
-    menu->m_confirm->hide();
+    menu->dropQuestion();
+    // The map offers to continue the level from where the player left it.
     if (cGame* game = cGame::getSingletonPtr())
+    {
+        game->save();
         game->finishLevel(AFTER_DESTROY_MAP);
+    }
     RUK_CATCH("void cUGameMenu::onMapConfirm( cView* _sender )")
 }
 

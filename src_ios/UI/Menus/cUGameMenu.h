@@ -65,6 +65,8 @@ public:
 private:
     // Hides the menu and asks the question; the answer comes back through the functions.
     void ask(const ruk::UTFString& question, void (*on_yes)(ruk::cView*));
+    // A "yes" that leaves the level: the question goes with its darkening.
+    void dropQuestion();
     // The view in front gets the darkening layer and the player's attention.
     static void bringToFront(ruk::cView* view);
 };

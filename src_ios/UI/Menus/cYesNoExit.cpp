@@ -3,6 +3,7 @@
 #include "core/callStack.h"
 #include "core/cXmlManager.h"
 #include "core/iXml.h"
+#include "ui/input/modalView.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/loadChild.h"
 #include "ui/views/widgets/cTextAnimButton.h"
@@ -37,8 +38,11 @@ cYesNoExit::cYesNoExit()
     m_no_btn->setOnHover(onNoButtonHower);
     m_yes_btn->setOnUnhover(onUnButtonHower);
     m_no_btn->setOnUnhover(onUnButtonHower);
+    // The question alone takes keys and the pointer until it is answered: nothing behind
+    // it answers the same Escape or takes a click.
     if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
         input->bindKeyPress(this, onEscapeKey);
+    setModalView(this);
     showBee(m_bee0);
 
     // The question must be seen even when the window was minimised.
@@ -48,12 +52,14 @@ cYesNoExit::cYesNoExit()
     RUK_CATCH("cYesNoExit::cYesNoExit(cView *_parent)")
 }
 
-cYesNoExit::~cYesNoExit() { unbindEscape(); }
+cYesNoExit::~cYesNoExit() { releaseInput(); }
 
-void cYesNoExit::unbindEscape()
+void cYesNoExit::releaseInput()
 {
     if (cInputManagerUI* input = cInputManagerUI::getSingletonPtr())
         input->unbindKeyPress(this, onEscapeKey);
+    if (getModalView() == this)
+        setModalView(nullptr);
 }
 
 void cYesNoExit::loadXML(iXml* xml_doc)
@@ -84,7 +90,7 @@ void cYesNoExit::showBee(cPicture* pose)
 
 void cYesNoExit::answer(tAnswer chosen)
 {
-    unbindEscape();
+    releaseInput();
     if (chosen)
         chosen(this);
 }

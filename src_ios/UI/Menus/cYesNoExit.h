@@ -44,5 +44,6 @@ private:
     // Shows the one pose and hides the two others.
     void showBee(ruk::cPicture* pose);
     void answer(tAnswer answer);
-    void unbindEscape();
+    // Gives back the keys and the pointer to the views behind, once answered or gone.
+    void releaseInput();
 };

@@ -1,3 +1,4 @@
+#include "UI/Menus/cFadeScreen.h"
 #include "cAppDelegate.h"
 #include "tutorialFixture.h"
 #include "ui/views/core/cPicture.h"
@@ -165,6 +166,37 @@ TEST_F(TutorialManager, APausingTipHoldsTheLevelUntilOkAndStaysDone)
     makeManager();
     EXPECT_TRUE(manager().isTipDone(TIP_ECOLOGY));
     EXPECT_FALSE(show(TIP_ECOLOGY, TIP_TYPE_PAUSING, true));
+}
+
+// The window closed while a tip is in front: the level waits under the question whether or
+// not the tip paused it; "no" lets it run again only when the tip had let it run, and
+// leaves no darkening over the level.
+TEST_F(TutorialManager, TheExitQuestionHoldsTheLevelBehindATipAndGivesBackWhatTheTipLeft)
+{
+    write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
+    write("UI/YesNoExit.xml", "<Q><YesButton Visible='true' Enable='true' Position='10 10' Size='5 5'/></Q>");
+    makeManager();
+    cAppDelegate delegate;
+    cGame& game = makeLevel();
+    cFadeScreen* fade = new cFadeScreen();
+    const auto escape = [&] { m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)); };
+    for (const bool pausing : {false, true})
+    {
+        SCOPED_TRACE(pausing);
+        ASSERT_TRUE(show(pausing ? TIP_ECOLOGY : TIP_SELL, pausing ? TIP_TYPE_PAUSING : TIP_TYPE_POINTER, pausing));
+        ASSERT_EQ(delegate.m_activeView, manager().getBriefTip());
+        EXPECT_EQ(game.isActive(), !pausing);
+        EXPECT_FALSE(delegate.onClose());
+        EXPECT_FALSE(game.isActive()) << "the clock stops under the question";
+        escape();
+        EXPECT_EQ(game.isActive(), !pausing);
+        EXPECT_TRUE(manager().isTipShown());
+        EXPECT_FALSE(fade->isVisible()) << "the level is not left darkened";
+        manager().stopCurrentTip();
+        EXPECT_TRUE(game.isActive());
+        frames(4);
+    }
+    cScavenger::discard(fade);
 }
 
 TEST_F(TutorialManager, ACancelledTipIsNotDoneAndLiftsTheGates)

@@ -4,7 +4,9 @@
 #include "core/platform.h"
 #include "input/iInputManager.h"
 #include "render/cSpriteManager.h"
+#include "ui/input/modalView.h"
 #include "ui/utils/cUI.h"
+#include "ui/views/core/cView.h"
 
 namespace ruk
 {
@@ -23,16 +25,40 @@ cInputManagerUI::cInputManagerUI() : m_mousePosition(0, 0) {}
 
 cInputManagerUI::~cInputManagerUI() {}
 
-// Calls every (view, callback) pair bound when the event arrived, in ascending order
-// of the views and then in binding order. A pair unbound by an earlier callback of the
-// same event, or whose view was deleted meanwhile, is skipped.
+namespace
+{
+cView* s_modalView = nullptr;
+
+// The view may take events: no modal view is set, or the view is it or inside it.
+Bool reachable(const cView* view)
+{
+    if (!s_modalView)
+        return true;
+    if (!cUI::isAlive(view))
+        return false;
+    for (const cView* inside = view; inside; inside = inside->getParent())
+        if (inside == s_modalView)
+            return true;
+    return false;
+}
+}
+
+void setModalView(cView* view) { s_modalView = view; }
+
+cView* getModalView() { return s_modalView; }
+
+// Calls every (view, callback) pair bound when the event arrived and reachable then, in
+// ascending order of the views and then in binding order. A pair unbound by an earlier
+// callback of the same event, or whose view was deleted meanwhile, is skipped; a modal view
+// that ends during the event lets nothing behind it have that event.
 template <class F, class Call>
 bool cInputManagerUI::dispatch(const tBindings<F>& bindings, Call call)
 {
     std::vector<std::pair<cView*, F>> snapshot;
     for (const auto& entry : bindings)
-        for (F callback : entry.second)
-            snapshot.emplace_back(entry.first, callback);
+        if (reachable(entry.first))
+            for (F callback : entry.second)
+                snapshot.emplace_back(entry.first, callback);
     bool result = false;
     for (const auto& pair : snapshot)
         if (isBound(bindings, pair.first, pair.second) && cUI::isAlive(pair.first))

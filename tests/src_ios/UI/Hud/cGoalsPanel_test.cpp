@@ -1,9 +1,11 @@
 #include "support/cNullTutorialManager.h"
 #include "UI/Hud/cIconProgress.h"
+#include "UI/Menus/cFadeScreen.h"
 #include "UI/Menus/cUGameMenu.h"
 #include "cAppDelegate.h"
 #include "src_ios/UI/Hud/cHudFixture.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/utils/uiScavenger.h"
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextLine.h"
 
@@ -31,6 +33,17 @@ protected:
     void press(size_t index) { cGoalsPanel::onGoalClick_s(&item(index)); }
     bool escape() { return m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)); }
     cGoalBrief& brief() { return *goals().m_brief; }
+    // A click of the mouse on the goal's button, as the player gives it, in a frame of its own.
+    void click(size_t index)
+    {
+        m_frames.frame(0.01f);
+        OIS::MouseState state;
+        state.X.abs = int(item(index).getScreenPosition().x);
+        state.Y.abs = int(item(index).getScreenPosition().y);
+        m_input.mouseMoved(OIS::MouseEvent(nullptr, state));
+        m_input.mousePressed(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+        m_input.mouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+    }
     size_t goalSounds() { return std::count(m_played.played.begin(), m_played.played.end(), "chime.ogg"); }
     // The level in play, resumed.
     cGame& runLevel(const std::string& goals = "")
@@ -177,6 +190,41 @@ TEST_F(GoalsPanel, OkAndEscapeCloseTheBriefUnlessATipShows)
     escape();
     EXPECT_FALSE(brief().isVisible());
     EXPECT_TRUE(game.isActive());
+}
+
+// The window closed while a brief is open: the level stays paused, nothing behind the
+// question takes a click or the Escape that answers it, and "no" gives the brief back over
+// the lit level, where it closes as before.
+TEST_F(GoalsPanel, TheExitQuestionOverTheBriefIsAnsweredAloneAndGivesTheBriefBack)
+{
+    write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
+    write("UI/YesNoExit.xml", "<Q><YesButton Visible='true' Enable='true' Position='10 10' Size='5 5'/></Q>");
+    cGame& game = runLevel();
+    cAppDelegate delegate;
+    cFadeScreen* fade = new cFadeScreen();
+    click(0);
+    ASSERT_EQ(goals().m_selected, &item(0)) << "a click on a goal opens its brief";
+    EXPECT_FALSE(fade->isVisible());
+
+    EXPECT_FALSE(delegate.onClose());
+    click(0);
+    click(1);
+    EXPECT_EQ(goals().m_selected, &item(0)) << "the goal buttons take no click under the question";
+    EXPECT_FALSE(game.isActive());
+    escape();
+    EXPECT_FALSE(delegate.m_exitDialogShown);
+    EXPECT_TRUE(brief().isVisible()) << "the Escape that answered the question is not the brief's";
+    EXPECT_TRUE(brief().isEnabled());
+    EXPECT_FALSE(game.isActive());
+    EXPECT_FALSE(fade->isVisible()) << "the brief came over the lit level and comes back so";
+
+    m_frames.frame(0.01f);
+    escape();
+    EXPECT_FALSE(brief().isVisible());
+    EXPECT_TRUE(game.isActive());
+    EXPECT_FALSE(fade->isVisible());
+    m_frames.frames(3, 1);
+    cScavenger::discard(fade);
 }
 
 TEST_F(GoalsPanel, APressWhileTheFirstGoalTipShowsStopsTheTip)

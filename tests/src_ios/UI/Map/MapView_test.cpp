@@ -1,4 +1,5 @@
 #include "Interface/cYesNoDlg.h"
+#include "TutorialGate.h"
 #include "UI/Map/ScrollPad.h"
 #include "UI/Hud/cIconText.h"
 #include "cUIButton.h"
@@ -52,7 +53,57 @@ protected:
         ASSERT_NE(b->getOnUnclick(), nullptr);
         b->getOnUnclick()(b);
     }
+    // The player's mouse: the left button pressed at from, the pointer moved to to in a few
+    // frames, the button released there.
+    void drag(const Vector2& from, const Vector2& to)
+    {
+        // A level button under the pointer shows its tip.
+        write("UI/Tooltip.xml", "<Tooltip/>");
+        // The event holds the state it is made with.
+        OIS::MouseState state;
+        const OIS::MouseEvent event(nullptr, state);
+        const auto at = [&](const Vector2& point) -> const OIS::MouseEvent& {
+            state.X.abs = int(point.x);
+            state.Y.abs = int(point.y);
+            return event;
+        };
+        m_input.mouseMoved(at(from));
+        m_input.mousePressed(at(from), OIS::MB_Left);
+        frames(1);
+        for (int step = 1; step <= 4; ++step)
+        {
+            m_input.mouseMoved(at(from + (to - from) * (Float(step) / 4)));
+            frames(1);
+        }
+        m_input.mouseReleased(at(to), OIS::MB_Left);
+    }
 };
+
+// A level button that refuses a press, being inactive or held back by the tutorial, shows
+// the pressed look while the button is down and loses it on the release.
+TEST_F(Map, ALevelButtonThatRefusesAPressLosesThePressedLookOnTheRelease)
+{
+    cMapView* map = show();
+    cPicture other(nullptr);
+    for (const bool blocked : {false, true})
+    {
+        SCOPED_TRACE(blocked);
+        if (blocked)
+            addEnabledView(&other);
+        cLevelButton* refusing = button(map, blocked ? 1 : 2);
+        ASSERT_EQ(refusing->isActive(), blocked);
+        const Vector2 at = refusing->getScreenPosition();
+        drag(at, at);
+        frames(1);
+        EXPECT_FALSE(map->getLvlBtnOverlay()->isVisible());
+        EXPECT_EQ(map->getLvlBtnOverlay()->getParent(), map);
+    }
+    clearEnabledViews();
+    EXPECT_EQ(runToLevel(40).level, -1);
+    // A press and release in place on an open level is a click that starts it.
+    drag(button(map, 1)->getScreenPosition(), button(map, 1)->getScreenPosition());
+    EXPECT_EQ(runToLevel().level, 1);
+}
 
 TEST_F(Map, TheLastLevelOfAFinishedPageTurnsToTheNextDistrict)
 {

@@ -1,6 +1,7 @@
 #include "UI/Menus/cUGameMenu.h"
 #include "Awards/cAwardScreen.h"
 #include "Interface/cYesNoDlg.h"
+#include "UI/Menus/cFadeScreen.h"
 #include "UI/Loading/cPreloader.h"
 #include "cAppDelegate.h"
 #include "src_ios/cRunningGameFixture.h"
@@ -170,6 +171,35 @@ TEST_F(GameMenu, TheMapAnswerEndsTheLevelInItsFrame)
         m_frames.frame(FRAME);
     EXPECT_FALSE(cGame::getSingletonPtr());
     (void)m_game.release();
+}
+
+// Leaving for the map keeps the level as the player left it, so that the map's offer to
+// continue it resumes that very moment; the map comes without the question's darkening.
+TEST_F(GameMenu, TheMapAnswerSavesTheLevelItLeavesAndTakesTheDarkeningAlong)
+{
+    write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
+    cFadeScreen* fade = new cFadeScreen();
+    sLevelInfo info;
+    info.level = 1;
+    cSaveLog* game = new cSaveLog(info, nullptr);
+    m_game.reset(game);
+    loadSteps();
+    game->onLoadFinish();
+    game->runLevel();
+    cUGameMenu* menu = openMenu();
+    cUGameMenu::onMap(nullptr);
+    const int before = game->m_saves;
+    m_frames.frames(2, FRAME);
+    EXPECT_TRUE(fade->isVisible()) << "the question is darkened";
+    answer(menu, true);
+    EXPECT_FALSE(fade->isVisible());
+    (void)m_game.release(); // the level goes by itself
+    for (int frame = 0; frame < 100 && cGame::getSingletonPtr(); ++frame)
+        m_frames.frame(FRAME);
+    ASSERT_FALSE(cGame::getSingletonPtr());
+    EXPECT_EQ(cSaveLog::s_saves - before, 1);
+    EXPECT_FALSE(fade->isVisible());
+    cScavenger::discard(fade);
 }
 
 TEST_F(GameMenu, ContinuingUnderATipThatPausedTheLevelKeepsThePause)

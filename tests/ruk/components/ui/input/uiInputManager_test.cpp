@@ -1,5 +1,6 @@
 #include "../uiTestViews.h"
 #include "support/cFakeInputManager.h"
+#include "ui/input/modalView.h"
 #include "ui/input/uiInputManager.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -168,6 +169,33 @@ TEST_F(Dispatch, KeysMovesAndTouchesReachTheirOwnBindings)
     m_ui.unbindKeyPress(m_low, onKey);
     m_ui.unbindMouseMove(m_high, onMove);
     m_ui.unbindTouchPress(m_low, onTouch);
+}
+
+// A modal view takes every event from the views behind it, its own inside views keep
+// theirs, and an answer that ends it during an event gives that event to nobody behind.
+TEST_F(Dispatch, AModalViewAndTheViewsInsideItAloneTakeEvents)
+{
+    cView* inside = new cView(m_high);
+    m_ui.bindMousePress(m_low, onPress<1>);
+    m_ui.bindMousePress(inside, onPress<2>);
+    m_ui.bindKeyPress(m_low, onKey);
+    ruk::setModalView(m_high);
+    press(4, 4);
+    m_ui.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0));
+    EXPECT_EQ(g_calls, (std::vector<sCall>{{inside, 2, 4, 4}}));
+
+    g_calls.clear();
+    g_during = [&](cView*) { ruk::setModalView(nullptr); };
+    press(5, 5);
+    EXPECT_EQ(g_calls, (std::vector<sCall>{{inside, 2, 5, 5}}));
+
+    g_calls.clear();
+    g_during = nullptr;
+    press(6, 6);
+    EXPECT_EQ(g_calls.size(), 2u) << "with the modal view gone, every binding has the events again";
+    m_ui.unbindMousePress(m_low, onPress<1>);
+    m_ui.unbindMousePress(inside, onPress<2>);
+    m_ui.unbindKeyPress(m_low, onKey);
 }
 
 TEST_F(Dispatch, ReleaseFailuresCarryTheDispatcherSignature)
