@@ -4,15 +4,27 @@
 # window and drawing one full-screen textured quad a frame (perf/bareOgre), and SDL2's
 # renderer drawing the sprite benchmark's scene. Figures only: it checks nothing. The
 # machine may be shared: rounds of the game and its peer are interleaved and the median
-# taken. Needs a build with -DRUK_BUILD_BENCHMARKS=ON, best an optimised one.
-#   scripts/measure-performance.sh BUILD_DIR [ROUNDS] [SECONDS]
+# taken. It measures an optimised build of its own (RelWithDebInfo with the benchmarks, in
+# build-perf beside the sources), brought up to date first; the build and every program
+# measured keep to the cores PERF_CPUS (2-7: the first two stay free for other timing).
+#   scripts/measure-performance.sh [ROUNDS] [SECONDS]
 set -u
-if [ -z "${DISPLAY_OWNED:-}" ]; then
-  exec env DISPLAY_OWNED=1 "$(dirname "$0")/../tests/support/xvfb-run.sh" bash "$0" "$@"
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+PERF_CPUS=${PERF_CPUS:-2-7}
+if [ -z "${PERF_PINNED:-}" ]; then
+  exec env PERF_PINNED=1 taskset -c "$PERF_CPUS" bash "$0" "$@"
 fi
-BUILD=$(cd "${1:?build folder}" && pwd)
-ROUNDS=${2:-5}
-SECONDS_MEASURED=${3:-10}
+if [ -z "${DISPLAY_OWNED:-}" ]; then
+  BUILD="$ROOT/build-perf"
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUK_SANITIZE=OFF -DRUK_BUILD_BENCHMARKS=ON \
+    > /dev/null || exit 1
+  cmake --build "$BUILD" -j3 --target plumvale bareOgre cSpriteManager_bench cLevelAtScale_bench data_packs \
+    > "$BUILD/measure-build.log" 2>&1 || { tail -30 "$BUILD/measure-build.log"; exit 1; }
+  exec env DISPLAY_OWNED=1 "$ROOT/tests/support/xvfb-run.sh" bash "$0" "$@"
+fi
+BUILD="$ROOT/build-perf"
+ROUNDS=${1:-5}
+SECONDS_MEASURED=${2:-10}
 BARE="$BUILD/perf/bareOgre"
 SPRITES_BENCH="$BUILD/tests/cSpriteManager_bench"
 # The whole-program tests' steps: start_game, skip_logos, create_player, enter_level, fail.
@@ -132,3 +144,12 @@ csv_counter() {
 (cd "$BUILD" && "$SPRITES_BENCH" --benchmark_filter='BM_RenderFrame/1000' --benchmark_format=csv 2> /dev/null) > "$WORK/allocs.csv"
 echo "  allocations per drawn frame, our code and the OGRE calls it makes:" \
   "$(csv_counter "$WORK/allocs.csv" BM_RenderFrame/1000/process_time "frame allocs/frame")"
+
+# A level at scale (300 houses, 100 movers, the HUD): its logic alone and whole drawn
+# frames, CPU time per frame; the drawing is the difference.
+(cd "$BUILD" && "$BUILD/tests/cLevelAtScale_bench" --benchmark_repetitions="$ROUNDS" \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2> /dev/null) > "$WORK/scale.csv"
+logic=$(grep '^"BM_LevelAtScaleLogic_median"' "$WORK/scale.csv" | cut -d, -f4)
+frame=$(grep '^"BM_LevelAtScaleFrame/process_time_median"' "$WORK/scale.csv" | cut -d, -f4)
+row "level at scale, logic per frame (whole frame)" "$logic" "$frame" "us CPU"
+echo "  level at scale, drawing per frame: $(awk -v f="$frame" -v l="$logic" 'BEGIN { printf "%.0f", f - l }') us CPU"
