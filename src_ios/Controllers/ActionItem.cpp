@@ -1,4 +1,5 @@
 #include "Controllers/ActionItem.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/GameController.h"
 #include "Controllers/iActionProgress.h"
 #include "Util.h"
@@ -7,7 +8,6 @@
 #include "core/callStack.h"
 #include "Interface/iGame.h"
 #include "ui/input/uiInputManager.h"
-#include "utils/iTime.h"
 #include <OgreException.h>
 #include <cmath>
 #include <limits>
@@ -42,7 +42,7 @@ void ActionItem::Update()
     if (m_paused || !m_progress)
         return;
     const Float alpha = m_progress->getAlpha();
-    const Float step = m_fadeSpeed * iTime::getSingletonPtr()->getLastFrameTime();
+    const Float step = m_fadeSpeed * levelFrameTime();
     m_progress->setAlpha(alpha < 1 && std::isfinite(step) ? alpha + step : 1.0f);
     if (cUnitPtr unit = m_wpProgressUnit.lock())
         m_progress->setPosition(unit->getPosition() + unit->m_progressOffset);
@@ -53,7 +53,7 @@ Bool ActionItem::countDown(Float& time)
 {
     if (m_paused || time <= 0)
         return false;
-    time -= iTime::getSingletonPtr()->getLastFrameTime();
+    time -= levelFrameTime();
     return time <= 0;
 }
 

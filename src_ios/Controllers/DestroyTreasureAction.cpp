@@ -1,4 +1,5 @@
 #include "Controllers/DestroyTreasureAction.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/UnitActionRules.h"
 #include "Interface/iGame.h"
 #include "Util.h"
@@ -46,7 +47,7 @@ void DestroyTreasureAction::Update()
         finish();
         return;
     }
-    m_remaining -= frameTime();
+    m_remaining -= levelFrameTime();
     if (m_remaining <= m_fade_time)
         treasure->setAlphaChilds(m_fade_time > 0 ? m_remaining / m_fade_time : 0);
     RUK_CATCH("void DestroyTreasureAction::Update()")

@@ -1,4 +1,5 @@
 #include "Controllers/FadeInUnitAction.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/UnitActionRules.h"
 #include "Level/cGameBase.h"
 #include "Level/cRecordReader.h"
@@ -39,7 +40,7 @@ void FadeInUnitAction::Update()
         finish();
         return;
     }
-    m_elapsed += frameTime();
+    m_elapsed += levelFrameTime();
     if (m_elapsed >= m_time)
     {
         m_unit->setAlphaChilds(1);

@@ -1,4 +1,5 @@
 #include "Controllers/GiveFeatureAction.h"
+#include "Level/levelFrameTime.h"
 #include "Awards/AwardEvents.h"
 #include "Controllers/UnitActionRules.h"
 #include "UI/Hud/cGameUI.h"
@@ -110,7 +111,7 @@ void GiveFeatureAction::Update()
     if (!tickRepairEffect())
         return;
     setProgressValue(m_elapsed / m_time);
-    if (m_without_tiles ? m_elapsed >= m_time : processRepairEffect(frameTime()))
+    if (m_without_tiles ? m_elapsed >= m_time : processRepairEffect(levelFrameTime()))
         finish();
     RUK_CATCH("void GiveFeatureAction::Update()")
 }

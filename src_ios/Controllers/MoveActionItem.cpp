@@ -1,4 +1,5 @@
 #include "Controllers/MoveActionItem.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/GameController.h"
 #include "Controllers/TrafficGeometry.h"
 #include "Util.h"
@@ -6,7 +7,6 @@
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/log.h"
-#include "utils/iTime.h"
 #include <algorithm>
 
 using namespace ruk;
@@ -167,7 +167,7 @@ void MoveActionItem::Update()
     }
     cGameBase& level = *m_controller->getGame();
     const cGameConfig& config = *cGameConfig::getSingletonPtr();
-    const Float dt = iTime::getSingletonPtr()->getLastFrameTime();
+    const Float dt = levelFrameTime();
     const Vector2 target = m_next_cell->getCellPos();
 
     // Behind a vehicle that holds the cell ahead: brake, and the slower one is pushed to

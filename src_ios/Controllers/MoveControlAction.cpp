@@ -1,7 +1,7 @@
 #include "Controllers/MoveControlAction.h"
+#include "Level/levelFrameTime.h"
 #include "core/callStack.h"
 #include "ui/views/core/cControl.h"
-#include "utils/iTime.h"
 
 using namespace ruk;
 
@@ -30,7 +30,7 @@ void MoveControlAction::Update()
     RUK_TRY
     if (m_paused || m_time <= 0)
         return;
-    const Float dt = iTime::getSingletonPtr()->getLastFrameTime();
+    const Float dt = levelFrameTime();
     m_time -= dt;
     m_control->setPosition(m_control->getPosition() + m_dir * m_speed * dt);
     if (m_time <= 0)

@@ -1,4 +1,5 @@
 #include "Controllers/MovePedAction.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/GameController.h"
 #include "Controllers/TrafficGeometry.h"
 #include "Util.h"
@@ -6,7 +7,6 @@
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/log.h"
-#include "utils/iTime.h"
 #include <algorithm>
 
 using namespace ruk;
@@ -102,7 +102,7 @@ void MovePedAction::Update()
     RUK_TRY
     if (m_paused)
         return;
-    const Float dt = iTime::getSingletonPtr()->getLastFrameTime();
+    const Float dt = levelFrameTime();
     m_life_left -= dt;
     if (m_life_left < 0)
     {

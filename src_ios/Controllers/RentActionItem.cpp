@@ -1,4 +1,5 @@
 #include "Controllers/RentActionItem.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/UnitActionRules.h"
 #include "Controllers/iActionProgress.h"
 #include "Util.h"
@@ -106,7 +107,7 @@ void RentActionItem::Update()
         showProgress(false);
         return;
     }
-    const Float dt = frameTime();
+    const Float dt = levelFrameTime();
     if (m_elapsed >= m_time)
     {
         if (unit->getStatus() != STATUS_RENT)

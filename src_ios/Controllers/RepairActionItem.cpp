@@ -1,4 +1,5 @@
 #include "Controllers/RepairActionItem.h"
+#include "Level/levelFrameTime.h"
 #include "Awards/AwardEvents.h"
 #include "Controllers/UnitActionRules.h"
 #include "UI/Hud/cGameUI.h"
@@ -65,7 +66,7 @@ void RepairActionItem::Update()
         return;
     setProgressValue(m_elapsed / m_time);
     // The repair ends with its last tile, which may come before the bar is full.
-    if (processRepairEffect(frameTime()))
+    if (processRepairEffect(levelFrameTime()))
         finish();
     RUK_CATCH("void RepairActionItem::Update()")
 }

@@ -1,4 +1,5 @@
 #include "Controllers/RepairEffect.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/UnitActionRules.h"
 #include "UI/Hud/cGameUI.h"
 #include "Util.h"
@@ -266,7 +267,7 @@ Bool RepairEffect::tickRepairEffect()
         ActionItem::cancel();
         return false;
     }
-    m_elapsed = std::min(m_elapsed + frameTime(), m_time);
+    m_elapsed = std::min(m_elapsed + levelFrameTime(), m_time);
     return true;
 }
 

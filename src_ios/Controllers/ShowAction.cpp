@@ -1,8 +1,8 @@
 #include "Controllers/ShowAction.h"
+#include "Level/levelFrameTime.h"
 #include "core/callStack.h"
 #include "showOrHide.h"
 #include "ui/views/core/cView.h"
-#include "utils/iTime.h"
 
 using namespace ruk;
 
@@ -22,7 +22,7 @@ void ShowAction::Update()
     RUK_TRY
     if (m_paused || m_time < 0)
         return;
-    m_time -= iTime::getSingletonPtr()->getLastFrameTime();
+    m_time -= levelFrameTime();
     if (m_time <= 0)
         finish();
     RUK_CATCH("void ShowAction::Update()")

@@ -1,11 +1,11 @@
 #include "Controllers/SpawnPedAction.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/GameController.h"
 #include "Controllers/TrafficGeometry.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
 #include "Level/cGameBase.h"
 #include "core/callStack.h"
-#include "utils/iTime.h"
 
 using namespace ruk;
 
@@ -49,7 +49,7 @@ void SpawnPedAction::Update()
     }
     if (m_countdown <= 0)
         return;
-    m_countdown -= iTime::getSingletonPtr()->getLastFrameTime();
+    m_countdown -= levelFrameTime();
     if (m_countdown > 0)
         return;
     cGameBase& level = *m_controller->getGame();

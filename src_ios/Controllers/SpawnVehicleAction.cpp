@@ -1,11 +1,11 @@
 #include "Controllers/SpawnVehicleAction.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/GameController.h"
 #include "Controllers/TrafficGeometry.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
 #include "Level/cGameBase.h"
 #include "core/callStack.h"
-#include "utils/iTime.h"
 
 using namespace ruk;
 
@@ -66,7 +66,7 @@ void SpawnVehicleAction::Update()
         finish();
         return;
     }
-    m_countdown -= iTime::getSingletonPtr()->getLastFrameTime();
+    m_countdown -= levelFrameTime();
     if (m_countdown > 0)
         return;
     spawn();

@@ -1,4 +1,5 @@
 #include "Controllers/SpecialDestroyAction.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/UnitActionRules.h"
 #include "UI/Hud/cSpecialProgress.h"
 #include "Util.h"
@@ -70,7 +71,7 @@ void SpecialDestroyAction::Update()
     RUK_TRY
     if (!tickRepairEffect())
         return;
-    if (processRepairEffect(frameTime()))
+    if (processRepairEffect(levelFrameTime()))
     {
         finish();
         return;

@@ -1,4 +1,5 @@
 #include "Controllers/TimedUnitAction.h"
+#include "Level/levelFrameTime.h"
 #include "Controllers/UnitActionRules.h"
 #include "Level/cRecordReader.h"
 #include "core/callStack.h"
@@ -42,7 +43,7 @@ Bool TimedUnitAction::tickTimed()
         ActionItem::cancel();
         return false;
     }
-    m_elapsed += frameTime();
+    m_elapsed += levelFrameTime();
     if (m_elapsed < m_time)
         return true;
     finish();

@@ -9,7 +9,6 @@
 #include "Level/cRecordReader.h"
 #include "cZoomObj.h"
 #include "core/log.h"
-#include "utils/iTime.h"
 #include <cmath>
 
 using namespace ruk;
@@ -55,7 +54,6 @@ void playActionSound(const String& id)
         sounds->playSingle(id, 1.0f, 0);
 }
 
-Float frameTime() { return iTime::getSingletonPtr()->getLastFrameTime(); }
 
 cGameResources readBag(cRecordReader& in, const char* field)
 {

@@ -25,9 +25,6 @@ void takePrice(cGameBase& level, const cUnit& unit, const cGameResources& price)
 // Plays the sound of the id unless it played in the last second.
 void playActionSound(const ruk::String& id);
 
-// Seconds of the last frame, already scaled by the time speed.
-ruk::Float frameTime();
-
 // A bag record as the level save writes it (flag, count, id and count per item); a
 // damaged one is refused naming the field.
 cGameResources readBag(cRecordReader& in, const char* field);

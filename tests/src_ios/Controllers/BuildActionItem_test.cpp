@@ -105,7 +105,11 @@ TEST_F(BuildAction, CancelGivesThePriceBackAndTakesTheUnitOffTheLotDestroyGivesN
     cUnitPtr house = dropped();
     boost::shared_ptr<BuildActionItem> action = building(house);
     frames(10);
+    std::vector<unsigned char> saved_in_cancel;
+    level().m_onFinished = [&] { saved_in_cancel = section(); };
     m_hud.m_bars[0]->pressCancel();
+    level().m_onFinished = nullptr;
+    EXPECT_EQ(saved_in_cancel, std::vector<unsigned char>(4, 0)) << "a save the cancel brings lists no action";
     EXPECT_EQ(money(), 1000);
     EXPECT_EQ(men(), 5);
     EXPECT_FALSE(onField(house));

@@ -122,7 +122,11 @@ TEST_F(Demolition, CancelGivesEverythingBackAndRestoresTheStateDestroyGivesNothi
     rubbish->setState(US_UPGRADE, true);
     boost::shared_ptr<DestroyActionItem> action = demolish(rubbish);
     frames(4);
+    std::vector<unsigned char> saved_in_cancel;
+    level().m_onFinished = [&] { saved_in_cancel = section(); };
     m_hud.m_bars[0]->pressCancel();
+    level().m_onFinished = nullptr;
+    EXPECT_EQ(saved_in_cancel, std::vector<unsigned char>(4, 0)) << "a save the cancel brings lists no action";
     EXPECT_EQ(money(), 1000);
     EXPECT_EQ(men(), 5);
     EXPECT_EQ(rubbish->getState(), US_UPGRADE) << "the exact previous state, after the damage refresh";

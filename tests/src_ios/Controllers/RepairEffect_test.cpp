@@ -105,11 +105,14 @@ TEST_F(RepairTiles, WithoutRowsThereAreNoTilesAndTheLookChangesAtHalfTime)
 
 TEST_F(RepairTiles, AtASlowFrameRateTheLookWaitsForTheLastTile)
 {
+    // A 2 s repair: its 16 tiles are due within 1 s, faster than the level's longest
+    // frames come.
+    config().repair_time_factor = 0.1f;
     cUnitPtr house = damaged("Shack", Vector2(1, 1));
     auto action = repairing(house);
-    const sMoments at = run(*action, 0.5f);
-    EXPECT_EQ(at.all_up, 16) << "one tile a frame: 8 s";
-    EXPECT_EQ(at.look, 17) << "long past half time";
+    const sMoments at = run(*action, MAX_LEVEL_FRAME_TIME);
+    EXPECT_EQ(at.all_up, 16) << "one tile a frame: 1.6 s";
+    EXPECT_EQ(at.look, 17) << "past half time";
     EXPECT_EQ(at.first_gone, 17);
     EXPECT_EQ(at.end, 17 + 16) << "the tiles still go one a frame";
 }
@@ -119,11 +122,11 @@ TEST_F(RepairTiles, WithoutATileTimeTheTilesStillRiseAndTheRepairEnds)
     config().repair_tiles_time = 0;
     cUnitPtr house = damaged("Shack", Vector2(1, 1));
     auto action = repairing(house);
-    const sMoments at = run(*action, FRAME);
+    const sMoments at = run(*action, FINE);
     EXPECT_EQ(at.all_up, 16) << "every tile due at once, one a frame";
-    EXPECT_EQ(at.look, 40) << "at half time";
-    EXPECT_EQ(at.first_gone, 80) << "the clearing starts at the end of the time";
-    EXPECT_EQ(at.end, 80 + 16);
+    EXPECT_EQ(at.look, 5 * 64) << "at half time";
+    EXPECT_EQ(at.first_gone, 10 * 64) << "the clearing starts at the end of the time";
+    EXPECT_EQ(at.end, 10 * 64 + 16);
     EXPECT_EQ(house->m_locked_by, 0);
     EXPECT_FALSE(house->isDamaged());
 }

@@ -156,7 +156,7 @@ TEST_F(RepairSaves, ASaveWhileTheTilesComeDownReloadsEveryTileBuiltAndTheClearin
     EXPECT_EQ(men(), 4);
     for (size_t expected = 15; expected >= shown; --expected)
     {
-        frame();
+        frame(FRAME / 2); // a single pass of the controller
         EXPECT_EQ(repair()->getTiles().size(), expected) << "one tile a frame";
     }
     seconds(3);

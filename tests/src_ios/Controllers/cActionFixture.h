@@ -2,6 +2,7 @@
 #include "Controllers/ActionItem.h"
 #include "Controllers/GameController.h"
 #include "Controllers/iActionProgress.h"
+#include "levelFrames.h"
 #include "Level/cGameBase.h"
 #include "../cGameDataFixture.h"
 #include "ui/utils/uiScavenger.h"
@@ -179,11 +180,10 @@ protected:
         return action;
     }
 
-    // One frame of dt seconds: the clock, then the controller's pass.
+    // dt seconds of play: the clock, then the controller's pass, in frames the level takes whole.
     void frame(ruk::Float dt)
     {
-        m_clock->update(dt);
-        controller().Update();
+        playLevelFrames(*m_clock, dt, [this] { controller().Update(); });
     }
 
     cUnitPtr unit(const std::string& type, bool player = true)

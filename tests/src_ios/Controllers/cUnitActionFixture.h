@@ -5,6 +5,7 @@
 #include "support/cNullTutorialManager.h"
 #include "Util.h"
 #include "cActionFixture.h"
+#include "levelFrames.h"
 #include "Config/cGameSounds.h"
 #include "support/cPlayedSounds.h"
 #include "utils/cTime.h"
@@ -125,12 +126,14 @@ protected:
     ruk::Int money() const { return m_level->m_resources.getItemValue(RES_MONEY); }
     ruk::Int men() const { return m_level->m_resources.getItemValue(RES_MEN); }
 
-    // One frame: the clock, the sounds' silence windows, then the controller's pass.
+    // One frame of play: the clock, the sounds' silence windows, then the controller's
+    // pass, in frames the level takes whole.
     void frame(ruk::Float dt = FRAME)
     {
-        m_clock->update(dt);
-        m_sounds->absoluteProcess();
-        controller().Update();
+        playLevelFrames(*m_clock, dt, [this] {
+            m_sounds->absoluteProcess();
+            controller().Update();
+        });
     }
     void frames(int count)
     {

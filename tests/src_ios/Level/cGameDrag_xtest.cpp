@@ -3,6 +3,9 @@
 #include "Units/cUnitsConfig.h"
 #include "Units/cViewState.h"
 #include "Level/cGame.h"
+#include "UI/Hud/cGameUI.h"
+#include "UI/Menus/cUGameMenu.h"
+#include "ui/utils/uiScavenger.h"
 #include "Config/cGameConfig.h"
 #include "cUIButton.h"
 #include "core/cEngine.h"
@@ -50,6 +53,11 @@ protected:
         input().unbindMouseRelease(m_game.get(), cGame::onMouseRelease);
         // The level goes as the game lets it go: at the end of a frame.
         m_game.release()->destroyMe();
+        m_engine.app().frames(2);
+        // What the level made for the rest of the run goes with this test's engine.
+        delete cUGameMenu::getSingletonPtr();
+        if (cGameUI* effects = cGameUI::getSingletonPtr())
+            cScavenger::discard(effects);
         m_engine.app().frames(2);
         delete m_units;
         delete m_config;

@@ -4,6 +4,7 @@
 // keys sent through the UI input dispatcher, and the profiles folder of the run.
 #include "core/cEngine.h"
 #include "core/cProfile.h"
+#include "render/cSpriteManager.h"
 #include "support/cTempDir.h"
 #include "support/cTestApplication.h"
 #include "ui/cComponentUI.h"
@@ -51,10 +52,13 @@ protected:
     static void TearDownTestSuite() { stopApplication(); }
 
     // Discarded views go, then the profile object and the profiles; a fixture deletes
-    // its own views before.
+    // its own views before. The sprites the last UI pass collected from those views go
+    // too: the next test's first frame would otherwise draw them.
     void TearDown() override
     {
         ruk::cScavenger::freeAll();
+        if (ruk::cSpriteManager* sprites = ruk::cSpriteManager::getSingletonPtr())
+            sprites->clearSprites();
         delete ruk::cProfile::getSingletonPtr();
         std::filesystem::remove_all(ruk::cProfile::getProfilesDir());
     }
