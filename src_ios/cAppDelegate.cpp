@@ -1,4 +1,5 @@
 #include "cAppDelegate.h"
+#include "UI/Loading/cPreloader.h"
 #include "Awards/AwardManager.h"
 #include "Awards/cAwardScreen.h"
 #include "NotificationManager/cNotificationManager.h"
@@ -92,7 +93,8 @@ void cAppDelegate::showFirstScreen()
 
 Bool cAppDelegate::isScreen(const cView* view) const
 {
-    return view && (view == m_firstScreen || view == cMainMenu::getSingletonPtr());
+    return view && (view == m_firstScreen || view == cMainMenu::getSingletonPtr() ||
+                    dynamic_cast<const cPreloader*>(view));
 }
 
 void cAppDelegate::forgetView(const cView* view)
@@ -202,6 +204,9 @@ void cAppDelegate::saveAndDeleteLevel()
         return;
     if (game->m_level_state == LEVEL_RUNNING)
         game->save();
+    // A level still loading is a step of its loading screen, which must not reach it again.
+    if (cPreloader* loading = dynamic_cast<cPreloader*>(m_activeView))
+        loading->dropLoading(game);
     forgetView(game);
     delete game;
 }

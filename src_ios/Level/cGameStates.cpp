@@ -12,6 +12,9 @@
 #include "UI/Hud/cGoalsPanel.h"
 #include "UI/Hud/cHousePanel.h"
 #include "UI/Hud/cLevelUI.h"
+#include "UI/Hud/cParamPanel.h"
+#include "UI/Hud/cSpecialProgress.h"
+#include "UI/Hud/cToolPanel.h"
 #include "Units/cUnit.h"
 #include "Util.h"
 #include "cAppDelegate.h"
@@ -37,6 +40,13 @@ void requestBuildPanelTutor(cLevelUI* hud)
 {
     if (hud && hud->m_house_panel)
         hud->m_house_panel->m_tutor_armed = true;
+}
+
+// The parameter panel shows its own tutorial tips from its next frame on.
+void requestParamPanelTutor(cLevelUI* hud)
+{
+    if (hud && hud->m_param_panel)
+        hud->m_param_panel->m_show_tips = true;
 }
 
 const char* const RESOURCE_GROUP_GAME2 = "game2";
@@ -102,7 +112,8 @@ void cGame::onBriefingStop()
     setPause(false);
     // Escape does nothing until the start effect has ended.
     cInputManagerUI::getSingletonPtr()->unbindKeyPress(this, onShowGameMenu_key);
-    if (openParamsPanel())
+    // Slides without a slide time have ended already, and the level is open to input.
+    if (openParamsPanel() && !m_start_effect_done)
     {
         // While the briefing's panel shows, no button of the level reacts and only the
         // hidden tutor unit is clickable.
@@ -117,7 +128,10 @@ void cGame::onBriefingStop()
 Bool cGame::openParamsPanel()
 {
     RUK_TRY
-    // The HUD has no parameter panel to open: the start effect ends at once.
+    // The panel's slides end the start effect; a player who has not reached the first
+    // parameter gets no panel and the start effect ends at once.
+    if (getLevelUI()->m_param_panel->showPanel())
+        return true;
     onStartUIEffectFinished();
     return false;
     RUK_CATCH("void cGame::openParamsPanel()")
@@ -185,6 +199,7 @@ void cGame::openLevelTutorial()
         break;
     case 2:
     case 13:
+        requestParamPanelTutor(getLevelUI());
         if (!done(m_level == 2 ? TIP_ECO_TAB : TIP_INDUSTRY_TAB))
         {
             runLevel();
@@ -202,15 +217,25 @@ void cGame::openLevelTutorial()
         break;
     case 4:
         if (!done(TIP_REPAIR))
+        {
             runLevel();
+            static_cast<cToolPanel*>(m_tool_panel)->m_repair_tip_wanted = true;
+        }
         if (cUnitPtr unit = getUnitById("SmallHouse_tutor"))
             if (showAtUnit(TIP_SMALL_HOUSE, TIP_TYPE_POINTER, false, unit))
                 onlyUnitClickable(unit);
         break;
     case 5:
-    case 6:
-        if (!done(m_level == 5 ? TIP_BUY_MEN : TIP_PEOPLE))
+        requestParamPanelTutor(getLevelUI());
+        if (!done(TIP_BUY_MEN))
             runLevel();
+        break;
+    case 6:
+        if (!done(TIP_PEOPLE))
+        {
+            runLevel();
+            requestParamPanelTutor(getLevelUI());
+        }
         break;
     case 7:
         if (!done(TIP_TANKER))
@@ -223,8 +248,19 @@ void cGame::openLevelTutorial()
                 }
         break;
     case 12:
-        if (getUnitById("EcoHouse_tutor") && !done(TIP_SPECIAL_BUTTON))
-            runLevel();
+        if (cUnitPtr unit = getUnitById("EcoHouse_tutor"))
+        {
+            if (!done(TIP_SPECIAL_BUTTON))
+                runLevel();
+            // The tip points at the button of the unit's upgrade widget.
+            cSpecialProgress* progress = unit->getSpecialProgress();
+            if (progress && tutorial->checkAndShow(TIP_SPECIAL_BUTTON, TIP_TYPE_POINTER, false, progress->m_action_btn,
+                                                   cUnitWPtr(), Vector2::ZERO))
+            {
+                onlyUnitClickable(unit);
+                addEnabledView(progress->m_action_btn);
+            }
+        }
         break;
     default: break;
     }

@@ -566,7 +566,9 @@ void cHousePanel::process()
         tabsDeepHack();
         return;
     }
-    if (showTip(TIP_FIRST_HOUSE, first))
+    // The house tip waits for the panel to be open: a player who closed it again would
+    // otherwise be held at a button that is not on screen.
+    if (!m_closed && showTip(TIP_FIRST_HOUSE, first))
     {
         restrictToFirstHouse(first);
         return;

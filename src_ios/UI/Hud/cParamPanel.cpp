@@ -7,6 +7,7 @@
 #include "Tweener/cActionTween.h"
 #include "Tweener/cActionsController.h"
 #include "Tweener/tween/Easing.h"
+#include "UI/Hud/cHousePanel.h"
 #include "UI/Hud/cIconTextExt.h"
 #include "UI/Hud/cLevelUI.h"
 #include "UI/Hud/showGuiTip.h"
@@ -277,7 +278,7 @@ void cParamPanel::process()
     const std::pair<Int, cView*> tips[] = {
         {TIP_ECOLOGY, m_eco_text}, {TIP_WORKERS, m_men_text}, {TIP_PEOPLE, m_ppl_text}, {TIP_POWER, m_power_text}};
     for (const auto& tip : tips)
-        if (tutorial->checkAndShow(tip.first, TIP_TYPE_PAUSING, true, tip.second, cUnitWPtr(), Vector2::ZERO))
+        if (offerTips() && tutorial->checkAndShow(tip.first, TIP_TYPE_PAUSING, true, tip.second, cUnitWPtr(), Vector2::ZERO))
         {
             if (iTooltips* tips = iTooltips::get())
                 tips->hideAllTooltips();
@@ -294,6 +295,12 @@ void cParamPanel::process()
     clearEnabledUnits();
     addEnabledUnit(game->m_tutor_unit);
     RUK_CATCH("void cParamPanel::process()")
+}
+
+Bool cParamPanel::offerTips() const
+{
+    const cHousePanel* houses = m_level_ui->m_house_panel;
+    return !houses || !houses->m_moving;
 }
 
 void cParamPanel::enabled()

@@ -84,4 +84,7 @@ private:
     // The parameter text with its tip button and its flash.
     void loadParam(ruk::iXml* xml_doc, const char* text_name, cIconTextExt* text, const char* tip_name,
                    cUIButton* tip_btn, ruk::Int threshold);
+    // Whether the build panel is out of its slide; no tip is offered while it
+    // moves.
+    ruk::Bool offerTips() const;
 };

@@ -1,4 +1,5 @@
 #include "UI/Loading/cPreloader.h"
+#include "cAppDelegate.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Hud/cGameUI.h"
 #include "UI/Hud/cLevelUI.h"
@@ -101,6 +102,8 @@ cPreloader::~cPreloader()
     stopListening();
     clear();
     unloadUnusedTextures();
+    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
+        delegate->forgetView(this);
 }
 
 void cPreloader::loadXML(iXml* xml_doc)
@@ -169,11 +172,24 @@ cPreloader* cPreloader::open(const sLevelInfo& info)
     cPreloader* preloader = new cPreloader(info);
     preloader->addLoading(new cGameLoader(info, preloader));
     preloader->alphaShow();
+    // The screen holds the game until the hand-over: the exit question pauses it.
+    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
+        delegate->m_activeView = preloader;
     return preloader;
     RUK_CATCH("cPreloader* cPreloader::open( const sLevelInfo& info )")
 }
 
 void cPreloader::addLoading(iLoading* loading) { m_steps.push_back(loading); }
+
+void cPreloader::dropLoading(const iLoading* loading)
+{
+    const auto found = std::find(m_steps.begin(), m_steps.end(), loading);
+    if (found == m_steps.end())
+        return;
+    if (size_t(found - m_steps.begin()) < m_current)
+        --m_current;
+    m_steps.erase(found);
+}
 
 void cPreloader::onAlphaShow()
 {

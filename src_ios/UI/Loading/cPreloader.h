@@ -37,6 +37,9 @@ public:
     // Appended after the steps already there, also while a step runs; the screen deletes
     // a step whose flag asks it when loading ends.
     void addLoading(iLoading* loading);
+    // The step is gone before the hand-over (the level deleted at the player's exit): the
+    // screen no longer runs or hands over to it.
+    void dropLoading(const iLoading* loading);
     void process() override;
     void loadXML(ruk::iXml* xml_doc) override;
     void onAlphaShow() override;

@@ -353,9 +353,7 @@ void cMainMenu::startLevel(const sLevelInfo& info)
     RUK_TRY
     logMessage("cMainMenu: level " + toString(info.level) + " of district " + toString(info.district) +
                " starts (district repute up to " + toString(info.district_max_repute) + ")");
-    cPreloader* preloader = cPreloader::open(info);
-    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
-        delegate->m_activeView = preloader;
+    cPreloader::open(info);
     RUK_CATCH("void cMainMenu::startLevel( const sLevelInfo& info )")
 }
 

@@ -2,6 +2,7 @@
 #include "UI/Comics/cComics.h"
 #include "UI/Hud/cLevelAchievements.h"
 #include "UI/Loading/cPreloader.h"
+#include "cAppDelegate.h"
 #include "ui/utils/cUI.h"
 #include "src_ios/cSaveFixture.h"
 #include "Level/levelSaveFile.h"
@@ -253,5 +254,39 @@ TEST_F(GameFinish, PlayingAgainLoadsTheLevelFromItsStart)
     EXPECT_NE(next->m_level_state, LEVEL_CREATED);
     m_frames.frame(0.05f);
     m_game.reset(next);
+}
+}
+
+namespace
+{
+TEST_F(GameFinish, ConfirmingTheExitWhileTheRestartedLevelLoadsLeavesTheLoadingScreenWithoutIt)
+{
+    cAppDelegate delegate;
+    cGame& game = playLevel(false);
+    game.finishLevel(AFTER_DESTROY_RESTART);
+    m_game.release();
+    cGame* next = nullptr;
+    for (int frame = 0; frame < 200 && !next; ++frame)
+    {
+        m_frames.frame(0.05f);
+        next = cGame::getSingletonPtr();
+    }
+    ASSERT_NE(next, nullptr);
+    ASSERT_LT(next->m_load_step, cGame::LOAD_SHOW) << "the level is still loading";
+    // The loading screen is what the player sees: the exit question pauses it.
+    cPreloader* loading = dynamic_cast<cPreloader*>(delegate.m_activeView);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(delegate.isScreen(loading)) << "no darkening is left over it when the player stays";
+
+    cView* question = new cView(nullptr);
+    cAppDelegate::onExitConfirm(question);
+    EXPECT_EQ(cGame::getSingletonPtr(), nullptr);
+    // The screen goes on without the deleted level and never hands over to it.
+    for (int frame = 0; frame < 100; ++frame)
+        m_frames.frame(0.05f);
+    loading->onExitBtn();
+    for (int frame = 0; frame < 20; ++frame)
+        m_frames.frame(0.05f);
+    EXPECT_EQ(cGame::getSingletonPtr(), nullptr);
 }
 }

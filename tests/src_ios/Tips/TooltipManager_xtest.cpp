@@ -73,7 +73,8 @@ TEST(TooltipsInAWindow, AHouseABuildButtonAndTheRepairButtonShowTheirTips)
     std::unique_ptr<cGame> game(new cGame(info, nullptr));
     ASSERT_TRUE(window.app().runUntil([&] { return game->processLoad(); }, 60));
     game->onLoadFinish();
-    window.app().frames(40);
+    // The player points once the parameters have slid in and the level waits for a command.
+    ASSERT_TRUE(window.app().runUntil([&] { return game->m_level_state >= LEVEL_READY; }, 60));
     TooltipManager* tips = TooltipManager::getSingletonPtr();
     ASSERT_NE(tips, nullptr);
 

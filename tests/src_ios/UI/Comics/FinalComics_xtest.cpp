@@ -48,9 +48,10 @@ TEST_F(FinalComicsInAWindow, WinningTheLastLevelPlaysTheFinalComicThenTheResults
     m_game = new cGame(info, nullptr);
     ASSERT_TRUE(app.runUntil([this] { return m_game->processLoad(); }, 60));
     m_game->onLoadFinish();
+    // The first command once the parameters have slid in starts the clock.
+    ASSERT_TRUE(app.runUntil([this] { return m_game->m_level_state >= LEVEL_READY; }, 60));
     m_game->buyRes(RES_MEN, 1, 0);
-    app.frames(10);
-    ASSERT_EQ(m_game->m_level_state, LEVEL_RUNNING);
+    ASSERT_TRUE(app.runUntil([this] { return m_game->m_level_state == LEVEL_RUNNING; }, 30));
     const cScreenshot level = shot();
     ASSERT_TRUE(level.ok());
 

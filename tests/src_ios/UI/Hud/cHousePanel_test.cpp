@@ -644,14 +644,30 @@ TEST_F(HousePanel, ArmedTutorialStepsOfferTheirTipsInOrderUntilOneShows)
     EXPECT_TRUE(tutor.asked.empty()) << "not armed";
     m_panel->m_tutor_armed = true;
     m_panel->process();
-    EXPECT_EQ(tutor.asked, (std::vector<Int>{1, 2, 7, 24}));
+    EXPECT_EQ(tutor.asked, (std::vector<Int>{1, 7, 24})) << "the first house's tip waits for the open panel";
     tutor.asked.clear();
     tutor.showable = {7};
     m_panel->process();
-    EXPECT_EQ(tutor.asked, (std::vector<Int>{1, 2, 7}));
+    EXPECT_EQ(tutor.asked, (std::vector<Int>{1, 7}));
     EXPECT_EQ(tutor.pointed, m_panel->getTabBtn(2));
     EXPECT_FALSE(m_panel->isClosed()) << "the tabs come out for the eco tab's tip";
     EXPECT_EQ(s_enabledViews, tEnabledViews{m_panel->getTabBtn(2)});
+}
+
+TEST_F(HousePanel, TheFirstHouseTipPointsOnlyAtAHouseOnScreen)
+{
+    // The player opened the panel before the build button's tip and closed it with the
+    // button the tip pointed at: the tip about the first house waits until it shows.
+    cBuildTutor tutor;
+    tutor.showable = {2};
+    load();
+    m_panel->m_tutor_armed = true;
+    m_panel->process();
+    EXPECT_TRUE(s_enabledViews.empty()) << "the build button still opens the panel";
+    m_panel->open(true, false);
+    run(TABS_TIME);
+    m_panel->process();
+    EXPECT_EQ(tutor.pointed, house(0));
 }
 
 TEST_F(HousePanel, PickingTheGardenOnLevel2OffersItsBuildTip)

@@ -44,7 +44,9 @@ protected:
         m_game = new cGame(info, nullptr);
         EXPECT_TRUE(app().runUntil([&] { return m_game->processLoad(); }, 60));
         m_game->onLoadFinish();
-        EXPECT_TRUE(hud().m_param_panel->showPanel());
+        // The parameters slide in at the start of play; the player acts once they have arrived.
+        EXPECT_TRUE(hud().m_param_panel->m_visible);
+        EXPECT_TRUE(app().runUntil([&] { return m_game->m_level_state >= LEVEL_READY; }, 60));
         app().frames(2);
         m_log.clear();
     }

@@ -59,8 +59,8 @@ TEST(ToolPanelInAWindow, ClickingADamagedHouseFramesItAndItsRepairReachesTheCont
     std::unique_ptr<cGame> game(new cGame(info, nullptr));
     ASSERT_TRUE(engine.app().runUntil([&] { return game->processLoad(); }, 60));
     game->onLoadFinish();
-    engine.app().frames(40);
-    ASSERT_EQ(game->m_level_state, 3);
+    // The player acts once the parameters have slid in and the level waits for a command.
+    ASSERT_TRUE(engine.app().runUntil([&] { return game->m_level_state >= LEVEL_READY; }, 60));
 
     cUnitPtr house;
     for (const cUnitPtr& unit : game->m_units)
