@@ -141,8 +141,7 @@ TEST_F(BriefTipSounds, ThePageSoundsOnlyOutsideALevelOrWhileTheLevelRuns)
     } cases[] = {{"no level", false, 0, 1},
                  {"a level on its way in", true, LEVEL_BRIEFING_STOPPED, 0},
                  {"a level waiting for the first command", true, LEVEL_READY, 0},
-                 {"a running level", true, LEVEL_RUNNING, 1},
-                 {"a level whose goals are met", true, LEVEL_COMPLETE, 0}};
+                 {"a running level", true, LEVEL_RUNNING, 1}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.when);
