@@ -95,6 +95,19 @@ protected:
         m_frames.frames(2, FRAME);
     }
     bool ended(int code) { return logged("cGame: level 1 ends (" + std::to_string(code) + ")") == 1; }
+    // Level 1 that counts its saves, loaded and, when asked, running.
+    cSaveLog* savingLevel(bool run)
+    {
+        sLevelInfo info;
+        info.level = 1;
+        cSaveLog* game = new cSaveLog(info, nullptr);
+        m_game.reset(game);
+        loadSteps();
+        game->onLoadFinish();
+        if (run)
+            game->runLevel();
+        return game;
+    }
 
     cAppDelegate m_delegate;
 };
@@ -179,13 +192,7 @@ TEST_F(GameMenu, TheMapAnswerSavesTheLevelItLeavesAndTakesTheDarkeningAlong)
 {
     write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
     cFadeScreen* fade = new cFadeScreen();
-    sLevelInfo info;
-    info.level = 1;
-    cSaveLog* game = new cSaveLog(info, nullptr);
-    m_game.reset(game);
-    loadSteps();
-    game->onLoadFinish();
-    game->runLevel();
+    cSaveLog* game = savingLevel(true);
     cUGameMenu* menu = openMenu();
     cUGameMenu::onMap(nullptr);
     const int before = game->m_saves;
@@ -255,14 +262,7 @@ TEST_F(GameMenu, TheExitSavesOnlyARunningLevel)
     for (bool run : {false, true})
     {
         SCOPED_TRACE(run);
-        sLevelInfo info;
-        info.level = 1;
-        cSaveLog* game = new cSaveLog(info, nullptr);
-        m_game.reset(game);
-        loadSteps();
-        game->onLoadFinish();
-        if (run)
-            game->runLevel();
+        cSaveLog* game = savingLevel(run);
         const int before = game->m_saves;
         (void)m_game.release(); // the exit deletes the level
         cAppDelegate::onExitConfirm(new cView(nullptr));
