@@ -27,9 +27,10 @@ void cButtonPrototype::leaveDeepButtons() { deepButtons().erase(this); }
 
 cButtonPrototype* cButtonPrototype::findDeepest(const Vector2* point)
 {
-    // The set is ordered by Deep, then address. Walking it from the deep end, the first
-    // accepting member has the largest Deep; among members of that same Deep the one
-    // that comes first in the set's order wins, so the walk goes on through them.
+    // The set is ordered by Deep, then by the order the controls were made in. Walking it
+    // from the deep end, the first accepting member has the largest Deep; among members of
+    // that same Deep the one that comes first in the set's order wins, so the walk goes on
+    // through them.
     cButtonPrototype* best = nullptr;
     const tDeepButtons& buttons = deepButtons();
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)

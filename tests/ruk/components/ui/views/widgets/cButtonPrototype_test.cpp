@@ -307,13 +307,14 @@ TEST_F(TopMostRule, LargerDeepWinsAndTheCoveredButtonIsUnhoveredOnEveryMove)
 
 TEST_F(TopMostRule, EqualDeepGoesToTheFirstInTheSetsOrder)
 {
+    // Among equal depths the set keeps the order the buttons were made in, wherever the
+    // allocator put them.
     cFaceButton* a = makeAt(5);
     cFaceButton* b = makeAt(5);
-    cFaceButton* first = std::less<cFaceButton*>()(a, b) ? a : b;
-    EXPECT_EQ(cButtonPrototype::getTopDeepButton(Vector2(100, 100)), first);
+    EXPECT_EQ(cButtonPrototype::getTopDeepButton(Vector2(100, 100)), a);
     move(100, 100);
-    EXPECT_EQ(first->getState(), HOVERED);
-    EXPECT_EQ((first == a ? b : a)->getState(), NORMAL);
+    EXPECT_EQ(a->getState(), HOVERED);
+    EXPECT_EQ(b->getState(), NORMAL);
 }
 
 TEST_F(TopMostRule, ChangingDeepReordersTheButtons)
