@@ -34,7 +34,7 @@ UInt g_cloneCounter = 0;
 
 cControl3d::cControl3d(cView* parent)
     : cControl(parent), m_onPlay(nullptr), m_onAnimationEnd(nullptr), m_onStop(nullptr), m_entity(nullptr),
-      m_scale(1, 1, 1), m_yaw(0), m_pitch(0), m_roll(0), m_worldTransform(Ogre::Matrix4::IDENTITY),
+      m_posed(false), m_scale(1, 1, 1), m_yaw(0), m_pitch(0), m_roll(0), m_worldTransform(Ogre::Matrix4::IDENTITY),
       m_current(nullptr), m_previous(nullptr), m_blendTime(0.2f), m_blendElapsed(0), m_speed(1), m_blendDuration(0)
 {
     m_sprite.renderable = this;
@@ -42,7 +42,7 @@ cControl3d::cControl3d(cView* parent)
 
 cControl3d::cControl3d(const cControl3d& prototype)
     : cControl(prototype), m_onPlay(nullptr), m_onAnimationEnd(nullptr), m_onStop(nullptr), m_entity(nullptr),
-      m_scale(prototype.m_scale), m_yaw(prototype.m_yaw), m_pitch(prototype.m_pitch), m_roll(prototype.m_roll),
+      m_posed(false), m_scale(prototype.m_scale), m_yaw(prototype.m_yaw), m_pitch(prototype.m_pitch), m_roll(prototype.m_roll),
       m_worldTransform(prototype.m_worldTransform), m_current(nullptr), m_previous(nullptr),
       m_blendTime(prototype.m_blendTime), m_blendElapsed(0), m_speed(1), m_blendDuration(0)
 {
@@ -145,6 +145,7 @@ void cControl3d::destroyEntity()
     if (engine && engine->mSceneManager)
         engine->mSceneManager->destroyEntity(m_entity);
     m_entity = nullptr;
+    m_posed = false;
 }
 
 void cControl3d::setPlayAnimation(Bool play)
@@ -275,7 +276,10 @@ void cControl3d::process()
             m_previous->addTime(step);
     }
     if (m_entity)
+    {
         m_entity->_updateAnimation();
+        m_posed = true;
+    }
     RUK_CATCH("void cControl3d::process()")
 }
 
@@ -292,7 +296,7 @@ Bool cControl3d::getLocalBounds(Ogre::AxisAlignedBox& box)
     if (!m_entity || !m_entity->getMesh())
         return false;
     const Ogre::AxisAlignedBox& still = m_entity->getMesh()->getBounds();
-    const Ogre::Affine3* bones = m_entity->hasSkeleton() ? m_entity->_getBoneMatrices() : nullptr;
+    const Ogre::Affine3* bones = m_entity->hasSkeleton() && m_posed ? m_entity->_getBoneMatrices() : nullptr;
     if (!bones)
     {
         box = still;

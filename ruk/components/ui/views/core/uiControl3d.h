@@ -94,6 +94,8 @@ private:
     fAnimationEvent m_onAnimationEnd;
     fAnimationEvent m_onStop;
     Ogre::Entity* m_entity;
+    // The entity's bone matrices hold its pose: they are filled by its first animation update.
+    Bool m_posed;
     Vector3 m_scale;
     Float m_yaw;
     Float m_pitch;
