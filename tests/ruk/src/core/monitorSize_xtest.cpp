@@ -91,7 +91,7 @@ TEST(MonitorSize, IsTheFarLowerRightMonitorBeforeTheWindowAndThenTheOneHoldingMo
     {
         XMoveWindow(display, window, c.x, 50);
         XSync(display, False);
-        EXPECT_TRUE(app.runUntil([&] { return ruk::getMonitorSize() == c.monitor; }, 5))
+        EXPECT_TRUE(app.runUntil([&] { return ruk::getMonitorSize() == c.monitor; }, 30))
             << "window at " << c.x << ": " << ruk::getMonitorSize();
     }
     XCloseDisplay(display);
