@@ -42,6 +42,8 @@ ruk::Int roundPrice(ruk::Float price);
 // The integer part of value + 0.5, truncated toward zero (-0.7 gives 0); clamped where the
 // conversion would leave the Int range.
 ruk::Int roundHalfUp(ruk::Float value);
+// The whole part of a cell coordinate, toward zero.
+inline ruk::Int whole(ruk::Float value) { return static_cast<ruk::Int>(value); }
 
 ruk::UTFString toUTFString(ruk::Int value);
 // "MM:SS", or "HH:MM:SS" when show_hours is set and there is at least one hour.

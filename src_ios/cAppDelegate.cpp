@@ -358,3 +358,9 @@ Bool cAppDelegate::onError(const String&)
     return false;
     RUK_CATCH("bool cAppDelegate::onError(const String &msg)")
 }
+
+void cAppDelegate::setActiveView(cView* view)
+{
+    if (cAppDelegate* delegate = getSingletonPtr())
+        delegate->m_activeView = view;
+}

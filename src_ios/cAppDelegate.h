@@ -39,6 +39,8 @@ public:
     // The screen or dialog that has the player's attention; screens and dialogs store
     // themselves here when they come to the front and put back what they covered.
     ruk::cView* m_activeView;
+    // Stores the view as the one with the player's attention, when the application runs.
+    static void setActiveView(ruk::cView* view);
     // The darkening layer was up when the exit question came.
     ruk::Bool m_fadeUnderActive;
     // The question paused the level that a tip in front had left running.

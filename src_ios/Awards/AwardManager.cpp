@@ -19,12 +19,12 @@ const char* const cAwardManager::FILE_NAME = "Awards/Awards.xml";
 
 namespace
 {
-iAwardManager* g_installed = nullptr;
+iAwardManager* g_installedAwards = nullptr;
 }
 
-iAwardManager* iAwardManager::instance() { return g_installed ? g_installed : cAwardManager::getInstance(); }
+iAwardManager* iAwardManager::instance() { return g_installedAwards ? g_installedAwards : cAwardManager::getInstance(); }
 
-void iAwardManager::install(iAwardManager* manager) { g_installed = manager; }
+void iAwardManager::install(iAwardManager* manager) { g_installedAwards = manager; }
 
 void iAwardManager::onProfileChanged()
 {

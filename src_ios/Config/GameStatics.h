@@ -23,6 +23,8 @@ const ruk::String SND_GAME_GOAL = "game_goal";
 const ruk::String SND_GOLD_TIME = "gold_time";
 const ruk::String SND_SILVER_TIME = "silver_time";
 const ruk::String SND_BRIEF_PAGE = "brief_page";
+// The least silence, in seconds, between two page sounds of a brief.
+const ruk::Float PAGE_SOUND_SILENCE = 0.2f;
 const ruk::String SND_FANFARE_AWARD = "fanfare_award";
 const ruk::String SND_FINISH_LEVEL = "finish_level";
 const ruk::String SND_TUTOR_ARROW = "tutor_arrow";
@@ -163,6 +165,10 @@ extern const char UNIT_TYPE_OLD_HOUSE_SMALL[];
 extern const char UNIT_TYPE_TREASURE[];
 // The other commercial type whose build tip shows its people cap, with UNIT_TYPE_OFFICE.
 extern const char UNIT_TYPE_CAFE_GOOD[];
+// The id of the house the first tutorial has the player build, then demolish.
+extern const char TUTORIAL_HOUSE_ID[];
+// The resource group of the main menu, which the map loads back before returning to it.
+extern const char MAIN_MENU_GROUP[];
 // A goal's "category" that filters nothing.
 extern const char GOAL_CATEGORY_NONE[];
 // Resource names of the level's and the units' bags.

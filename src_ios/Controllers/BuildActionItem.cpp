@@ -23,11 +23,10 @@ namespace
 {
 // The level-2 tutorial, whose eco feature tip waits for the house it clicks once built.
 const Int TUTORIAL_LEVEL = 2;
-const char* const TUTORIAL_HOUSE_ID = "SmallHouse_tutor";
 const char* const ECO_RENT_LAYOUT = "Effects/FlyEcoRentText.xml";
 
 // The tips that ask for the build in progress: it cannot be cancelled while they show.
-Bool cancelAllowed()
+Bool buildCancelAllowed()
 {
     const Int tip = iTutorialManager::instance()->currentTipId();
     return tip != TIP_BUILD_HOUSE && tip != TIP_PLATFORM_HOUSE;
@@ -68,7 +67,7 @@ void BuildActionItem::start()
     takePrice(*level, *m_unit, price);
     progressOn(m_unit, PROGRESS_ICON);
     setProgressValue(0);
-    if (cancelAllowed())
+    if (buildCancelAllowed())
         showCancelBtn();
     if (iTooltips* tips = iTooltips::get())
         tips->hideAllTooltips();
@@ -245,7 +244,7 @@ void BuildActionItem::resumeUnit(cRecordReader&)
     m_unit->setState(US_BUILD, true);
     holdUnit();
     progressOn(m_unit, PROGRESS_ICON);
-    if (cancelAllowed())
+    if (buildCancelAllowed())
         showCancelBtn();
     m_dust.plan(m_time);
     if (cViewState* look = m_unit->getCurrentState())

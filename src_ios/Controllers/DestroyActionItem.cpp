@@ -28,12 +28,11 @@ const Int TIP_DESTROY_PLATFORM = 28;
 // The level-3 tutorial: the old cottage's demolition clicks the tutorial house.
 const Int OLD_HOUSE_LEVEL = 3;
 const Int TIP_OLD_HOUSE = 13;
-const char* const TUTORIAL_HOUSE_ID = "SmallHouse_tutor";
 // The level-1 tutorial: the deck a platform leaves is offered in the build panel.
 const Int PLATFORM_LEVEL = 1;
 const Int TIP_BUILD_PLATFORM = 29;
 
-Bool cancelAllowed()
+Bool destroyCancelAllowed()
 {
     const Int tip = iTutorialManager::instance()->currentTipId();
     return tip != TIP_DESTROY && tip != TIP_DESTROY_PLATFORM;
@@ -93,7 +92,7 @@ void DestroyActionItem::start()
     m_elapsed = 0;
     progressOn(m_unit, progressIcon(*m_unit));
     setProgressValue(0);
-    if (cancelAllowed())
+    if (destroyCancelAllowed())
         showCancelBtn();
     startDestroyEffect();
     m_unit->hideStatusIcon(STATUS_NONE);
@@ -293,7 +292,7 @@ void DestroyActionItem::resumeUnit(cRecordReader&)
     m_unit->setState(US_DESTROY, true);
     holdUnit();
     progressOn(m_unit, progressIcon(*m_unit));
-    if (cancelAllowed())
+    if (destroyCancelAllowed())
         showCancelBtn();
     startDestroyEffect();
 }

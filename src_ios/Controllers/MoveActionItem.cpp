@@ -13,7 +13,6 @@ using namespace ruk;
 
 namespace
 {
-const Float DEEP_STEP = 0.1f;
 
 // How fast vehicles go through turns: the configured speed, or without one the vehicle's
 // own, so that a turn always ends.

@@ -13,7 +13,6 @@ using namespace ruk;
 
 namespace
 {
-const Float DEEP_STEP = 0.1f;
 // A stretch counts its first cell: at least two road cells must lie ahead.
 const Int MIN_STRETCH = 3;
 }

@@ -24,15 +24,13 @@ const Float COLUMN_DEPTH = 0.01f;
 // The right tiles stand this much in front of the bottom ones of their row.
 const Float RIGHT_DEPTH = 0.02f;
 
-const cGameConfig& config() { return *cGameConfig::getSingletonPtr(); }
-
 // Where a field view stands: its model position while the field zooms, else (and before
 // the model position is captured, when the two are one) its view position.
 Vector2 fieldPosition(const cUnit& cell)
 {
     // A unit is always made as a field view.
     const cZoomObjT<cUnit>& field = static_cast<const cZoomObjT<cUnit>&>(cell);
-    return config().m_use_zoom && field.isStored() ? field.getModelPos() : cell.getPosition();
+    return cGameConfig::loaded().m_use_zoom && field.isStored() ? field.getModelPos() : cell.getPosition();
 }
 }
 
@@ -85,7 +83,7 @@ Bool RepairEffect::layOutTiles()
     m_bottom_run = static_cast<Int>(type->m_size.x);
     m_left_run = static_cast<Int>(type->m_size.y);
     m_visual_time = m_time * 0.5f;
-    m_tiles_time = std::min(config().repair_tiles_time, m_visual_time);
+    m_tiles_time = std::min(cGameConfig::loaded().repair_tiles_time, m_visual_time);
     tUnitsPtrList cells;
     if (cGameBase* level = actionLevel(*this))
         level->getUnitPerimeter(m_unit, cells);
@@ -170,7 +168,7 @@ void RepairEffect::addTile(Bool reloaded)
     tTile* tile = createTile(kind);
     if (tile)
     {
-        const cGameConfig& cfg = config();
+        const cGameConfig& cfg = cGameConfig::loaded();
         const Vector2& step = cfg.repair_tiles_offset;
         Vector2 pos = fieldPosition(*m_cells[m_column]);
         pos.y += static_cast<Float>(m_row) * (kind == TILE_BOTTOM || kind == TILE_TOP ? step.x : step.y);
@@ -222,7 +220,7 @@ void RepairEffect::updateTilesDeep()
     RUK_TRY
     if (m_tiles.empty())
         return;
-    const cGameConfig& cfg = config();
+    const cGameConfig& cfg = cGameConfig::loaded();
     const Float unit_deep = m_unit->getDeep();
     const Int rows = m_unit->unitType()->m_rows;
     UInt row = 0;
@@ -333,7 +331,7 @@ void RepairEffect::resumeRepairEffect(cRecordReader& in)
     for (unsigned long long i = 0; i < added; ++i)
         addTile(true);
     updateTilesDeep();
-    if (config().m_use_zoom)
+    if (cGameConfig::loaded().m_use_zoom)
     {
         cZoomObj::storeAllModelPos();
         cZoomObj::zoomAll();

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <list>
 
+// How far in front of the cells under it a moving unit is drawn.
+const ruk::Float DEEP_STEP = 0.1f;
+
 class cGameBase;
 
 // The angle of a direction in (-pi, pi]; 0 for a direction without length.

@@ -13,7 +13,7 @@ using namespace ruk;
 
 namespace
 {
-const char* const LAYOUT = "Effects/FlyingIconText.xml";
+const char* const FLYING_TEXT_LAYOUT = "Effects/FlyingIconText.xml";
 }
 
 Vector2 cFlyingIconText::s_multiOffset = Vector2::ZERO;
@@ -27,7 +27,7 @@ cFlyingIconText::cFlyingIconText(cView* _parent)
     RUK_TRY
     // The icon follows the flight, not the zoom, unless useZoom asks for it.
     cZoomObj::s_objects.erase(m_icon);
-    loadXML(cXmlManager::getSingletonPtr()->getXml(LAYOUT)->getXml());
+    loadXML(cXmlManager::getSingletonPtr()->getXml(FLYING_TEXT_LAYOUT)->getXml());
     RUK_CATCH("cFlyingIconText::cFlyingIconText(cView* _parent)")
 }
 
@@ -57,7 +57,7 @@ void cFlyingIconText::loadIcon(iXml* icons)
     if (icons->getChild(UInt(m_iconIndex), icon, nullptr) && icon)
         m_icon->loadXML(icon);
     else
-        logWarning(String(LAYOUT) + " has no icon " + std::to_string(m_iconIndex));
+        logWarning(String(FLYING_TEXT_LAYOUT) + " has no icon " + std::to_string(m_iconIndex));
 }
 
 void cFlyingIconText::zoomIcon()
@@ -88,7 +88,7 @@ void cFlyingIconText::start(Vector2 src_pos, const UTFString& txt, size_t icon_i
         m_iconIndex = icon_index;
         iXml* icons = nullptr;
         const Vector2 iconPosition = m_icon->getPosition();
-        if (cXmlManager::getSingletonPtr()->getXml(LAYOUT)->getXml()->getChild("Icons", icons))
+        if (cXmlManager::getSingletonPtr()->getXml(FLYING_TEXT_LAYOUT)->getXml()->getChild("Icons", icons))
             loadIcon(icons);
         m_icon->setPosition(iconPosition);
         if (m_useZoom)

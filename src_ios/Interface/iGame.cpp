@@ -16,7 +16,7 @@ public:
 };
 
 cNoGame g_none;
-iGame* g_installed = nullptr;
+iGame* g_installedGame = nullptr;
 }
 
 ruk::Vector2 iGame::getFlyRentDstPos()
@@ -25,8 +25,8 @@ ruk::Vector2 iGame::getFlyRentDstPos()
     return config ? config->fly_rent_dst_pos : ruk::Vector2::ZERO;
 }
 
-ruk::Bool iGame::isRunning() { return g_installed != nullptr; }
+ruk::Bool iGame::isRunning() { return g_installedGame != nullptr; }
 
-iGame* iGame::instance() { return g_installed ? g_installed : &g_none; }
+iGame* iGame::instance() { return g_installedGame ? g_installedGame : &g_none; }
 
-void iGame::install(iGame* game) { g_installed = game; }
+void iGame::install(iGame* game) { g_installedGame = game; }

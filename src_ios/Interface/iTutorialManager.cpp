@@ -2,9 +2,9 @@
 
 namespace
 {
-iTutorialManager* g_installed = nullptr;
+iTutorialManager* g_installedTutorial = nullptr;
 }
 
-iTutorialManager* iTutorialManager::instance() { return g_installed; }
+iTutorialManager* iTutorialManager::instance() { return g_installedTutorial; }
 
-void iTutorialManager::install(iTutorialManager* manager) { g_installed = manager; }
+void iTutorialManager::install(iTutorialManager* manager) { g_installedTutorial = manager; }

@@ -24,6 +24,7 @@
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextLine.h"
 #include "utils/fromString.h"
+#include "core/readAttribute.h"
 
 using namespace ruk;
 
@@ -31,12 +32,6 @@ const char* const cGame::GAME_FILE = "Game.xml";
 
 namespace
 {
-template <class T>
-void readAttribute(iXml* xml, const char* name, T& value)
-{
-    fromString(value, xml->getAttribute(name));
-}
-
 // The child of that name loads into the view; without the child the view keeps its defaults.
 Bool loadFromChild(iXml* xml, const char* name, cView* view)
 {

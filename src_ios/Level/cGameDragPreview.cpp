@@ -22,7 +22,6 @@ namespace
 const char* const BUILD_HINT_ID = "build_tutor";
 const char* const BUILD_HINT_FLASH = "Effects/BuildTutorFlash.xml";
 
-Int whole(Float value) { return static_cast<Int>(value); }
 
 // Whole-cell rectangles that share at least one cell.
 Bool cellRectsMeet(const Vector2& min_a, const Vector2& max_a, const Vector2& min_b, const Vector2& max_b)

@@ -57,7 +57,7 @@ sLevelInfo loadLevelInfo(cRecordReader& in, Ogre::DataStream& stream)
 }
 
 // A time of the head: a finite number of seconds, not below zero.
-Float readSeconds(cRecordReader& in, const char* field)
+Float readElapsedSeconds(cRecordReader& in, const char* field)
 {
     const Float value = in.readFloat(field);
     if (!std::isfinite(value) || value < 0)
@@ -174,11 +174,11 @@ void cGame::load()
         in.refuse("item 1 (level)", "names level " + std::to_string(level) + ", not " + std::to_string(m_level));
     const Int district = in.readInRange("item 2 (district)", 0, std::numeric_limits<Int>::max());
     sLevelInfo info = loadLevelInfo(in, stream);
-    const Float level_time = readSeconds(in, "item 4 (level time)");
-    const Float rent = readSeconds(in, "item 5 (rent countdown)");
-    const Float damage = readSeconds(in, "item 6 (disaster countdown)");
-    const Float garbage = readSeconds(in, "item 7 (garbage countdown)");
-    const Float treasure = readSeconds(in, "item 8 (treasure countdown)");
+    const Float level_time = readElapsedSeconds(in, "item 4 (level time)");
+    const Float rent = readElapsedSeconds(in, "item 5 (rent countdown)");
+    const Float damage = readElapsedSeconds(in, "item 6 (disaster countdown)");
+    const Float garbage = readElapsedSeconds(in, "item 7 (garbage countdown)");
+    const Float treasure = readElapsedSeconds(in, "item 8 (treasure countdown)");
     const Int treasures = in.readInRange("item 9 (treasures)", 0, std::numeric_limits<Int>::max());
     const Int workers = in.readInt("item 10 (workers)");
     const Bool destroyed = in.readFlag("item 11 (demolished)");

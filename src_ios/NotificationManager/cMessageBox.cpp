@@ -11,13 +11,13 @@ using namespace ruk;
 
 namespace
 {
-const char* const LAYOUT = "UI/MessageBox.xml";
+const char* const MESSAGE_BOX_LAYOUT = "UI/MessageBox.xml";
 }
 
 cMessageBox::cMessageBox() : cComposite(nullptr), m_onClose(nullptr), m_covered(nullptr)
 {
     RUK_TRY
-    loadXML(cXmlManager::getSingletonPtr()->getXml(LAYOUT)->getXml());
+    loadXML(cXmlManager::getSingletonPtr()->getXml(MESSAGE_BOX_LAYOUT)->getXml());
     RUK_CATCH("cMessageBox::cMessageBox()")
 }
 

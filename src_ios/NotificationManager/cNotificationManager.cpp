@@ -15,7 +15,7 @@ using namespace ruk;
 
 namespace
 {
-const char* const LAYOUT = "UI/NotificationManager.xml";
+const char* const NOTIFICATIONS_LAYOUT = "UI/NotificationManager.xml";
 
 struct sMessageName
 {
@@ -35,7 +35,7 @@ cNotificationManager::cNotificationManager()
     RUK_TRY
     m_warningPrototype = new cMultilineText(nullptr);
     m_actions = new cWarningFades(onActionsFinished_s, this);
-    loadXML(cXmlManager::getSingletonPtr()->getXml(LAYOUT)->getXml());
+    loadXML(cXmlManager::getSingletonPtr()->getXml(NOTIFICATIONS_LAYOUT)->getXml());
     if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
         m_defaultPosition = (sprites->getScreenBottomRight() - sprites->getScreenTopLeft()) * 0.5f;
     m_warningPrototype->setPosition(m_defaultPosition);
@@ -74,7 +74,7 @@ void cNotificationManager::loadXML(iXml* root)
         }
     }
     else
-        logWarning(String(LAYOUT) + " has no \"WarningTextParams\": warnings show at once and without text");
+        logWarning(String(NOTIFICATIONS_LAYOUT) + " has no \"WarningTextParams\": warnings show at once and without text");
     iXml* prototype = nullptr;
     if (root->getChild("WarningTextPrototype", prototype))
         m_warningPrototype->loadXML(prototype);

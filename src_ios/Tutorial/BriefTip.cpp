@@ -17,11 +17,6 @@ using namespace ruk;
 
 const char* const cBriefTip::FILE_NAME = "Tutorial/BriefTip.xml";
 
-namespace
-{
-const Float PAGE_SOUND_SILENCE = 0.2f;
-}
-
 cBriefTip::cBriefTip(cView* parent)
     : cArrowHelpTip(parent), m_arrow_amp(1), m_arrow_half_width(0), m_dir(Vector2::ZERO), m_offset(Vector2::ZERO),
       m_has_arrow(false)

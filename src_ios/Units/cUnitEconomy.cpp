@@ -10,17 +10,6 @@
 
 using namespace ruk;
 
-namespace
-{
-const cGameConfig& config()
-{
-    const cGameConfig* config = cGameConfig::getSingletonPtr();
-    if (!config)
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The game configuration is not loaded", "cUnit");
-    return *config;
-}
-}
-
 cGameBase& cUnit::level() const
 {
     if (!m_game_base)
@@ -117,7 +106,7 @@ Int cUnit::investedMoney() const
 Int cUnit::sellSlowPrice(Bool for_sell, Bool with_eco_side_effect) const
 {
     RUK_TRY
-    const cGameConfig& cfg = config();
+    const cGameConfig& cfg = cGameConfig::loaded();
     const Float k = for_sell                       ? cfg.sell_price_k
                     : isCategoryOf(CATEGORY_WASTE) ? cfg.buy_waste_price_k
                                                    : cfg.buy_price_k;
@@ -136,7 +125,7 @@ Int cUnit::sellSlowPrice(Bool for_sell, Bool with_eco_side_effect) const
 Int cUnit::sellFastPrice() const
 {
     RUK_TRY
-    return roundPrice(config().sell_fast_price_k * static_cast<Float>(sellSlowPrice(true, true)));
+    return roundPrice(cGameConfig::loaded().sell_fast_price_k * static_cast<Float>(sellSlowPrice(true, true)));
     RUK_CATCH("ruk::Int cUnit::sellFastPrice()")
 }
 
@@ -154,14 +143,14 @@ Int cUnit::repairMoneyValue() const
         money += ut->m_power_features[static_cast<size_t>(i)].m_res_up.getItemValue(RES_MONEY);
     for (Int i = 0; i <= m_eco_up_level; ++i)
         money += ut->m_eco_features[static_cast<size_t>(i)].m_res_up.getItemValue(RES_MONEY);
-    return roundPrice(config().repair_mats_factor * static_cast<Float>(money));
+    return roundPrice(cGameConfig::loaded().repair_mats_factor * static_cast<Float>(money));
     RUK_CATCH("ruk::Int cUnit::repairMoneyValue()")
 }
 
 Int cUnit::repairMenValue() const
 {
     RUK_TRY
-    return roundHalfUp(config().repair_men_factor * static_cast<Float>(upgradesResource(RES_MEN)));
+    return roundHalfUp(cGameConfig::loaded().repair_men_factor * static_cast<Float>(upgradesResource(RES_MEN)));
     RUK_CATCH("ruk::Int cUnit::repairMenValue()")
 }
 
@@ -173,14 +162,14 @@ Float cUnit::repairTime() const
     Float time = 0;
     for (Int i = 0; i <= m_upgrade_level; ++i)
         time += ut->m_upgrades[static_cast<size_t>(i)]->m_upgrade_time;
-    return config().repair_time_factor * time;
+    return cGameConfig::loaded().repair_time_factor * time;
     RUK_CATCH("ruk::Float cUnit::repairTime()")
 }
 
 Int cUnit::destroyMenValue() const
 {
     RUK_TRY
-    return roundHalfUp(config().destroy_men_factor * static_cast<Float>(upgradesResource(RES_MEN)));
+    return roundHalfUp(cGameConfig::loaded().destroy_men_factor * static_cast<Float>(upgradesResource(RES_MEN)));
     RUK_CATCH("ruk::Int cUnit::destroyMenValue()")
 }
 
@@ -189,14 +178,14 @@ Int cUnit::destroyInMoney() const
     RUK_TRY
     if (!isWaste())
         return 0;
-    return roundPrice(config().destroy_resin_k * static_cast<Float>(unitType()->getBuildMoney()));
+    return roundPrice(cGameConfig::loaded().destroy_resin_k * static_cast<Float>(unitType()->getBuildMoney()));
     RUK_CATCH("ruk::Int cUnit::destroyInMoney()")
 }
 
 Int cUnit::destroyOutMoney() const
 {
     RUK_TRY
-    const Float k = m_damaged ? config().destroy_resout_cracked : config().destroy_resout_k;
+    const Float k = m_damaged ? cGameConfig::loaded().destroy_resout_cracked : cGameConfig::loaded().destroy_resout_k;
     return roundPrice(k * static_cast<Float>(unitType()->getBuildMoney()));
     RUK_CATCH("ruk::Int cUnit::destroyOutMoney()")
 }

@@ -29,7 +29,7 @@ void read(iXml* xml, const char* name, T& value)
 
 // The children of the list element in enumeration order, each loaded into a new record.
 template <class T, class Load>
-void loadList(iXml* parent, const char* list_name, std::vector<T>& records, Load load)
+void loadRecords(iXml* parent, const char* list_name, std::vector<T>& records, Load load)
 {
     iXml* list = nullptr;
     if (!parent->getChild(list_name, list))
@@ -125,7 +125,7 @@ void cUnitUpgrade::loadXML(iXml* up_xml)
     loadResUp(up_xml, m_res_up);
     loadPlan(up_xml, m_plan);
     m_districts.clear();
-    loadList(up_xml, "Districts", m_districts, [](iXml* district) {
+    loadRecords(up_xml, "Districts", m_districts, [](iXml* district) {
         Int weight = 0;
         read(district, "w", weight);
         return weight;
@@ -153,7 +153,7 @@ void cUnitType::loadXML(iXml* item_xml)
     if (m_blackout < 0)
         badValue(m_name, "Blackout", std::to_string(m_blackout));
 
-    loadList(item_xml, "Upgrades", m_upgrades, [](iXml* up_xml) {
+    loadRecords(item_xml, "Upgrades", m_upgrades, [](iXml* up_xml) {
         cUnitUpgradePtr upgrade(new cUnitUpgrade());
         upgrade->loadXML(up_xml);
         return upgrade;
@@ -165,8 +165,8 @@ void cUnitType::loadXML(iXml* item_xml)
         feature.loadXML(feature_xml);
         return feature;
     };
-    loadList(item_xml, "PowerUps", m_power_features, loadFeature);
-    loadList(item_xml, "EcoUps", m_eco_features, loadFeature);
+    loadRecords(item_xml, "PowerUps", m_power_features, loadFeature);
+    loadRecords(item_xml, "EcoUps", m_eco_features, loadFeature);
     precalculateParams();
     RUK_CATCH("void cUnitType::loadXML( iXmlCPtr item_xml )")
 }

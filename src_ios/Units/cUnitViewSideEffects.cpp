@@ -18,7 +18,6 @@ using namespace ruk;
 
 namespace
 {
-Int whole(Float v) { return static_cast<Int>(v); }
 
 // The units whose eco side effect changes the rent of the houses around them.
 Bool changesRent(const cUnitPtr& unit)

@@ -18,14 +18,6 @@ using namespace ruk;
 
 namespace
 {
-const cGameConfig& config()
-{
-    const cGameConfig* config = cGameConfig::getSingletonPtr();
-    if (!config)
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The game configuration is not loaded", "cViewState");
-    return *config;
-}
-
 // Whether a part tied to a feature shows at the unit's level of it (0 none, 1 the first).
 Bool fitsFeature(Int part_level, Bool strict, Int unit_level)
 {
@@ -52,7 +44,7 @@ void setModelPosOf(cControl* view, const Vector2& pos)
 
 cViewState::cViewState(cView* parent)
     : cPicture(parent), m_owner(parent), m_first_angle(0), m_end_angle(0), m_largest_part_size(Vector2::ZERO),
-      m_shaking(false), m_shake_time(0), m_shake_amp(config().shake_amp), m_shake_freq(config().shake_freq),
+      m_shaking(false), m_shake_time(0), m_shake_amp(cGameConfig::loaded().shake_amp), m_shake_freq(cGameConfig::loaded().shake_freq),
       m_color_value(Color::White), m_press_handled(false)
 {
 }
@@ -183,7 +175,7 @@ void cViewState::setForUnit(cUnitView* unit_view, Bool reset_anim)
 void cViewState::applyPyroHack()
 {
     RUK_TRY
-    if (!config().UsePyro)
+    if (!cGameConfig::loaded().UsePyro)
         return;
     for (const sPart& part : m_parts)
     {
@@ -231,7 +223,7 @@ void cViewState::setDimmish(Bool is_dim)
     {
         cUnitView* unit_view = owner();
         cUnitPtr unit = unit_view ? unit_view->getUnit() : cUnitPtr();
-        color = unit && !unit->getPlayer() ? config().enemy_color : config().dimmish_color;
+        color = unit && !unit->getPlayer() ? cGameConfig::loaded().enemy_color : cGameConfig::loaded().dimmish_color;
     }
     setControlColor(color);
     RUK_CATCH("void cViewState::setDimmish( Bool is_dim )")
@@ -260,7 +252,7 @@ void cViewState::playAnimations(Bool flag)
 
 void cViewState::startShaking()
 {
-    if (config().m_use_zoom)
+    if (cGameConfig::loaded().m_use_zoom)
         return;
     m_shaking = true;
     m_shake_time = 0;
@@ -270,7 +262,7 @@ void cViewState::startShaking()
 
 void cViewState::stopShaking()
 {
-    if (config().m_use_zoom)
+    if (cGameConfig::loaded().m_use_zoom)
         return;
     m_shaking = false;
     for (const sPart& part : m_parts)

@@ -7,6 +7,7 @@
 #include "support/shippedData.h"
 #include "support/xmlText.h"
 #include "utils/fromString.h"
+#include "support/sourceFile.h"
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -19,14 +20,6 @@ using namespace ruk;
 namespace
 {
 const int LEVELS = 12;
-
-std::string sourceFile(const std::string& name)
-{
-    std::ifstream file(std::string(RUK_TEST_SOURCE_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 Vector2 vectorOf(iXml* xml, const char* attribute)
 {

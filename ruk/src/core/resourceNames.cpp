@@ -1,4 +1,5 @@
 #include "core/resourceNames.h"
+#include "utils/fromString.h"
 #include <OgreResourceGroupManager.h>
 #include <unordered_map>
 
@@ -14,12 +15,6 @@ std::unordered_map<String, tNamesByLowerCase>& namesByGroup()
 {
     static std::unordered_map<String, tNamesByLowerCase> names;
     return names;
-}
-
-String lowerCase(String text)
-{
-    Ogre::StringUtil::toLowerCase(text);
-    return text;
 }
 
 const String* lookUp(const tNamesByLowerCase& names, const String& lower)

@@ -1,5 +1,6 @@
 #include "resources/cMask.h"
 #include "core/log.h"
+#include "resources/pictureHeader.h"
 #include "resources/textureLimit.h"
 #include <OgreDataStream.h>
 #include <OgreImage.h>
@@ -11,16 +12,12 @@ namespace ruk
 {
 namespace
 {
-const size_t HEADER_SIZE = 8;
-
 Bool isMaskFileName(const String& name)
 {
     String lower = name;
     Ogre::StringUtil::toLowerCase(lower);
     return Ogre::StringUtil::endsWith(lower, "mask", false);
 }
-
-UInt readUInt16(const Ogre::uint8* bytes) { return UInt(bytes[0] | (bytes[1] << 8)); }
 }
 
 cMask::cMask(Ogre::ResourceManager* creator, const String& name, Ogre::ResourceHandle handle, const String& group,
@@ -89,18 +86,18 @@ void cMask::loadMaskFile()
     Ogre::MemoryDataStream file(stream);
     const Ogre::uint8* bytes = file.getPtr();
     // A file that is no mask must not count as a loaded, empty mask.
-    if (file.size() < HEADER_SIZE || std::memcmp(bytes, "MASK", 4) != 0)
+    if (file.size() < PICTURE_HEADER_SIZE || std::memcmp(bytes, "MASK", 4) != 0)
         refuse("Mask " + mName + " has invalid header");
     const UInt width = readUInt16(bytes + 4), height = readUInt16(bytes + 6);
     if (!fitsTexture(width, height))
         refuse("Mask " + mName + " of " + std::to_string(width) + " x " + std::to_string(height) +
                " pixels exceeds the largest texture, " + std::to_string(getLargestTextureSide()) + " pixels a side");
-    const size_t payload = file.size() - HEADER_SIZE;
+    const size_t payload = file.size() - PICTURE_HEADER_SIZE;
     if (payload < (size_t(width) * height + 7) / 8)
         refuse("Mask " + mName + " holds fewer bits than its " + std::to_string(width) + " x " +
                std::to_string(height) + " pixels");
     setSize(width, height);
-    copyData(bytes + HEADER_SIZE, payload);
+    copyData(bytes + PICTURE_HEADER_SIZE, payload);
 }
 
 void cMask::refuse(const String& message)

@@ -1,5 +1,6 @@
 #include "resources/cRAWImageCodec.h"
 #include "core/log.h"
+#include "resources/pictureHeader.h"
 #include "resources/textureLimit.h"
 #include <OgreDataStream.h>
 #include <OgreImage.h>
@@ -11,10 +12,6 @@ namespace ruk
 {
 namespace
 {
-const size_t HEADER_SIZE = 8;
-
-Ogre::uint16 readUInt16(const Ogre::uint8* bytes) { return Ogre::uint16(bytes[0] | (bytes[1] << 8)); }
-
 // Reads the pixels in bounded chunks: the size a stream reports is not trusted (an
 // archive entry may claim any size), so a header claiming more pixels than the file holds
 // never makes a buffer of the claimed size.
@@ -87,8 +84,8 @@ Ogre::PixelFormat cRAWImageCodec::formatFromCode(Ogre::uint8 code)
 
 void cRAWImageCodec::decode(const Ogre::DataStreamPtr& input, const Ogre::Any& output) const
 {
-    Ogre::uint8 header[HEADER_SIZE];
-    if (input->read(header, HEADER_SIZE) < HEADER_SIZE)
+    Ogre::uint8 header[PICTURE_HEADER_SIZE];
+    if (input->read(header, PICTURE_HEADER_SIZE) < PICTURE_HEADER_SIZE)
         OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, "Can't read raw image header", "cRAWImageCodec::decode");
 
     const Ogre::PixelFormat format = formatFromCode(header[3]);

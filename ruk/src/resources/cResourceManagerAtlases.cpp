@@ -10,13 +10,6 @@ namespace
 {
 const char* const ATLASES_FILE = "common/atlases.xml";
 
-String lowerCase(const String& name)
-{
-    String lower = name;
-    Ogre::StringUtil::toLowerCase(lower);
-    return lower;
-}
-
 // The trimmed picture's rectangle inside the full picture becomes the share of the full
 // size trimmed away on each side.
 void toInsets(cRect& rect, const Vector2& size)

@@ -51,12 +51,6 @@ T& readNumber(T& value, const String& text)
     return value;
 }
 
-String lowerCase(String text)
-{
-    Ogre::StringUtil::toLowerCase(text);
-    return text;
-}
-
 Bool startsWithWord(const String& lower, const char* word) { return lower.compare(0, strlen(word), word) == 0; }
 
 // Parses each word with its component's current value as the default, when the number
@@ -81,6 +75,12 @@ Bool isHexWord(const String& digits)
             return false;
     return true;
 }
+}
+
+String lowerCase(String text)
+{
+    Ogre::StringUtil::toLowerCase(text);
+    return text;
 }
 
 ULong& fromString(ULong& value, const String& text) { return readNumber(value, text); }

@@ -8,6 +8,9 @@
 
 namespace ruk
 {
+// The text in lower case (ASCII letters only).
+String lowerCase(String text);
+
 ULong& fromString(ULong& value, const String& text);
 Float& fromString(Float& value, const String& text);
 // True for a text beginning (in any case) with "true", "yes", "1" or "on"; false for

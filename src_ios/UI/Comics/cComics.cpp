@@ -30,7 +30,7 @@ const Float FAST_FORWARD = 100.0f;
 
 String comicsTag(Int comics_id) { return "Comics" + std::to_string(comics_id); }
 
-cInputManagerUI* input() { return cInputManagerUI::getSingletonPtr(); }
+cInputManagerUI* inputManager() { return cInputManagerUI::getSingletonPtr(); }
 
 // Escape closes the comic; the comic takes every key.
 const cInputManagerUI::fKey onActionBack = closeOnEscape<cComics, &cComics::startHiding, true>;
@@ -507,7 +507,7 @@ Bool cComics::onMouseClick(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 
 void cComics::bindInput()
 {
-    if (cInputManagerUI* dispatcher = input())
+    if (cInputManagerUI* dispatcher = inputManager())
     {
         dispatcher->bindKeyPress(this, onActionBack);
         dispatcher->bindMousePress(this, s_onMouseClick);
@@ -516,7 +516,7 @@ void cComics::bindInput()
 
 void cComics::unbindInput()
 {
-    if (cInputManagerUI* dispatcher = input())
+    if (cInputManagerUI* dispatcher = inputManager())
     {
         dispatcher->unbindKeyPress(this, onActionBack);
         dispatcher->unbindMousePress(this, s_onMouseClick);

@@ -17,6 +17,7 @@
 #include "ui/views/widgets/cMultilineText.h"
 #include "ui/views/widgets/cPyroEffect.h"
 #include "ui/views/widgets/cTextAnimButton.h"
+#include "ui/utils/loadChild.h"
 #include <string>
 
 using namespace ruk;
@@ -31,13 +32,6 @@ T* prototype(cView* factory)
     T* proto = new T(factory);
     cZoomObj::s_objects.erase(proto);
     return proto;
-}
-
-void loadChild(iXml* xml_doc, const char* name, cView* proto)
-{
-    iXml* child = nullptr;
-    if (xml_doc->getChild(name, child))
-        proto->loadXML(child);
 }
 
 void loadHidden(iXml* xml_doc, const char* name, cView* proto)

@@ -20,9 +20,7 @@ using namespace ruk;
 
 namespace
 {
-const Float PAGE_SOUND_SILENCE = 0.2f;
-
-void bindEscape(cView* brief, Bool bind)
+void bindBriefEscape(cView* brief, Bool bind)
 {
     cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
     if (!input)
@@ -58,7 +56,7 @@ cGoalBrief::~cGoalBrief() { release(); }
 void cGoalBrief::release()
 {
     m_panel = nullptr;
-    bindEscape(this, false);
+    bindBriefEscape(this, false);
     cAppDelegate* delegate = cAppDelegate::getSingletonPtr();
     if (delegate && delegate->m_activeView == this)
         delegate->m_activeView = nullptr;
@@ -101,7 +99,7 @@ void cGoalBrief::open(const sGoal& goal)
         sounds->playSingle(SND_BRIEF_PAGE, PAGE_SOUND_SILENCE, 0);
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
         delegate->m_activeView = this;
-    bindEscape(this, true);
+    bindBriefEscape(this, true);
     RUK_CATCH("void cGoalBrief::open( const sGoal& goal )")
 }
 
@@ -114,7 +112,7 @@ void cGoalBrief::close()
         m_panel->onHideGoalBrief();
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
         delegate->m_activeView = cGame::getSingletonPtr();
-    bindEscape(this, false);
+    bindBriefEscape(this, false);
     RUK_CATCH("void cGoalBrief::close()")
 }
 

@@ -18,6 +18,7 @@
 #include "ui/views/widgets/cTextLine.h"
 #include "utils/fromString.h"
 #include "utils/iTime.h"
+#include "core/readAttribute.h"
 #include <algorithm>
 #include <cmath>
 
@@ -29,18 +30,6 @@ cLevelAchievements* cLevelAchievements::s_asking = nullptr;
 namespace
 {
 const Int SECONDS_PER_HOUR = 3600;
-
-template <class T>
-void readAttribute(iXml* xml, const String& name, T& value)
-{
-    fromString(value, xml->getAttribute(name));
-}
-
-void setActiveView(cView* view)
-{
-    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
-        delegate->m_activeView = view;
-}
 
 // The window of the button, whose parent it is.
 cLevelAchievements* windowOf(cView* btn)
@@ -185,7 +174,7 @@ void cLevelAchievements::start()
     alphaShow();
     if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
         fade->show(this);
-    setActiveView(this);
+    cAppDelegate::setActiveView(this);
     RUK_CATCH("void cLevelAchievements::start()")
 }
 
@@ -297,7 +286,7 @@ void cLevelAchievements::replay()
     if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
         fade->show(dialog);
     s_asking = this;
-    setActiveView(dialog);
+    cAppDelegate::setActiveView(dialog);
     RUK_CATCH("void cLevelAchievements::replay()")
 }
 
@@ -319,7 +308,7 @@ void cLevelAchievements::onReplayConfirm(cView* _sender)
     window->m_replay = true;
     window->show();
     window->alphaHide();
-    setActiveView(window);
+    cAppDelegate::setActiveView(window);
     RUK_CATCH("void cLevelAchievements::onReplayConfirm( cView* _sender )")
 }
 
@@ -332,7 +321,7 @@ void cLevelAchievements::onDecline(cView* _sender)
     window->alphaShow();
     if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
         fade->show(window);
-    setActiveView(window);
+    cAppDelegate::setActiveView(window);
     RUK_CATCH("void cLevelAchievements::onDecline( cView* _sender )")
 }
 

@@ -12,6 +12,7 @@
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/views/core/cPicture.h"
+#include "ui/utils/loadChild.h"
 #include <OgreException.h>
 #include <cmath>
 
@@ -31,13 +32,6 @@ cPicture* fieldPicture(cView* parent)
     if (config && config->m_use_zoom)
         picture->m_keepPosition = true;
     return picture;
-}
-
-void loadChild(iXml* xml_doc, const char* name, cView* view)
-{
-    iXml* child = nullptr;
-    if (xml_doc->getChild(name, child) && child)
-        view->loadXML(child);
 }
 
 // The number of upgrade levels of the view's unit type; 0 without a unit.

@@ -1,6 +1,7 @@
 #include "UI/Loading/cPreload.h"
 #include "UI/Menus/cMainMenu.h"
 #include "cAppDelegate.h"
+#include "Config/GameStatics.h"
 #include "Config/cGameConfig.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
@@ -23,7 +24,6 @@ using namespace ruk;
 namespace
 {
 const char* const NEW_PROFILE_LAYOUT = "UI/NewUser.xml";
-const char* const MAIN_MENU_GROUP = "mainmenu";
 // A long frame moves a logo on by this much at most.
 const Float MAX_STEP = 0.05f;
 

@@ -20,6 +20,7 @@
 #include "ui/views/widgets/cTextAnimButton.h"
 #include "utils/fromString.h"
 #include "utils/iTime.h"
+#include "core/readAttribute.h"
 #include <algorithm>
 
 using namespace ruk;
@@ -32,12 +33,6 @@ namespace
 // What a level needs, "UI/GameUI.xml" among it; the groups of screens a level leaves.
 const char* const LEVEL_GROUP = "game1";
 const char* const UNNEEDED_GROUPS[] = {"credits", "moregames"};
-
-template <class T>
-void readAttribute(iXml* xml, const char* name, T& value)
-{
-    fromString(value, xml->getAttribute(name));
-}
 
 Bool isWindowActive()
 {

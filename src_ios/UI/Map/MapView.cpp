@@ -43,7 +43,6 @@ const char* const LOOK_ELEMENTS[cMapView::LOOKS_COUNT] = {"LvlBtnUnavailable", "
                                                           "LvlBtnNormal",      "LvlBtnSilver", "LvlBtnGold"};
 // Groups of the screens before the map, given back once it is shown.
 const char* const GROUPS_TO_UNLOAD[] = {"mainmenu", "game1", "game2"};
-const char* const MAIN_MENU_GROUP = "mainmenu";
 
 UTFString translated(const UTFString& text)
 {

@@ -10,7 +10,7 @@ using namespace ruk;
 
 namespace
 {
-const char* const LAYOUT = "UI/FadeScreen.xml";
+const char* const FADE_SCREEN_LAYOUT = "UI/FadeScreen.xml";
 // Depth of the layer under a container whose direct children give no depth.
 const Float TOP_DEPTH = 100000;
 const Float UNDER = 0.01f;
@@ -21,7 +21,7 @@ cFadeScreen::cFadeScreen()
 {
     RUK_TRY
     cView::hide();
-    cXmlResourcePtr document = cXmlManager::getSingletonPtr()->getXml(LAYOUT);
+    cXmlResourcePtr document = cXmlManager::getSingletonPtr()->getXml(FADE_SCREEN_LAYOUT);
     loadXML(document->getXml());
     cView::hide();
     RUK_CATCH("cFadeScreen::cFadeScreen()")

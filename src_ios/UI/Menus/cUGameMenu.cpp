@@ -23,15 +23,6 @@ const char* const cUGameMenu::LAYOUT = "GameMenu.xml";
 const cInputManagerUI::fKey cUGameMenu::onEscapeKey = closeOnEscape<cUGameMenu, &cUGameMenu::resume>;
 const Float cUGameMenu::RESTART_DELAY = 0.1f;
 
-namespace
-{
-void setActiveView(cView* view)
-{
-    if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
-        delegate->m_activeView = view;
-}
-}
-
 cUGameMenu::cUGameMenu()
     : cBack(nullptr), m_continue_btn(nullptr), m_restart_btn(nullptr), m_options_btn(nullptr), m_awards_btn(nullptr),
       m_map_btn(nullptr), m_lvl_text(nullptr), m_restart_countdown(0), m_confirm(nullptr)
@@ -108,7 +99,7 @@ void cUGameMenu::open()
     RUK_TRY
     show();
     enable();
-    setActiveView(this);
+    cAppDelegate::setActiveView(this);
     logMessage("cUGameMenu: \"" + m_lvl_text->m_text.asUTF8() + "\" shown");
     RUK_CATCH("void cUGameMenu::open()")
 }
@@ -123,7 +114,7 @@ void cUGameMenu::bringToFront(cView* view)
 {
     if (cFadeScreen* fade = cFadeScreen::getSingletonPtr())
         fade->show(view);
-    setActiveView(view);
+    cAppDelegate::setActiveView(view);
 }
 
 void cUGameMenu::resume() { onContinue(this); }
@@ -146,7 +137,7 @@ void cUGameMenu::onContinue(cView*)
     if (game)
     {
         game->setPause(false);
-        setActiveView(game);
+        cAppDelegate::setActiveView(game);
     }
     RUK_CATCH("void cUGameMenu::onContinue( cView* _sender )")
 }
@@ -195,7 +186,7 @@ void cUGameMenu::onReplayConfirm(cView*)
     // The level is paused and the menu hidden: the countdown runs in the absolute step.
     menu->m_restart_countdown = RESTART_DELAY;
     menu->absoluteEnable();
-    setActiveView(menu);
+    cAppDelegate::setActiveView(menu);
     RUK_CATCH("void cUGameMenu::onReplayConfirm( cView* _sender )")
 }
 

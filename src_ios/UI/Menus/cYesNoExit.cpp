@@ -15,7 +15,7 @@ using namespace ruk;
 
 namespace
 {
-const char* const LAYOUT = "UI/YesNoExit.xml";
+const char* const YES_NO_EXIT_LAYOUT = "UI/YesNoExit.xml";
 }
 
 cYesNoExit::cYesNoExit()
@@ -29,7 +29,7 @@ cYesNoExit::cYesNoExit()
     m_bee0 = new cPicture(this);
     m_bee1 = new cPicture(this);
     m_bee2 = new cPicture(this);
-    cXmlResourcePtr document = cXmlManager::getSingletonPtr()->getXml(LAYOUT);
+    cXmlResourcePtr document = cXmlManager::getSingletonPtr()->getXml(YES_NO_EXIT_LAYOUT);
     loadXML(document->getXml());
 
     m_yes_btn->setOnUnclick(onYesButton);

@@ -1,4 +1,5 @@
 #include "awardsFixture.h"
+#include "support/sourceFile.h"
 
 namespace
 {
@@ -220,7 +221,6 @@ namespace
 {
 using namespace ruk;
 
-std::string sourceFile(const std::string& name) { return readFile(std::string(RUK_TEST_SOURCE_DIR) + "/" + name); }
 
 TEST_F(AwardManager, TheShippedAwardsAreCompleteWithTextsAndPictures)
 {

@@ -88,7 +88,7 @@ struct sStep
     Float value;  // silence window of SINGLE, frame time of FRAME
 };
 
-struct sScript
+struct sSoundScript
 {
     const char* name;
     std::vector<sStep> steps;
@@ -98,7 +98,7 @@ struct sScript
 TEST_F(GameSounds, SilenceWindowRules)
 {
     const sStep::eKind S = sStep::SINGLE, N = sStep::NOW, F = sStep::FRAME;
-    const std::vector<sScript> scripts = {
+    const std::vector<sSoundScript> scripts = {
         {"a burst in one frame plays once; a call after the window plays again",
          {{S, "buy_sell", 0.1f}, {S, "buy_sell", 0.1f}, {F, "", 0.2f}, {S, "buy_sell", 0.1f}},
          {"coin.ogg", "coin.ogg"}},
@@ -122,7 +122,7 @@ TEST_F(GameSounds, SilenceWindowRules)
          {{S, "nothing", 1}, {N, "nothing", 0}, {S, "buy_sell", 0}},
          {"coin.ogg"}},
     };
-    for (const sScript& script : scripts)
+    for (const sSoundScript& script : scripts)
     {
         SCOPED_TRACE(script.name);
         m_manager.played.clear();

@@ -11,8 +11,6 @@ using namespace ruk;
 
 namespace
 {
-const Int MONEY = 0;
-const Int MEN = 1;
 
 class FieldActionSaves : public cFieldActionFixture
 {

@@ -7,7 +7,6 @@ using namespace ruk;
 
 namespace
 {
-const std::vector<std::string> STRAIGHT = {"######", "######"};
 
 typedef cTrafficFixture PedestrianTraffic;
 

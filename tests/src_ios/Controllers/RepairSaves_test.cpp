@@ -10,8 +10,6 @@ using namespace ruk;
 
 namespace
 {
-const Int MONEY = 0;
-const Int MEN = 1;
 
 class RepairSaves : public cRepairFixture
 {

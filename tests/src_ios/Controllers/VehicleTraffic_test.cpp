@@ -8,7 +8,6 @@ namespace
 {
 // A two-lane road along x from x = 0 to 5: row 1 runs toward +x from its entry end (0, 1)
 // to its exit end (5, 1), row 0 the other way.
-const std::vector<std::string> STRAIGHT = {"######", "######"};
 // Two roads crossing: along x in rows 3 and 4, along y in columns 3 and 4.
 const std::vector<std::string> CROSSING = {"...##...", "...##...", "...##...", "########",
                                            "########", "...##...", "...##...", "...##..."};

@@ -25,6 +25,10 @@ public:
 };
 
 // Little-endian bytes of the values, as the level save writes them.
+// The resources a bag record of an action names.
+const ruk::Int MONEY = 0;
+const ruk::Int MEN = 1;
+
 struct cBytes
 {
     cBytes& i32(ruk::Int v)

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// A road of two lanes running along x.
+const std::vector<std::string> STRAIGHT = {"######", "######"};
+
 // The level's cells from rows of text, row i at y = i, column j at x = j: '#' a "RoadCell",
 // '.' a "LotCell", ' ' none. Road cells take their kind and direction from the game's road
 // table by the road cells around them, as a loaded level gives them; every cell has the

@@ -19,7 +19,7 @@ std::string g_answers;
 void onYes(cView*) { g_answers += "yes "; }
 void onNo(cView*) { g_answers += "no "; }
 
-const char* const LAYOUT = "<YesNo Enable='true' ShowTime='0.5' HideTime='0.5'>"
+const char* const YES_NO_LAYOUT = "<YesNo Enable='true' ShowTime='0.5' HideTime='0.5'>"
                            "<YesButton type='tabtn' Position='-50 10'><Text Localized='false'/></YesButton>"
                            "<NoButton type='tabtn' Position='50 20'><Text Localized='false'/></NoButton>"
                            "<Text type='mtxt' Localized='false' Size='200 100'/>"
@@ -33,7 +33,7 @@ protected:
     YesNoDlg()
     {
         g_answers.clear();
-        m_files.write(cYesNoDlg::LAYOUT, LAYOUT);
+        m_files.write(cYesNoDlg::LAYOUT, YES_NO_LAYOUT);
         m_files.index();
         m_dialog = new cYesNoDlg();
     }
@@ -92,7 +92,7 @@ protected:
     cYesNoDlg* m_dialog;
 };
 
-struct sScript
+struct sDialogScript
 {
     const char* script;
     const char* answers; // the answer functions called, in order
@@ -102,7 +102,7 @@ struct sScript
 
 TEST_F(YesNoDlg, AnswersFollowTheFadesAndTheFirstAnswerStands)
 {
-    const sScript cases[] = {
+    const sDialogScript cases[] = {
         {"", "", false, false},
         {"open wait:0.25", "", true, false},
         {"open wait:1", "", true, true},
@@ -120,7 +120,7 @@ TEST_F(YesNoDlg, AnswersFollowTheFadesAndTheFirstAnswerStands)
         {"open wait:1 yes wait:1 esc yes no wait:1", "yes ", false, false}, // closed: nothing answers
         {"open wait:1 yes wait:1 open wait:1 no wait:1", "yes no ", false, false},
     };
-    for (const sScript& c : cases)
+    for (const sDialogScript& c : cases)
     {
         SCOPED_TRACE(c.script);
         delete m_dialog;

@@ -27,7 +27,7 @@ using namespace ruk;
 typedef cScreenshot::sPixel sPixel;
 
 bool parchment(const sPixel& p) { return p.r > 200 && p.g > 180 && p.b > 130 && p.r - p.b < 90; }
-bool honey(const sPixel& p) { return p.r > 190 && p.g > 120 && p.b < 110; }
+bool honeyIcon(const sPixel& p) { return p.r > 190 && p.g > 120 && p.b < 110; }
 bool leaf(const sPixel& p) { return p.g > p.r + 25 && p.g > p.b + 25; }
 
 class TipsInWindow : public ::testing::Test
@@ -143,8 +143,8 @@ TEST_F(TipsInWindow, ATipFadesInBesideItsAnchorWithItsRowsAndMirrorsPastTheFlipP
     EXPECT_EQ(m_money->getPosition(), Vector2(400, 364));
     EXPECT_EQ(m_action->getPosition(), Vector2(400, 394));
     EXPECT_TRUE(parchment(at(right, Vector2(470, 372)))) << "the column's plate";
-    EXPECT_TRUE(honey(at(right, COIN))) << "the coin: " << toString(at(right, COIN));
-    EXPECT_TRUE(honey(at(right, HAT))) << "the hat: " << toString(at(right, HAT));
+    EXPECT_TRUE(honeyIcon(at(right, COIN))) << "the coin: " << toString(at(right, COIN));
+    EXPECT_TRUE(honeyIcon(at(right, HAT))) << "the hat: " << toString(at(right, HAT));
     EXPECT_TRUE(leaf(at(right, BUTTON))) << "the button: " << toString(at(right, BUTTON));
     EXPECT_GT(dark(right, m_money->getPosition(), NUMBER), 20) << "the number";
 
@@ -184,10 +184,10 @@ TEST_F(TipsInWindow, ARowShowsItsPositiveNegativeAndDisabledLooks)
     const cScreenshot disabled = shot();
 
     EXPECT_GT(dark(negative, number, NUMBER), dark(positive, number, NUMBER) + 10) << "the bad look is bold";
-    EXPECT_TRUE(honey(at(positive, COIN)));
-    EXPECT_TRUE(honey(at(negative, COIN)));
+    EXPECT_TRUE(honeyIcon(at(positive, COIN)));
+    EXPECT_TRUE(honeyIcon(at(negative, COIN)));
     EXPECT_EQ(dark(disabled, number, NUMBER), 0) << "faint";
-    EXPECT_FALSE(honey(at(disabled, COIN))) << "the grey icon: " << toString(at(disabled, COIN));
+    EXPECT_FALSE(honeyIcon(at(disabled, COIN))) << "the grey icon: " << toString(at(disabled, COIN));
     EXPECT_TRUE(leaf(at(disabled, BUTTON))) << "the button keeps the whole alpha: " << toString(at(disabled, BUTTON));
     EXPECT_EQ(m_action->getButton()->getAlpha(), 1);
     EXPECT_EQ(m_log.problems(), "");
@@ -218,7 +218,7 @@ TEST_F(TipsInWindow, ABuildTipComesUpWithItsFootprintAndItsSecondPanelLater)
         EXPECT_TRUE(leaf(at(s, cells[i]))) << cells[i] << ": " << toString(at(s, cells[i]));
     }
     EXPECT_FALSE(leaf(at(s, Vector2(405, 265)))) << "no third column or row";
-    EXPECT_TRUE(honey(at(s, Vector2(248, 250)))) << "the input price list: " << toString(at(s, Vector2(248, 250)));
+    EXPECT_TRUE(honeyIcon(at(s, Vector2(248, 250)))) << "the input price list: " << toString(at(s, Vector2(248, 250)));
     EXPECT_EQ(child->getPosition(), Vector2(320, 340));
     EXPECT_TRUE(parchment(at(s, childPlace))) << "the second panel: " << toString(at(s, childPlace));
     EXPECT_EQ(m_log.problems(), "");

@@ -19,6 +19,7 @@
 #include "support/cUiTestEngine.h"
 #include <OgreRenderWindow.h>
 #include "core/cProfile.h"
+#include "../Units/clickPoint.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -31,14 +32,6 @@ using namespace ruk;
 
 // A point of the field where no unit, button or panel lies.
 const int EMPTY_X = 1010, EMPTY_Y = 420;
-
-Vector2 clickPoint(const cUnitPtr& unit)
-{
-    for (const cViewState::sPart& part : unit->getCurrentState()->getParts())
-        if (part.type == cViewState::PART_BUTTON)
-            return part.view->getPosition();
-    return unit->getPosition();
-}
 
 class TooltipsInAWindow
 {

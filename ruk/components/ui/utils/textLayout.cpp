@@ -1,5 +1,6 @@
 #include "ui/utils/textLayout.h"
 #include "core/log.h"
+#include "ui/utils/charCodes.h"
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -10,11 +11,6 @@ namespace
 {
 typedef UTFString::code_point tCode;
 
-const tCode LINE_FEED = 10;
-const tCode CARRIAGE_RETURN = 13;
-const tCode TAB = 9;
-const tCode SPACE = 32;
-const tCode NO_BREAK_SPACE = 160;
 const tCode REPLACEMENT = '?';
 
 Bool isPresent(const Ogre::Font::UVRect& rect)

@@ -6,6 +6,7 @@
 #include "ui/views/core/cView.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace
 {
@@ -125,7 +126,9 @@ TEST(UIInput, TestScreenReceivesClicksMovesAndKeysAtUICoordinates)
 
     app.frames(3);
     // In a window the UI space is the window's pixel space.
-    const auto [x, y] = app.movePointer(123, 321);
+    // Plain variables: a lambda may not capture a structured binding before C++20.
+    int x = 0, y = 0;
+    std::tie(x, y) = app.movePointer(123, 321);
     ASSERT_GT(x, 100);
     ASSERT_GT(y, 300);
     EXPECT_TRUE(app.runUntil([&] { return probe->saw({"move", x, y, 0}); }))
@@ -137,7 +140,8 @@ TEST(UIInput, TestScreenReceivesClicksMovesAndKeysAtUICoordinates)
         << ::testing::PrintToString(probe->events);
     EXPECT_TRUE(probe->saw({"press", x, y, OIS::MB_Left}));
 
-    const auto [x2, y2] = app.movePointer(700, 40);
+    int x2 = 0, y2 = 0;
+    std::tie(x2, y2) = app.movePointer(700, 40);
     ASSERT_TRUE(app.xdotool("click 3"));
     EXPECT_TRUE(app.runUntil([&] { return probe->saw({"release", x2, y2, OIS::MB_Right}); }));
 

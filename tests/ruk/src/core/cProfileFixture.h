@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+// The first line of a profile file.
+inline const std::string PROFILE_DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
 // An engine with a temporary writable folder and its file manager, without a window;
 // the profile object, when a test made one, goes before them.
 class cProfileFixture : public ::testing::Test

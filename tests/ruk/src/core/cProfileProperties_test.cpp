@@ -6,8 +6,6 @@ namespace
 using ruk::cProfile;
 using ruk::UTFString;
 
-const std::string DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-
 class ProfileStores : public cProfileFixture
 {
 };
@@ -107,7 +105,7 @@ TEST_F(PropertyFile, IsOneLineInStoreOrderThenNameOrderAndBothCopiesMatch)
     close();
 
     const std::string expected =
-        DECLARATION + "<Props Name=\"Anna\" >" + "<prop Name=\"Long\" Val=\"1.23457\" Type=\"Float\" />" +
+        PROFILE_DECLARATION + "<Props Name=\"Anna\" >" + "<prop Name=\"Long\" Val=\"1.23457\" Type=\"Float\" />" +
         "<prop Name=\"Tenth\" Val=\"0.1\" Type=\"Float\" />" + "<prop Name=\"Two\" Val=\"2\" Type=\"Float\" />" +
         "<prop Name=\"Apple\" Val=\"3\" Type=\"Int\" />" + "<prop Name=\"Level\" Val=\"3\" Type=\"Int\" />" +
         "<prop Name=\"apple\" Val=\"2\" Type=\"Int\" />" + "<prop Name=\"banana\" Val=\"1\" Type=\"Int\" />" +
@@ -151,7 +149,7 @@ TEST_F(PropertyFile, AFileWithoutElementsLoadsNoProperties)
 {
     open("Anna");
     close();
-    write("00000001.xml", DECLARATION + "<Props></Props>");
+    write("00000001.xml", PROFILE_DECLARATION + "<Props></Props>");
     open("Anna");
     EXPECT_FALSE(cProfile::hasInt("Level"));
     EXPECT_FALSE(loggedError());
@@ -161,7 +159,7 @@ TEST_F(PropertyFile, ElementsOfAnyNameAreReadInChildOrderAndTheLastWins)
 {
     open("Anna");
     close();
-    write("00000001.xml", DECLARATION + "<Props><prop Name=\"A\" Val=\"1\" Type=\"Int\"/>"
+    write("00000001.xml", PROFILE_DECLARATION + "<Props><prop Name=\"A\" Val=\"1\" Type=\"Int\"/>"
                                         "<other Name=\"A\" Val=\"2\" Type=\"Int\"/>"
                                         "<prop Name=\"B\" Val=\"5\"/></Props>");
     open("Anna");

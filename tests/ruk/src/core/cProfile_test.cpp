@@ -6,8 +6,6 @@ namespace
 using ruk::cProfile;
 using ruk::UTFString;
 
-const std::string DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-
 std::vector<std::string> names(const cProfile& profile)
 {
     cProfile::NAME_LIST list;
@@ -64,7 +62,7 @@ TEST_F(ProfileRegistry, FirstStartWritesTheRegistryAndNoPropertyFile)
     EXPECT_EQ(read("b_profiles.xml"), read("profiles.xml"));
     // Without a sound manager the profile holds no volumes of its own.
     EXPECT_EQ(read("00000001.xml"),
-              DECLARATION + "<Props Name=\"Anna\" ><prop Name=\"SaveSettings\" Val=\"false\" Type=\"Bool\" /></Props>");
+              PROFILE_DECLARATION + "<Props Name=\"Anna\" ><prop Name=\"SaveSettings\" Val=\"false\" Type=\"Bool\" /></Props>");
     EXPECT_EQ(read("00000001_b.xml"), read("00000001.xml"));
 }
 
@@ -118,8 +116,8 @@ TEST_F(ProfileRegistry, ReadsTheRegistryInItsFormatAndKeepsTheFirstOfTwoRows)
 TEST_F(ProfileRegistry, RowsOnATakenOrInvalidIdGetFreshOnesAndNamelessRowsAreSetAside)
 {
     write("profiles.xml", registryText(2, "Anna", false, {{"Anna", 3}, {"Bob", 3}, {"Cleo", 0}, {"", 4}}));
-    write("00000003.xml", DECLARATION + "<Props Name=\"Anna\"><prop Name=\"Level\" Val=\"7\" Type=\"Int\"/></Props>");
-    write("00000004.xml", DECLARATION + "<Props><prop Name=\"Level\" Val=\"2\" Type=\"Int\"/></Props>");
+    write("00000003.xml", PROFILE_DECLARATION + "<Props Name=\"Anna\"><prop Name=\"Level\" Val=\"7\" Type=\"Int\"/></Props>");
+    write("00000004.xml", PROFILE_DECLARATION + "<Props><prop Name=\"Level\" Val=\"2\" Type=\"Int\"/></Props>");
     cProfile* anna = open("Anna");
     EXPECT_EQ(cProfile::getInt("Level"), 7);
     EXPECT_EQ(names(*anna), (std::vector<std::string>{"Anna", "Bob", "Cleo"}));
@@ -139,7 +137,7 @@ TEST_F(ProfileRegistry, RowsOnATakenOrInvalidIdGetFreshOnesAndNamelessRowsAreSet
 TEST_F(ProfileRegistry, DeletingAProfileLeavesTheFilesAnotherRowNames)
 {
     write("profiles.xml", registryText(4, "Anna", false, {{"Anna", 3}}));
-    write("00000003.xml", DECLARATION + "<Props Name=\"Anna\"><prop Name=\"Level\" Val=\"7\" Type=\"Int\"/></Props>");
+    write("00000003.xml", PROFILE_DECLARATION + "<Props Name=\"Anna\"><prop Name=\"Level\" Val=\"7\" Type=\"Int\"/></Props>");
     cProfile* anna = open("Anna");
     anna->m_profiles[UTFString("Bob")] = 3;
     anna->deleteProfile(UTFString("Bob"));
@@ -277,7 +275,7 @@ TEST_F(ProfileRecovery, ALostRegistryListsTheProfilesOfTheRemainingFilesAgain)
 
 TEST_F(ProfileRecovery, ARestoredProfileWithoutItsNameIsCalledPlayerAndItsId)
 {
-    write("00000001.xml", DECLARATION + "<Props><prop Name=\"Level\" Val=\"3\" Type=\"Int\"/></Props>");
+    write("00000001.xml", PROFILE_DECLARATION + "<Props><prop Name=\"Level\" Val=\"3\" Type=\"Int\"/></Props>");
     std::string bob = read("00000002.xml");
     bob.replace(bob.find("Name=\"Bob\""), 10, "Name=\"\"");
     write("00000002_b.xml", bob);
@@ -341,7 +339,7 @@ TEST_F(ProfileRegistry, DeletingAnotherProfileKeepsTheCurrentOneAndExactlyItsFil
 {
     write("profiles.xml", registryText(100000001, "Ten", false, {{"Ten", 10000000}, {"Hundred", 100000000}}));
     for (const char* file : {"10000000.xml", "10000000_b.xml", "100000000.xml", "100000000_b.xml"})
-        write(file, DECLARATION + "<Props></Props>");
+        write(file, PROFILE_DECLARATION + "<Props></Props>");
     for (const char* file : {"10000000.save", "100000000.save", "notes.txt"})
         write(file, file);
     cProfile* hundred = open("Hundred");
@@ -394,7 +392,7 @@ TEST_F(ProfileRegistry, AnObjectWithoutANameLeavesTheRegistryAlone)
 TEST_F(ProfileRegistry, VolumesBeyondAHundredKeepTheCurrentOnesWithOneWarningEach)
 {
     write("profiles.xml", registryText(2, "Anna", false, {{"Anna", 1}}));
-    write("00000001.xml", DECLARATION + "<Props Name=\"Anna\"><prop Name=\"SaveSettings\" Val=\"true\" Type=\"Bool\"/>"
+    write("00000001.xml", PROFILE_DECLARATION + "<Props Name=\"Anna\"><prop Name=\"SaveSettings\" Val=\"true\" Type=\"Bool\"/>"
                                         "<prop Name=\"MusicVolume\" Val=\"250\" Type=\"UInt\"/>"
                                         "<prop Name=\"SoundVolume\" Val=\"4000000000\" Type=\"UInt\"/></Props>");
     cQuietSoundManager volumes;
@@ -463,7 +461,7 @@ TEST_F(ProfileRecovery, ADamagedPropertyFileIsReadFromItsBackup)
 TEST_F(ProfileRecovery, AValueThatCannotBeReadIsNamedTakenFromTheBackupAndItsFileKept)
 {
     auto props = [](const char* lr1, const char* max) {
-        return DECLARATION + "<Props Name=\"Anna\"><prop Name=\"LR1\" Val=\"" + lr1 + "\" Type=\"Int\"/>" +
+        return PROFILE_DECLARATION + "<Props Name=\"Anna\"><prop Name=\"LR1\" Val=\"" + lr1 + "\" Type=\"Int\"/>" +
                "<prop Name=\"MaxFinishedLvl\" Val=\"" + max + "\" Type=\"Int\"/>" +
                "<prop Name=\"Level\" Val=\"5\" Type=\"Int\"/></Props>";
     };
@@ -489,7 +487,7 @@ TEST_F(ProfileRecovery, AValueThatCannotBeReadIsNamedTakenFromTheBackupAndItsFil
 TEST_F(ProfileRecovery, APropertyFileWithAnotherRootIsDamagedAndTheBackupServes)
 {
     const std::string backup = read("00000001_b.xml");
-    write("00000001.xml", DECLARATION + "<Profiles><prop Name=\"Level\" Val=\"1\" Type=\"Int\"/></Profiles>");
+    write("00000001.xml", PROFILE_DECLARATION + "<Profiles><prop Name=\"Level\" Val=\"1\" Type=\"Int\"/></Profiles>");
     open("Anna");
     EXPECT_EQ(cProfile::getInt("Level"), 7);
     EXPECT_TRUE(exists("00000001.xml.damaged"));

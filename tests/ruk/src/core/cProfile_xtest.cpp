@@ -17,7 +17,7 @@ using ruk::UTFString;
 
 // The game's folders and archives; the profile object goes at shut-down, which saves
 // it, as the game does.
-class cTestDelegate : public ruk::iApplicationDelegate
+class cProfileDelegate : public ruk::iApplicationDelegate
 {
 public:
     void onInit() override {}
@@ -53,7 +53,7 @@ int runProgram(const std::string& sharedDir, const std::function<void()>& step)
         int status = 1;
         try
         {
-            cTestDelegate delegate;
+            cProfileDelegate delegate;
             ruk::cApplication application(&delegate);
             const Ogre::NameValuePairList params{{"sharedDir", sharedDir}};
             application.start(&params, false);

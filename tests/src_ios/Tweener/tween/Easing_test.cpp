@@ -8,9 +8,9 @@ namespace
 using namespace tween;
 using ruk::Float;
 
-const Float B = 3;
-const Float C = -7;
-const Float D = 2;
+const Float BEGIN = 3;
+const Float CHANGE = -7;
+const Float DURATION = 2;
 
 TEST(Easing, EveryEntryStartsAndEndsExactlyAndIsContinuousAtBothEnds)
 {
@@ -18,13 +18,13 @@ TEST(Easing, EveryEntryStartsAndEndsExactlyAndIsContinuousAtBothEnds)
         for (int equation = 0; equation < EQUATIONS_COUNT; ++equation)
         {
             SCOPED_TRACE(testing::Message() << "transition " << transition << ", equation " << equation);
-            EXPECT_EQ(ease(transition, equation, 0, B, C, D), B);
-            EXPECT_EQ(ease(transition, equation, -1, B, C, D), B);
-            EXPECT_EQ(ease(transition, equation, D, B, C, D), B + C);
-            EXPECT_EQ(ease(transition, equation, D + 1, B, C, D), B + C);
-            EXPECT_EQ(ease(transition, equation, 0, B, C, 0), B + C) << "no duration: at the end at once";
-            EXPECT_NEAR(ease(transition, equation, D * 1e-6f, B, C, D), B, 0.01f * std::fabs(C));
-            EXPECT_NEAR(ease(transition, equation, D * (1 - 1e-6f), B, C, D), B + C, 0.01f * std::fabs(C));
+            EXPECT_EQ(ease(transition, equation, 0, BEGIN, CHANGE, DURATION), BEGIN);
+            EXPECT_EQ(ease(transition, equation, -1, BEGIN, CHANGE, DURATION), BEGIN);
+            EXPECT_EQ(ease(transition, equation, DURATION, BEGIN, CHANGE, DURATION), BEGIN + CHANGE);
+            EXPECT_EQ(ease(transition, equation, DURATION + 1, BEGIN, CHANGE, DURATION), BEGIN + CHANGE);
+            EXPECT_EQ(ease(transition, equation, 0, BEGIN, CHANGE, 0), BEGIN + CHANGE) << "no duration: at the end at once";
+            EXPECT_NEAR(ease(transition, equation, DURATION * 1e-6f, BEGIN, CHANGE, DURATION), BEGIN, 0.01f * std::fabs(CHANGE));
+            EXPECT_NEAR(ease(transition, equation, DURATION * (1 - 1e-6f), BEGIN, CHANGE, DURATION), BEGIN + CHANGE, 0.01f * std::fabs(CHANGE));
         }
 }
 
@@ -38,11 +38,11 @@ TEST(Easing, HalfwayValues)
                  {LINEAR, EASE_IN, 0.5f},    {LINEAR, EASE_OUT, 0.5f},            {QUAD, EASE_IN, 0.25f},
                  {CUBIC, EASE_IN, 0.125f},   {QUINT, EASE_OUT, 1 - 1.0f / 32},    {EXPO, EASE_IN, 1.0f / 32}};
     for (const sCase& c : cases)
-        EXPECT_NEAR(ease(c.transition, c.equation, D / 2, B, C, D), B + C * c.share, 1e-5f)
+        EXPECT_NEAR(ease(c.transition, c.equation, DURATION / 2, BEGIN, CHANGE, DURATION), BEGIN + CHANGE * c.share, 1e-5f)
             << "transition " << c.transition << ", equation " << c.equation;
     // Every in-out curve is symmetric about its middle.
     for (int transition = 0; transition < TRANSITIONS_COUNT; ++transition)
-        EXPECT_NEAR(ease(transition, EASE_IN_OUT, D / 2, B, C, D), B + C / 2, 1e-5f) << transition;
+        EXPECT_NEAR(ease(transition, EASE_IN_OUT, DURATION / 2, BEGIN, CHANGE, DURATION), BEGIN + CHANGE / 2, 1e-5f) << transition;
 }
 
 TEST(Easing, BackAndElasticOvershootBounceStaysInside)

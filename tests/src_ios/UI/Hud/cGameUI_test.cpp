@@ -22,10 +22,9 @@ namespace
 {
 using namespace ruk;
 
-const Float FRAME = 0.125f;
 
 // Every prototype without pictures; the fireworks play for a quarter of a second.
-const char* const LAYOUT =
+const char* const GAME_UI_LAYOUT =
     "<GameUI DamagedIcon='hud/damaged.png' NoMoneyIcon='hud/no_money.png' NoPowerIcon='hud/no_power.png'"
     " RentIcon='hud/rent.png' BadEcoIcon='hud/bad_eco.png'>"
     "<StatusIcon Visible='true' Enable='true' Size='32 32'/>"
@@ -65,7 +64,7 @@ protected:
     GameUI() : m_hud(new cPicture(nullptr))
     {
         m_ui.setNoPyro(true);
-        write(cGameUI::LAYOUT, LAYOUT);
+        write(cGameUI::LAYOUT, GAME_UI_LAYOUT);
         write("Effects/FlyingIconText.xml",
               "<FlyingIconText Visible='false' Enable='true' fly_up_dir='0 -60' fly_up_time='1'"
               " DisableTextColor='FFFF0000'><Text Visible='true' Localized='false'/>"

@@ -47,7 +47,6 @@ const Vector2 NEXT_SLOT(80, 0);
 const Float TABS_TIME = 0.5f;
 const Float RISE_TIME = 0.25f;
 const Float RISE_DELTA = 0.125f;
-const Float FRAME = 0.125f;
 const Float SCREEN_HEIGHT = 768;
 
 std::string tabButtons(int count)

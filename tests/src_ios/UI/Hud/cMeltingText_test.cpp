@@ -12,7 +12,6 @@ using namespace ruk;
 
 typedef cZoomObjT<cMeltingText> tMelting;
 
-const Float FRAME = 0.125f;
 
 // Rising texts without a font on a shown field view, copied from a hidden prototype with
 // the default times and shown the way the factory and the unit show them.

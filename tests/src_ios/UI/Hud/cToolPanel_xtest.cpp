@@ -14,6 +14,7 @@
 #include "ui/views/core/cPicture.h"
 #include <OgreRenderWindow.h>
 #include "core/cProfile.h"
+#include "../../Units/clickPoint.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -34,17 +35,8 @@ template <class Test> int pixelsAround(const cScreenshot& shot, const Vector2& p
     return count;
 }
 
-bool honey(const cScreenshot::sPixel& p) { return p.r > 200 && p.g > 140 && p.g < 215 && p.b < 110; }
+bool honeyCorner(const cScreenshot::sPixel& p) { return p.r > 200 && p.g > 140 && p.g < 215 && p.b < 110; }
 bool plum(const cScreenshot::sPixel& p) { return p.r > 60 && p.r < 150 && p.g < 70 && p.b > 50 && p.b < 130; }
-
-// Where the pointer clicks the unit: its view state's click target.
-Vector2 clickPoint(const cUnitPtr& unit)
-{
-    for (const cViewState::sPart& part : unit->getCurrentState()->getParts())
-        if (part.type == cViewState::PART_BUTTON)
-            return part.view->getPosition();
-    return unit->getPosition();
-}
 
 TEST(ToolPanelInAWindow, ClickingADamagedHouseFramesItAndItsRepairReachesTheController)
 {
@@ -83,7 +75,7 @@ TEST(ToolPanelInAWindow, ClickingADamagedHouseFramesItAndItsRepairReachesTheCont
     for (int corner : {cToolPanel::CORNER_BOTTOM_RIGHT, cToolPanel::CORNER_TOP_RIGHT, cToolPanel::CORNER_BOTTOM_LEFT})
     {
         const Vector2& point = panel->m_small_corners[corner]->getPosition();
-        EXPECT_GT(pixelsAround(shot, point, 6, honey), 4) << "no corner at " << point.x << " " << point.y;
+        EXPECT_GT(pixelsAround(shot, point, 6, honeyCorner), 4) << "no corner at " << point.x << " " << point.y;
     }
     for (int action : {cToolPanel::REPAIR_UNIT, cToolPanel::DESTROY_UNIT})
     {

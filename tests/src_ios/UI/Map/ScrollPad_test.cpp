@@ -4,6 +4,7 @@
 #include "support/xmlText.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/core/cPicture.h"
+#include "support/cUiFrames.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,10 @@ namespace
 {
 using namespace ruk;
 
-const Float FRAME = 0.125f;
 // Frames the action controller takes before a tween's time starts to run: it starts the
 // action, then the tween applies its start.
 const int LEAD_IN = 2;
-const Vector2 STEP(300, 0);
+const Vector2 PAGE_STEP(300, 0);
 
 // A pad's layout: arrows, a row of page markers (the place pictures are 11 units wide,
 // which tells them from the other pictures), a page icon, a slider and a mask.
@@ -65,7 +65,7 @@ protected:
 
     // A pad of that many pages from the layout with those attributes, given the content
     // with the client's settings applied before initDrag.
-    cScrollPad* make(size_t pages, const std::string& attributes = "", const Vector2& step = STEP,
+    cScrollPad* make(size_t pages, const std::string& attributes = "", const Vector2& step = PAGE_STEP,
                      void (*settings)(cScrollPad*) = nullptr)
     {
         m_pad = new cScrollPad(m_screen, pages);
@@ -270,20 +270,20 @@ TEST_F(ScrollPad, TheLastPageStandsAtTheScrollLength)
         void (*settings)(cScrollPad*);
         Vector2 last;
     } cases[] = {
-        {"four items in a view of one page", 4, "", STEP,
+        {"four items in a view of one page", 4, "", PAGE_STEP,
          [](cScrollPad* pad) {
              pad->setItemsNumber(4);
              pad->setViewSize(Vector2(300, 0));
          },
          Vector2(-900, 0)},
-        {"a margin counts twice", 4, "", STEP,
+        {"a margin counts twice", 4, "", PAGE_STEP,
          [](cScrollPad* pad) {
              pad->setItemsNumber(4);
              pad->setViewSize(Vector2(300, 0));
              pad->m_margin = Vector2(-50, 0);
          },
          Vector2(-800, 0)},
-        {"no items number: the pages alone", 3, "", STEP, nullptr, Vector2(-600, 0)},
+        {"no items number: the pages alone", 3, "", PAGE_STEP, nullptr, Vector2(-600, 0)},
         {"vertical: the pages alone", 3, "is_vertical='true'", Vector2(0, 250),
          [](cScrollPad* pad) { pad->setItemsNumber(7); }, Vector2(0, -500)},
     };
@@ -325,9 +325,9 @@ TEST_F(ScrollPad, MarkersStandCentredAndTheIconAndArrowsFollowThePage)
 TEST_F(ScrollPad, AnArrowToAPageAtTheSamePlaceKeepsItsPress)
 {
     // Two items in a view of one: the last two pages stand at the scroll length.
-    make(3, "", STEP, [](cScrollPad* pad) {
+    make(3, "", PAGE_STEP, [](cScrollPad* pad) {
         pad->setItemsNumber(2);
-        pad->setViewSize(STEP);
+        pad->setViewSize(PAGE_STEP);
     });
     pressArrow(m_pad->getRightBtn());
     settle();

@@ -10,6 +10,7 @@
 #include "ui/views/widgets/cTextAnimButton.h"
 #include "ui/views/widgets/cTextLine.h"
 #include "utils/cTime.h"
+#include "support/cUiFrames.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -18,7 +19,6 @@ namespace
 {
 using namespace ruk;
 
-const Float FRAME = 0.125f;
 
 // The credits screen from test layouts, opened as the menu opens it and run frame by
 // frame through the UI logic.

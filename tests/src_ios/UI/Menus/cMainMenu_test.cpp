@@ -27,6 +27,7 @@
 #include "ui/views/widgets/cTextLine.h"
 #include "utils/cTime.h"
 #include "support/shippedData.h"
+#include "support/cUiFrames.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -34,7 +35,6 @@ namespace
 {
 using namespace ruk;
 
-const Float FRAME = 0.125f;
 const char* const LEVEL_ONE = "cMainMenu: level 1 of district 0 starts (district repute up to 18)";
 const char* const MAP = "cMainMenu: district map requested (level -1)";
 

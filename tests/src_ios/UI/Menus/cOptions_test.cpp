@@ -13,13 +13,13 @@
 #include "ui/views/widgets/cScrollBox.h"
 #include "ui/views/widgets/cTextAnimButton.h"
 #include "utils/cTime.h"
+#include "support/cUiFrames.h"
 #include <gtest/gtest.h>
 
 namespace
 {
 using namespace ruk;
 
-const Float FRAME = 0.125f;
 int g_closes = 0;
 void onClose(cOptions*) { ++g_closes; }
 

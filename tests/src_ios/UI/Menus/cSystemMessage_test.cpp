@@ -15,7 +15,7 @@ namespace
 using namespace ruk;
 
 std::vector<cView*> g_closed;
-void onClose(cView* arg) { g_closed.push_back(arg); }
+void onMessageClose(cView* arg) { g_closed.push_back(arg); }
 
 // The notice from a layout without textures, shown and enabled as its opener does.
 class SystemMessage : public ::testing::Test
@@ -74,7 +74,7 @@ TEST_F(SystemMessage, ShowsTheLayoutsTextWithAnEnabledOkButton)
 
 TEST_F(SystemMessage, OkTwiceRunsTheCloseFunctionOnceWithItsArgument)
 {
-    m_message->m_on_close = onClose;
+    m_message->m_on_close = onMessageClose;
     m_message->m_close_arg = m_message->m_text;
     clickOk();
     cSystemMessage::onOkButton(m_message->m_ok_btn);
@@ -86,7 +86,7 @@ TEST_F(SystemMessage, OkTwiceRunsTheCloseFunctionOnceWithItsArgument)
 
 TEST_F(SystemMessage, EscapeActsAsOkAndOtherKeysPass)
 {
-    m_message->m_on_close = onClose;
+    m_message->m_on_close = onMessageClose;
     EXPECT_FALSE(key(OIS::KC_RETURN));
     EXPECT_TRUE(g_closed.empty());
     EXPECT_TRUE(key(OIS::KC_ESCAPE));
@@ -105,7 +105,7 @@ TEST_F(SystemMessage, WithoutCloseFunctionItOnlyCloses)
 
 TEST_F(SystemMessage, DisabledItDropsEscapeAndTakesItBackWhenEnabled)
 {
-    m_message->m_on_close = onClose;
+    m_message->m_on_close = onMessageClose;
     m_message->disable();
     EXPECT_FALSE(escapeBound());
     EXPECT_FALSE(key(OIS::KC_ESCAPE));

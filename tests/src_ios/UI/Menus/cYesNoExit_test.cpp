@@ -16,15 +16,15 @@ namespace
 {
 using namespace ruk;
 
-std::vector<std::string> g_answers;
-void onYes(cView* dialog)
+std::vector<std::string> g_exitAnswers;
+void onExitYes(cView* dialog)
 {
-    g_answers.push_back("yes");
+    g_exitAnswers.push_back("yes");
     dialog->hide();
 }
-void onNo(cView* dialog)
+void onExitNo(cView* dialog)
 {
-    g_answers.push_back("no");
+    g_exitAnswers.push_back("no");
     dialog->hide();
 }
 
@@ -35,7 +35,7 @@ class YesNoExit : public ::testing::Test
 protected:
     YesNoExit()
     {
-        g_answers.clear();
+        g_exitAnswers.clear();
         cButtonPrototype::resetTopDeepButton();
         m_data.write("UI/YesNoExit.xml",
                      "<YesNoExit Visible='false' Enable='false'>"
@@ -156,10 +156,10 @@ TEST_F(YesNoExit, ButtonsAndEscapeAnswer)
     for (const sCase& c : {sCase{"yes", 150, "yes"}, sCase{"no", 350, "no"}, sCase{"Escape", 0, "no"}})
     {
         SCOPED_TRACE(c.name);
-        g_answers.clear();
+        g_exitAnswers.clear();
         cYesNoExit* dialog = new cYesNoExit();
-        dialog->m_on_yes = onYes;
-        dialog->m_on_no = onNo;
+        dialog->m_on_yes = onExitYes;
+        dialog->m_on_no = onExitNo;
         dialog->show();
         dialog->enable();
         m_dialog->hide();
@@ -171,11 +171,11 @@ TEST_F(YesNoExit, ButtonsAndEscapeAnswer)
         }
         else
             key(OIS::KC_ESCAPE);
-        EXPECT_EQ(g_answers, std::vector<std::string>{c.answer});
+        EXPECT_EQ(g_exitAnswers, std::vector<std::string>{c.answer});
         // The Escape binding went with the answer: a second Escape reaches nobody.
         EXPECT_FALSE(m_input.isBindedKeyPress(dialog, cYesNoExit::onEscapeKey));
         key(OIS::KC_ESCAPE);
-        EXPECT_EQ(g_answers.size(), 1u);
+        EXPECT_EQ(g_exitAnswers.size(), 1u);
         cScavenger::discard(dialog);
         cScavenger::freeAll();
         move(-1000, -1000);
@@ -184,10 +184,10 @@ TEST_F(YesNoExit, ButtonsAndEscapeAnswer)
 
 TEST_F(YesNoExit, OtherKeysDoNothing)
 {
-    m_dialog->m_on_no = onNo;
+    m_dialog->m_on_no = onExitNo;
     EXPECT_FALSE(key(OIS::KC_RETURN));
     EXPECT_FALSE(key(OIS::KC_A));
-    EXPECT_TRUE(g_answers.empty());
+    EXPECT_TRUE(g_exitAnswers.empty());
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_TRUE(m_input.isBindedKeyPress(m_dialog, cYesNoExit::onEscapeKey));
 }
@@ -207,13 +207,13 @@ TEST_F(YesNoExit, BeesFollowThePointer)
 
 TEST_F(YesNoExit, PressOnYesReleasedOutsideGivesNoAnswer)
 {
-    m_dialog->m_on_yes = onYes;
-    m_dialog->m_on_no = onNo;
+    m_dialog->m_on_yes = onExitYes;
+    m_dialog->m_on_no = onExitNo;
     move(150, 100);
     press(150, 100);
     move(250, 300);
     release(250, 300);
-    EXPECT_TRUE(g_answers.empty());
+    EXPECT_TRUE(g_exitAnswers.empty());
     EXPECT_EQ(bee(), 0);
     EXPECT_TRUE(m_input.isBindedKeyPress(m_dialog, cYesNoExit::onEscapeKey));
 }

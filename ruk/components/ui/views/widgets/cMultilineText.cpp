@@ -2,6 +2,7 @@
 #include "core/callStack.h"
 #include "core/iStringManager.h"
 #include "core/iXml.h"
+#include "ui/utils/charCodes.h"
 #include "ui/utils/textLayout.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/widgets/cTextLine.h"
@@ -12,11 +13,6 @@
 
 namespace ruk
 {
-namespace
-{
-const UTFString::code_point LINE_FEED = 10;
-}
-
 cMultilineText::cMultilineText(cView* parent)
     : cControl(parent), m_line_proto(new cTextLine(this)), m_interlinear(40), m_localized(true), m_vertical_align(3),
       m_wrap_text(false), m_wrap_style(0), m_translated(false)

@@ -2,6 +2,7 @@
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/utils/charCodes.h"
 #include "utils/fromString.h"
 #include "utils/iTime.h"
 #include "utils/toString.h"
@@ -12,10 +13,6 @@ namespace ruk
 {
 namespace
 {
-const UTFString::unicode_char LINE_FEED = 10;
-const UTFString::unicode_char CARRIAGE_RETURN = 13;
-const UTFString::unicode_char SPACE = 32;
-const UTFString::unicode_char NO_BREAK_SPACE = 160;
 const UTFString::unicode_char UNDERSCORE = 95;
 
 Bool isLowSurrogate(UTFString::code_point c) { return c >= 0xDC00 && c <= 0xDFFF; }

@@ -11,14 +11,14 @@ namespace
 using ruk::cInputManagerUI;
 using ruk::cView;
 
-struct sCall
+struct sHandlerCall
 {
     cView* view;
     int callback;
     int x, y;
-    bool operator==(const sCall& o) const { return view == o.view && callback == o.callback && x == o.x && y == o.y; }
+    bool operator==(const sHandlerCall& o) const { return view == o.view && callback == o.callback && x == o.x && y == o.y; }
 };
-std::vector<sCall> g_calls;
+std::vector<sHandlerCall> g_calls;
 std::function<void(cView*)> g_during;
 
 template <int N>
@@ -96,7 +96,7 @@ TEST_F(Dispatch, EveryBoundViewGetsEveryPressInAddressThenBindingOrder)
     m_ui.bindMousePress(m_low, onPress<2>);
     m_ui.bindMousePress(m_low, onPress<1>);
     EXPECT_TRUE(press(10, 20));
-    EXPECT_EQ(g_calls, (std::vector<sCall>{{m_low, 2, 10, 20}, {m_low, 1, 10, 20}, {m_high, 1, 10, 20}}));
+    EXPECT_EQ(g_calls, (std::vector<sHandlerCall>{{m_low, 2, 10, 20}, {m_low, 1, 10, 20}, {m_high, 1, 10, 20}}));
     EXPECT_EQ(m_ui.getMousePosition(), ruk::Vector2(10, 20));
     m_ui.unbindMousePress(m_high, onPress<1>);
     m_ui.unbindMousePress(m_low, onPress<2>);
@@ -113,7 +113,7 @@ TEST_F(Dispatch, PairsUnboundDuringADispatchAreNotCalled)
             m_ui.unbindMousePress(m_high, onPress<2>);
     };
     press(1, 1);
-    EXPECT_EQ(g_calls, (std::vector<sCall>{{m_low, 1, 1, 1}}));
+    EXPECT_EQ(g_calls, (std::vector<sHandlerCall>{{m_low, 1, 1, 1}}));
 
     g_during = nullptr;
     m_ui.unbindMousePress(m_low, onPress<1>);
@@ -164,7 +164,7 @@ TEST_F(Dispatch, KeysMovesAndTouchesReachTheirOwnBindings)
     touch.Y.abs = 80;
     m_ui.touchPressed(OIS::MultiTouchEvent(nullptr, touch));
     m_ui.touchReleased(OIS::MultiTouchEvent(nullptr, touch));
-    EXPECT_EQ(g_calls, (std::vector<sCall>{{m_low, OIS::KC_F9, 0, 0}, {m_high, 0, 5, 6}, {m_low, 7, 70, 80}}));
+    EXPECT_EQ(g_calls, (std::vector<sHandlerCall>{{m_low, OIS::KC_F9, 0, 0}, {m_high, 0, 5, 6}, {m_low, 7, 70, 80}}));
     EXPECT_EQ(m_ui.getMousePosition(), ruk::Vector2(70, 80));
     m_ui.unbindKeyPress(m_low, onKey);
     m_ui.unbindMouseMove(m_high, onMove);
@@ -182,12 +182,12 @@ TEST_F(Dispatch, AModalViewAndTheViewsInsideItAloneTakeEvents)
     ruk::setModalView(m_high);
     press(4, 4);
     m_ui.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0));
-    EXPECT_EQ(g_calls, (std::vector<sCall>{{inside, 2, 4, 4}}));
+    EXPECT_EQ(g_calls, (std::vector<sHandlerCall>{{inside, 2, 4, 4}}));
 
     g_calls.clear();
     g_during = [&](cView*) { ruk::setModalView(nullptr); };
     press(5, 5);
-    EXPECT_EQ(g_calls, (std::vector<sCall>{{inside, 2, 5, 5}}));
+    EXPECT_EQ(g_calls, (std::vector<sHandlerCall>{{inside, 2, 5, 5}}));
 
     g_calls.clear();
     g_during = nullptr;

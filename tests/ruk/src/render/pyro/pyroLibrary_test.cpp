@@ -226,13 +226,13 @@ TEST_F(PyroLibraryTest, EmitStopsAtTheMaximum)
     file->Delete();
 }
 
-struct sBadFile
+struct sBadEffect
 {
     const char* name;
     std::string text;
 };
 
-class PyroBadFileTest : public PyroLibraryTest, public ::testing::WithParamInterface<sBadFile>
+class PyroBadFileTest : public PyroLibraryTest, public ::testing::WithParamInterface<sBadEffect>
 {
 };
 
@@ -243,17 +243,17 @@ TEST_P(PyroBadFileTest, IsRefusedWithAClearError)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PyroBadFileTest,
-    ::testing::Values(sBadFile{"empty", ""}, sBadFile{"not_an_effect", "PNG\n"},
-                      sBadFile{"no_emitter", "pyro 1\n"},
-                      sBadFile{"unknown_statement", "pyro 1\nemitter a\n  colours 1\nend\n"},
-                      sBadFile{"missing_numbers", "pyro 1\nemitter a\n  speed 1\nend\n"},
-                      sBadFile{"zero_life", "pyro 1\nemitter a\n  life 0\nend\n"},
-                      sBadFile{"unknown_texture", "pyro 1\nemitter a\n  texture dot\nend\n"},
-                      sBadFile{"image_cut_short", "pyro 1\ntexture dot 100\nemitter a\nend\ndata\nPNG"},
-                      sBadFile{"statement_outside", "pyro 1\nrate 5\nemitter a\nend\n"},
+    ::testing::Values(sBadEffect{"empty", ""}, sBadEffect{"not_an_effect", "PNG\n"},
+                      sBadEffect{"no_emitter", "pyro 1\n"},
+                      sBadEffect{"unknown_statement", "pyro 1\nemitter a\n  colours 1\nend\n"},
+                      sBadEffect{"missing_numbers", "pyro 1\nemitter a\n  speed 1\nend\n"},
+                      sBadEffect{"zero_life", "pyro 1\nemitter a\n  life 0\nend\n"},
+                      sBadEffect{"unknown_texture", "pyro 1\nemitter a\n  texture dot\nend\n"},
+                      sBadEffect{"image_cut_short", "pyro 1\ntexture dot 100\nemitter a\nend\ndata\nPNG"},
+                      sBadEffect{"statement_outside", "pyro 1\nrate 5\nemitter a\nend\n"},
                       // Numbers that would overflow the emission count or index past a table.
-                      sBadFile{"absurd_rate", "pyro 1\nemitter a\n  rate 1e30\nend\n"},
-                      sBadFile{"absurd_max", "pyro 1\nemitter a\n  max 1e20\nend\n"},
-                      sBadFile{"unknown_blend", "pyro 1\nemitter a\n  blend 4 99\nend\n"}),
-    [](const ::testing::TestParamInfo<sBadFile>& info) { return std::string(info.param.name); });
+                      sBadEffect{"absurd_rate", "pyro 1\nemitter a\n  rate 1e30\nend\n"},
+                      sBadEffect{"absurd_max", "pyro 1\nemitter a\n  max 1e20\nend\n"},
+                      sBadEffect{"unknown_blend", "pyro 1\nemitter a\n  blend 4 99\nend\n"}),
+    [](const ::testing::TestParamInfo<sBadEffect>& info) { return std::string(info.param.name); });
 }

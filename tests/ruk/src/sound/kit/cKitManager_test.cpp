@@ -34,7 +34,7 @@ std::string wavHeader(uint16_t encoding, uint16_t channels, uint16_t bits)
     return wav;
 }
 
-struct sBadFile
+struct sBadSound
 {
     const char* name;
     std::string content;
@@ -43,7 +43,7 @@ struct sBadFile
 
 TEST_F(KitManager, RefusesFilesItCannotPlayWithAClearReason)
 {
-    const sBadFile files[] = {
+    const sBadSound files[] = {
         {"empty.ogg", "", "neither Ogg Vorbis nor WAV"},
         {"text.wav", "just some text", "neither Ogg Vorbis nor WAV"},
         {"cut.ogg", "OggS\x00\x02 broken"s, "not an Ogg Vorbis stream"},
@@ -55,9 +55,9 @@ TEST_F(KitManager, RefusesFilesItCannotPlayWithAClearReason)
         {"silent.wav", wavHeader(1, 1, 16) + std::string("data\x00\x00\x00\x00", 8), "no samples"},
         {"hugechunk.wav", wavHeader(1, 1, 16) + std::string("data\xff\xff\xff\x7f\x01", 9), "no samples"},
     };
-    for (const sBadFile& file : files)
+    for (const sBadSound& file : files)
         writeFile(file.name, file.content);
-    for (const sBadFile& file : files)
+    for (const sBadSound& file : files)
         for (bool stream : {false, true})
         {
             if (stream && String(file.reason) == "no samples")

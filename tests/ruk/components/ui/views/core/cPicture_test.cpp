@@ -7,7 +7,7 @@ namespace
 {
 using namespace ruk;
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_pictureCalls;
 
 // A picture of four frames over one second, run through the UI logic.
 class Picture : public ::testing::Test
@@ -15,12 +15,12 @@ class Picture : public ::testing::Test
 protected:
     Picture()
     {
-        g_calls.clear();
+        g_pictureCalls.clear();
         m_picture.setAnimColumns(4);
         m_picture.setFramesCount(4);
-        m_picture.m_onProcess = [](cPicture*) { g_calls.push_back("process"); };
-        m_picture.m_onShowed = [](cPicture*) { g_calls.push_back("showed"); };
-        m_picture.m_onHid = [](cPicture*) { g_calls.push_back("hid"); };
+        m_picture.m_onProcess = [](cPicture*) { g_pictureCalls.push_back("process"); };
+        m_picture.m_onShowed = [](cPicture*) { g_pictureCalls.push_back("showed"); };
+        m_picture.m_onHid = [](cPicture*) { g_pictureCalls.push_back("hid"); };
     }
     void frame(Float dt)
     {
@@ -38,17 +38,17 @@ TEST_F(Picture, OnlyAProcessedPictureCallsItsFrameCallbackAndRollsItsAnimation)
     frame(0.25f);
     m_picture.enable();
     frame(0.25f);
-    EXPECT_TRUE(g_calls.empty()) << "hidden: not processed";
+    EXPECT_TRUE(g_pictureCalls.empty()) << "hidden: not processed";
     EXPECT_EQ(m_picture.getAnimPosition(), 0);
 
     m_picture.show();
     m_picture.disable();
     frame(0.25f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"showed"})) << "disabled: not processed";
+    EXPECT_EQ(g_pictureCalls, (std::vector<std::string>{"showed"})) << "disabled: not processed";
 
     m_picture.enable();
     frame(0.5f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"showed", "process"}));
+    EXPECT_EQ(g_pictureCalls, (std::vector<std::string>{"showed", "process"}));
     EXPECT_EQ(m_picture.getAnimPosition(), 0.5f);
     EXPECT_EQ(m_picture.getCurrentFrame(), 2u);
 
@@ -56,7 +56,7 @@ TEST_F(Picture, OnlyAProcessedPictureCallsItsFrameCallbackAndRollsItsAnimation)
     frame(0.25f);
     EXPECT_EQ(m_picture.getAnimPosition(), 0.5f) << "a stopped animation stands";
     m_picture.hide();
-    EXPECT_EQ(g_calls.back(), "hid");
+    EXPECT_EQ(g_pictureCalls.back(), "hid");
 }
 
 TEST_F(Picture, FrameCallbacksRunUntilTheyAnswerTrue)

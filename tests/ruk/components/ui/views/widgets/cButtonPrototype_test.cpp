@@ -142,40 +142,40 @@ TEST_P(ButtonTransitions, EventLeadsToStateFaceAndOrderedCalls)
     EXPECT_EQ(journal(), row.calls);
 }
 
-const tJournal NOTHING;
-const tJournal HOVER = {"OnHover", "sound hover.ogg"};
-const tJournal PRESS = {"sound click.ogg", "OnUnhover", "OnClick"};
-const tJournal RELEASE_INSIDE = {"OnRelease", "OnHover", "OnUnclick"};
+const tJournal NO_CALLS;
+const tJournal HOVER_CALLS = {"OnHover", "sound hover.ogg"};
+const tJournal PRESS_CALLS = {"sound click.ogg", "OnUnhover", "OnClick"};
+const tJournal RELEASE_INSIDE_CALLS = {"OnRelease", "OnHover", "OnUnclick"};
 
 INSTANTIATE_TEST_SUITE_P(
     StateMachine, ButtonTransitions,
     ::testing::Values(
-        sTransition{"NormalMoveInside", START_NORMAL, PLAIN, MOVE_IN, HOVERED, HOVERED, HOVER},
-        sTransition{"NormalMoveOutside", START_NORMAL, PLAIN, MOVE_OUT, NORMAL, NORMAL, NOTHING},
-        sTransition{"NormalPressInside", START_NORMAL, PLAIN, PRESS_IN, PRESSED, PRESSED, PRESS},
-        sTransition{"NormalPressOutside", START_NORMAL, PLAIN, PRESS_OUT, NORMAL, NORMAL, NOTHING},
-        sTransition{"NormalReleaseInside", START_NORMAL, PLAIN, RELEASE_IN, NORMAL, NORMAL, NOTHING},
-        sTransition{"HoveredMoveInside", START_HOVERED, PLAIN, MOVE_IN, HOVERED, HOVERED, NOTHING},
+        sTransition{"NormalMoveInside", START_NORMAL, PLAIN, MOVE_IN, HOVERED, HOVERED, HOVER_CALLS},
+        sTransition{"NormalMoveOutside", START_NORMAL, PLAIN, MOVE_OUT, NORMAL, NORMAL, NO_CALLS},
+        sTransition{"NormalPressInside", START_NORMAL, PLAIN, PRESS_IN, PRESSED, PRESSED, PRESS_CALLS},
+        sTransition{"NormalPressOutside", START_NORMAL, PLAIN, PRESS_OUT, NORMAL, NORMAL, NO_CALLS},
+        sTransition{"NormalReleaseInside", START_NORMAL, PLAIN, RELEASE_IN, NORMAL, NORMAL, NO_CALLS},
+        sTransition{"HoveredMoveInside", START_HOVERED, PLAIN, MOVE_IN, HOVERED, HOVERED, NO_CALLS},
         sTransition{"HoveredMoveOutside", START_HOVERED, PLAIN, MOVE_OUT, NORMAL, NORMAL, {"OnUnhover"}},
-        sTransition{"HoveredPressInside", START_HOVERED, PLAIN, PRESS_IN, PRESSED, PRESSED, PRESS},
-        sTransition{"HoveredRightPress", START_HOVERED, PLAIN, RIGHT_PRESS_IN, HOVERED, HOVERED, NOTHING},
-        sTransition{"PressedMoveInside", START_PRESSED, PLAIN, MOVE_IN, PRESSED, PRESSED, NOTHING},
-        sTransition{"PressedMoveOutside", START_PRESSED, PLAIN, MOVE_OUT, PRESSED, PRESSED, NOTHING},
-        sTransition{"PressedReleaseInside", START_PRESSED, PLAIN, RELEASE_IN, HOVERED, HOVERED, RELEASE_INSIDE},
+        sTransition{"HoveredPressInside", START_HOVERED, PLAIN, PRESS_IN, PRESSED, PRESSED, PRESS_CALLS},
+        sTransition{"HoveredRightPress", START_HOVERED, PLAIN, RIGHT_PRESS_IN, HOVERED, HOVERED, NO_CALLS},
+        sTransition{"PressedMoveInside", START_PRESSED, PLAIN, MOVE_IN, PRESSED, PRESSED, NO_CALLS},
+        sTransition{"PressedMoveOutside", START_PRESSED, PLAIN, MOVE_OUT, PRESSED, PRESSED, NO_CALLS},
+        sTransition{"PressedReleaseInside", START_PRESSED, PLAIN, RELEASE_IN, HOVERED, HOVERED, RELEASE_INSIDE_CALLS},
         sTransition{"PressedReleaseOutside", START_PRESSED, PLAIN, RELEASE_OUT, NORMAL, NORMAL, {"OnUnhover"}},
-        sTransition{"PressedRightRelease", START_PRESSED, PLAIN, RIGHT_RELEASE_IN, PRESSED, PRESSED, NOTHING},
-        sTransition{"LockedNormalMoveInside", START_NORMAL, LOCKED, MOVE_IN, NORMAL, NORMAL, NOTHING},
-        sTransition{"LockedHoveredMoveOutside", START_HOVERED, LOCKED, MOVE_OUT, HOVERED, HOVERED, NOTHING},
-        sTransition{"LockedHoveredPressInside", START_HOVERED, LOCKED, PRESS_IN, HOVERED, HOVERED, NOTHING},
-        sTransition{"LockedPressedReleaseInside", START_PRESSED, LOCKED, RELEASE_IN, PRESSED, PRESSED, NOTHING},
-        sTransition{"InactiveNormalMoveInside", START_NORMAL, INACTIVE, MOVE_IN, HOVERED, DISABLED, HOVER},
+        sTransition{"PressedRightRelease", START_PRESSED, PLAIN, RIGHT_RELEASE_IN, PRESSED, PRESSED, NO_CALLS},
+        sTransition{"LockedNormalMoveInside", START_NORMAL, LOCKED, MOVE_IN, NORMAL, NORMAL, NO_CALLS},
+        sTransition{"LockedHoveredMoveOutside", START_HOVERED, LOCKED, MOVE_OUT, HOVERED, HOVERED, NO_CALLS},
+        sTransition{"LockedHoveredPressInside", START_HOVERED, LOCKED, PRESS_IN, HOVERED, HOVERED, NO_CALLS},
+        sTransition{"LockedPressedReleaseInside", START_PRESSED, LOCKED, RELEASE_IN, PRESSED, PRESSED, NO_CALLS},
+        sTransition{"InactiveNormalMoveInside", START_NORMAL, INACTIVE, MOVE_IN, HOVERED, DISABLED, HOVER_CALLS},
         sTransition{"InactiveHoveredMoveOutside", START_HOVERED, INACTIVE, MOVE_OUT, NORMAL, DISABLED,
                     {"OnUnhover"}},
-        sTransition{"InactiveHoveredPressInside", START_HOVERED, INACTIVE, PRESS_IN, HOVERED, DISABLED, NOTHING},
+        sTransition{"InactiveHoveredPressInside", START_HOVERED, INACTIVE, PRESS_IN, HOVERED, DISABLED, NO_CALLS},
         sTransition{"InactivePressedReleaseInside", START_PRESSED, INACTIVE, RELEASE_IN, PRESSED, DISABLED,
-                    NOTHING},
-        sTransition{"DisabledMoveInside", START_DISABLED, PLAIN, MOVE_IN, DISABLED, DISABLED, NOTHING},
-        sTransition{"DisabledPressInside", START_DISABLED, PLAIN, PRESS_IN, DISABLED, DISABLED, NOTHING},
+                    NO_CALLS},
+        sTransition{"DisabledMoveInside", START_DISABLED, PLAIN, MOVE_IN, DISABLED, DISABLED, NO_CALLS},
+        sTransition{"DisabledPressInside", START_DISABLED, PLAIN, PRESS_IN, DISABLED, DISABLED, NO_CALLS},
         sTransition{"DisabledPressReaction", START_DISABLED, PLAIN, PRESS_REACTION, DISABLED, DISABLED,
                     {"sound click.ogg"}},
         sTransition{"SoundOnUnclickPressInside", START_HOVERED, SOUND_ON_UNCLICK, PRESS_IN, PRESSED, PRESSED,

@@ -90,8 +90,8 @@ std::vector<std::string> rowNames(UInt first, UInt last)
 enum eScroll
 {
     NO_SCROLL,
-    UP,
-    DOWN,
+    SCROLL_UP,
+    SCROLL_DOWN,
     FIRST_LINE
 };
 
@@ -118,8 +118,8 @@ TEST_P(ListBoxWindow, ShowsAFullWindowFromTheFirstLine)
     {
         switch (scroll.first)
         {
-        case UP: cListBox::onUpButton(list->getUpButton()); break;
-        case DOWN: cListBox::onDownButton(list->getDownButton()); break;
+        case SCROLL_UP: cListBox::onUpButton(list->getUpButton()); break;
+        case SCROLL_DOWN: cListBox::onDownButton(list->getDownButton()); break;
         case FIRST_LINE: list->setFirstLine(scroll.second); break;
         case NO_SCROLL: break;
         }
@@ -137,15 +137,15 @@ TEST_P(ListBoxWindow, ShowsAFullWindowFromTheFirstLine)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListBoxWindow,
     ::testing::Values(sWindowCase{"sixRowsFromTheTop", 6, {}, 0, 3, false, true},
-                      sWindowCase{"downOnce", 6, {{DOWN, 0}}, 1, 4, true, true},
-                      sWindowCase{"downTwiceReachesTheEnd", 6, {{DOWN, 0}, {DOWN, 0}}, 2, 5, true, false},
-                      sWindowCase{"downPastTheEndIsCorrected", 6, {{DOWN, 0}, {DOWN, 0}, {DOWN, 0}}, 2, 5, true, false},
-                      sWindowCase{"downThenUp", 6, {{DOWN, 0}, {DOWN, 0}, {UP, 0}}, 1, 4, true, true},
-                      sWindowCase{"upAtTheTopStays", 6, {{UP, 0}}, 0, 3, false, true},
+                      sWindowCase{"downOnce", 6, {{SCROLL_DOWN, 0}}, 1, 4, true, true},
+                      sWindowCase{"downTwiceReachesTheEnd", 6, {{SCROLL_DOWN, 0}, {SCROLL_DOWN, 0}}, 2, 5, true, false},
+                      sWindowCase{"downPastTheEndIsCorrected", 6, {{SCROLL_DOWN, 0}, {SCROLL_DOWN, 0}, {SCROLL_DOWN, 0}}, 2, 5, true, false},
+                      sWindowCase{"downThenUp", 6, {{SCROLL_DOWN, 0}, {SCROLL_DOWN, 0}, {SCROLL_UP, 0}}, 1, 4, true, true},
+                      sWindowCase{"upAtTheTopStays", 6, {{SCROLL_UP, 0}}, 0, 3, false, true},
                       sWindowCase{"firstLineFarBeyond", 6, {{FIRST_LINE, 100}}, 2, 5, true, false},
                       sWindowCase{"firstLineInside", 6, {{FIRST_LINE, 1}}, 1, 4, true, true},
                       sWindowCase{"fewerRowsThanRoom", 3, {{FIRST_LINE, 2}}, 0, 2, false, false},
-                      sWindowCase{"exactlyFull", 4, {{DOWN, 0}}, 0, 3, false, false}),
+                      sWindowCase{"exactlyFull", 4, {{SCROLL_DOWN, 0}}, 0, 3, false, false}),
     [](const ::testing::TestParamInfo<sWindowCase>& info) { return info.param.name; });
 
 TEST_F(ListBox, EmptyListHidesBothArrows)

@@ -14,7 +14,7 @@ using namespace ruk;
 namespace
 {
 // What the view asked of its emitter, in order.
-struct sCall
+struct sEmitterCall
 {
     String what;
     Float a, b;
@@ -23,7 +23,7 @@ struct sCall
 class cRecordingEmitter : public PyroParticles::IPyroParticleEmitter
 {
 public:
-    explicit cRecordingEmitter(std::vector<sCall>& calls, Bool& deleted) : m_calls(calls), m_deleted(deleted) {}
+    explicit cRecordingEmitter(std::vector<sEmitterCall>& calls, Bool& deleted) : m_calls(calls), m_deleted(deleted) {}
     ~cRecordingEmitter() override { m_deleted = true; }
 
     const char* GetName() const override { return "recording"; }
@@ -39,7 +39,7 @@ public:
     float GetAge() const override { return 0; }
 
 private:
-    std::vector<sCall>& m_calls;
+    std::vector<sEmitterCall>& m_calls;
     Bool& m_deleted;
 };
 
@@ -47,7 +47,7 @@ private:
 class cRecordedEffect : public cPyroEffect
 {
 public:
-    cRecordedEffect(std::vector<sCall>* calls, Bool* deleted) : cPyroEffect(nullptr, "")
+    cRecordedEffect(std::vector<sEmitterCall>* calls, Bool* deleted) : cPyroEffect(nullptr, "")
     {
         if (calls)
             m_emitter = new cRecordingEmitter(*calls, *deleted);
@@ -99,7 +99,7 @@ protected:
     std::vector<Float> updates() const
     {
         std::vector<Float> steps;
-        for (const sCall& call : m_calls)
+        for (const sEmitterCall& call : m_calls)
             if (call.what == "update")
                 steps.push_back(call.a);
         return steps;
@@ -107,14 +107,14 @@ protected:
     size_t count(const String& what) const
     {
         size_t n = 0;
-        for (const sCall& call : m_calls)
+        for (const sEmitterCall& call : m_calls)
             n += call.what == what;
         return n;
     }
 
     cTime m_time;
     cComponentUI m_ui;
-    std::vector<sCall> m_calls;
+    std::vector<sEmitterCall> m_calls;
     Bool m_deleted = false;
 };
 
@@ -277,8 +277,8 @@ TEST_F(PyroEffectView, TheEmittersSpaceIsScaledAboutTheControl)
     effect->start(false, 0, nullptr, nullptr);
     frame(0.02f, effect.get());
     ASSERT_GE(m_calls.size(), 2u);
-    const sCall& scale = m_calls[m_calls.size() - 2];
-    const sCall& place = m_calls.back();
+    const sEmitterCall& scale = m_calls[m_calls.size() - 2];
+    const sEmitterCall& place = m_calls.back();
     EXPECT_EQ("scale", scale.what);
     EXPECT_FLOAT_EQ(2, scale.a);
     EXPECT_EQ("place", place.what);

@@ -10,7 +10,7 @@ using namespace Ogre;
 
 namespace
 {
-const DWORD NONE = 0;
+const DWORD NO_FLAGS = 0;
 
 template <class Case>
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
@@ -38,28 +38,28 @@ struct sRequirementCase
 const sRequirementCase REQUIREMENT_CASES[] = {
     {"power of two device rounds 300x200 up", D3DPTEXTURECAPS_POW2, 300, 200, 0, 0, D3DFMT_A8R8G8B8,
      D3DPOOL_MANAGED, D3D_OK, 512, 256, 10, D3DFMT_A8R8G8B8},
-    {"DXT1 is answered with A8R8G8B8", NONE, 64, 64, 1, 0, D3DFMT_DXT1, D3DPOOL_MANAGED, D3D_OK, 64, 64, 1,
+    {"DXT1 is answered with A8R8G8B8", NO_FLAGS, 64, 64, 1, 0, D3DFMT_DXT1, D3DPOOL_MANAGED, D3D_OK, 64, 64, 1,
      D3DFMT_A8R8G8B8},
-    {"R8G8B8 and unknown become A8R8G8B8", NONE, 64, 32, 3, 0, D3DFMT_R8G8B8, D3DPOOL_DEFAULT, D3D_OK, 64, 32, 3,
+    {"R8G8B8 and unknown become A8R8G8B8", NO_FLAGS, 64, 32, 3, 0, D3DFMT_R8G8B8, D3DPOOL_DEFAULT, D3D_OK, 64, 32, 3,
      D3DFMT_A8R8G8B8},
-    {"formats up to 33 stay", NONE, 64, 32, 0, 0, D3DFMT_X8B8G8R8, D3DPOOL_DEFAULT, D3D_OK, 64, 32, 7,
+    {"formats up to 33 stay", NO_FLAGS, 64, 32, 0, 0, D3DFMT_X8B8G8R8, D3DPOOL_DEFAULT, D3D_OK, 64, 32, 7,
      D3DFMT_X8B8G8R8},
-    {"size 0 counts as 1", NONE, 0, 0, 0, 0, D3DFMT_A8, D3DPOOL_DEFAULT, D3D_OK, 1, 1, 1, D3DFMT_A8},
-    {"default sizes give 256x256", NONE, D3DX_DEFAULT, D3DX_DEFAULT, 0, D3DX_DEFAULT, D3DFMT_A8R8G8B8,
+    {"size 0 counts as 1", NO_FLAGS, 0, 0, 0, 0, D3DFMT_A8, D3DPOOL_DEFAULT, D3D_OK, 1, 1, 1, D3DFMT_A8},
+    {"default sizes give 256x256", NO_FLAGS, D3DX_DEFAULT, D3DX_DEFAULT, 0, D3DX_DEFAULT, D3DFMT_A8R8G8B8,
      D3DPOOL_DEFAULT, D3D_OK, 256, 256, 9, D3DFMT_A8R8G8B8},
-    {"default width takes the height", NONE, D3DX_DEFAULT, 32, 0, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, D3D_OK, 32,
+    {"default width takes the height", NO_FLAGS, D3DX_DEFAULT, 32, 0, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, D3D_OK, 32,
      32, 6, D3DFMT_A8R8G8B8},
-    {"too many levels become the chain", NONE, 16, 4, 20, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, D3D_OK, 16, 4, 5,
+    {"too many levels become the chain", NO_FLAGS, 16, 4, 20, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, D3D_OK, 16, 4, 5,
      D3DFMT_A8R8G8B8},
     {"square device takes the larger side", D3DPTEXTURECAPS_SQUAREONLY, 64, 16, 1, 0, D3DFMT_A8R8G8B8,
      D3DPOOL_DEFAULT, D3D_OK, 64, 64, 1, D3DFMT_A8R8G8B8},
     {"sizes clamp to the device maximum", D3DPTEXTURECAPS_POW2, 5000, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
      D3D_OK, 4096, 8, 1, D3DFMT_A8R8G8B8},
-    {"automatic mip-maps ask for no levels", NONE, 64, 64, 5, D3DUSAGE_AUTOGENMIPMAP, D3DFMT_A8R8G8B8,
+    {"automatic mip-maps ask for no levels", NO_FLAGS, 64, 64, 5, D3DUSAGE_AUTOGENMIPMAP, D3DFMT_A8R8G8B8,
      D3DPOOL_DEFAULT, D3D_OK, 64, 64, 0, D3DFMT_A8R8G8B8},
-    {"write-only usage is refused", NONE, 64, 64, 1, 0x8, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, D3DERR_INVALIDCALL, 64,
+    {"write-only usage is refused", NO_FLAGS, 64, 64, 1, 0x8, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, D3DERR_INVALIDCALL, 64,
      64, 1, D3DFMT_A8R8G8B8},
-    {"an unknown pool is refused", NONE, 64, 64, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL(4), D3DERR_INVALIDCALL, 64, 64, 1,
+    {"an unknown pool is refused", NO_FLAGS, 64, 64, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL(4), D3DERR_INVALIDCALL, 64, 64, 1,
      D3DFMT_A8R8G8B8},
 };
 
@@ -162,15 +162,15 @@ struct sLoadCase
 };
 
 const RECT NO_RECT{-1, -1, -1, -1};
-const RECT NOTHING{0, 0, 0, 0};
+const RECT EMPTY_RECT{0, 0, 0, 0};
 
 const sLoadCase LOAD_CASES[] = {
     {"64 into 32 scales down", 64, 32, 32, NO_RECT, D3D_OK, {0, 0, 32, 32}},
     {"64 into 64 converts", 64, 64, 64, NO_RECT, D3D_OK, {0, 0, 64, 64}},
     {"64 into 128 converts into the corner", 64, 128, 128, NO_RECT, D3D_OK, {0, 0, 64, 64}},
     {"64 into a 128x32 surface scales", 64, 128, 32, NO_RECT, D3D_OK, {0, 0, 128, 32}},
-    {"an empty destination rectangle writes nothing", 64, 64, 64, {10, 10, 10, 40}, D3D_OK, NOTHING},
-    {"a destination rectangle outside is refused", 64, 64, 64, {0, 0, 65, 64}, D3DERR_INVALIDCALL, NOTHING},
+    {"an empty destination rectangle writes nothing", 64, 64, 64, {10, 10, 10, 40}, D3D_OK, EMPTY_RECT},
+    {"a destination rectangle outside is refused", 64, 64, 64, {0, 0, 65, 64}, D3DERR_INVALIDCALL, EMPTY_RECT},
     {"a destination rectangle inside a wider surface", 16, 64, 64, {8, 4, 24, 20}, D3D_OK, {8, 4, 24, 20}},
 };
 
