@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the game, its build and its tests need (as root).
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake pkg-config ccache clang libclang-rt-14-dev
+  build-essential cmake ninja-build lld pkg-config ccache clang libclang-rt-14-dev
   libogre-1.12-dev ogre-1.12-tools libois-dev libtinyxml-dev libboost-dev libboost-thread-dev
   libfreeimage-dev libfreetype-dev libzzip-dev zlib1g-dev libvorbis-dev libogg-dev libopenal-dev
   libsdl2-dev libx11-dev libxrandr-dev libgl1-mesa-dri

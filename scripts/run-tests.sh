@@ -25,7 +25,12 @@ trap report EXIT
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 stage install scripts/install-deps.sh
-stage configure cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRUK_SANITIZE=ON -DRUK_BUILD_BENCHMARKS=ON
+# Ninja for a new build folder (a folder keeps the generator it was made with); the sources
+# compiled in batches, which takes a fresh build less than half the time.
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+stage configure cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DRUK_SANITIZE=ON \
+  -DRUK_BUILD_BENCHMARKS=ON -DRUK_UNITY_BUILD=ON
 stage build cmake --build "$build" -j"$jobs"
 # Leak reports stay on where no GL driver is loaded.
 stage unit-tests env ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$build" --output-on-failure -j"$jobs" -L unit
