@@ -1,5 +1,4 @@
 #include "ruk/components/ui/views/dialogs/dialogTestSupport.h"
-#include "support/cKeyboardKey.h"
 #include "ui/views/dialogs/cNewProfile.h"
 #include "ui/views/widgets/cTextInput.h"
 #include <cstdlib>
@@ -20,21 +19,13 @@ protected:
     static void SetUpTestSuite()
     {
         setenv("LC_ALL", "C.UTF-8", 1);
-        ms_key = std::make_unique<cKeyboardKey>("odiaeresis");
         startApplication();
-    }
-    static void TearDownTestSuite()
-    {
-        cDialogFixture::TearDownTestSuite();
-        ms_key.reset();
     }
     void TearDown() override
     {
         delete cNewProfile::getSingletonPtr();
         cDialogFixture::TearDown();
     }
-
-    static inline std::unique_ptr<cKeyboardKey> ms_key;
 };
 
 TEST_F(NewProfileTyping, ANameTypedAndReturnCreateTheProfile)
@@ -46,7 +37,8 @@ TEST_F(NewProfileTyping, ANameTypedAndReturnCreateTheProfile)
     // Without a window manager the keyboard follows the pointer.
     ASSERT_GT(ms_app->movePointer(300, 300).first, 0);
 
-    // The application reads the keys while they are typed.
+    // The server's keyboard has no such letter: xdotool lends it a spare key for the
+    // moment of the key press, so the application has to read events meanwhile.
     bool typed = false;
     std::thread typing([&] { typed = ms_app->xdotool("type --delay 200 'J\xc3\xb6rg-7 .' && xdotool key Return"); });
     const bool created = ms_app->runUntil([] { return cProfile::getSingletonPtr() != nullptr; }, 20);

@@ -1,5 +1,4 @@
 #include "core/cEngine.h"
-#include "support/cKeyboardKey.h"
 #include "support/cTestApplication.h"
 #include "support/xmlText.h"
 #include "ui/cComponentUI.h"
@@ -20,12 +19,7 @@ class TextInputTyping : public ::testing::Test
 protected:
     // A UTF-8 locale, as players have: xdotool reads its text in it, and the X server
     // sends the key texts in it.
-    static void SetUpTestSuite()
-    {
-        setenv("LC_ALL", "C.UTF-8", 1);
-        ms_key = std::make_unique<cKeyboardKey>("odiaeresis");
-    }
-    static void TearDownTestSuite() { ms_key.reset(); }
+    static void SetUpTestSuite() { setenv("LC_ALL", "C.UTF-8", 1); }
 
     void SetUp() override
     {
@@ -57,12 +51,12 @@ protected:
     cComponentUI* m_ui = nullptr;
     std::unique_ptr<cView> m_screen;
     cTextInput* m_input = nullptr;
-    static inline std::unique_ptr<cKeyboardKey> ms_key;
 };
 
 TEST_F(TextInputTyping, TypedTextAppearsInTheFocusedField)
 {
-    // The application reads the keys while they are typed.
+    // The server's keyboard has no such letter: xdotool lends it a spare key for the
+    // moment of the key press, so the application has to read the press in that moment.
     bool typed = false;
     std::thread typing([&] { typed = m_app->xdotool("type --delay 400 'Hello, W\xc3\xb6rld'"); });
     const UTFString expected(L"Hello, W\u00f6rld");
