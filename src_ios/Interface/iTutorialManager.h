@@ -41,7 +41,7 @@ public:
     virtual ruk::Bool isPausedByTip() const = 0;
     virtual void setPausedByTip(ruk::Bool paused) = 0;
     // The tip being shown paused the level itself: closing a menu over it keeps the pause.
-    virtual ruk::Bool getTipPausedGame() const { return false; }
+    virtual ruk::Bool getTipPausedGame() const = 0;
     // Shows or hides the view of the tip being shown.
     virtual void showActiveTip(ruk::Bool show) = 0;
     // The tips of that level show again.

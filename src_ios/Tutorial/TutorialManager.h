@@ -89,6 +89,7 @@ public:
     void cancelActiveTip() override;
     ruk::Bool isPausedByTip() const override { return m_paused_by_tip; }
     void setPausedByTip(ruk::Bool paused) override { m_paused_by_tip = paused; }
+    ruk::Bool getTipPausedGame() const override { return m_paused_by_tip; }
     void showActiveTip(ruk::Bool show) override;
     void clearTipsForLevel(ruk::Int level) override;
     void resetDragUnitIdleTip() override;

@@ -1,6 +1,7 @@
 #include "Awards/AwardEvents.h"
 #include "Config/GameStatics.h"
 #include "Level/cGameGoals.h"
+#include "Tutorial/TutorialTips.h"
 #include "cGameDataFixture.h"
 #include "core/cXml.h"
 #include "support/cCountedAwards.h"
@@ -305,6 +306,47 @@ TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
         }
         EXPECT_TRUE(flag(xml, "IsPlayer"));
         EXPECT_FALSE(flag(xml, "Damaged"));
+    }
+}
+
+// The plot a build tip makes glow is one the player can build on at once: a plot of the
+// tip's level that no unit covers. The garden's tip asks for it "next to the houses".
+TEST_F(ShippedLevels, TheTutorialsGlowingPlotsAreFreePlotsOfTheirLevels)
+{
+    const std::unique_ptr<cXml> tutorial = xmlDocument(sourceFile("data/game/Tutorial/Tutorial.xml"), "Tutorial.xml");
+    const std::vector<iXml*> tips = children(tutorial.get(), "Tips");
+    const struct
+    {
+        Int tip;
+        bool beside_a_house;
+    } cases[] = {{TIP_BUILD_HOUSE, false}, {TIP_BUILD_GARDEN, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tip);
+        ASSERT_LT(size_t(c.tip), tips.size());
+        ASSERT_FALSE(tips[c.tip]->getAttribute("Arrow").empty()) << "no plot glows where the tip says";
+        const Vector2 plot = vectorOf(tips[c.tip], "Arrow");
+        int number = 0;
+        fromString(number, tips[c.tip]->getAttribute("Level"));
+        sLevel level = load(number);
+        const std::pair<int, int> cell(int(plot.x), int(plot.y));
+        EXPECT_EQ(level.cells[cell], "LotCell");
+        bool beside = false;
+        for (iXml* unit : children(level.root(), "Units"))
+        {
+            const cUnitTypePtr type = typeNamed(unit->getAttribute("Type"));
+            ASSERT_TRUE(type) << unit->getAttribute("Type");
+            const Vector2 from = vectorOf(unit, "Cell");
+            const Vector2 to = from + type->m_size;
+            EXPECT_FALSE(plot.x >= from.x && plot.x < to.x && plot.y >= from.y && plot.y < to.y)
+                << unit->getAttribute("Type") << " stands on it";
+            const bool touches = plot.x >= from.x - 1 && plot.x <= to.x && plot.y >= from.y - 1 && plot.y <= to.y;
+            beside = beside || (touches && flag(unit, "IsPlayer") && isCategory(type, CATEGORY_HOUSE));
+        }
+        if (c.beside_a_house)
+        {
+            EXPECT_TRUE(beside);
+        }
     }
 }
 

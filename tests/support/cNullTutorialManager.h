@@ -23,6 +23,7 @@ public:
     void cancelActiveTip() override {}
     ruk::Bool isPausedByTip() const override { return false; }
     void setPausedByTip(ruk::Bool) override {}
+    ruk::Bool getTipPausedGame() const override { return false; }
     void showActiveTip(ruk::Bool) override {}
     void clearTipsForLevel(ruk::Int) override {}
     void resetDragUnitIdleTip() override {}

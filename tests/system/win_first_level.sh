@@ -1,13 +1,16 @@
-# A new player wins level 1 with the mouse alone: Play and the loading screen's Continue
-# bring the level; its comic runs to its end; its first tips are followed (the first goal's
-# brief, the build button, the cottage); each cottage picked from the build panel comes up
-# under the pointer, is carried onto a free plot (the first onto the plot the tip makes
-# glow, seen glowing on the screen), put down with a click and built with its green tick;
-# the old platform is cleared as its tip asks; the rent is collected by clicking the rent
-# icons until both goals are met. The results window
-# shows its stars, and its OK leaves for the district map. The profile keeps the finished
-# level and its result. The screenshot of every step and the log are kept in the build
-# folder's "win_first_level".
+# A new player wins level 1 and then level 2 with the mouse alone: Play and the loading
+# screen's Continue bring level 1; its comic runs to its end; its first tips are followed
+# (the first goal's brief, the build button, the cottage); each cottage picked from the
+# build panel comes up under the pointer, is carried onto a free plot (the first onto the
+# plot the tip makes glow, seen glowing on the screen), put down with a click and built
+# with its green tick; the old platform is cleared as its tip asks; the rent is collected
+# by clicking the rent icons until both goals are met. The results window shows its stars,
+# and its OK leaves for the district map, where level 2's button starts level 2. There the
+# tips are followed as they come: the ecology counter of the parameter panel, the eco tab,
+# the garden, the glowing plot (seen glowing) and the house's own garden on its action
+# panel; three cottages and gardens meet its goals, and its results lead to the map again.
+# The profile keeps each finished level and its result. The screenshot of every step and
+# the log are kept in the build folder's "win_first_level".
 # The positions below are "x y" pairs, split into the helpers' two arguments.
 # shellcheck disable=SC2086
 source "$(dirname "$0")/lib/common.sh"
@@ -17,8 +20,24 @@ LOADED="cGame: level 1 of district 0 is loaded"
 GOAL_BUTTON="54 166"
 BRIEF_OK="512 480"
 BUILD_BUTTON="52 716"
-COTTAGE_BUTTON="160 694"
+# The first card of the build panel's tab: the cottage of the houses, the garden of the eco
+# buildings.
+FIRST_CARD="160 694"
 RESULTS_OK="432 560"
+# On the district map, the button of level 2.
+LEVEL2_BUTTON="511 320"
+# Level 2: the OK of the ecology counter's tip, the build panel's tabs of houses and of
+# eco buildings, and the house's own garden on the
+# action panel that opens at the house of the tip.
+ECOLOGY_TIP_OK="817 303"
+HOUSE_TAB="150 598"
+ECO_TAB="306 598"
+HOUSE_GARDEN_BUTTON="570 407"
+# The plot level 2's tip makes glow for the garden, the plots of the cottages and of the
+# further gardens.
+GARDEN_PLOT="11 7"
+LEVEL2_COTTAGES=("10 8" "11 8" "12 8")
+LEVEL2_GARDENS=("13 12" "10 6" "13 13")
 # The plot the tip for the first cottage makes glow, and the free plot of the second.
 GLOWING_PLOT="12 11"
 SECOND_PLOT="13 11"
@@ -51,13 +70,20 @@ cell_at() { echo "$((512 + 32 * $1 - 32 * $2)) $((90 + 16 * $1 + 16 * $2))"; }
 profile_value() { grep -o "<prop Name=\"$1\" Val=\"[^\"]*\"" "$PROFILE" | sed 's/.*Val="//;s/"$//'; }
 # wait_for_tip N: tutorial tip N is up.
 wait_for_tip() { wait_for_text "$LOG" "cTutorialManager: tip $1 shows" 60; }
+# tip_done N: the profile keeps tip N done.
+tip_done() { grep -qF "<prop Name=\"tut_$1\" Val=\"1\"" "$PROFILE" 2>/dev/null; }
 # wait_for_tip_done N: the profile keeps tip N done.
-wait_for_tip_done() {
-  for _ in $(seq 300); do
-    grep -qF "<prop Name=\"tut_$1\" Val=\"1\"" "$PROFILE" 2>/dev/null && return 0
-    sleep 0.1
+wait_for_tip_done() { eventually 30 tip_done "$1" || fail "tip $1 is not done"; }
+
+# press_for_tip N X Y: a click at window pixel X Y, again while the button is still fading
+# in, until tip N is done.
+press_for_tip() {
+  local tip=$1
+  for _ in 1 2 3 4 5; do
+    click_at "$2" "$3"
+    eventually 3 tip_done "$tip" && return 0
   done
-  fail "tip $1 is not done"
+  fail "tip $tip is not done"
 }
 
 # The rent waiting at houses is collected by a click on each new rent icon.
@@ -83,8 +109,9 @@ panel_open() {
   read -r r g b <<< "$(rgb "$WORK/panel.png" 130 745)"
   [ "$r" -gt 230 ] && [ "$g" -gt 215 ] && [ "$b" -gt 180 ]
 }
-# pick_cottage: the cottage from the build panel, which is opened when it is not open.
-pick_cottage() {
+# pick_card [X Y]: the first card of the build panel, of its tab at window pixel X Y when
+# given; the panel is opened when it is not open.
+pick_card() {
   local tries
   for tries in $(seq 20); do
     panel_open && break
@@ -93,9 +120,14 @@ pick_cottage() {
   done
   panel_open || fail "the build panel does not open"
   rm -f "$WORK/panel.png"
-  click_at $COTTAGE_BUTTON
-  read -r PX PY <<< "$COTTAGE_BUTTON"
+  if [ $# = 2 ]; then
+    click_at "$1" "$2"
+    sleep 0.3
+  fi
+  click_at $FIRST_CARD
+  read -r PX PY <<< "$FIRST_CARD"
 }
+pick_cottage() { pick_card "$@"; }
 # start_button_ready X Y: the placed house's start button centred on window pixel X Y is
 # green (judged left of its white tick): the house fits and may be built.
 start_button_ready() {
@@ -118,30 +150,31 @@ carry_to() {
   PX=$1
   PY=$(($2 + HOLD_DY))
 }
-# build_cottage X Y: the cottage on the pointer carried onto plot (X, Y), put down and
-# built with its green tick; returns once it stands there, the rent collected meanwhile.
-build_cottage() {
-  local x=$1 y=$2 cx cy bx by built
+# build TYPE X Y: the TYPE on the pointer carried onto plot (X, Y), put down and built
+# with its green tick; returns once it stands there, the rent collected meanwhile.
+build() {
+  local type=$1 x=$2 y=$3 cx cy bx by built
   read -r cx cy <<< "$(cell_at "$x" "$y")"
   bx=$((cx + START_BUTTON_DX))
   by=$((cy + START_BUTTON_DY))
-  built=$(grep -c "BuildActionItem: Cottage built at cell $x $y" "$LOG")
+  built=$(grep -c "BuildActionItem: $type built at cell $x $y" "$LOG")
   carry_to "$cx" "$cy"
   sleep 0.3
   xdotool click 1 || fail "can't click"
   eventually 10 start_button_ready "$bx" "$by"
   step "placed-$x-$y"
-  start_button_ready "$bx" "$by" || fail "the cottage does not fit on plot $x $y"
+  start_button_ready "$bx" "$by" || fail "the $type does not fit on plot $x $y"
   click_at "$bx" "$by"
   PX=$bx
   PY=$by
   for _ in $(seq 600); do
-    [ "$(grep -c "BuildActionItem: Cottage built at cell $x $y" "$LOG")" -gt "$built" ] && return 0
+    [ "$(grep -c "BuildActionItem: $type built at cell $x $y" "$LOG")" -gt "$built" ] && return 0
     collect_rents
     sleep 0.1
   done
-  fail "no cottage was built on plot $x $y"
+  fail "no $type was built on plot $x $y"
 }
+build_cottage() { build Cottage "$@"; }
 # plot_glows X Y: the flashing house of the tip's hint stands on plot (X, Y): a small box of
 # its wall changes over a second and a half while the pointer stands still.
 plot_glows() {
@@ -153,6 +186,72 @@ plot_glows() {
   done | sort -u | wc -l)
   [ "$prints" -gt 1 ]
 }
+
+# take_card_for_tip N: the first card of the open build panel, as tip N asks; it comes up
+# on the pointer.
+take_card_for_tip() {
+  click_at $FIRST_CARD
+  read -r PX PY <<< "$FIRST_CARD"
+  wait_for_tip_done "$1"
+}
+# build_on_glowing_plot STEP TYPE X Y: the TYPE on the pointer carried up onto the field,
+# where plot (X, Y) glows as the tip says, and built there.
+build_on_glowing_plot() {
+  carry_to 300 380
+  step "$1"
+  eventually 20 plot_glows "$3" "$4" || fail "plot $3 $4 does not glow"
+  build "$2" "$3" "$4"
+}
+# win_level N: the rent collected until the goals of level N are met; its results show
+# their stars and the profile keeps the level finished with its result and the next level
+# opened; the results' OK leads to the district map.
+win_level() {
+  local level=$1 stars seconds last r g b
+  for _ in $(seq 6000); do
+    grep -qF "cGame: the goals of level $level are met" "$LOG" && break
+    collect_rents
+    sleep 0.1
+  done
+  grep -qF "cGame: the goals of level $level are met" "$LOG" || fail "the goals were not met within 10 minutes"
+  point_at 1000 20
+  step "goals-met-$level"
+
+  wait_for_text "$LOG" "cLevelAchievements: the results show" 60
+  stars=$(grep -F "cLevelAchievements: the results show" "$LOG" | tail -n 1 | sed 's/.* show \([0-9]\) stars.*/\1/')
+  seconds=$(grep -F "cGame: the goals of level $level are met after" "$LOG" | sed 's/.* after \([0-9]*\) s/\1/')
+  echo "level $level won in $seconds s of game time with $stars stars"
+  # The stars grow into their places one after another: the last one's centre turns golden.
+  last=$((stars - 1))
+  for _ in $(seq 100); do
+    shot results
+    read -r r g b <<< "$(rgb "$WORK/results.png" "${STAR_X[$last]}" "${STAR_Y[$last]}")"
+    [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ] && break
+    sleep 0.1
+  done
+  step "results-$level"
+  [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ] || fail "star $stars is not in its place ($r $g $b)"
+  if [ "$stars" -lt 3 ]; then
+    read -r r g b <<< "$(rgb "$WORK/results.png" "${STAR_X[2]}" "${STAR_Y[2]}")"
+    [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ] && fail "a third star shows for $stars stars"
+  fi
+
+  # The profile keeps the finished level, the next one opened and the level's result: gold
+  # (4) for three stars, silver (3) for two, none (2) for one.
+  [ "$(profile_value MaxFinishedLvl)" = "$level" ] || fail "MaxFinishedLvl is $(profile_value MaxFinishedLvl)"
+  [ "$(profile_value "LR$level")" = $((stars + 1)) ] || fail "LR$level is $(profile_value "LR$level") for $stars stars"
+  [ "$(profile_value "LR$((level + 1))")" = 1 ] ||
+    fail "level $((level + 1)) is not opened: LR$((level + 1)) is $(profile_value "LR$((level + 1))")"
+
+  # OK leaves the level for the district map.
+  click_at $RESULTS_OK
+  wait_for_text "$LOG" "cGame: level $level ends (1)"
+  wait_for_text "$LOG" "cMainMenu: district map requested (level $level)" 30
+  sleep 1.5
+  step "map-$level"
+}
+# The centres of the results' three stars.
+STAR_X=(412 512 612)
+STAR_Y=(300 280 300)
 
 start_game player
 LOG="$WORK/player/ruk.log"
@@ -190,15 +289,10 @@ click_at $BUILD_BUTTON
 wait_for_tip_done 1
 wait_for_tip 2
 step tip-cottage
-click_at $COTTAGE_BUTTON
-read -r PX PY <<< "$COTTAGE_BUTTON"
-wait_for_tip_done 2
+take_card_for_tip 2
 wait_for_tip 3
 # The cottage follows the pointer up from the panel onto the field.
-carry_to 300 380
-step tip-place-cottage
-eventually 20 plot_glows $GLOWING_PLOT || fail "plot $GLOWING_PLOT does not glow"
-build_cottage $GLOWING_PLOT
+build_on_glowing_plot tip-place-cottage Cottage $GLOWING_PLOT
 step built-first
 wait_for_tip_done 3
 
@@ -216,50 +310,46 @@ wait_for_tip_done 28
 wait_for_tip 29
 step tip-platform-cottage
 
-# The rent until both goals are met.
-for _ in $(seq 6000); do
-  grep -qF "cGame: the goals of level 1 are met" "$LOG" && break
-  collect_rents
-  sleep 0.1
-done
-grep -qF "cGame: the goals of level 1 are met" "$LOG" || fail "the goals were not met within 10 minutes"
-point_at 1000 20
-step goals-met
-
-wait_for_text "$LOG" "cLevelAchievements: the results show" 60
-stars=$(grep -F "cLevelAchievements: the results show" "$LOG" | sed 's/.* show \([0-9]\) stars.*/\1/')
-seconds=$(grep -F "cGame: the goals of level 1 are met after" "$LOG" | sed 's/.* after \([0-9]*\) s/\1/')
-echo "level 1 won in $seconds s of game time with $stars stars"
-# The stars grow into their places one after another: the last one's centre turns golden.
-star_x=(412 512 612)
-star_y=(300 280 300)
-last=$((stars - 1))
-for _ in $(seq 100); do
-  shot results
-  read -r r g b <<< "$(rgb "$WORK/results.png" "${star_x[$last]}" "${star_y[$last]}")"
-  [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ] && break
-  sleep 0.1
-done
-step results
-[ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ] || fail "star $stars is not in its place ($r $g $b)"
-if [ "$stars" -lt 3 ]; then
-  read -r r g b <<< "$(rgb "$WORK/results.png" "${star_x[2]}" "${star_y[2]}")"
-  [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ] && fail "a third star shows for $stars stars"
-fi
-
-# The profile keeps the finished level, the next one opened and the level's result: gold
-# (4) for three stars, silver (3) for two, none (2) for one.
-[ "$(profile_value MaxFinishedLvl)" = 1 ] || fail "MaxFinishedLvl is $(profile_value MaxFinishedLvl)"
-[ "$(profile_value LR1)" = $((stars + 1)) ] || fail "LR1 is $(profile_value LR1) for $stars stars"
-[ "$(profile_value LR2)" = 1 ] || fail "level 2 is not opened: LR2 is $(profile_value LR2)"
+# The rent until both goals are met, the results, and the map.
+win_level 1
 [ "$(grep -c "BuildActionItem: Cottage built at cell" "$LOG")" = 2 ] || fail "not every cottage was built"
 
-# OK leaves the level for the district map.
-click_at $RESULTS_OK
-wait_for_text "$LOG" "cGame: level 1 ends (1)"
-wait_for_text "$LOG" "cMainMenu: district map requested (level 1)" 30
-sleep 1.5
-step map
+# Level 2 from its button on the map; no comic opens it.
+wait_settled $LEVEL2_BUTTON 100 100
+click_at $LEVEL2_BUTTON
+wait_for_text "$LOG" "cMainMenu: level 2 of district 0 starts"
+enter_level "$LOG" 2
+# The ecology counter of the parameter panel, with its OK; the eco tab; the garden.
+wait_for_tip 6
+step tip-ecology
+press_for_tip 6 $ECOLOGY_TIP_OK
+wait_for_tip 7
+step tip-eco-tab
+press_for_tip 7 $ECO_TAB
+wait_for_tip 8
+step tip-garden
+take_card_for_tip 8
+wait_for_tip 9
+# The garden follows the pointer onto the field; the tip's plot glows beside the houses.
+build_on_glowing_plot tip-plant-garden Garden $GARDEN_PLOT
+wait_for_tip_done 9
+# The house beside it shows its actions, and the tip its own garden.
+wait_for_tip 10
+step tip-house-garden
+press_for_tip 10 $HOUSE_GARDEN_BUTTON
+# Three cottages, then gardens until the ecology reaches its goal.
+for plot in "${LEVEL2_COTTAGES[@]}"; do
+  pick_cottage $HOUSE_TAB
+  build_cottage $plot
+done
+step built-cottages
+for plot in "${LEVEL2_GARDENS[@]}"; do
+  grep -qF "cGame: the goals of level 2 are met" "$LOG" && break
+  pick_card $ECO_TAB
+  build Garden $plot
+done
+win_level 2
+
 grep -F "Error:" "$LOG" && fail "an error was logged"
 close_game "$LOG"
 wait_for_exit "$GAME_PID"

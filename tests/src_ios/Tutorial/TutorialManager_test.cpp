@@ -1,4 +1,5 @@
 #include "UI/Menus/cFadeScreen.h"
+#include "UI/Menus/cUGameMenu.h"
 #include "cAppDelegate.h"
 #include "tutorialFixture.h"
 #include "ui/views/core/cPicture.h"
@@ -197,6 +198,32 @@ TEST_F(TutorialManager, TheExitQuestionHoldsTheLevelBehindATipAndGivesBackWhatTh
         frames(4);
     }
     cScavenger::discard(fade);
+}
+
+// The in-game menu opened over a tip and left with Continue: a tip that paused the level
+// keeps it paused until the player answers the tip; a tip that let it run lets it run again.
+TEST_F(TutorialManager, TheInGameMenusContinueLeavesALevelThatATipPausedPausedUntilTheTipIsAnswered)
+{
+    makeManager();
+    cAppDelegate delegate;
+    cGame& game = makeLevel();
+    for (const bool pausing : {false, true})
+    {
+        SCOPED_TRACE(pausing);
+        ASSERT_TRUE(show(pausing ? TIP_ECOLOGY : TIP_SELL, pausing ? TIP_TYPE_PAUSING : TIP_TYPE_POINTER, pausing));
+        cGame::onShowGameMenu_mouse(nullptr);
+        ASSERT_TRUE(cUGameMenu::getSingletonPtr() && cUGameMenu::getSingletonPtr()->isVisible());
+        EXPECT_FALSE(game.isActive());
+        cUGameMenu::onContinue(nullptr);
+        frames(4);
+        EXPECT_EQ(game.isActive(), !pausing) << "the clock runs behind the tip";
+        EXPECT_TRUE(manager().isTipShown());
+        EXPECT_EQ(delegate.m_activeView, manager().getBriefTip());
+        cArrowHelpTip::onOk(manager().getBriefTip()->m_ok_btn);
+        EXPECT_TRUE(game.isActive());
+        EXPECT_EQ(delegate.m_activeView, &game);
+        frames(4);
+    }
 }
 
 TEST_F(TutorialManager, ACancelledTipIsNotDoneAndLiftsTheGates)
