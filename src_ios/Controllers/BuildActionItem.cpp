@@ -23,7 +23,6 @@ namespace
 {
 // The level-2 tutorial, whose eco feature tip waits for the house it clicks once built.
 const Int TUTORIAL_LEVEL = 2;
-const char* const TUTORIAL_HOUSE_ID = "SmallHouse_tutor";
 const char* const ECO_RENT_LAYOUT = "Effects/FlyEcoRentText.xml";
 
 // The tips that ask for the build in progress: it cannot be cancelled while they show.
@@ -180,7 +179,7 @@ void BuildActionItem::clickTutorialUnit(cGameBase& level)
 {
     if (level.m_level != TUTORIAL_LEVEL || iTutorialManager::instance()->isTipDone(TIP_ECO_FEATURE))
         return;
-    cUnitPtr house = level.getUnitById(TUTORIAL_HOUSE_ID);
+    cUnitPtr house = level.getUnitById(SMALL_HOUSE_TUTOR_ID);
     if (!checkAction(bool(house), "tut_unit", "BuildActionItem::finish"))
         return;
     if (house->isWorking() && house->m_eco_up_level < 0)
