@@ -179,7 +179,7 @@ void BuildActionItem::clickTutorialUnit(cGameBase& level)
 {
     if (level.m_level != TUTORIAL_LEVEL || iTutorialManager::instance()->isTipDone(TIP_ECO_FEATURE))
         return;
-    cUnitPtr house = level.getUnitById(TUTORIAL_HOUSE_ID);
+    cUnitPtr house = level.getUnitById(SMALL_HOUSE_TUTOR_ID);
     if (!checkAction(bool(house), "tut_unit", "BuildActionItem::finish"))
         return;
     if (house->isWorking() && house->m_eco_up_level < 0)

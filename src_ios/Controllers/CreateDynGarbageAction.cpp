@@ -1,6 +1,7 @@
 #include "Controllers/CreateDynGarbageAction.h"
 #include "Controllers/UnitActionRules.h"
 #include "Interface/iTutorialManager.h"
+#include "Tutorial/TutorialTips.h"
 #include "Tips/iTooltips.h"
 #include "TutorialGate.h"
 #include "Units/cViewState.h"
@@ -8,13 +9,6 @@
 #include "core/callStack.h"
 
 using namespace ruk;
-
-namespace
-{
-// The tip that points at new garbage, shown without pausing the level.
-const Int TIP_GARBAGE = 20;
-const Int TIP_GARBAGE_TYPE = 2;
-}
 
 CreateDynGarbageAction::CreateDynGarbageAction()
     : FadeInUnitAction(AT_CREATE_DYN_GARBAGE, Vector2::ZERO, Vector2::ZERO)
@@ -42,7 +36,7 @@ void CreateDynGarbageAction::finish()
 {
     RUK_TRY
     if (m_unit && m_unit->getCurrentState() &&
-        iTutorialManager::instance()->checkAndShow(TIP_GARBAGE, TIP_GARBAGE_TYPE, false, m_unit->getCurrentState(),
+        iTutorialManager::instance()->checkAndShow(TIP_GARBAGE, TIP_TYPE_POINTER, false, m_unit->getCurrentState(),
                                                    cUnitWPtr(), Vector2::ZERO))
     {
         if (iTooltips* tips = iTooltips::get())

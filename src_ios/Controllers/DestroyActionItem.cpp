@@ -4,6 +4,7 @@
 #include "Config/GameStatics.h"
 #include "Interface/iGame.h"
 #include "Interface/iTutorialManager.h"
+#include "Tutorial/TutorialTips.h"
 #include "UI/Hud/cGameUI.h"
 #include "UI/Hud/cHousePanel.h"
 #include "UI/Hud/cLevelUI.h"
@@ -22,16 +23,13 @@ namespace
 // Progress icons over a platform and over anything else.
 const Int PLATFORM_ICON = 12;
 const Int DESTROY_ICON = 1;
-// The tutorial tips during which a demolition cannot be cancelled.
-const Int TIP_DESTROY = 12;
-const Int TIP_DESTROY_PLATFORM = 28;
-// The level-3 tutorial: the old cottage's demolition clicks the tutorial house.
+// The level-3 tutorial: the old cottage's demolition clicks the tutorial house, until
+// the sale tip that follows is done.
 const Int OLD_HOUSE_LEVEL = 3;
-const Int TIP_OLD_HOUSE = 13;
 // The level-1 tutorial: the deck a platform leaves is offered in the build panel.
 const Int PLATFORM_LEVEL = 1;
-const Int TIP_BUILD_PLATFORM = 29;
 
+// The tutorial tips during which a demolition cannot be cancelled.
 Bool destroyCancelAllowed()
 {
     const Int tip = iTutorialManager::instance()->currentTipId();
@@ -207,9 +205,9 @@ void DestroyActionItem::finish()
 void DestroyActionItem::clickTutorialHouse(cGameBase& level)
 {
     if (level.m_level != OLD_HOUSE_LEVEL || !m_unit->isTypeOf(UNIT_TYPE_OLD_HOUSE_SMALL) ||
-        iTutorialManager::instance()->isTipDone(TIP_OLD_HOUSE) || iGame::instance()->isDragging())
+        iTutorialManager::instance()->isTipDone(TIP_SELL) || iGame::instance()->isDragging())
         return;
-    cUnitPtr house = level.getUnitById(TUTORIAL_HOUSE_ID);
+    cUnitPtr house = level.getUnitById(SMALL_HOUSE_TUTOR_ID);
     if (!checkAction(bool(house), "tut_unit", "DestroyActionItem::finish"))
         return;
     if (house->isWorking() && house->getPlayer())

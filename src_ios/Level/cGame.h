@@ -195,6 +195,9 @@ public:
     cLevelAchievements* m_achievements;
     cUIButton* m_menu_button;
     cUnitPtr m_tutor_unit;
+    // The cafe the cafe tip points at, found once its level's units are in rather than by
+    // its id every frame.
+    cUnitWPtr m_cafe_tutor;
     ruk::Float m_idle_check_time;
     std::set<cUnitWPtr, boost::owner_less<cUnitWPtr>> m_faded_neighbours;
     ruk::cTextLine* m_cheat_cell_pos;

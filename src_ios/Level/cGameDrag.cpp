@@ -2,6 +2,7 @@
 // where it fits, and is built or given up.
 #include "Level/DragBuilding.h"
 #include "Interface/iTutorialManager.h"
+#include "Tutorial/TutorialTips.h"
 #include "Tips/iTooltips.h"
 #include "TutorialGate.h"
 #include "Units/cUnit.h"
@@ -22,8 +23,6 @@ using namespace drag_building;
 namespace
 {
 const char* const DRAG_UNIT_ID = "drag_unit";
-const char* const SMALL_HOUSE_TUTOR_ID = "SmallHouse_tutor";
-const char* const PLATFORM_TUTOR_ID = "Platform_tutor";
 
 iTutorialManager& tutorial() { return *iTutorialManager::instance(); }
 cInputManagerUI& input() { return *cInputManagerUI::getSingletonPtr(); }

@@ -6,6 +6,7 @@
 #include "Util.h"
 #include "Level/cGame.h"
 #include "Config/cGameSounds.h"
+#include "Config/GameStatics.h"
 #include "core/callStack.h"
 #include <iterator>
 #include <vector>
@@ -139,7 +140,7 @@ void cGame::pickupTreasure(cUnitPtr unit)
     if (cGameUI* effects = cGameUI::getSingletonPtr())
         effects->startChangeResourcesEffect(unit->getPosition(), reward, true);
     if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
-        sounds->playImmediately("money");
+        sounds->playImmediately(SND_MONEY);
     destroyTreasure(unit);
     RUK_CATCH("void cGame::pickupTreasure(cUnitPtr unit)")
 }

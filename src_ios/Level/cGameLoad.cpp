@@ -4,6 +4,7 @@
 #include "Interface/iTutorialManager.h"
 #include "Tips/TooltipManager.h"
 #include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialTips.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "cAppDelegate.h"
@@ -101,6 +102,7 @@ Bool cGame::loadStep()
         m_silver_rep = config.silver_rep;
         m_weak_rep = config.weak_rep;
         initUnitsForZoom();
+        m_cafe_tutor = getUnitById(CAFE_TUTOR_ID);
         // With a comic first, its end brings the units on.
         if (!hasComicsToShow())
             initUnitsBeforePlay();

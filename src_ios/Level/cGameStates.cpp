@@ -207,7 +207,7 @@ void cGame::openLevelTutorial()
         }
         break;
     case 3:
-        if (cUnitPtr unit = getUnitById("OldHouseSmall_tutor"))
+        if (cUnitPtr unit = getUnitById(OLD_HOUSE_TUTOR_ID))
             if (showAtUnit(TIP_TOOL_PANEL, TIP_TYPE_POINTER, false, unit))
             {
                 runLevel();
@@ -221,7 +221,7 @@ void cGame::openLevelTutorial()
             runLevel();
             static_cast<cToolPanel*>(m_tool_panel)->m_repair_tip_wanted = true;
         }
-        if (cUnitPtr unit = getUnitById("SmallHouse_tutor"))
+        if (cUnitPtr unit = getUnitById(SMALL_HOUSE_TUTOR_ID))
             if (showAtUnit(TIP_SMALL_HOUSE, TIP_TYPE_POINTER, false, unit))
                 onlyUnitClickable(unit);
         break;
@@ -239,7 +239,7 @@ void cGame::openLevelTutorial()
         break;
     case 7:
         if (!done(TIP_TANKER))
-            if (cUnitPtr unit = getUnitById("TutorTanker"))
+            if (cUnitPtr unit = getUnitById(TANKER_TUTOR_ID))
                 if (showAtUnit(TIP_TANKER, TIP_TYPE_PAUSING, true, unit))
                 {
                     runLevel();
@@ -248,7 +248,7 @@ void cGame::openLevelTutorial()
                 }
         break;
     case 12:
-        if (cUnitPtr unit = getUnitById("EcoHouse_tutor"))
+        if (cUnitPtr unit = getUnitById(ECO_HOUSE_TUTOR_ID))
         {
             if (!done(TIP_SPECIAL_BUTTON))
                 runLevel();
@@ -410,8 +410,9 @@ void cGame::processLevelTutorial()
     }
     else if (m_level == 13 && !tutorial->isTipDone(TIP_CAFE))
     {
-        // The cafe is looked for by its id only until its tip is done.
-        if (cUnitPtr unit = getUnitById("CafeGood_tutor"))
+        // A demolished cafe may still be held elsewhere: it no longer takes the tip.
+        const cUnitPtr unit = m_cafe_tutor.lock();
+        if (unit && !unit->isDestroyed())
             if (tutorial->checkAndShow(TIP_CAFE, TIP_TYPE_POINTER, false, unit.get(), unit, Vector2::ZERO))
             {
                 if (iTooltips* tips = iTooltips::get())

@@ -55,3 +55,11 @@ enum eTipType
 
 // The house type the first level's tutorial has the player build, and its build hint shows.
 const char* const TUTORIAL_HOUSE_TYPE = "Cottage";
+
+// The ids the level files give the units the tutorial points at.
+const char* const SMALL_HOUSE_TUTOR_ID = "SmallHouse_tutor";
+const char* const OLD_HOUSE_TUTOR_ID = "OldHouseSmall_tutor";
+const char* const ECO_HOUSE_TUTOR_ID = "EcoHouse_tutor";
+const char* const CAFE_TUTOR_ID = "CafeGood_tutor";
+const char* const PLATFORM_TUTOR_ID = "Platform_tutor";
+const char* const TANKER_TUTOR_ID = "TutorTanker";

@@ -20,6 +20,10 @@ struct sPlayResult
     Float seconds = 0;
     Int gold = 0;
     Int silver = 0;
+    // Special units still offering an upgrade or a demolition stage at the end.
+    Int specials_left = 0;
+    // Special units the level placed.
+    Int specials = 0;
 };
 
 class HeadlessPlayer : public cShippedGameFixture, public testing::WithParamInterface<Int>
@@ -51,11 +55,20 @@ protected:
 
     static void TearDownTestSuite()
     {
-        std::printf("| level | won | game time | gold | silver |\n|---|---|---|---|---|\n");
+        std::printf("| level | won | game time | gold | silver | special units |\n|---|---|---|---|---|---|\n");
         for (const auto& row : s_results)
-            std::printf("| %d | %s | %.1f s | %d s | %d s |\n", row.first, row.second.won ? "yes" : "no",
-                        row.second.seconds, row.second.gold, row.second.silver);
+            std::printf("| %d | %s | %.1f s | %d s | %d s | %d |\n", row.first, row.second.won ? "yes" : "no",
+                        row.second.seconds, row.second.gold, row.second.silver, row.second.specials);
         s_results.clear();
+    }
+
+    // The special units whose button still offers an upgrade or a demolition stage.
+    static Int offeringSpecials(const cGame& game)
+    {
+        Int count = 0;
+        for (const cUnitPtr& unit : game.m_units)
+            count += unit->getSpecialProgress() != nullptr;
+        return count;
     }
 
     // Plays the level from its start, as a player reaching it for the first time, until its
@@ -75,6 +88,7 @@ protected:
         cGameConfig::getSingletonPtr()->m_game_size = Vector2(1024, 768);
         loadSteps();
         game.onLoadFinish();
+        result.specials = offeringSpecials(game);
         cHeadlessPlayer player(game);
         for (int step = 0; game.m_level_time < 3.0f * Float(result.silver); ++step)
         {
@@ -92,6 +106,7 @@ protected:
                 break;
         }
         result.seconds = game.m_level_time;
+        result.specials_left = offeringSpecials(game);
         s_results[level] = result;
         return result;
     }
@@ -107,6 +122,8 @@ TEST_P(HeadlessPlayer, WinsTheLevelAndTheProfileKeepsItsResult)
     sPlayResult result;
     EXPECT_EQ(thrownDescription([&] { result = play(level); }), "");
     ASSERT_TRUE(result.won) << "level " << level << " not won in " << result.seconds << " s of game time";
+    // A special unit is raised to its top level or pulled down stage by stage to nothing.
+    EXPECT_EQ(result.specials_left, 0) << "of " << result.specials << " special units";
     // The profile keeps the level's medal by the clock: 4 gold, 3 silver, 2 none.
     const Int medal = result.seconds <= Float(result.gold) ? 4 : result.seconds <= Float(result.silver) ? 3 : 2;
     EXPECT_EQ(cProfile::getInt(PROFILE_LEVEL_STATE + std::to_string(level)), medal);

@@ -425,6 +425,30 @@ TEST_F(ShippedLevels, EachLevelBringsItsOwnRoadsHazardsAndGoals)
     EXPECT_LT(first.cells.size(), levels[1].cells.size()) << "level 1 is small";
 }
 
+// The button over a special unit raises it below its top level and pulls it down stage by
+// stage at the top: the shipped levels give the player one of each, so both can be played.
+TEST_F(ShippedLevels, ThePlayerGetsASpecialUnitToRaiseAndOneToPullDown)
+{
+    bool to_raise = false;
+    bool to_pull_down = false;
+    for (int number = 1; number <= LEVELS; ++number)
+    {
+        sLevel level = load(number);
+        for (iXml* unit : children(level.root(), "Units"))
+        {
+            const cUnitTypePtr type = typeNamed(unit->getAttribute("Type"));
+            if (!isCategory(type, CATEGORY_SPECIAL) || !flag(unit, "IsPlayer"))
+                continue;
+            Int upgrade = 0;
+            if (!unit->getAttribute("Level").empty())
+                fromString(upgrade, unit->getAttribute("Level"));
+            (upgrade + 1 < Int(type->m_upgrades.size()) ? to_raise : to_pull_down) = true;
+        }
+    }
+    EXPECT_TRUE(to_raise);
+    EXPECT_TRUE(to_pull_down);
+}
+
 // Every unit type an award asks for can be built in the game: the award code answers the
 // type with its award, the type is in "Units/Units.xml" with a plan name of the string
 // table, the build panel offers it with its icon from one of the shipped levels on, its

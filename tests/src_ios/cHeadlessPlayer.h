@@ -1,13 +1,18 @@
 #pragma once
 // A player without a window: it plays a running level through the commands the level's
 // buttons give (the rent icon, the build panel's drag, the action panel, the workers
-// button) with a plain, deterministic strategy led by the level's unmet goals.
+// button, the button over a special unit) with a plain, deterministic strategy led by the
+// level's unmet goals.
 #include "Config/GameStatics.h"
 #include "Interface/iTutorialManager.h"
 #include "Tutorial/TutorialTips.h"
 #include "UI/Hud/cHousePanel.h"
 #include "UI/Hud/cHouseView.h"
 #include "UI/Hud/cLevelUI.h"
+#include "UI/Hud/cSpecialProgress.h"
+#include "TutorialGate.h"
+#include "cUIButton.h"
+#include "ui/input/uiInputManager.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "Level/cGame.h"
@@ -32,6 +37,7 @@ public:
         repair();
         hireWorkers();
         giveFeatures();
+        playSpecialUnits();
         build();
         grow();
     }
@@ -134,6 +140,43 @@ private:
                 break;
             }
         }
+    }
+
+    // The button over a special unit raises it a level below its top level and, on a unit
+    // at its top, pulls it down a level per stage until it is gone. Pressed as a player
+    // does: only while it shows and takes a press, and when the price leaves the reserve.
+    void playSpecialUnits()
+    {
+        for (const cUnitPtr& unit : playerUnits())
+        {
+            const cSpecialProgress* widget = unit->getSpecialProgress();
+            cUIButton* button = widget ? widget->m_action_btn : nullptr;
+            if (!button || !widget->m_visible || !button->m_visible || !button->isEnabled() || !button->isActive() ||
+                !isViewClickable(button))
+                continue;
+            const ruk::Int stage = unit->upgradeLevel() + (widget->isForBuild() ? 1 : 0);
+            const auto& upgrades = unit->unitType()->m_upgrades;
+            if (stage < 0 || stage >= ruk::Int(upgrades.size()) || !affords(upgrades[stage]->m_res_up, RESERVE))
+                continue;
+            pressAt(button->getScreenPosition());
+        }
+    }
+
+    // The pointer moved to the point, the left button pressed and released there, each as
+    // the input manager takes the mouse's events on a frame of its own.
+    static void pressAt(const ruk::Vector2& point)
+    {
+        ruk::cInputManagerUI& input = *ruk::cInputManagerUI::getSingletonPtr();
+        OIS::MouseState mouse;
+        mouse.X.abs = int(point.x);
+        mouse.Y.abs = int(point.y);
+        const OIS::MouseEvent event(nullptr, mouse);
+        input.mouseMoved(event);
+        ruk::cButtonPrototype::resetTopDeepButton();
+        input.mousePressed(event, OIS::MB_Left);
+        ruk::cButtonPrototype::resetTopDeepButton();
+        input.mouseReleased(event, OIS::MB_Left);
+        ruk::cButtonPrototype::resetTopDeepButton();
     }
 
     // With no plot left for what the people or ecology goals ask, the town grows where it

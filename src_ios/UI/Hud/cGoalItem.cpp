@@ -4,6 +4,7 @@
 #include "Config/cGameConfig.h"
 #include "Level/cGameGoals.h"
 #include "Config/cGameSounds.h"
+#include "Config/GameStatics.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/utils/loadChild.h"
@@ -104,7 +105,7 @@ void cGoalItem::update()
     if (was_done || !game || game->m_level_state < LEVEL_RUNNING)
         return;
     if (cGameSounds* sounds = cGameSounds::getSingletonPtr())
-        sounds->playSingle("game_goal", GOAL_SOUND_SILENCE, 0);
+        sounds->playSingle(SND_GAME_GOAL, GOAL_SOUND_SILENCE, 0);
     if (m_effect)
     {
         m_effect->start(false, 0, nullptr, nullptr);

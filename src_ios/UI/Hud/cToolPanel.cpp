@@ -1,5 +1,6 @@
 #include "UI/Hud/cToolPanel.h"
 #include "Interface/iTutorialManager.h"
+#include "Tutorial/TutorialTips.h"
 #include "Tips/iTooltips.h"
 #include "TutorialGate.h"
 #include "UI/Hud/cSpecialProgress.h"
@@ -34,9 +35,9 @@ struct sOpeningTip
 };
 const sOpeningTip OPENING_TIPS[] = {
     {2, "", TIP_ECO_FEATURE, cToolPanel::ECO_UP_1},
-    {13, "CafeGood_tutor", TIP_POWER_FEATURE, cToolPanel::POWER_UP_1},
-    {3, "OldHouseSmall_tutor", TIP_DESTROY, cToolPanel::DESTROY_UNIT},
-    {1, "Platform_tutor", TIP_DESTROY_PLATFORM, cToolPanel::DESTROY_PLATFORM}};
+    {13, CAFE_TUTOR_ID, TIP_POWER_FEATURE, cToolPanel::POWER_UP_1},
+    {3, OLD_HOUSE_TUTOR_ID, TIP_DESTROY, cToolPanel::DESTROY_UNIT},
+    {1, PLATFORM_TUTOR_ID, TIP_DESTROY_PLATFORM, cToolPanel::DESTROY_PLATFORM}};
 
 Bool isOwnTip(Int tip)
 {

@@ -124,6 +124,28 @@ TEST_F(GameOpening, TheSpecialButtonTipLeavesOnlyTheWidgetItsUnitAndTheMenuClick
     EXPECT_FALSE(isUnitClickable(game.getUnitById("other")));
 }
 
+TEST_F(GameOpening, TheCafeTipPointsAtTheCafeWhileItStandsAndNotOnceItIsDemolished)
+{
+    cOpeningTutorial tutorial;
+    cGame& game = open(13, 13, "<U Id='CafeGood_tutor' Type='House' Cell='1 1' IsPlayer='true'/>");
+    slidesEnd();
+    ASSERT_EQ(game.m_level_state, LEVEL_RUNNING);
+    const auto cafeTipAsked = [&tutorial] {
+        return std::count(tutorial.m_calls.begin(), tutorial.m_calls.end(), "show " + std::to_string(TIP_CAFE));
+    };
+    tutorial.m_calls.clear();
+    game.process();
+    EXPECT_EQ(cafeTipAsked(), 1);
+
+    // The action that demolished it may still hold the unit.
+    const cUnitPtr cafe = game.getUnitById(CAFE_TUTOR_ID);
+    ASSERT_TRUE(cafe);
+    cafe->destroy();
+    tutorial.m_calls.clear();
+    game.process();
+    EXPECT_EQ(cafeTipAsked(), 0);
+}
+
 TEST_F(GameOpening, WhileTheBuildPanelSlidesOnlyTheHireTipIsOffered)
 {
     cOpeningTutorial tutorial;
