@@ -60,19 +60,21 @@ void cSpriteBatcher::nextBatchColour(Color& colour)
 }
 
 void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertices, Bool debugColours,
-                           Float contentScale)
+                           Float contentScale, size_t first, size_t breakBefore)
 {
-    m_batches.clear();
-    if (sprites.empty())
+    clear();
+    if (first >= sprites.size())
         return;
     Color debugColour(0, 0, 0, 1);
     nextBatchColour(debugColour);
     sBatch batch;
     UInt written = 0;
-    for (size_t index = 0; index < sprites.size(); ++index)
+    for (size_t index = first; index < sprites.size(); ++index)
     {
         const sSpriteElement& element = *sprites[index];
-        if (index > 0 && startsNewBatch(batch, element))
+        if (index > first && index == breakBefore)
+            m_batchesBeforeBreak = m_batches.size() + 1;
+        if (index > first && (index == breakBefore || startsNewBatch(batch, element)))
         {
             m_batches.push_back(batch);
             batch = sBatch();
@@ -108,5 +110,7 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
         }
     }
     m_batches.push_back(batch);
+    if (breakBefore >= sprites.size() && breakBefore > first)
+        m_batchesBeforeBreak = m_batches.size();
 }
 }

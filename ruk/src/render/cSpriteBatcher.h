@@ -39,13 +39,23 @@ public:
     // r, g, b step by 0.25 in turn, each wrapping to 0 above 1.
     static void nextBatchColour(Color& colour);
 
-    // Writes the sprites' vertices into `vertices` (room for vertexBudget) and rebuilds the
-    // batch list. debugColours paints each batch in its own flat colour.
-    void build(const tSpriteList& sprites, sSpriteGpuVertex* vertices, Bool debugColours, Float contentScale);
-    void clear() { m_batches.clear(); }
+    // Writes the vertices of the sprites from index first on into `vertices` (room for
+    // vertexBudget) and rebuilds the batch list. debugColours paints each batch in its own
+    // flat colour. With breakBefore past first, the element of that index starts a batch,
+    // so that the batches before it draw exactly the elements before it.
+    void build(const tSpriteList& sprites, sSpriteGpuVertex* vertices, Bool debugColours, Float contentScale,
+               size_t first = 0, size_t breakBefore = 0);
+    void clear()
+    {
+        m_batches.clear();
+        m_batchesBeforeBreak = 0;
+    }
     const tBatchList& batches() const { return m_batches; }
+    // How many batches draw the elements before breakBefore.
+    size_t batchesBeforeBreak() const { return m_batchesBeforeBreak; }
 
 private:
     tBatchList m_batches;
+    size_t m_batchesBeforeBreak = 0;
 };
 }

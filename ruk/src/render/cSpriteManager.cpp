@@ -4,12 +4,15 @@
 #include "core/platform.h"
 #include <OgreCamera.h>
 #include <OgreHardwareBufferManager.h>
+#include <OgreHardwarePixelBuffer.h>
 #include <OgreRenderQueue.h>
 #include <OgreRenderSystem.h>
 #include <OgreRenderSystemCapabilities.h>
+#include <OgreRenderTarget.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
+#include <algorithm>
 
 namespace ruk
 {
@@ -27,7 +30,9 @@ enum eSampler
     LINEAR_CLAMP,
     LINEAR_MIRROR,
     ANISOTROPIC_CLAMP,
-    ANISOTROPIC_MIRROR
+    ANISOTROPIC_MIRROR,
+    // The kept picture: each pixel its own texel, as it was drawn.
+    TEXEL_FOR_PIXEL
 };
 
 Ogre::ColourBlendState blendState(Ogre::SceneBlendFactor source, Ogre::SceneBlendFactor destination)
@@ -52,7 +57,8 @@ Ogre::SamplerPtr makeSampler(Ogre::FilterOptions filter, Ogre::TextureAddressing
 cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
       m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
-      m_debugBatches(false), m_drawCount(0), m_partialAllowed(false)
+      m_debugBatches(false), m_drawCount(0), m_partialAllowed(false), m_keepLast(nullptr), m_keepIndex(NOT_QUEUED),
+      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false)
 {
 }
 
@@ -91,6 +97,7 @@ void cSpriteManager::initialize(Ogre::SceneManager* sceneManager, Ogre::Viewport
     m_samplers[LINEAR_MIRROR] = makeSampler(Ogre::FO_LINEAR, Ogre::TAM_MIRROR);
     m_samplers[ANISOTROPIC_CLAMP] = makeSampler(Ogre::FO_ANISOTROPIC, Ogre::TAM_CLAMP);
     m_samplers[ANISOTROPIC_MIRROR] = makeSampler(Ogre::FO_ANISOTROPIC, Ogre::TAM_MIRROR);
+    m_samplers[TEXEL_FOR_PIXEL] = makeSampler(Ogre::FO_POINT, Ogre::TAM_CLAMP);
 }
 
 void cSpriteManager::shutdown()
@@ -98,6 +105,8 @@ void cSpriteManager::shutdown()
     if (m_viewport)
         m_viewport->removeListener(this);
     destroyVertexData();
+    dropKeptPicture();
+    m_keepLast = nullptr;
     if (m_sceneManager)
         m_sceneManager->removeRenderQueueListener(this);
     for (Ogre::SamplerPtr& sampler : m_samplers)
@@ -127,6 +136,8 @@ void cSpriteManager::viewportDimensionsChanged(Ogre::Viewport* viewport)
     m_viewportHeight = viewport->getActualHeight();
     updateProjection();
     updateVirtualScreen();
+    // Taken at the old size.
+    m_keptValid = false;
 }
 
 void cSpriteManager::updateProjection()
@@ -152,19 +163,26 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
 {
     if (queueGroupId != m_queueId)
         return;
+    // A kept picture serves only while the sprite it ends with keeps its place.
+    if (m_keepIndex != m_keptAt)
+        m_keptValid = false;
+    // It is taken from a whole draw.
+    const Bool capture = m_keepIndex != NOT_QUEUED && !m_keptValid;
     // Found now rather than before the frame: 3D objects have taken this frame's pose.
     cChangedAreas<Int> parts;
-    const Bool partial = m_partialAllowed && findChanges(parts) == cSpriteSnapshot::AREA;
+    const Bool partial = !capture && m_partialAllowed && findChanges(parts) == cSpriteSnapshot::AREA;
+    const size_t first = firstDrawnSprite();
+    m_lastDrawKept = first > 0;
     // Taken before drawing: the draw empties the list for the next UI pass.
-    m_lastDrawn.take(m_sprites, m_debugBatches, getContentScale());
-    buildBatches();
+    m_lastDrawn.take(m_sprites, m_debugBatches, getContentScale(), capture ? m_keepIndex + 1 : first);
+    buildBatches(first, capture ? m_keepIndex + 1 : 0);
     ++m_drawCount;
     setRenderState();
     if (m_fixedPipeline)
-        drawSprites(partial ? &parts : nullptr);
+        drawSprites(partial ? &parts : nullptr, capture);
     else
-        renderShaders(partial ? &parts : nullptr);
-    m_sprites.clear();
+        renderShaders(partial ? &parts : nullptr, capture);
+    clearSprites();
     // The scene manager applies its own matrices again for whatever it draws next.
     m_sceneManager->_markGpuParamsDirty(Ogre::GPV_ALL);
     allowPartialDraw(false);
@@ -175,7 +193,7 @@ cSpriteSnapshot::eDifference cSpriteManager::findChanges(cChangedAreas<Int>& pix
     pixels.clear();
     cChangedAreas<Float> changed;
     const cSpriteSnapshot::eDifference difference =
-        m_lastDrawn.compare(m_sprites, m_debugBatches, getContentScale(), changed);
+        m_lastDrawn.compare(m_sprites, m_debugBatches, getContentScale(), changed, firstDrawnSprite());
     if (difference != cSpriteSnapshot::AREA)
         return difference;
     // Filtering reaches a little past a sprite's edges.
@@ -199,7 +217,7 @@ cSpriteSnapshot::eDifference cSpriteManager::findChanges(cChangedAreas<Int>& pix
     return cSpriteSnapshot::AREA;
 }
 
-void cSpriteManager::drawSprites(const cChangedAreas<Int>* parts)
+void cSpriteManager::drawSprites(const cChangedAreas<Int>* parts, Bool capture)
 {
     if (parts)
         renderParts(*parts);
@@ -208,7 +226,7 @@ void cSpriteManager::drawSprites(const cChangedAreas<Int>* parts)
         if (m_partialAllowed)
             m_renderSystem->clearFrameBuffer(Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL,
                                              m_viewport->getBackgroundColour());
-        renderBatches(!m_partialAllowed);
+        renderBatches(!m_partialAllowed, capture);
     }
 }
 
@@ -267,6 +285,103 @@ void cSpriteManager::destroyVertexData()
     delete m_clearOperation.vertexData;
     m_clearOperation.vertexData = nullptr;
     m_clearBuffer.reset();
+    delete m_keptOperation.vertexData;
+    m_keptOperation.vertexData = nullptr;
+    m_keptBuffer.reset();
+}
+
+void cSpriteManager::writeQuad(Ogre::RenderOperation& operation, Ogre::HardwareVertexBufferSharedPtr& buffer,
+                               const sSpriteGpuVertex (&corners)[4])
+{
+    if (!buffer)
+        makeOperation(operation, buffer, 4, Ogre::RenderOperation::OT_TRIANGLE_STRIP);
+    buffer->writeData(0, sizeof(corners), corners, true);
+}
+
+void cSpriteManager::keepPictureUnder(const sSpriteElement* last)
+{
+    if (last == m_keepLast)
+        return;
+    m_keepLast = last;
+    m_keptValid = false;
+    m_keepIndex = NOT_QUEUED;
+    if (!last)
+    {
+        dropKeptPicture();
+        return;
+    }
+    // Only when asked anew: the UI pass finds it as it queues.
+    const auto queued = std::find(m_sprites.begin(), m_sprites.end(), last);
+    if (queued != m_sprites.end())
+        m_keepIndex = size_t(queued - m_sprites.begin());
+}
+
+void cSpriteManager::dropKeptPicture()
+{
+    m_keptValid = false;
+    if (m_keptTexture)
+        Ogre::TextureManager::getSingleton().remove(m_keptTexture);
+    m_keptTexture.reset();
+    std::vector<Ogre::uint8>().swap(m_keptPixels);
+}
+
+void cSpriteManager::capturePicture()
+{
+    const Ogre::uint32 width = Ogre::uint32(std::max(m_viewportWidth, 1));
+    const Ogre::uint32 height = Ogre::uint32(std::max(m_viewportHeight, 1));
+    if (!m_keptTexture || m_keptTexture->getWidth() != width || m_keptTexture->getHeight() != height)
+    {
+        dropKeptPicture();
+        m_keptTexture = Ogre::TextureManager::getSingleton().createManual(
+            "ruk/keptPicture", Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, width, height, 0, Ogre::PF_BYTE_RGBA,
+            Ogre::TU_DYNAMIC_WRITE_ONLY);
+    }
+    m_keptPixels.resize(size_t(width) * height * 4);
+    const Ogre::PixelBox pixels(width, height, 1, Ogre::PF_BYTE_RGBA, m_keptPixels.data());
+    const Ogre::uint32 left = Ogre::uint32(m_viewport->getActualLeft()), top = Ogre::uint32(m_viewport->getActualTop());
+    m_viewport->getTarget()->copyContentsToMemory(Ogre::Box(left, top, left + width, top + height), pixels);
+    m_keptTexture->getBuffer()->blitFromMemory(pixels);
+    m_keptValid = true;
+    m_keptAt = m_keepIndex;
+}
+
+void cSpriteManager::drawKeptPicture()
+{
+    // The window's corners, placed through the screen transform as every sprite is.
+    const Vector2 a = m_screen.toVirtual(Vector2(0, 0));
+    const Vector2 b = m_screen.toVirtual(Vector2(Float(m_viewportWidth), Float(m_viewportHeight)));
+    const Ogre::uint32 white = 0xffffffff;
+    const sSpriteGpuVertex corners[4] = {{a.x, a.y, -1, white, 0, 0},
+                                         {b.x, a.y, -1, white, 1, 0},
+                                         {a.x, b.y, -1, white, 0, 1},
+                                         {b.x, b.y, -1, white, 1, 1}};
+    writeQuad(m_keptOperation, m_keptBuffer, corners);
+    setStencil(0);
+    m_renderSystem->setColourBlendState(blendState(Ogre::SBF_ONE, Ogre::SBF_ZERO));
+    m_renderSystem->_setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0, false);
+    m_renderSystem->_setCullingMode(Ogre::CULL_NONE);
+    m_renderSystem->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
+    bindScreenQuad(m_keptTexture);
+    m_renderSystem->_setSampler(0, *m_samplers[TEXEL_FOR_PIXEL]);
+    m_renderSystem->_setTextureBlendMode(0, m_colourBlend);
+    m_renderSystem->_setTextureBlendMode(0, m_alphaBlend);
+    m_renderSystem->_render(m_keptOperation);
+}
+
+void cSpriteManager::bindScreenQuad(const Ogre::TexturePtr& texture)
+{
+    if (m_fixedPipeline)
+    {
+        m_renderSystem->_setTexture(0, bool(texture), texture);
+        setWorldMatrix(m_screen.transform);
+    }
+    else
+    {
+        // The fragment programs always sample: white stands for no texture.
+        m_renderSystem->_setTexture(0, true, texture ? texture : m_shaders.white());
+        m_shaders.bindSpriteVertex(m_renderSystem);
+        m_shaders.bindFragment(m_renderSystem, false);
+    }
 }
 
 void cSpriteManager::clearScissoredPart()
@@ -276,14 +391,12 @@ void cSpriteManager::clearScissoredPart()
     const float farZ = 7999;
     // Large enough for any window; the scissor keeps it to the part.
     const float edge = 1e5f;
-    if (!m_clearBuffer)
-        makeOperation(m_clearOperation, m_clearBuffer, 4, Ogre::RenderOperation::OT_TRIANGLE_STRIP);
     const Ogre::uint32 colour = m_viewport->getBackgroundColour().getAsBYTE();
     const sSpriteGpuVertex corners[4] = {{-edge, -edge, farZ, colour, 0, 0},
                                          {edge, -edge, farZ, colour, 0, 0},
                                          {-edge, edge, farZ, colour, 0, 0},
                                          {edge, edge, farZ, colour, 0, 0}};
-    m_clearBuffer->writeData(0, sizeof(corners), corners, true);
+    writeQuad(m_clearOperation, m_clearBuffer, corners);
 
     Ogre::ColourBlendState replace = blendState(Ogre::SBF_ONE, Ogre::SBF_ZERO);
     replace.writeA = true;
@@ -298,21 +411,11 @@ void cSpriteManager::clearScissoredPart()
     zero.referenceValue = 0;
     zero.depthStencilPassOp = Ogre::SOP_REPLACE;
     m_renderSystem->setStencilState(zero);
-    if (m_fixedPipeline)
-    {
-        m_renderSystem->_setTexture(0, false, Ogre::TexturePtr());
-        setWorldMatrix(m_screen.transform);
-    }
-    else
-    {
-        m_renderSystem->_setTexture(0, true, m_shaders.white());
-        m_shaders.bindSpriteVertex(m_renderSystem);
-        m_shaders.bindFragment(m_renderSystem, false);
-    }
+    bindScreenQuad(Ogre::TexturePtr());
     m_renderSystem->_render(m_clearOperation);
 }
 
-void cSpriteManager::buildBatches()
+void cSpriteManager::buildBatches(size_t first, size_t breakBefore)
 {
     m_batcher.clear();
     const UInt budget = cSpriteBatcher::vertexBudget(m_sprites);
@@ -325,7 +428,8 @@ void cSpriteManager::buildBatches()
     // faults for a large buffer). The last frame has been drawn from it by now.
     const size_t bytes = size_t(budget) * sizeof(sSpriteGpuVertex);
     void* vertices = m_vertexBuffer->lock(0, bytes, Ogre::HardwareBuffer::HBL_WRITE_ONLY);
-    m_batcher.build(m_sprites, static_cast<sSpriteGpuVertex*>(vertices), m_debugBatches, getContentScale());
+    m_batcher.build(m_sprites, static_cast<sSpriteGpuVertex*>(vertices), m_debugBatches, getContentScale(), first,
+                    breakBefore);
     m_vertexBuffer->unlock();
 }
 
@@ -367,14 +471,21 @@ void cSpriteManager::setRenderState()
     rs->setCurrentPassIterationCount(1);
 }
 
-void cSpriteManager::renderBatches(Bool clearStencil)
+void cSpriteManager::renderBatches(Bool clearStencil, Bool capture)
 {
     if (m_spriteOperation.vertexData)
         m_spriteOperation.vertexData->vertexStart = 0;
     if (clearStencil)
         m_renderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
-    for (const sBatch& batch : m_batcher.batches())
-        m_fixedPipeline ? renderBatchFixed(batch) : renderBatchShader(batch);
+    if (keptPictureServes())
+        drawKeptPicture();
+    const tBatchList& batches = m_batcher.batches();
+    for (size_t index = 0; index < batches.size(); ++index)
+    {
+        m_fixedPipeline ? renderBatchFixed(batches[index]) : renderBatchShader(batches[index]);
+        if (capture && index + 1 == m_batcher.batchesBeforeBreak())
+            capturePicture();
+    }
     m_renderSystem->setStencilState(Ogre::StencilState());
 }
 

@@ -11,6 +11,7 @@
 #include <OgreBlendMode.h>
 #include <OgreHardwareVertexBuffer.h>
 #include <OgreRenderQueueListener.h>
+#include <OgreTexture.h>
 #include <OgreTextureUnitState.h>
 #include <OgreViewport.h>
 
@@ -26,6 +27,7 @@ class cSpriteManager : public cSingleton<cSpriteManager>,
 {
 public:
     typedef cSpriteBatcher::sBatch sBatch;
+    typedef cSpriteBatcher::tBatchList tBatchList;
 
     cSpriteManager();
     ~cSpriteManager() override;
@@ -40,8 +42,17 @@ public:
     // A window pixel in virtual-screen coordinates.
     Vector2 toVirtual(const Vector2& window) const { return m_screen.toVirtual(window); }
 
-    void clearSprites() { m_sprites.clear(); }
-    void addSprites(const sSpriteElement* sprite) { m_sprites.push_back(sprite); }
+    void clearSprites()
+    {
+        m_sprites.clear();
+        m_keepIndex = NOT_QUEUED;
+    }
+    void addSprites(const sSpriteElement* sprite)
+    {
+        if (sprite == m_keepLast)
+            m_keepIndex = m_sprites.size();
+        m_sprites.push_back(sprite);
+    }
     // What the next draw will show, in order.
     const cSpriteBatcher::tSpriteList& getSprites() const { return m_sprites; }
     // How the next draw would differ from the last one; for AREA, pixels holds the parts
@@ -50,6 +61,13 @@ public:
     // The next draw may cover only the part of the window that changed and leave the
     // rest of the picture as it is: for windows that keep their picture between frames.
     void allowPartialDraw(Bool allowed);
+    // Keeps the picture of every sprite up to and including `last` (the backdrop of a modal
+    // view over a scene that stands still): it is drawn once into a texture, and while
+    // `last` keeps its place in the list the texture is shown instead of drawing those
+    // sprites again. A changed or null `last` lets them be drawn again.
+    void keepPictureUnder(const sSpriteElement* last);
+    // The last draw showed the kept picture rather than the sprites under it.
+    Bool isPictureKept() const { return m_lastDrawKept; }
     // How many times the UI has been drawn.
     ULong getDrawCount() const { return m_drawCount; }
     // The batches of the last draw.
@@ -74,27 +92,44 @@ public:
     void updateVirtualScreen();
 
 private:
-    void buildBatches();
+    static const size_t NOT_QUEUED = size_t(-1);
+
+    // The kept picture holds the sprites before the next one to draw.
+    Bool keptPictureServes() const { return m_keptValid && m_keepIndex == m_keptAt; }
+    // The first sprite drawn one by one.
+    size_t firstDrawnSprite() const { return keptPictureServes() ? m_keptAt + 1 : 0; }
+    // Copies the window's picture so far into the kept texture.
+    void capturePicture();
+    void drawKeptPicture();
+    // A quad in virtual coordinates with the texture (none: its colour alone), on either path.
+    void bindScreenQuad(const Ogre::TexturePtr& texture);
+    void dropKeptPicture();
+    void buildBatches(size_t first, size_t breakBefore);
     void createVertexData(UInt vertexCount);
     void destroyVertexData();
     void setRenderState();
     static void makeOperation(Ogre::RenderOperation& operation, Ogre::HardwareVertexBufferSharedPtr& buffer,
                               UInt vertexCount, Ogre::RenderOperation::OperationType type);
+    // Fills a four-vertex strip, made on first use.
+    static void writeQuad(Ogre::RenderOperation& operation, Ogre::HardwareVertexBufferSharedPtr& buffer,
+                          const sSpriteGpuVertex (&corners)[4]);
     // Clears the part of the window within the scissor: colour, depth and stencil.
     void clearScissoredPart();
-    // clearStencil: the stencil was not cleared with the rest of the picture.
-    void renderBatches(Bool clearStencil);
+    // clearStencil: the stencil was not cleared with the rest of the picture; capture: the
+    // batches before the batcher's break are taken as the kept picture once drawn.
+    void renderBatches(Bool clearStencil, Bool capture = false);
     // Each part within its scissor: cleared, then every batch drawn.
     void renderParts(const cChangedAreas<Int>& parts);
     // Binds the sprite programs around the draw.
-    void renderShaders(const cChangedAreas<Int>* parts);
+    void renderShaders(const cChangedAreas<Int>* parts, Bool capture);
     void renderBatchFixed(const sBatch& batch);
     void renderBatchShader(const sBatch& batch);
     // What both paths do for a batch once its stencil, matrix and programs are set.
     void drawBatch(const sBatch& batch);
     Ogre::Matrix4 batchWorld(const sBatch& batch) const;
-    // The sprites: partly within the parts when given, else whole.
-    void drawSprites(const cChangedAreas<Int>* parts);
+    // The sprites: partly within the parts when given, else whole (capture: as for
+    // renderBatches).
+    void drawSprites(const cChangedAreas<Int>* parts, Bool capture);
     void setWorldMatrix(const Ogre::Matrix4& world);
     void setStencil(UInt flags);
     void setBlending(UInt flags);
@@ -123,8 +158,19 @@ private:
     Ogre::RenderOperation m_clearOperation;
     Ogre::RenderOperation m_spriteOperation;
     Ogre::RenderOperation m_renderableOperation;
-    // Linear and anisotropic filtering, each clamped and mirrored.
-    Ogre::SamplerPtr m_samplers[4];
+    // Linear and anisotropic filtering, each clamped and mirrored; and texel for pixel.
+    Ogre::SamplerPtr m_samplers[5];
     cSpriteShaders m_shaders;
+    // The kept picture: asked for under m_keepLast, queued this frame at m_keepIndex; the
+    // texture holds it when valid, taken with m_keepLast at m_keptAt.
+    const sSpriteElement* m_keepLast;
+    size_t m_keepIndex;
+    Bool m_keptValid;
+    size_t m_keptAt;
+    Bool m_lastDrawKept;
+    Ogre::TexturePtr m_keptTexture;
+    std::vector<Ogre::uint8> m_keptPixels;
+    Ogre::HardwareVertexBufferSharedPtr m_keptBuffer;
+    Ogre::RenderOperation m_keptOperation;
 };
 }

@@ -6,10 +6,10 @@
 
 namespace ruk
 {
-void cSpriteManager::renderShaders(const cChangedAreas<Int>* parts)
+void cSpriteManager::renderShaders(const cChangedAreas<Int>* parts, Bool capture)
 {
     m_shaders.begin(m_renderSystem, m_projection * m_screen.transform);
-    drawSprites(parts);
+    drawSprites(parts, capture);
     m_shaders.end(m_renderSystem);
 }
 

@@ -62,28 +62,33 @@ Bool cSpriteSnapshot::boundsOf(const sSpriteElement& sprite, Float contentScale,
     return true;
 }
 
-void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale)
+void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale,
+                           size_t first)
 {
     m_taken = true;
     m_debugBatches = debugBatches;
+    m_first = first;
     m_entries.clear();
     m_vertices.clear();
-    for (const sSpriteElement* sprite : sprites)
+    for (size_t i = first; i < sprites.size(); ++i)
     {
+        const sSpriteElement* sprite = sprites[i];
         m_entries.push_back(entryOf(*sprite, m_vertices.size(), contentScale));
         m_vertices.insert(m_vertices.end(), sprite->vertices.begin(), sprite->vertices.begin() + drawnVertices(*sprite));
     }
 }
 
 cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches,
-                                                      Float contentScale, cChangedAreas<Float>& changed) const
+                                                      Float contentScale, cChangedAreas<Float>& changed,
+                                                      size_t first) const
 {
     changed.clear();
-    if (!m_taken || debugBatches != m_debugBatches || sprites.size() != m_entries.size())
+    if (!m_taken || debugBatches != m_debugBatches || first != m_first || first > sprites.size() ||
+        sprites.size() - first != m_entries.size())
         return WHOLE;
-    for (size_t i = 0; i < sprites.size(); ++i)
+    for (size_t i = 0; i < m_entries.size(); ++i)
     {
-        const sSpriteElement& sprite = *sprites[i];
+        const sSpriteElement& sprite = *sprites[first + i];
         const sEntry& then = m_entries[i];
         // Another element in this place: the order of drawing changed.
         if (&sprite != then.element)

@@ -23,13 +23,14 @@ public:
         WHOLE
     };
 
-    // contentScale: the factor from the elements' coordinates to the drawn ones.
-    void take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale);
-    // How the sprites would draw differently from the snapshot; for AREA, changed covers the
-    // bounds (in drawn coordinates, before the screen transform) of every element that
-    // changed, where it was and where it is.
+    // contentScale: the factor from the elements' coordinates to the drawn ones. Only the
+    // elements from index first on are drawn one by one (those before it are a kept picture).
+    void take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale, size_t first = 0);
+    // How the sprites from index first on would draw differently from the snapshot; for
+    // AREA, changed covers the bounds (in drawn coordinates, before the screen transform)
+    // of every element that changed, where it was and where it is.
     eDifference compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale,
-                        cChangedAreas<Float>& changed) const;
+                        cChangedAreas<Float>& changed, size_t first = 0) const;
 
 private:
     struct sEntry
@@ -54,6 +55,7 @@ private:
 
     Bool m_taken = false;
     Bool m_debugBatches = false;
+    size_t m_first = 0;
     std::vector<sEntry> m_entries;
     // The vertices of every element, one after another.
     std::vector<sSpriteVertex> m_vertices;

@@ -1,8 +1,10 @@
 #include "UI/Menus/cFadeScreen.h"
+#include "Level/cGame.h"
 #include "core/callStack.h"
 #include "core/cXmlManager.h"
 #include "core/iXml.h"
 #include "utils/fromString.h"
+#include "render/cSpriteManager.h"
 #include "utils/iTime.h"
 #include <algorithm>
 
@@ -27,7 +29,7 @@ cFadeScreen::cFadeScreen()
     RUK_CATCH("cFadeScreen::cFadeScreen()")
 }
 
-cFadeScreen::~cFadeScreen() {}
+cFadeScreen::~cFadeScreen() { releaseCoveredPicture(); }
 
 void cFadeScreen::loadXML(iXml* xml_doc)
 {
@@ -43,6 +45,7 @@ void cFadeScreen::loadXML(iXml* xml_doc)
 void cFadeScreen::show(cView* under_view)
 {
     RUK_TRY
+    releaseCoveredPicture();
     calcFadeDeep(under_view);
     setAlpha(m_fadeAlpha);
     cView::show();
@@ -52,6 +55,7 @@ void cFadeScreen::show(cView* under_view)
 void cFadeScreen::show(cView* under_view, Float show_time)
 {
     RUK_TRY
+    releaseCoveredPicture();
     calcFadeDeep(under_view);
     m_showTime = show_time;
     cView::show();
@@ -64,6 +68,7 @@ void cFadeScreen::show(cView* under_view, Float show_time)
 void cFadeScreen::hide(Float hide_time)
 {
     RUK_TRY
+    releaseCoveredPicture();
     m_hideTime = hide_time;
     setAlpha(m_fadeAlpha);
     m_timer = hide_time;
@@ -74,6 +79,7 @@ void cFadeScreen::hide(Float hide_time)
 void cFadeScreen::hide()
 {
     RUK_TRY
+    releaseCoveredPicture();
     cView::hide();
     RUK_CATCH("void cFadeScreen::hide()")
 }
@@ -114,15 +120,33 @@ void cFadeScreen::process()
 {
     RUK_TRY
     cControl::process();
-    if (!(m_timer > 0))
-        return;
-    iTime* time = iTime::getSingletonPtr();
-    m_timer = std::max<Float>(0, m_timer - (time ? time->getLastFrameTime() : 0));
-    Float fraction = 0;
-    if (m_showing)
-        fraction = m_showTime > 0 ? 1 - m_timer / m_showTime : 1;
-    else
-        fraction = m_hideTime > 0 ? m_timer / m_hideTime : 0;
-    setAlpha(fraction * m_fadeAlpha);
+    if (m_timer > 0)
+    {
+        iTime* time = iTime::getSingletonPtr();
+        m_timer = std::max<Float>(0, m_timer - (time ? time->getLastFrameTime() : 0));
+        Float fraction = 0;
+        if (m_showing)
+            fraction = m_showTime > 0 ? 1 - m_timer / m_showTime : 1;
+        else
+            fraction = m_hideTime > 0 ? m_timer / m_hideTime : 0;
+        setAlpha(fraction * m_fadeAlpha);
+    }
+    // A paused level under the layer stands still: its dimmed picture is drawn once and
+    // kept while the layer stays as it is.
+    if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
+        sprites->keepPictureUnder(coversStillLevel() ? &getSprite() : nullptr);
     RUK_CATCH("void cFadeScreen::process()")
+}
+
+Bool cFadeScreen::coversStillLevel()
+{
+    const cGame* level = cGame::getSingletonPtr();
+    return !(m_timer > 0) && getAlpha() >= 0.01f && level && !level->isActive() &&
+           level->m_level_state != LEVEL_FINISHED;
+}
+
+void cFadeScreen::releaseCoveredPicture()
+{
+    if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
+        sprites->keepPictureUnder(nullptr);
 }

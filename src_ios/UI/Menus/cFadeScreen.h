@@ -5,7 +5,8 @@
 // The one darkening layer of the game: a parentless control over the whole screen that a
 // modal view puts directly under itself, so that everything drawn before it looks dimmed.
 // It catches no input. Its layout ("UI/FadeScreen.xml") enables it; the timed fades run
-// in its per-frame step while it is enabled and shown.
+// in its per-frame step while it is enabled and shown. Over a paused level that step also
+// has the picture under the layer kept rather than drawn again each frame.
 class cFadeScreen : public ruk::cControl, public ruk::cSingleton<cFadeScreen>
 {
 public:
@@ -35,6 +36,11 @@ public:
     ruk::Float getTimer() const { return m_timer; }
 
 private:
+    // Shown and still over a paused level that is not leaving.
+    ruk::Bool coversStillLevel();
+    // Everything under the layer is drawn again each frame.
+    static void releaseCoveredPicture();
+
     ruk::Float m_showTime;
     ruk::Float m_hideTime;
     ruk::Float m_fadeAlpha;

@@ -2,9 +2,12 @@
 // with the first purchase, and Escape, typed into the window, pauses it for the menu.
 #include "src_ios/cShippedLevelFixture.h"
 #include "core/cEngine.h"
+#include "UI/Menus/cFadeScreen.h"
+#include "render/cSpriteManager.h"
 #include "support/cScreenshot.h"
 #include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -59,6 +62,66 @@ TEST_F(ShippedLevelRun, LevelOneWaitsForItsFirstCommandAndEscapePausesIt)
     const Float stopped = m_game->m_level_time;
     app.frames(10);
     EXPECT_EQ(m_game->m_level_time, stopped);
+    for (const std::string& line : m_log.lines())
+        EXPECT_EQ(line.find("Error: "), std::string::npos) << line;
+}
+
+// Under the in-game menu the paused level stands still: its dimmed picture is drawn once
+// and kept, and only the menu is drawn sprite by sprite, until the level goes on.
+TEST_F(ShippedLevelRun, TheMenuOverThePausedLevelKeepsTheLevelsPictureUntilTheLevelGoesOn)
+{
+    cTestApplication& app = m_engine.app();
+    cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
+    // The game makes its darkening layer as it starts; the level alone has none.
+    const std::unique_ptr<cFadeScreen> fade(new cFadeScreen());
+    sLevelInfo info;
+    info.level = 1;
+    m_game = new cGame(info, nullptr);
+    ASSERT_TRUE(app.runUntil([this] { return m_game->processLoad(); }, 60));
+    m_game->onLoadFinish();
+    app.frames(3);
+    m_game->buyRes(RES_MEN, 1, 0);
+    app.frames(10);
+    EXPECT_FALSE(sprites.isPictureKept());
+    const size_t levelBatches = sprites.getBatches().size();
+
+    app.movePointer(512, 384);
+    ASSERT_TRUE(app.xdotool("key Escape"));
+    ASSERT_TRUE(app.runUntil([] { return cUGameMenu::getSingletonPtr()->isVisible(); }, 5));
+    // The frame that takes the picture draws everything; the draws after it show the kept
+    // picture under the menu, the same to the eye. A frame where nothing changed is not
+    // drawn at all.
+    cScreenshot drawn(app.engine()->mWindow);
+    ULong draws = sprites.getDrawCount();
+    ASSERT_TRUE(app.runUntil(
+        [&] {
+            if (sprites.getDrawCount() == draws)
+                return false;
+            draws = sprites.getDrawCount();
+            if (sprites.isPictureKept())
+                return true;
+            drawn = cScreenshot(app.engine()->mWindow);
+            return false;
+        },
+        10));
+    app.frames(30);
+    const cScreenshot kept(app.engine()->mWindow);
+    EXPECT_TRUE(sprites.isPictureKept());
+    EXPECT_LT(sprites.getBatches().size(), levelBatches) << "the level's sprites are not drawn one by one";
+    ASSERT_TRUE(drawn.ok() && kept.ok());
+    int differing = 0;
+    for (int y = 0; y < 768; y += 2)
+        for (int x = 0; x < 1024; x += 2)
+        {
+            const cScreenshot::sPixel p = drawn.at(x, y);
+            differing += !near(kept.at(x, y), p.r, p.g, p.b, 2);
+        }
+    EXPECT_EQ(differing, 0);
+
+    ASSERT_TRUE(app.xdotool("key Escape"));
+    ASSERT_TRUE(app.runUntil([this] { return m_game->isActive(); }, 5));
+    app.frames(3);
+    EXPECT_FALSE(sprites.isPictureKept());
     for (const std::string& line : m_log.lines())
         EXPECT_EQ(line.find("Error: "), std::string::npos) << line;
 }

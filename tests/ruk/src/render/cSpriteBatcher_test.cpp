@@ -199,3 +199,37 @@ TEST_F(SpriteBatcher, AnEmptyListMakesNoBatch)
     EXPECT_TRUE(build({}).empty());
 }
 }
+
+namespace
+{
+// Quads of one texture would share a batch; the break splits them where a kept picture
+// ends, and a build from a later index leaves the earlier ones out.
+TEST_F(SpriteBatcher, ABreakEndsTheBatchesOfTheElementsBeforeItAndAFirstIndexSkipsThem)
+{
+    const sSpriteElement a = quad(3, 0, 0), b = quad(3, 0, 20), c = quad(3, 0, 40), d = quad(5, 0, 60);
+    const std::vector<const sSpriteElement*> list{&a, &b, &c, &d};
+    m_vertices.assign(cSpriteBatcher::vertexBudget(list), sSpriteGpuVertex{});
+
+    m_batcher.build(list, m_vertices.data(), false, 1.0f, 0, 2);
+    ASSERT_EQ(m_batcher.batches().size(), 3u);
+    EXPECT_EQ(m_batcher.batchesBeforeBreak(), 1u);
+    EXPECT_EQ(m_batcher.batches()[0].vertexCount, 12u);
+    EXPECT_EQ(m_batcher.batches()[1].firstVertex, 12u);
+    EXPECT_EQ(m_batcher.batches()[1].vertexCount, 6u);
+
+    // A break after the last element: every batch lies before it.
+    m_batcher.build(list, m_vertices.data(), false, 1.0f, 0, 4);
+    EXPECT_EQ(m_batcher.batches().size(), 2u);
+    EXPECT_EQ(m_batcher.batchesBeforeBreak(), 2u);
+
+    m_batcher.build(list, m_vertices.data(), false, 1.0f, 2);
+    ASSERT_EQ(m_batcher.batches().size(), 2u);
+    EXPECT_EQ(m_batcher.batchesBeforeBreak(), 0u);
+    EXPECT_EQ(m_batcher.batches()[0].firstVertex, 0u);
+    EXPECT_EQ(m_batcher.batches()[0].vertexCount, 6u);
+    EXPECT_EQ(m_vertices[2].x, c.vertices[0].position.x) << "the first written vertex is c's";
+
+    m_batcher.build(list, m_vertices.data(), false, 1.0f, 4);
+    EXPECT_TRUE(m_batcher.batches().empty());
+}
+}

@@ -351,4 +351,147 @@ TEST_F(SpriteManagerWindow, EveryFrameIsDrawnUnlessAskedOtherwise)
     m_app.frames(5);
     EXPECT_EQ(m_sprites.getDrawCount(), before + 5);
 }
+
+// A picture that stands still under a half-dark layer: red paint, a green square, the
+// layer over the whole window, and a blue square over it (a modal view).
+class KeptPicture : public SpriteManagerWindow
+{
+protected:
+    enum
+    {
+        PAINT,
+        GREEN,
+        LAYER,
+        MODAL
+    };
+    KeptPicture() : m_paint(makeTexture("kept paint", {0xff0000ff}))
+    {
+        std::vector<sSpriteElement>& s = m_queue.sprites;
+        s.push_back(quad(10, 10, 110, 110, m_paint->getHandle()));
+        s.push_back(quad(450, 250, 650, 450, 0, 0, Color(0, 1, 0, 1)));
+        s.push_back(quad(0, 0, 1024, 768, 0, 0, Color(0, 0, 0, 0.5f)));
+        s.push_back(quad(500, 300, 600, 400, 0, 0, Color(0, 0, 1, 1)));
+    }
+    void paint(const Color& colour)
+    {
+        Ogre::Image image(Ogre::PF_R8G8B8A8, 1, 1);
+        image.setColourAt(colour, 0, 0, 0);
+        m_paint->getBuffer()->blitFromMemory(image.getPixelBox());
+    }
+
+    void showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace();
+
+    Ogre::TexturePtr m_paint;
+};
+
+// The pixels of both pictures differ by no more than a step of rounding.
+void expectSamePicture(const cScreenshot& a, const cScreenshot& b)
+{
+    ASSERT_TRUE(a.ok() && b.ok());
+    int differing = 0;
+    for (int y = 0; y < 768; y += 3)
+        for (int x = 0; x < 1024; x += 3)
+        {
+            const cScreenshot::sPixel p = b.at(x, y);
+            differing += !near(a.at(x, y), p.r, p.g, p.b, 1);
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+void KeptPicture::showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace()
+{
+    const cScreenshot drawn = draw();
+    m_sprites.keepPictureUnder(&m_queue.sprites[LAYER]);
+    const cScreenshot kept = draw();
+    EXPECT_TRUE(m_sprites.isPictureKept());
+    EXPECT_EQ(m_sprites.getBatches().size(), 1u) << "only the modal square is drawn one by one";
+    expectSamePicture(kept, drawn);
+
+    // What changes under the layer does not show; what is over it does.
+    paint(Color(0, 0, 1, 1));
+    m_queue.sprites[MODAL].move(Vector2(300, 0));
+    const cScreenshot moved = draw();
+    ASSERT_TRUE(moved.ok());
+    EXPECT_PIXEL(moved, 60, 60, 128, 0, 0);
+    EXPECT_PIXEL(moved, 550, 350, 0, 128, 0);
+    EXPECT_PIXEL(moved, 850, 350, 0, 0, 255);
+
+    m_sprites.keepPictureUnder(nullptr);
+    const cScreenshot again = draw();
+    EXPECT_FALSE(m_sprites.isPictureKept());
+    ASSERT_TRUE(again.ok());
+    EXPECT_PIXEL(again, 60, 60, 0, 0, 128);
+}
+
+TEST_F(KeptPicture, ShowsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlaceAndIsDrawnAgainOnceLetGo)
+{
+    showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace();
+}
+
+TEST_F(KeptPicture, ThroughShadersShowsThePictureAsDrawnAsOnTheFixedPath)
+{
+    ASSERT_TRUE(m_sprites.setShaderPath(true));
+    showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace();
+}
+
+TEST_F(KeptPicture, IsTakenAgainWhenItsLastSpriteTakesAnotherPlaceInTheList)
+{
+    m_sprites.keepPictureUnder(&m_queue.sprites[LAYER]);
+    draw();
+    ASSERT_TRUE(m_sprites.isPictureKept());
+    paint(Color(0, 0, 1, 1));
+    // The modal square now goes under the layer: the picture under it is another one.
+    std::swap(m_queue.sprites[LAYER], m_queue.sprites[MODAL]);
+    m_sprites.keepPictureUnder(nullptr);
+    m_sprites.keepPictureUnder(&m_queue.sprites[MODAL]);
+    const cScreenshot shot = draw();
+    EXPECT_TRUE(m_sprites.isPictureKept());
+    ASSERT_TRUE(shot.ok());
+    EXPECT_PIXEL(shot, 60, 60, 0, 0, 128);
+    EXPECT_PIXEL(shot, 550, 350, 0, 0, 128);
+}
+
+// Draws a red square wherever the sprite pass asks, and counts the times.
+class cLiveSquare : public iSelfRenderable
+{
+public:
+    void render() override { ++renders; }
+    int renders = 0;
+};
+
+TEST_F(KeptPicture, ALiveElementUnderItNeitherDrawsNorMakesTheFramesDraw)
+{
+    settle(m_app, m_sprites);
+    cLiveSquare live;
+    sSpriteElement element;
+    element.selfRenderable = &live;
+    // The manager's list points into the queue: emptied before the queue changes.
+    m_sprites.clearSprites();
+    m_queue.sprites.insert(m_queue.sprites.begin() + GREEN, element);
+    const size_t layer = LAYER + 1;
+    // Without a kept picture a live element has every frame drawn.
+    const ULong before = m_sprites.getDrawCount();
+    m_app.frames(5);
+    EXPECT_GE(m_sprites.getDrawCount(), before + 4);
+
+    m_sprites.keepPictureUnder(&m_queue.sprites[layer]);
+    // The frame that takes the picture is drawn whole.
+    m_app.frames(3);
+    const ULong kept = m_sprites.getDrawCount();
+    const int renders = live.renders;
+    m_app.frames(10);
+    EXPECT_EQ(m_sprites.getDrawCount(), kept);
+    EXPECT_EQ(live.renders, renders);
+
+    // A change over the layer draws that part, still over the kept picture.
+    m_queue.sprites.back().move(Vector2(300, 0));
+    m_app.frames(2);
+    EXPECT_EQ(m_sprites.getDrawCount(), kept + 1);
+    EXPECT_TRUE(m_sprites.isPictureKept());
+    EXPECT_EQ(live.renders, renders);
+    const cScreenshot shot(m_app.engine()->mWindow);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_PIXEL(shot, 550, 350, 0, 128, 0);
+    EXPECT_PIXEL(shot, 850, 350, 0, 0, 255);
+}
 }
