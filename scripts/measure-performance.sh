@@ -124,12 +124,12 @@ kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
 # benchmark run, with glibc's default allocator and with its mmap and trim thresholds
 # fixed (so that neither side pays page faults for large buffers the driver maps).
 sprite_rows() {
-  (cd "$BUILD" && env ${1:+GLIBC_TUNABLES=$1} "$SPRITES_BENCH" --benchmark_filter='RenderFrame' \
-    --benchmark_repetitions="$ROUNDS" --benchmark_report_aggregates_only=true --benchmark_format=csv \
+  (cd "$BUILD" && env ${1:+GLIBC_TUNABLES=$1} "$SPRITES_BENCH" --benchmark_filter='BM_RenderFrame/[0-9]+/0|BM_SdlRenderFrame' \
+    --benchmark_repetitions="$ROUNDS" --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_format=csv \
     2> /dev/null > "$WORK/sprites.csv")
   local size ours peer
   for size in 1000 10000; do
-    ours=$(grep "^\"BM_RenderFrame/$size/process_time_median\"" "$WORK/sprites.csv" | cut -d, -f4)
+    ours=$(grep "^\"BM_RenderFrame/$size/0/process_time_median\"" "$WORK/sprites.csv" | cut -d, -f4)
     peer=$(grep "^\"BM_SdlRenderFrame/$size/process_time_median\"" "$WORK/sprites.csv" | cut -d, -f4)
     row "sprite pass, $size quads, $2 (SDL2)" "$ours" "$peer" "us CPU"
   done
@@ -141,9 +141,9 @@ csv_counter() {
   awk -F, -v name="\"$2\"" -v counter="\"$3\"" \
     'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == counter) column = i } $1 == name { print $column }' "$1"
 }
-(cd "$BUILD" && "$SPRITES_BENCH" --benchmark_filter='BM_RenderFrame/1000' --benchmark_format=csv 2> /dev/null) > "$WORK/allocs.csv"
+(cd "$BUILD" && "$SPRITES_BENCH" --benchmark_filter='BM_RenderFrame/1000/0' --benchmark_format=csv 2> /dev/null) > "$WORK/allocs.csv"
 echo "  allocations per drawn frame, our code and the OGRE calls it makes:" \
-  "$(csv_counter "$WORK/allocs.csv" BM_RenderFrame/1000/process_time "frame allocs/frame")"
+  "$(csv_counter "$WORK/allocs.csv" BM_RenderFrame/1000/0/process_time "frame allocs/frame")"
 
 # A level at scale (300 houses, 100 movers, the HUD): its logic alone and whole drawn
 # frames, CPU time per frame; the drawing is the difference.
