@@ -27,16 +27,6 @@ const char* const MAIN_MENU_GROUP = "mainmenu";
 // A long frame moves a logo on by this much at most.
 const Float MAX_STEP = 0.05f;
 
-// The menu's pictures (the later logos among them) take longer to load than the window
-// takes to open: the start screen loads them once its first picture stands still, or
-// when it hands over early, so that they do not hold back the first frame.
-void loadMenuGroup()
-{
-    iResourceManager* resources = iResourceManager::getSingletonPtr();
-    if (!resources->isResourceGroupLoaded(MAIN_MENU_GROUP))
-        resources->loadResourceGroup(MAIN_MENU_GROUP);
-}
-
 // The menu fades in with the current player's name and has the player's attention.
 void fadeInMenu(cMainMenu* menu)
 {
@@ -81,6 +71,7 @@ cPreload::cPreload()
         input->bindKeyPress(this, onAnyKey);
         input->bindMousePress(this, onAnyMouse);
     }
+    resources->loadResourceGroup(MAIN_MENU_GROUP);
     RUK_CATCH("cPreload::cPreload()")
 }
 
@@ -164,9 +155,6 @@ void cPreload::process()
         onAnyKey(this, OIS::KeyEvent(nullptr, OIS::KC_UNASSIGNED, 0));
     if (m_skip || m_done)
         return;
-    // The logo has stood whole on screen for a frame: a long frame now shows nowhere.
-    if (m_picture->getAlpha() >= 1)
-        loadMenuGroup();
     m_picture->setAlpha(m_showTime > 0 ? std::min(m_timer / m_showTime, 1.0f) : 1.0f);
     m_timer += step;
     RUK_CATCH("void cPreload::process()")
@@ -202,7 +190,6 @@ void cPreload::createMainMenu()
     disable();
     unbindInput();
     cScavenger::discard(this);
-    loadMenuGroup();
 
     cMainMenu* menu = cMainMenu::getSingletonPtr();
     if (!menu)

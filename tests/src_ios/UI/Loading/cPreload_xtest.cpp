@@ -72,7 +72,6 @@ protected:
     }
     String logo() const { return m_screen->getPicture()->getTextureName(); }
     bool handedOver() const { return cScavenger::isInGarbage(m_screen) && cMainMenu::getSingletonPtr(); }
-    static bool menuGroupLoaded() { return iResourceManager::getSingletonPtr()->isResourceGroupLoaded("mainmenu"); }
 
     cLogCapture m_log;
     cTestApplication m_engine{false, {}, cTestApplication::START_LATER};
@@ -81,6 +80,7 @@ protected:
 
 TEST_F(StartScreen, EachLogoFadesInAndStaysItsTimeThenTheMenuFollows)
 {
+    EXPECT_TRUE(iResourceManager::getSingletonPtr()->isResourceGroupLoaded("mainmenu"));
     step();
     EXPECT_EQ(m_screen->getState(), 1);
     EXPECT_EQ(logo(), LOGO1);
@@ -90,11 +90,8 @@ TEST_F(StartScreen, EachLogoFadesInAndStaysItsTimeThenTheMenuFollows)
     EXPECT_NEAR(m_screen->getPicture()->getAlpha(), 0.5f, 1e-4f);
     step(0.05f, 10);
     EXPECT_NEAR(m_screen->getPicture()->getAlpha(), 1, 1e-4f);
-    EXPECT_FALSE(menuGroupLoaded()) << "the menu's pictures wait until the logo stands still";
-    step();
-    EXPECT_TRUE(menuGroupLoaded());
 
-    step(0.05f, 74); // 4.75 s into the first logo
+    step(0.05f, 75); // 4.75 s into the first logo
     EXPECT_EQ(m_screen->getState(), 1);
     step(0.05f, 10);
     EXPECT_EQ(m_screen->getState(), 2);
@@ -141,10 +138,8 @@ TEST_F(StartScreen, AKeyOrAClickCutsALogoShortAndTheThirdEndsTheSequence)
     key();
     EXPECT_FALSE(cInputManagerUI::getSingletonPtr()->isBindedKeyPress(m_screen, cPreload::onAnyKey));
     EXPECT_FALSE(handedOver()) << "the menu follows in the next frame";
-    EXPECT_FALSE(menuGroupLoaded()) << "no logo stood whole";
     step();
     EXPECT_TRUE(handedOver());
-    EXPECT_TRUE(menuGroupLoaded()) << "the menu brings its pictures when the logos are cut short";
     EXPECT_TRUE(cMainMenu::getSingletonPtr()->isEnabled());
     EXPECT_EQ(m_log.count("createMainMenu(): the main menu for the current player"), 1u);
 }
