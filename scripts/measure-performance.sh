@@ -124,8 +124,8 @@ kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
 # benchmark run, with glibc's default allocator and with its mmap and trim thresholds
 # fixed (so that neither side pays page faults for large buffers the driver maps).
 sprite_rows() {
-  (cd "$BUILD" && env ${1:+GLIBC_TUNABLES=$1} "$SPRITES_BENCH" --benchmark_filter='RenderFrame' \
-    --benchmark_repetitions="$ROUNDS" --benchmark_report_aggregates_only=true --benchmark_format=csv \
+  (cd "$BUILD" && env ${1:+GLIBC_TUNABLES=$1} "$SPRITES_BENCH" --benchmark_filter='BM_RenderFrame/[0-9]+/0|BM_SdlRenderFrame' \
+    --benchmark_repetitions="$ROUNDS" --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_format=csv \
     2> /dev/null > "$WORK/sprites.csv")
   local size ours peer
   for size in 1000 10000; do
