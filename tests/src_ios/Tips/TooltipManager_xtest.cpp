@@ -19,6 +19,8 @@
 #include "support/cUiTestEngine.h"
 #include <OgreRenderWindow.h>
 #include "core/cProfile.h"
+#include "Tips/tipPlacement.h"
+#include "Tips/cTipRowItem.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -139,6 +141,71 @@ TEST(TooltipsInAWindow, AHouseABuildButtonAndTheRepairButtonShowTheirTips)
 
     house.reset();
     damaged.reset();
+    game.release()->destroyMe();
+    window.app().frames(2);
+}
+std::string describe(const cRect& box)
+{
+    return "(" + std::to_string(int(box.left)) + ", " + std::to_string(int(box.top)) + ")-(" +
+           std::to_string(int(box.right)) + ", " + std::to_string(int(box.bottom)) + ")";
+}
+
+bool overlap(const cRect& a, const cRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Level 1's cottage clicked by the player: its two feature buttons come up in a stair under
+// it with the house's own tip beside it. The tip, its column of rows and every row stay
+// clear of the buttons and inside the window, where the player can read both (the column
+// hid the right end of "Solar 1"). The UI's units are this window's pixels, as in the
+// 4:3 area of a 1366 x 768 screen.
+TEST(TooltipsInAWindow, TheTipOfASelectedHouseLeavesItsActionButtonsUncovered)
+{
+    TooltipsInAWindow window;
+    sLevelInfo info;
+    info.level = 1;
+    // A player who has seen level 1's comic, back on level 1 after the later levels: the
+    // level starts at once, and its house offers both of its features.
+    cProfile::setInt(PROFILE_COMICS + "1", 1);
+    cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, 12);
+    cProfile::setInt(PROFILE_MAX_FINISHED_LVL, 12);
+    std::unique_ptr<cGame> game(new cGame(info, nullptr));
+    ASSERT_TRUE(window.app().runUntil([&] { return game->processLoad(); }, 60));
+    game->onLoadFinish();
+    ASSERT_TRUE(window.app().runUntil([&] { return game->m_level_state >= LEVEL_READY; }, 60));
+    TooltipManager* tips = TooltipManager::getSingletonPtr();
+    ASSERT_NE(tips, nullptr);
+    cUnitPtr house;
+    for (const cUnitPtr& unit : game->m_units)
+        if (unit->isTypeOf("Cottage"))
+            house = unit;
+    ASSERT_TRUE(house);
+
+    window.pointAt(clickPoint(house));
+    ASSERT_TRUE(window.app().xdotool("click 1"));
+    cToolPanel* tools = dynamic_cast<cToolPanel*>(game->getToolPanel());
+    ASSERT_TRUE(window.app().runUntil([&] { return tools->getUnitView() == house.get(); }));
+    ASSERT_TRUE(window.app().runUntil([&] {
+        cTip* tip = tips->getCurrentTip();
+        return tip && tip->getAlpha() >= 1 && tip->getChildTip()->isVisible() && tip->getChildTip()->getAlpha() >= 1;
+    }));
+    window.app().frames(3);
+    cRect buttons;
+    ASSERT_TRUE(tools->getButtonsBox(buttons));
+    cTip* tip = tips->getCurrentTip();
+    std::vector<std::pair<std::string, cRect>> boxes = {{"the tip", boxOf(tip)},
+                                                        {"its column", boxOf(tip->getChildTip())}};
+    for (const cTipRowItem* row : tip->getChildTip()->getRows())
+        boxes.push_back({"a row", boxOf(row)});
+    for (const auto& [what, box] : boxes)
+    {
+        EXPECT_FALSE(overlap(box, buttons)) << what << " " << describe(box) << " covers the buttons " << describe(buttons);
+        EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= 1024 && box.bottom <= 768)
+            << what << " " << describe(box) << " leaves the window";
+    }
+
+    house.reset();
     game.release()->destroyMe();
     window.app().frames(2);
 }
