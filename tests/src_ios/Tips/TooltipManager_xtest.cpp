@@ -52,6 +52,21 @@ public:
     void pointAt(const Vector2& at) { app().movePointer(int(at.x), int(at.y)); }
     // The pointer leaves for an empty place of the field.
     void leave() { app().movePointer(EMPTY_X, EMPTY_Y); }
+    // The shipped level, loaded until it waits for the player's first command, once the
+    // parameters have slid in; null when it never gets there.
+    std::unique_ptr<cGame> play(Int level)
+    {
+        sLevelInfo info;
+        info.level = level;
+        std::unique_ptr<cGame> game(new cGame(info, nullptr));
+        const bool loaded = app().runUntil([&] { return game->processLoad(); }, 60);
+        if (loaded)
+            game->onLoadFinish();
+        if (loaded && app().runUntil([&] { return game->m_level_state >= LEVEL_READY; }, 60))
+            return game;
+        game.release()->destroyMe();
+        return nullptr;
+    }
 
     cLogCapture m_log;
     cUiTestEngine m_engine;
@@ -68,15 +83,10 @@ int tipPixels(const cScreenshot& without, const cScreenshot& with, const Vector2
 TEST(TooltipsInAWindow, AHouseABuildButtonAndTheRepairButtonShowTheirTips)
 {
     TooltipsInAWindow window;
-    sLevelInfo info;
-    info.level = 4;
     // A player who has seen level 4's comic: the level starts at once.
     cProfile::setInt(PROFILE_COMICS + "2", 1);
-    std::unique_ptr<cGame> game(new cGame(info, nullptr));
-    ASSERT_TRUE(window.app().runUntil([&] { return game->processLoad(); }, 60));
-    game->onLoadFinish();
-    // The player points once the parameters have slid in and the level waits for a command.
-    ASSERT_TRUE(window.app().runUntil([&] { return game->m_level_state >= LEVEL_READY; }, 60));
+    std::unique_ptr<cGame> game = window.play(4);
+    ASSERT_NE(game, nullptr);
     TooltipManager* tips = TooltipManager::getSingletonPtr();
     ASSERT_NE(tips, nullptr);
 
@@ -163,17 +173,13 @@ bool overlap(const cRect& a, const cRect& b)
 TEST(TooltipsInAWindow, TheTipOfASelectedHouseLeavesItsActionButtonsUncovered)
 {
     TooltipsInAWindow window;
-    sLevelInfo info;
-    info.level = 1;
     // A player who has seen level 1's comic, back on level 1 after the later levels: the
     // level starts at once, and its house offers both of its features.
     cProfile::setInt(PROFILE_COMICS + "1", 1);
     cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, 12);
     cProfile::setInt(PROFILE_MAX_FINISHED_LVL, 12);
-    std::unique_ptr<cGame> game(new cGame(info, nullptr));
-    ASSERT_TRUE(window.app().runUntil([&] { return game->processLoad(); }, 60));
-    game->onLoadFinish();
-    ASSERT_TRUE(window.app().runUntil([&] { return game->m_level_state >= LEVEL_READY; }, 60));
+    std::unique_ptr<cGame> game = window.play(1);
+    ASSERT_NE(game, nullptr);
     TooltipManager* tips = TooltipManager::getSingletonPtr();
     ASSERT_NE(tips, nullptr);
     cUnitPtr house;
