@@ -1,6 +1,7 @@
 #pragma once
 #include "Units/UnitPtr.h"
 #include "core/rukTypes.h"
+#include "utils/cRect.h"
 
 class cUnitView;
 
@@ -21,6 +22,8 @@ public:
     virtual cUnitView* getUnitView() const = 0;
     // The panel takes the colour the selected unit is drawn in now.
     virtual void updateUnitColor() = 0;
+    // The box around the action buttons on the screen; false while none shows.
+    virtual ruk::Bool getButtonsBox(ruk::cRect&) const { return false; }
 };
 
 // What the unit views ask of the running level object. The level object installs itself

@@ -122,7 +122,10 @@ void TooltipManager::process()
         updateSelectedUnitTip();
     }
     if (m_current_tip)
+    {
         m_current_tip->updatePos(unitTipAnchor(*unit));
+        keepClearOfActions(m_current_tip);
+    }
     RUK_CATCH("void TooltipManager::process()")
 }
 

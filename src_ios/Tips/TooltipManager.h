@@ -161,6 +161,9 @@ private:
     ruk::Int ecoFeatureRentGain(const cUnit& unit, ruk::Int feature_index, ruk::Int eco_points) const;
     // The anchor of a unit tip: its view's position plus its type's tip offset.
     static ruk::Vector2 unitTipAnchor(const cUnit& unit);
+    // Moves a unit tip that stands beside its anchor, with its rows, inside the screen and
+    // off the unit action buttons shown, which it would otherwise hide.
+    static void keepClearOfActions(cTip* tip);
 
     cTip* m_current_tip;
     cTip* m_normal_unit_tip;

@@ -5,6 +5,9 @@
 #include "Tips/cChildTip.h"
 #include "Tips/cTip.h"
 #include "Tips/cTipRowItem.h"
+#include "Tips/tipPlacement.h"
+#include "Interface/iGame.h"
+#include "render/cSpriteManager.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
@@ -75,6 +78,29 @@ UTFString TooltipManager::signedText(Int value)
 Vector2 TooltipManager::unitTipAnchor(const cUnit& unit)
 {
     return unit.getPosition() + unit.m_tipOffset;
+}
+
+void TooltipManager::keepClearOfActions(cTip* tip)
+{
+    cRect box = boxOf(tip);
+    const cChildTip* column = tip->getChildTip();
+    if (column->isVisible())
+        box = unite(box, boxOf(column));
+    for (const cTipRowItem* row : column->getRows())
+        if (column->holds(row))
+            box = unite(box, boxOf(row));
+    cRect buttons;
+    const iToolPanel* panel = iGame::instance()->getToolPanel();
+    if (!panel || !panel->getButtonsBox(buttons))
+        buttons = cRect();
+    // Without a window the screen does not bound the tip.
+    const Float far = 1e9f;
+    cRect screen(Vector2(-far, -far), Vector2(far, far));
+    if (const cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
+        screen = cRect(sprites->getScreenTopLeft(), sprites->getScreenBottomRight());
+    const Vector2 move = clearingMove(box, buttons, screen);
+    if (move != Vector2::ZERO)
+        tip->setPosition(tip->getPosition() + move);
 }
 
 UTFString TooltipManager::unitName(const cUnitType& type)
@@ -276,6 +302,7 @@ void TooltipManager::setUpUnitTip(cTip* new_tip, cUnitPtr unit)
     m_tip_unit = unit;
     new_tip->updatePos(unitTipAnchor(*unit));
     new_tip->setShowing();
+    keepClearOfActions(new_tip);
     m_current_tip = new_tip;
     RUK_CATCH("void TooltipManager::setUpUnitTip( cTip* new_tip, cUnitPtr unit )")
 }

@@ -43,9 +43,10 @@ public:
     const tRows& getRows() const { return m_rows; }
     ruk::Int getRowsHeight() const { return m_rows_height; }
 
-private:
     // The row is alive and still under this column.
     ruk::Bool holds(const cTipRowItem* row) const;
+
+private:
 
     cTip* m_parent_tip;
     ruk::Vector2 m_offset;

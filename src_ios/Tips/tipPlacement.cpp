@@ -1,5 +1,6 @@
 #include "Tips/tipPlacement.h"
 #include "ui/views/core/cControl.h"
+#include <algorithm>
 
 using namespace ruk;
 
@@ -13,4 +14,62 @@ void placeBeside(cControl* tip, const Vector2& anchor, const Vector2& offset, co
     const Float x = left ? anchor.x - half.x - offset.x : anchor.x + half.x + offset.x;
     const Float y = above ? anchor.y - half.y - offset.y : anchor.y + half.y + offset.y;
     tip->setPosition(x, y);
+}
+
+namespace
+{
+Bool overlap(const cRect& a, const cRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+Bool inside(const cRect& box, const cRect& screen)
+{
+    return box.left >= screen.left && box.top >= screen.top && box.right <= screen.right &&
+           box.bottom <= screen.bottom;
+}
+
+cRect moved(const cRect& box, const Vector2& by)
+{
+    return cRect(box.left + by.x, box.top + by.y, box.right - box.left, box.bottom - box.top);
+}
+
+// The shift that brings the span [low, high] inside [min, max]; a span too long for it
+// keeps its start at min.
+Float into(Float low, Float high, Float min, Float max)
+{
+    if (low < min)
+        return min - low;
+    if (high > max)
+        return std::max(max - high, min - low);
+    return 0;
+}
+} // namespace
+
+cRect boxOf(const cControl* control)
+{
+    const Vector2 half = control->getSize() / 2;
+    return cRect(control->getPosition() - half, control->getPosition() + half);
+}
+
+cRect unite(const cRect& a, const cRect& b)
+{
+    return cRect(Vector2(std::min(a.left, b.left), std::min(a.top, b.top)),
+                 Vector2(std::max(a.right, b.right), std::max(a.bottom, b.bottom)));
+}
+
+Vector2 clearingMove(const cRect& tip, const cRect& keep_clear, const cRect& screen)
+{
+    const Vector2 home(into(tip.left, tip.right, screen.left, screen.right),
+                       into(tip.top, tip.bottom, screen.top, screen.bottom));
+    const cRect placed = moved(tip, home);
+    if (!overlap(placed, keep_clear))
+        return home;
+    const Vector2 moves[] = {Vector2(0, keep_clear.top - placed.bottom), Vector2(0, keep_clear.bottom - placed.top),
+                             Vector2(keep_clear.left - placed.right, 0), Vector2(keep_clear.right - placed.left, 0)};
+    const Vector2* best = nullptr;
+    for (const Vector2& move : moves)
+        if (inside(moved(placed, move), screen) && (!best || move.squaredLength() < best->squaredLength()))
+            best = &move;
+    return best ? home + *best : home;
 }

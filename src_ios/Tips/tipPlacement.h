@@ -1,5 +1,6 @@
 #pragma once
 #include "core/rukTypes.h"
+#include "utils/cRect.h"
 
 namespace ruk
 {
@@ -12,3 +13,13 @@ class cControl;
 // point keeps the unmirrored side.
 void placeBeside(ruk::cControl* tip, const ruk::Vector2& anchor, const ruk::Vector2& offset,
                  const ruk::Vector2& flip);
+
+// The box a control covers around its position.
+ruk::cRect boxOf(const ruk::cControl* control);
+// The smallest box holding both.
+ruk::cRect unite(const ruk::cRect& a, const ruk::cRect& b);
+
+// The move that brings a tip's box inside the screen and off the box it must keep clear
+// of: the shortest move along one axis past an edge of that box that keeps the tip inside
+// the screen; when no such move exists the tip only comes inside the screen.
+ruk::Vector2 clearingMove(const ruk::cRect& tip, const ruk::cRect& keep_clear, const ruk::cRect& screen);

@@ -2,6 +2,7 @@
 #include "Interface/iTutorialManager.h"
 #include "Tutorial/TutorialTips.h"
 #include "Tips/iTooltips.h"
+#include "Tips/tipPlacement.h"
 #include "TutorialGate.h"
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnit.h"
@@ -201,6 +202,18 @@ void cToolPanel::updateButtonsPos()
     if (placed && placed->getPosition().y >= config->max_toolpanel_y)
         m_game->openHousePanel(false);
     RUK_CATCH("void cToolPanel::updateButtonsPos()")
+}
+
+Bool cToolPanel::getButtonsBox(cRect& box) const
+{
+    Bool any = false;
+    for (const cUIButton* btn : m_buttons)
+        if (btn->isVisible())
+        {
+            box = any ? unite(box, boxOf(btn)) : boxOf(btn);
+            any = true;
+        }
+    return any;
 }
 
 Bool cToolPanel::isMouseOver()

@@ -71,6 +71,7 @@ public:
     ruk::Bool isShown() const override { return isVisible(); }
     cUnitView* getUnitView() const override { return m_unit_view; }
     void updateUnitColor() override;
+    ruk::Bool getButtonsBox(ruk::cRect& box) const override;
     // iUnitPanel: the unit's power came back or went for good; the panel takes the unit's
     // colour when it shows that unit.
     void updateUnitColor(cUnitPtr unit) override;

@@ -20,6 +20,8 @@
 #include <OgreRenderWindow.h>
 #include "core/cProfile.h"
 #include "../Units/clickPoint.h"
+#include "Tips/tipPlacement.h"
+#include "Tips/cTipRowItem.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -43,6 +45,21 @@ public:
     void pointAt(const Vector2& at) { app().movePointer(int(at.x), int(at.y)); }
     // The pointer leaves for an empty place of the field.
     void leave() { app().movePointer(EMPTY_X, EMPTY_Y); }
+    // The shipped level, loaded until it waits for the player's first command, once the
+    // parameters have slid in; null when it never gets there.
+    std::unique_ptr<cGame> play(Int level)
+    {
+        sLevelInfo info;
+        info.level = level;
+        std::unique_ptr<cGame> game(new cGame(info, nullptr));
+        const bool loaded = app().runUntil([&] { return game->processLoad(); }, 60);
+        if (loaded)
+            game->onLoadFinish();
+        if (loaded && app().runUntil([&] { return game->m_level_state >= LEVEL_READY; }, 60))
+            return game;
+        game.release()->destroyMe();
+        return nullptr;
+    }
 
     cLogCapture m_log;
     cUiTestEngine m_engine;
@@ -59,15 +76,10 @@ int tipPixels(const cScreenshot& without, const cScreenshot& with, const Vector2
 TEST(TooltipsInAWindow, AHouseABuildButtonAndTheRepairButtonShowTheirTips)
 {
     TooltipsInAWindow window;
-    sLevelInfo info;
-    info.level = 4;
     // A player who has seen level 4's comic: the level starts at once.
     cProfile::setInt(PROFILE_COMICS + "2", 1);
-    std::unique_ptr<cGame> game(new cGame(info, nullptr));
-    ASSERT_TRUE(window.app().runUntil([&] { return game->processLoad(); }, 60));
-    game->onLoadFinish();
-    // The player points once the parameters have slid in and the level waits for a command.
-    ASSERT_TRUE(window.app().runUntil([&] { return game->m_level_state >= LEVEL_READY; }, 60));
+    std::unique_ptr<cGame> game = window.play(4);
+    ASSERT_NE(game, nullptr);
     TooltipManager* tips = TooltipManager::getSingletonPtr();
     ASSERT_NE(tips, nullptr);
 
@@ -134,5 +146,68 @@ TEST(TooltipsInAWindow, AHouseABuildButtonAndTheRepairButtonShowTheirTips)
     damaged.reset();
     game.release()->destroyMe();
     window.app().frames(2);
+}
+std::string describe(const cRect& box)
+{
+    return "(" + std::to_string(int(box.left)) + ", " + std::to_string(int(box.top)) + ")-(" +
+           std::to_string(int(box.right)) + ", " + std::to_string(int(box.bottom)) + ")";
+}
+
+bool overlap(const cRect& a, const cRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Level 1's cottage clicked by the player: its two feature buttons come up in a stair under
+// it with the house's own tip beside it. The tip, its column of rows and every row stay
+// clear of the buttons and inside the window, where the player can read both (the column
+// hid the right end of "Solar 1"). The UI's units are this window's pixels, as in the
+// 4:3 area of a 1366 x 768 screen.
+TEST(TooltipsInAWindow, TheTipOfASelectedHouseLeavesItsActionButtonsUncovered)
+{
+    TooltipsInAWindow window;
+    // A player who has seen level 1's comic, back on level 1 after the later levels: the
+    // level starts at once, and its house offers both of its features.
+    cProfile::setInt(PROFILE_COMICS + "1", 1);
+    cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, 12);
+    cProfile::setInt(PROFILE_MAX_FINISHED_LVL, 12);
+    std::unique_ptr<cGame> game = window.play(1);
+    ASSERT_NE(game, nullptr);
+    TooltipManager* tips = TooltipManager::getSingletonPtr();
+    ASSERT_NE(tips, nullptr);
+    cUnitPtr house;
+    for (const cUnitPtr& unit : game->m_units)
+        if (unit->isTypeOf("Cottage"))
+            house = unit;
+    ASSERT_TRUE(house);
+
+    window.pointAt(clickPoint(house));
+    ASSERT_TRUE(window.app().xdotool("click 1"));
+    cToolPanel* tools = dynamic_cast<cToolPanel*>(game->getToolPanel());
+    ASSERT_TRUE(window.app().runUntil([&] { return tools->getUnitView() == house.get(); }));
+    ASSERT_TRUE(window.app().runUntil([&] {
+        cTip* tip = tips->getCurrentTip();
+        return tip && tip->getAlpha() >= 1 && tip->getChildTip()->isVisible() && tip->getChildTip()->getAlpha() >= 1;
+    }));
+    window.app().frames(3);
+    cRect buttons;
+    ASSERT_TRUE(tools->getButtonsBox(buttons));
+    cTip* tip = tips->getCurrentTip();
+    std::vector<std::pair<std::string, cRect>> boxes = {{"the tip", boxOf(tip)},
+                                                        {"its column", boxOf(tip->getChildTip())}};
+    for (const cTipRowItem* row : tip->getChildTip()->getRows())
+        boxes.push_back({"a row", boxOf(row)});
+    for (const auto& [what, box] : boxes)
+    {
+        EXPECT_FALSE(overlap(box, buttons)) << what << " " << describe(box) << " covers the buttons " << describe(buttons);
+        EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= 1024 && box.bottom <= 768)
+            << what << " " << describe(box) << " leaves the window";
+    }
+
+    house.reset();
+    game.release()->destroyMe();
+    window.app().frames(2);
+    // The next test's player has not come this far.
+    cProfile::clearProperties();
 }
 } // namespace
