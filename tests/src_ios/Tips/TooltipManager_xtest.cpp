@@ -214,5 +214,7 @@ TEST(TooltipsInAWindow, TheTipOfASelectedHouseLeavesItsActionButtonsUncovered)
     house.reset();
     game.release()->destroyMe();
     window.app().frames(2);
+    // The next test's player has not come this far.
+    cProfile::clearProperties();
 }
 } // namespace
