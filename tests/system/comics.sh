@@ -18,7 +18,7 @@ skip_logos "$LOG"
 create_player "$LOG" Nell
 sleep 1
 click_at 512 330
-wait_for_text "$LOG" "$LOADING_READY" 60
+wait_for_text "$LOG" "$LOADING_READY" "$LEVEL_LOAD_LIMIT"
 # shellcheck disable=SC2086
 click_at $CONTINUE_BUTTON
 wait_for_count "$LOG" "$LOADED" 1 30
@@ -56,7 +56,7 @@ click_at $RESTART_BUTTON
 sleep 1
 # shellcheck disable=SC2086
 click_at $YES_BUTTON
-wait_for_count "$LOG" "$LOADING_READY" 2 60
+wait_for_count "$LOG" "$LOADING_READY" 2 "$LEVEL_LOAD_LIMIT"
 sleep 0.5
 # shellcheck disable=SC2086
 click_at $CONTINUE_BUTTON

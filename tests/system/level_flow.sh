@@ -34,7 +34,7 @@ create_player "$LOG" Nell
 wait_settled 512 330 200 60
 click_at 512 330
 wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
-wait_for_count "$LOG" "$LOADING_READY" 1 60
+wait_for_count "$LOG" "$LOADING_READY" 1 "$LEVEL_LOAD_LIMIT"
 point_at 1000 20
 # The hint's parchment plate and level 1's picture on it; the sun has risen into the sky.
 hint_shown() {
@@ -104,7 +104,7 @@ wait_for_question
 # shellcheck disable=SC2086
 click_at $YES_BUTTON
 wait_for_text "$LOG" "cGame: level 1 ends (2)"
-wait_for_count "$LOG" "$LOADING_READY" 2 60
+wait_for_count "$LOG" "$LOADING_READY" 2 "$LEVEL_LOAD_LIMIT"
 # shellcheck disable=SC2086
 wait_settled $CONTINUE_BUTTON 200 50
 # shellcheck disable=SC2086

@@ -263,7 +263,7 @@ sleep 1
 step main-menu
 click_at 512 330
 wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
-wait_for_text "$LOG" "cPreloader: level 1 is ready" 60
+wait_for_text "$LOG" "cPreloader: level 1 is ready" "$LEVEL_LOAD_LIMIT"
 point_at 1000 20
 step loading
 click_at 512 730

@@ -29,6 +29,10 @@ start_game() {
 }
 
 # wait_for_text FILE TEXT [SECONDS]
+# Seconds a level may take to load: on two cores shared with other tests, under the
+# sanitizers, the first load takes over a minute.
+LEVEL_LOAD_LIMIT=150
+
 wait_for_text() {
   local file=$1 text=$2 limit=${3:-60}
   for _ in $(seq $((limit * 10))); do
@@ -228,7 +232,7 @@ create_player() {
 # took it) and returns once the level is loaded.
 enter_level() {
   local log=$1 loaded="cGame: level $2 of district ${3:-0} is loaded"
-  wait_for_text "$log" "cPreloader: level $2 is ready" 90
+  wait_for_text "$log" "cPreloader: level $2 is ready" "$LEVEL_LOAD_LIMIT"
   for _ in 1 2 3 4 5 6; do
     wait_settled 512 730 200 50
     click_at 512 730
