@@ -612,11 +612,18 @@ void cMapView::followPage()
     if (place == m_page_place)
         return;
     m_page_place = place;
+    const cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
+    Bool left = false;
     for (cDistrict* district : m_districts)
         for (cLevelButton* button : district->getButtons())
-            if (button->getState() == cButtonPrototype::BS_HOVERED)
+            if (button->getState() == cButtonPrototype::BS_HOVERED &&
+                !(input && button->pointInRect(input->getMousePosition())))
+            {
                 button->unhovered();
-    hideTooltips();
+                left = true;
+            }
+    if (left)
+        hideTooltips();
 }
 
 // A time of 0 acts in the frame its step begins.

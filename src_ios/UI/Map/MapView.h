@@ -126,9 +126,10 @@ private:
     void loadSpecials(ruk::iXml* specials, ruk::Int max_finished);
     void fitScrollPad(ruk::iXml* xml_doc);
     void hideTooltips();
-    // A page that moves carries its levels away from a pointer at rest: a level the pointer
-    // rested on is no longer hovered and its tip goes; the pointer's next move finds what
-    // it points at.
+    // A page that moves carries its levels away from a pointer at rest: a level the page
+    // took from under the pointer is no longer hovered and its tip goes; the pointer's next
+    // move finds what it points at. A level still under the pointer keeps its hover, so a
+    // page that settles by a pixel takes no click away.
     void followPage();
     // Back button and Escape: towards the main menu.
     void leaveToMainMenu();
