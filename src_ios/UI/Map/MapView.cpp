@@ -101,9 +101,9 @@ void cMapView::showMap(Int spec_level)
 cMapView::cMapView()
     : cComposite(nullptr), m_scroll_pad(nullptr), m_unlock_level_dlg(nullptr), m_current_district(-1),
       m_repute_tip_btn(nullptr), m_back_btn(nullptr), m_awards_btn(nullptr), m_current_repute(0), m_lvl_rows(0),
-      m_lvl_columns(0), m_next_lvl_offset(Vector2::ZERO), m_scroller(nullptr), m_last_level(0), m_save_level(0),
-      m_save_district(0), m_to_main_menu(true), m_start_requested(false), m_start_delay(0), m_before_start_time(0),
-      m_exit_delay(0), m_exit_time(0), m_spec_level(-1), m_repute_txt(nullptr), m_lvl_btn_overlay(nullptr),
+      m_lvl_columns(0), m_next_lvl_offset(Vector2::ZERO), m_scroller(nullptr), m_page_place(Vector2::ZERO),
+      m_last_level(0), m_save_level(0), m_save_district(0), m_to_main_menu(true), m_start_requested(false),
+      m_start_delay(0), m_before_start_time(0), m_exit_delay(0), m_exit_time(0), m_spec_level(-1), m_repute_txt(nullptr), m_lvl_btn_overlay(nullptr),
       m_black_pixel(nullptr), m_black_pixel_delay(0), m_show_black_pixel_time(0), m_choosing(false),
       m_starting(false), m_leaving(false), m_covering(false), m_exiting(false)
 {
@@ -596,12 +596,33 @@ void cMapView::process()
     // The exit countdown starts counting in the frame after the fade-out ended.
     const Bool exiting = m_exiting;
     cComposite::process();
+    followPage();
     const Float dt = iTime::getSingletonPtr()->getLastFrameTime();
     runStartCountdown(dt);
     runBlackCover(dt);
     if (exiting)
         runExitCountdown(dt);
     RUK_CATCH("void cMapView::process()")
+}
+
+void cMapView::followPage()
+{
+    const Vector2& place = m_scroller->getPosition();
+    if (place == m_page_place)
+        return;
+    m_page_place = place;
+    const cInputManagerUI* input = cInputManagerUI::getSingletonPtr();
+    Bool left = false;
+    for (cDistrict* district : m_districts)
+        for (cLevelButton* button : district->getButtons())
+            if (button->getState() == cButtonPrototype::BS_HOVERED &&
+                !(input && button->pointInRect(input->getMousePosition())))
+            {
+                button->unhovered();
+                left = true;
+            }
+    if (left)
+        hideTooltips();
 }
 
 // A time of 0 acts in the frame its step begins.

@@ -126,6 +126,11 @@ private:
     void loadSpecials(ruk::iXml* specials, ruk::Int max_finished);
     void fitScrollPad(ruk::iXml* xml_doc);
     void hideTooltips();
+    // A page that moves carries its levels away from a pointer at rest: a level the page
+    // took from under the pointer is no longer hovered and its tip goes; the pointer's next
+    // move finds what it points at. A level still under the pointer keeps its hover, so a
+    // page that settles by a pixel takes no click away.
+    void followPage();
     // Back button and Escape: towards the main menu.
     void leaveToMainMenu();
     // The countdowns of the per-frame work.
@@ -151,6 +156,8 @@ private:
     ruk::UInt m_lvl_columns;
     ruk::Vector2 m_next_lvl_offset;
     ruk::cControl* m_scroller;
+    // Where followPage last saw the scroller.
+    ruk::Vector2 m_page_place;
     ruk::Int m_last_level;
     ruk::UTFString m_load_txt;
     ruk::Int m_save_level;

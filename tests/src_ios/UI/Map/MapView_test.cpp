@@ -53,30 +53,6 @@ protected:
         ASSERT_NE(b->getOnUnclick(), nullptr);
         b->getOnUnclick()(b);
     }
-    // The player's mouse: the left button pressed at from, the pointer moved to to in a few
-    // frames, the button released there.
-    void drag(const Vector2& from, const Vector2& to)
-    {
-        // A level button under the pointer shows its tip.
-        write("UI/Tooltip.xml", "<Tooltip/>");
-        // The event holds the state it is made with.
-        OIS::MouseState state;
-        const OIS::MouseEvent event(nullptr, state);
-        const auto at = [&](const Vector2& point) -> const OIS::MouseEvent& {
-            state.X.abs = int(point.x);
-            state.Y.abs = int(point.y);
-            return event;
-        };
-        m_input.mouseMoved(at(from));
-        m_input.mousePressed(at(from), OIS::MB_Left);
-        frames(1);
-        for (int step = 1; step <= 4; ++step)
-        {
-            m_input.mouseMoved(at(from + (to - from) * (Float(step) / 4)));
-            frames(1);
-        }
-        m_input.mouseReleased(at(to), OIS::MB_Left);
-    }
 };
 
 // A level button that refuses a press, being inactive or held back by the tutorial, shows

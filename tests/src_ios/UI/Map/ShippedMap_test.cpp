@@ -1,7 +1,12 @@
 #include "mapFixture.h"
+#include "Tips/cToolTip.h"
+#include "UI/Map/ScrollPad.h"
+#include "cUIButton.h"
 #include "core/iXml.h"
+#include "ui/views/widgets/cMultilineText.h"
 #include "utils/fromString.h"
 #include "support/shippedData.h"
+#include <regex>
 
 using namespace ruk;
 
@@ -90,6 +95,120 @@ TEST_F(ShippedMap, TheReputeHintNamesATipWithAText)
             text = element->getAttribute("String");
     }
     EXPECT_FALSE(text.empty()) << "no tip of the tag \"" << tag << "\"";
+}
+
+// The level whose button lies under the point on the page shown; 0 for none.
+Int levelAt(cMapView* map, const Vector2& point)
+{
+    for (cDistrict* district : map->getDistricts())
+        for (cLevelButton* node : district->getButtons())
+            if (node->isVisible() && node->pointInRect(point))
+                return node->getLevelInfo().level;
+    return 0;
+}
+
+// The text of the message tip while it is up; empty while none is.
+std::string tipText()
+{
+    const TooltipManager* tips = TooltipManager::getSingletonPtr();
+    const cToolTip* tip = tips ? tips->getCurrentToolTip() : nullptr;
+    if (!tip || !tip->isVisible())
+        return std::string();
+    return tip->findText("InfoMsg")->getText().asUTF8();
+}
+
+std::string levelTip(Int level) { return "Level " + std::to_string(level); }
+
+// A player who has won every level before level 8 turns the pages of the map as a player
+// does, by the arrows and by a drag that starts on a level button and lets go wherever it
+// ends (turning the page or letting it slide back), also on the map shown again after a
+// level, and points at every level of each page reached: its tip names its own level. A
+// tip that is up once the page stands still names the level under the pointer.
+TEST_F(ShippedMap, EveryLevelsTipNamesItsOwnLevelOnEveryPage)
+{
+    // Without a render system: the shipped places, sizes and depths without pictures or fonts.
+    for (const char* name : {"UI/Map.xml", "UI/Tooltip.xml"})
+        rewrite(name, std::regex_replace(shippedData(name), std::regex(" (Picture|Font)=\"[^\"]*\""), ""));
+    for (Int level = 1; level <= 7; ++level)
+        setLevel(level, 4);
+    setLevel(8, 1);
+    cProfile::setInt(PROFILE_UNLOCKED_LVL + "7", 1);
+    // A bare part of the field, on every page.
+    const Vector2 bare(900, 640);
+    // The map as the main menu shows it, and as it comes back after level 8 of district 1.
+    const struct
+    {
+        Int after_level, district;
+    } maps[] = {{-1, 0}, {8, 1}};
+    for (const auto& shown : maps)
+    {
+        const Int after_level = shown.after_level;
+        SCOPED_TRACE("the map shown after level " + std::to_string(after_level));
+        cProfile::setInt(PROFILE_CURRENT_DISTRICT, shown.district);
+        cMapView* map = show(after_level);
+        cScrollPad* pad = map->getScrollPad();
+        ASSERT_EQ(pad->getPage(), shown.district);
+        const Int pages = Int(map->getDistricts().size());
+        const auto pageStill = [&](const Vector2& pointer) {
+            // The page's slide takes 0.6 s.
+            frames(20);
+            const std::string shown = tipText();
+            if (!shown.empty())
+            {
+                EXPECT_EQ(shown, levelTip(levelAt(map, pointer))) << "on page " << pad->getPage();
+            }
+        };
+        const auto pointAtEveryLevel = [&] {
+            for (cLevelButton* node : map->getDistricts()[pad->getPage()]->getButtons())
+            {
+                pointAt(bare);
+                pointAt(node->getScreenPosition());
+                EXPECT_EQ(tipText(), levelTip(node->getLevelInfo().level)) << "on page " << pad->getPage();
+            }
+            pointAt(bare);
+        };
+        const auto turnTo = [&](Int page) {
+            for (Int turn = 0; turn < pages && pad->getPage() != page; ++turn)
+            {
+                const cUIButton* by = pad->getPage() < page ? pad->getRightBtn() : pad->getLeftBtn();
+                const Vector2 arrow = by->getScreenPosition();
+                const Int before = pad->getPage();
+                drag(arrow, arrow);
+                pageStill(arrow);
+                EXPECT_NE(pad->getPage(), before) << "the arrow turned no page";
+                pointAtEveryLevel();
+            }
+        };
+        pointAtEveryLevel();
+        turnTo(pages - 1);
+        turnTo(0);
+        ASSERT_EQ(pad->getPage(), 0);
+        // A short drag lets the page slide back, a long one turns it.
+        const struct
+        {
+            Float length;
+            bool turns;
+        } drags[] = {{100, false}, {200, true}};
+        // The drags once, on the map as the main menu shows it.
+        for (Int page = 0; page < pages && after_level == -1; ++page)
+            for (size_t i = 0; i < map->getDistricts()[page]->getButtons().size(); ++i)
+                for (const auto& d : drags)
+                {
+                    turnTo(page);
+                    ASSERT_EQ(pad->getPage(), page);
+                    cLevelButton* node = map->getDistricts()[page]->getButtons()[i];
+                    SCOPED_TRACE("a drag of " + std::to_string(int(d.length)) + " from level " +
+                                 std::to_string(node->getLevelInfo().level));
+                    const Vector2 from = node->getScreenPosition();
+                    const Vector2 to = from + Vector2(page + 1 < pages ? -d.length : d.length, 0);
+                    drag(from, to);
+                    pageStill(to);
+                    ASSERT_EQ(pad->getPage() != page, d.turns);
+                    pointAtEveryLevel();
+                }
+        cScavenger::discard(map);
+        cScavenger::freeAll();
+    }
 }
 
 TEST_F(ShippedMap, ANegativePriceInTheLockTableIsRefused)

@@ -8,6 +8,7 @@
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Menus/cMainMenu.h"
 #include "UI/Loading/cPreloader.h"
+#include "Tips/TooltipManager.h"
 #include "Config/GameStatics.h"
 #include "Level/cByteWriter.h"
 #include "Level/levelSaveFile.h"
@@ -68,6 +69,8 @@ protected:
         write("GameConfig.xml", "<GameConfig gold_rep='3' levels_number='12'/>");
         write("UnlockTable.xml", "<UnlockTable/>");
         write("UI/UnlockLvl.xml", unlockLayout());
+        // A level button under the pointer shows its tip.
+        write("UI/Tooltip.xml", "<Tooltip/>");
         // A level starts through the loading screen.
         write(cPreloader::LAYOUT, "<Preloader/>");
         writeMap(sMapShape());
@@ -92,6 +95,7 @@ protected:
             if (dynamic_cast<cYesNoDlg*>(root) && !ruk::cScavenger::isInGarbage(root))
                 ruk::cScavenger::discard(root);
         ruk::cScavenger::discard(m_fade);
+        delete TooltipManager::getSingletonPtr();
         ruk::cScavenger::freeAll();
         delete cAwardManager::getSingletonPtr();
         delete ruk::cProfile::getSingletonPtr();
@@ -226,6 +230,33 @@ protected:
         }
         return takeLoadingScreen();
     }
+    // The player's mouse: the pointer moved to the point.
+    void pointAt(const ruk::Vector2& point)
+    {
+        m_input.mouseMoved(mouseAt(point));
+        frames(1);
+    }
+    // The left button pressed at from, the pointer moved to to in a few frames, the button
+    // released there.
+    void drag(const ruk::Vector2& from, const ruk::Vector2& to)
+    {
+        m_input.mouseMoved(mouseAt(from));
+        m_input.mousePressed(mouseAt(from), OIS::MB_Left);
+        frames(1);
+        for (int step = 1; step <= 4; ++step)
+        {
+            m_input.mouseMoved(mouseAt(from + (to - from) * (ruk::Float(step) / 4)));
+            frames(1);
+        }
+        m_input.mouseReleased(mouseAt(to), OIS::MB_Left);
+    }
+    // An event of the pointer at the point; the event holds the state it is made with.
+    const OIS::MouseEvent& mouseAt(const ruk::Vector2& point)
+    {
+        m_mouse.X.abs = int(point.x);
+        m_mouse.Y.abs = int(point.y);
+        return m_mouse_event;
+    }
     void escape() { m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)); }
     static cLevelButton* button(cMapView* map, ruk::Int level)
     {
@@ -253,4 +284,6 @@ protected:
     cAppDelegate m_delegate;
     cFadeScreen* m_fade;
     ruk::cProfile* m_profile;
+    OIS::MouseState m_mouse;
+    const OIS::MouseEvent m_mouse_event{nullptr, m_mouse};
 };
