@@ -40,6 +40,18 @@ bool near(const cScreenshot::sPixel& pixel, int r, int g, int b, int tolerance)
            std::abs(pixel.b - b) <= tolerance;
 }
 
+int differingPixels(const cScreenshot& a, const cScreenshot& b, int step, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); y += step)
+        for (int x = 0; x < a.width(); x += step)
+        {
+            const cScreenshot::sPixel p = b.at(x, y);
+            count += !near(a.at(x, y), p.r, p.g, p.b, tolerance);
+        }
+    return count;
+}
+
 int changedPixels(const cScreenshot& a, const cScreenshot& b, int cx, int cy, int half_w, int half_h)
 {
     int count = 0;

@@ -30,6 +30,9 @@ private:
 std::string toString(const cScreenshot::sPixel& pixel);
 // Every channel within the tolerance of the expected value.
 bool near(const cScreenshot::sPixel& pixel, int r, int g, int b, int tolerance = 3);
+// The number of pixels, every step-th in both directions over the whole of a, whose
+// channels differ between the two pictures by more than the tolerance.
+int differingPixels(const cScreenshot& a, const cScreenshot& b, int step, int tolerance);
 // The number of pixels in the box of half sizes half_w, half_h around (cx, cy) whose
 // colours differ between the two pictures by more than 30 over the three channels.
 int changedPixels(const cScreenshot& a, const cScreenshot& b, int cx, int cy, int half_w, int half_h);

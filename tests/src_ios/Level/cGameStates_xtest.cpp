@@ -16,6 +16,18 @@ using namespace ruk;
 class ShippedLevelRun : public cShippedLevelFixture
 {
 protected:
+    // Level 1 loaded, one load step per frame, and faded in.
+    bool startLevelOne()
+    {
+        sLevelInfo info;
+        info.level = 1;
+        m_game = new cGame(info, nullptr);
+        if (!m_engine.app().runUntil([this] { return m_game->processLoad(); }, 60))
+            return false;
+        m_game->onLoadFinish();
+        m_engine.app().frames(3);
+        return true;
+    }
     // Pixels of the rectangle near the colour.
     static int count(const cScreenshot& shot, int x0, int y0, int x1, int y1, int r, int g, int b)
     {
@@ -29,15 +41,8 @@ protected:
 
 TEST_F(ShippedLevelRun, LevelOneWaitsForItsFirstCommandAndEscapePausesIt)
 {
-
     cTestApplication& app = m_engine.app();
-    sLevelInfo info;
-    info.level = 1;
-    m_game = new cGame(info, nullptr);
-    // One load step per frame, then the fade-in.
-    ASSERT_TRUE(app.runUntil([this] { return m_game->processLoad(); }, 60));
-    m_game->onLoadFinish();
-    app.frames(3);
+    ASSERT_TRUE(startLevelOne());
     EXPECT_EQ(m_game->m_level_state, LEVEL_READY);
 
     // The pale yellow hint under the field, right of the houses tab's row of the build panel.
@@ -74,12 +79,7 @@ TEST_F(ShippedLevelRun, TheMenuOverThePausedLevelKeepsTheLevelsPictureUntilTheLe
     cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
     // The game makes its darkening layer as it starts; the level alone has none.
     const std::unique_ptr<cFadeScreen> fade(new cFadeScreen());
-    sLevelInfo info;
-    info.level = 1;
-    m_game = new cGame(info, nullptr);
-    ASSERT_TRUE(app.runUntil([this] { return m_game->processLoad(); }, 60));
-    m_game->onLoadFinish();
-    app.frames(3);
+    ASSERT_TRUE(startLevelOne());
     m_game->buyRes(RES_MEN, 1, 0);
     app.frames(10);
     EXPECT_FALSE(sprites.isPictureKept());
@@ -109,14 +109,7 @@ TEST_F(ShippedLevelRun, TheMenuOverThePausedLevelKeepsTheLevelsPictureUntilTheLe
     EXPECT_TRUE(sprites.isPictureKept());
     EXPECT_LT(sprites.getBatches().size(), levelBatches) << "the level's sprites are not drawn one by one";
     ASSERT_TRUE(drawn.ok() && kept.ok());
-    int differing = 0;
-    for (int y = 0; y < 768; y += 2)
-        for (int x = 0; x < 1024; x += 2)
-        {
-            const cScreenshot::sPixel p = drawn.at(x, y);
-            differing += !near(kept.at(x, y), p.r, p.g, p.b, 2);
-        }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(kept, drawn, 2, 2), 0);
 
     ASSERT_TRUE(app.xdotool("key Escape"));
     ASSERT_TRUE(app.runUntil([this] { return m_game->isActive(); }, 5));

@@ -388,14 +388,7 @@ protected:
 void expectSamePicture(const cScreenshot& a, const cScreenshot& b)
 {
     ASSERT_TRUE(a.ok() && b.ok());
-    int differing = 0;
-    for (int y = 0; y < 768; y += 3)
-        for (int x = 0; x < 1024; x += 3)
-        {
-            const cScreenshot::sPixel p = b.at(x, y);
-            differing += !near(a.at(x, y), p.r, p.g, p.b, 1);
-        }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(a, b, 3, 1), 0);
 }
 
 void KeptPicture::showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace()
