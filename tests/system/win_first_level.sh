@@ -128,14 +128,22 @@ pick_card() {
   read -r PX PY <<< "$FIRST_CARD"
 }
 pick_cottage() { pick_card "$@"; }
+# green_pixels NAME X Y: the pixels of the start button's deep green in the box of the
+# button centred on X Y of screenshot NAME (its light tick, a glowing plot and the grass
+# are lighter or greyer).
+green_pixels() {
+  convert "$WORK/$1.png" -crop "24x24+$(($2 - 12))+$(($3 - 12))" +repage -depth 8 txt:- |
+    awk -F'[(),]' 'NR > 1 && $3 < 70 && $4 > $3 + 50 && $4 > $5 + 50 { n++ } END { print n + 0 }'
+}
 # start_button_ready X Y: the placed house's start button centred on window pixel X Y is
-# green (judged left of its white tick): the house fits and may be built.
+# green over most of its box: the house fits and may be built. A walker passing in front
+# of it hides only a part.
+START_GREEN=0
 start_button_ready() {
-  local r g b
   shot start
-  read -r r g b <<< "$(rgb "$WORK/start.png" $(($1 - 10)) "$2")"
+  START_GREEN=$(green_pixels start "$1" "$2")
   rm -f "$WORK/start.png"
-  [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]
+  [ "$START_GREEN" -ge 150 ]
 }
 # carry_to X Y: the cottage on the pointer (at PX PY) carried in steps onto window pixel
 # X Y.
@@ -161,9 +169,11 @@ build() {
   carry_to "$cx" "$cy"
   sleep 0.3
   xdotool click 1 || fail "can't click"
-  eventually 10 start_button_ready "$bx" "$by"
+  if ! eventually 20 start_button_ready "$bx" "$by"; then
+    step "placed-$x-$y"
+    fail "the $type does not fit on plot $x $y: $START_GREEN pixels of its start button are green"
+  fi
   step "placed-$x-$y"
-  start_button_ready "$bx" "$by" || fail "the $type does not fit on plot $x $y"
   click_at "$bx" "$by"
   PX=$bx
   PY=$by
@@ -344,7 +354,8 @@ for plot in "${LEVEL2_COTTAGES[@]}"; do
 done
 step built-cottages
 for plot in "${LEVEL2_GARDENS[@]}"; do
-  grep -qF "cGame: the goals of level 2 are met" "$LOG" && break
+  # The house or garden just built may have met the goals: the results come instead.
+  eventually 3 grep -qF "cGame: the goals of level 2 are met" "$LOG" && break
   pick_card $ECO_TAB
   build Garden $plot
 done
