@@ -1,3 +1,5 @@
+#include "Config/cGameConfig.h"
+#include "Util.h"
 #include "core/cXml.h"
 #include "core/iStringManager.h"
 #include "core/iXml.h"
@@ -312,8 +314,33 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
     };
 }
 
-// The extents a text takes on the screen with that string: one per line.
-std::vector<sRect> layOut(const sNode& node, const UTFString& shown, Vector2* block)
+// What the game writes into each row of the tips, by row: the numbers at their widest,
+// four digits and a sign (the parameter limit, above which the game writes thousands
+// as "k") and the thousands beyond it; a label row shows its own string alone.
+std::vector<UTFString> rowStrings(const String& row)
+{
+    const Int limit = cGameConfig::loaded().max_param_value;
+    const UTFString number = toUTFString(limit);
+    const UTFString thousands = convertGoalParam(limit * 10 + 9, false);
+    const std::vector<UTFString> signedValues = {UTFString("+") + number, UTFString("-") + number};
+    const std::map<String, std::vector<UTFString>> shown = {
+        {"EcoParam", signedValues},
+        {"PplParam", signedValues},
+        {"PwrParam", signedValues},
+        {"PwrEffect", signedValues},
+        {"EcoEffect", signedValues},
+        {"RentParam", {UTFString("+") + number, UTFString("+") + thousands}},
+        {"PplCapValue", {number + "/" + number}},
+        {"MoneyValue", {number, thousands}},
+        {"MenValue", {number}},
+    };
+    const auto found = shown.find(row);
+    return found == shown.end() ? std::vector<UTFString>() : found->second;
+}
+
+// The extents a text takes on the screen with that string, in its own font or the one
+// named: one per line.
+std::vector<sRect> layOut(const sNode& node, const UTFString& shown, Vector2* block, const String& font = String())
 {
     iXml* xml = node.xml;
     const auto lineRect = [](Float x, Float y, Float width, Float height, UInt align) {
@@ -328,6 +355,8 @@ std::vector<sRect> layOut(const sNode& node, const UTFString& shown, Vector2* bl
         Float multiplier = line.getMultiplier();
         std::istringstream(xml->getAttribute("MultiplierHover")) >> multiplier;
         line.setMultiplier(std::max(multiplier, line.getMultiplier()));
+        if (!font.empty())
+            line.setFont(font);
         line.setText(shown);
         rects.push_back(lineRect(node.centre.x, node.centre.y, line.getWidth(), line.getHeight(), line.getAlign()));
         *block = Vector2(line.getWidth(), line.getHeight());
@@ -408,5 +437,72 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
     }
     // The walk found the layouts' texts.
     EXPECT_GT(checked, 100u);
+}
+
+// The rows of the tips stand in the columns of values under them (each "ChildTip" with a
+// picture), one under another at the column's "rowOffset" plus the row's own
+// "Position". Each row, with its label or every number the game writes into it, in its
+// font and in the font of a value that falls short ("TextureBad"), stays inside the
+// column clear of its outline, within its row's "Height", and clear of its own icon.
+TEST_F(ShippedTextFit, EveryTipRowFitsItsColumnAndKeepsClearOfItsIcon)
+{
+    const std::unique_ptr<cGameConfig> config(new cGameConfig());
+    const cLayout layout("UI/Tooltip.xml");
+    std::vector<const sNode*> columns;
+    for (const auto& node : layout.nodes())
+        if (node->xml->getElementName() == "ChildTip" && node->isPlate())
+            columns.push_back(node.get());
+    ASSERT_FALSE(columns.empty());
+    size_t rows = 0;
+    for (const auto& node : layout.nodes())
+    {
+        if (!node->isText() || node->xml->getAttribute("Height").empty())
+            continue;
+        ++rows;
+        std::vector<UTFString> strings = rowStrings(node->xml->getElementName());
+        const UTFString own = decodeUtf8(node->xml->getAttribute("String"));
+        if (!own.empty())
+            strings.push_back(own);
+        std::vector<String> fonts = {node->xml->getAttribute("Font")};
+        if (!node->xml->getAttribute("TextureBad").empty())
+            fonts.push_back(node->xml->getAttribute("TextureBad"));
+        Float height = 0;
+        std::istringstream(node->xml->getAttribute("Height")) >> height;
+        const sNode* icon = node->children.empty() ? nullptr : node->children.front();
+        for (const sNode* column : columns)
+        {
+            sNode row = *node;
+            row.centre = column->centre + pair(column->xml, "rowOffset", Vector2(0, 0)) +
+                         pair(node->xml, "Position", Vector2(0, 0));
+            const sRect outline = column->rect();
+            const sRect inside{outline.left + FRAME, row.centre.y - height / 2, outline.right - FRAME,
+                               row.centre.y + height / 2};
+            sRect iconBox{0, 0, 0, 0};
+            if (icon)
+            {
+                const Vector2 size = pair(icon->xml, "Size", Vector2(0, 0));
+                const Vector2 at = row.centre + pair(icon->xml, "Position", Vector2(0, 0));
+                iconBox = {at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+                EXPECT_TRUE(inside.holds(iconBox)) << column->path << " " << node->path << ": the icon "
+                                                   << describe(iconBox) << " leaves its row " << describe(inside);
+            }
+            for (const UTFString& shown : strings)
+                for (const String& font : fonts)
+                {
+                    Vector2 block;
+                    const std::string where =
+                        column->path + " " + node->path + " \"" + shown.asUTF8() + "\" in " + font;
+                    for (const sRect& line : layOut(row, shown, &block, font))
+                    {
+                        EXPECT_TRUE(inside.holds(line))
+                            << where << ": the line " << describe(line) << " leaves its row " << describe(inside);
+                        EXPECT_TRUE(!icon || line.right <= iconBox.left || line.left >= iconBox.right)
+                            << where << ": the line " << describe(line) << " covers its icon " << describe(iconBox);
+                    }
+                }
+        }
+    }
+    // The walk found the rows.
+    EXPECT_GT(rows, 0u);
 }
 }
