@@ -87,6 +87,19 @@ struct sNode
     }
 };
 
+// The box of a text's icon, whose position is its offset from its text's anchor.
+sRect iconOf(const sNode& icon, const Vector2& anchor)
+{
+    const Vector2 size = pair(icon.xml, "Size", Vector2(0, 0));
+    const Vector2 at = anchor + pair(icon.xml, "Position", Vector2(0, 0));
+    return {at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+}
+
+Bool overlap(const sRect& a, const sRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 class cLayout
 {
 public:
@@ -298,6 +311,16 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
             questions.push_back(iStringManager::getSingletonPtr()->getString(question) + UTFString("\n") + name);
         return questions;
     };
+    // The level's counters, at the limits the HUD holds them to (the people never below 0).
+    const tShown parameter = [] {
+        const Int limit = cGameConfig::loaded().max_param_value;
+        return std::vector<UTFString>{toUTFString(limit), toUTFString(-limit)};
+    };
+    const tShown workers = [] {
+        const UTFString most = toUTFString(cGameConfig::loaded().max_workers_value);
+        return std::vector<UTFString>{most + "/" + most};
+    };
+    const tShown money = [] { return std::vector<UTFString>{toUTFString(cGameConfig::loaded().max_money_value)}; };
     const tShown goalTitles = [] { return attributesIn("Levels", "Goal", "title"); };
     const tShown goalTexts = [] { return attributesIn("Levels", "Goal", "descr"); };
     return {
@@ -309,6 +332,12 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
         {{"UI/SelectUser.xml", "UserList/Button/Text"}, names},
         {{"UI/GoalsPanel.xml", "GoalBrief/Title"}, goalTitles},
         {{"UI/GoalsPanel.xml", "GoalBrief/Descr"}, goalTexts},
+        {{"Game.xml", "LevelUI/ParamsPanel/EcoText"}, parameter},
+        {{"Game.xml", "LevelUI/ParamsPanel/PowerText"}, parameter},
+        {{"Game.xml", "LevelUI/ParamsPanel/PplText"},
+         [] { return std::vector<UTFString>{toUTFString(cGameConfig::loaded().max_param_value)}; }},
+        {{"Game.xml", "LevelUI/ParamsPanel/MenText"}, workers},
+        {{"Game.xml", "LevelUI/Money"}, money},
         {{"UI/Preloader.xml", "HintTitle"}, [] { return attributesIn("UI", "Hint", "title"); }},
         {{"UI/Preloader.xml", "HintDescr"}, [] { return attributesIn("UI", "Hint", "descr"); }},
     };
@@ -381,6 +410,7 @@ protected:
     ~ShippedTextFit() override { cScavenger::freeAll(); }
 
     cUiTestEngine m_engine{"common"};
+    const std::unique_ptr<cGameConfig> m_config{new cGameConfig()};
 };
 
 TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
@@ -414,6 +444,14 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
             }
             const sNode* plate = layout.plateOf(*node);
             const Vector2 box = pair(node->xml, "Size", Vector2(0, 0));
+            const sRect* icon = nullptr;
+            sRect iconBox{0, 0, 0, 0};
+            for (const sNode* child : node->children)
+                if (child->xml->getElementName() == "Icon")
+                {
+                    iconBox = iconOf(*child, node->centre);
+                    icon = &iconBox;
+                }
             for (const UTFString& shown : strings)
             {
                 ++checked;
@@ -425,6 +463,9 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
                     EXPECT_LE(block.x, box.x) << where << ": wider than its box";
                     EXPECT_LE(block.y, box.y) << where << ": taller than its box";
                 }
+                for (const sRect& line : lines)
+                    EXPECT_TRUE(!icon || !overlap(line, *icon))
+                        << where << ": the line " << describe(line) << " covers its icon " << describe(*icon);
                 if (!plate)
                     continue;
                 sRect inside = plate->rect();
@@ -446,7 +487,6 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
 // column clear of its outline, within its row's "Height", and clear of its own icon.
 TEST_F(ShippedTextFit, EveryTipRowFitsItsColumnAndKeepsClearOfItsIcon)
 {
-    const std::unique_ptr<cGameConfig> config(new cGameConfig());
     const cLayout layout("UI/Tooltip.xml");
     std::vector<const sNode*> columns;
     for (const auto& node : layout.nodes())
@@ -480,9 +520,7 @@ TEST_F(ShippedTextFit, EveryTipRowFitsItsColumnAndKeepsClearOfItsIcon)
             sRect iconBox{0, 0, 0, 0};
             if (icon)
             {
-                const Vector2 size = pair(icon->xml, "Size", Vector2(0, 0));
-                const Vector2 at = row.centre + pair(icon->xml, "Position", Vector2(0, 0));
-                iconBox = {at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+                iconBox = iconOf(*icon, row.centre);
                 EXPECT_TRUE(inside.holds(iconBox)) << column->path << " " << node->path << ": the icon "
                                                    << describe(iconBox) << " leaves its row " << describe(inside);
             }
@@ -496,7 +534,7 @@ TEST_F(ShippedTextFit, EveryTipRowFitsItsColumnAndKeepsClearOfItsIcon)
                     {
                         EXPECT_TRUE(inside.holds(line))
                             << where << ": the line " << describe(line) << " leaves its row " << describe(inside);
-                        EXPECT_TRUE(!icon || line.right <= iconBox.left || line.left >= iconBox.right)
+                        EXPECT_TRUE(!icon || !overlap(line, iconBox))
                             << where << ": the line " << describe(line) << " covers its icon " << describe(iconBox);
                     }
                 }
