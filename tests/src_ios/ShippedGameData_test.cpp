@@ -1,5 +1,6 @@
 #include "Config/GameStatics.h"
 #include "Config/cGameSounds.h"
+#include "Level/cGameGoals.h"
 #include "Tips/TooltipManager.h"
 #include "cGameDataFixture.h"
 #include "support/shippedData.h"
@@ -142,6 +143,32 @@ TEST_F(ShippedGameData, EveryLevelHasItsLoadingHint)
             EXPECT_NE(strings.find("<text>" + text + "</text>"), std::string::npos) << text;
         }
     }
+}
+
+// A money goal counts the highest amount the purse has reached, which the purse may no
+// longer hold after the player spent it: its words say what it counts ("Reach 1000
+// coins", "its highest amount counts"), never that the purse must hold the sum.
+TEST_F(ShippedGameData, AMoneyGoalSaysItCountsTheHighestAmountThePurseReached)
+{
+    const std::filesystem::path root = std::filesystem::path(RUK_TEST_SOURCE_DIR) / "data/game";
+    int goals = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Levels"))
+    {
+        const std::string name = "Levels/" + entry.path().filename().string();
+        const auto level = xmlDocument(shippedData(name), name);
+        tXmlList found;
+        level->getChildrenRecursive("Goal", found);
+        for (iXml* goal : found)
+        {
+            if (goal->getAttribute("type") != std::to_string(GOAL_MONEY))
+                continue;
+            ++goals;
+            const String number = goal->getAttribute("number");
+            EXPECT_EQ(goal->getAttribute("text"), "Reach " + number + " coins") << name;
+            EXPECT_NE(goal->getAttribute("descr").find("its highest amount counts"), String::npos) << name;
+        }
+    }
+    EXPECT_GT(goals, 0) << "no shipped level has a money goal";
 }
 
 // The rent a unit brings rises under the action buttons of a selected unit, whatever the

@@ -1,3 +1,5 @@
+#include "Config/cGameConfig.h"
+#include "Util.h"
 #include "core/cXml.h"
 #include "core/iStringManager.h"
 #include "core/iXml.h"
@@ -84,6 +86,19 @@ struct sNode
         return parent && parent->isPlate() && xml->getAttribute("Visible") == "false";
     }
 };
+
+// The box of a text's icon, whose position is its offset from its text's anchor.
+sRect iconOf(const sNode& icon, const Vector2& anchor)
+{
+    const Vector2 size = pair(icon.xml, "Size", Vector2(0, 0));
+    const Vector2 at = anchor + pair(icon.xml, "Position", Vector2(0, 0));
+    return {at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+}
+
+Bool overlap(const sRect& a, const sRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 class cLayout
 {
@@ -296,6 +311,16 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
             questions.push_back(iStringManager::getSingletonPtr()->getString(question) + UTFString("\n") + name);
         return questions;
     };
+    // The level's counters, at the limits the HUD holds them to (the people never below 0).
+    const tShown parameter = [] {
+        const Int limit = cGameConfig::loaded().max_param_value;
+        return std::vector<UTFString>{toUTFString(limit), toUTFString(-limit)};
+    };
+    const tShown workers = [] {
+        const UTFString most = toUTFString(cGameConfig::loaded().max_workers_value);
+        return std::vector<UTFString>{most + "/" + most};
+    };
+    const tShown money = [] { return std::vector<UTFString>{toUTFString(cGameConfig::loaded().max_money_value)}; };
     const tShown goalTitles = [] { return attributesIn("Levels", "Goal", "title"); };
     const tShown goalTexts = [] { return attributesIn("Levels", "Goal", "descr"); };
     return {
@@ -307,13 +332,44 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
         {{"UI/SelectUser.xml", "UserList/Button/Text"}, names},
         {{"UI/GoalsPanel.xml", "GoalBrief/Title"}, goalTitles},
         {{"UI/GoalsPanel.xml", "GoalBrief/Descr"}, goalTexts},
+        {{"Game.xml", "LevelUI/ParamsPanel/EcoText"}, parameter},
+        {{"Game.xml", "LevelUI/ParamsPanel/PowerText"}, parameter},
+        {{"Game.xml", "LevelUI/ParamsPanel/PplText"},
+         [] { return std::vector<UTFString>{toUTFString(cGameConfig::loaded().max_param_value)}; }},
+        {{"Game.xml", "LevelUI/ParamsPanel/MenText"}, workers},
+        {{"Game.xml", "LevelUI/Money"}, money},
         {{"UI/Preloader.xml", "HintTitle"}, [] { return attributesIn("UI", "Hint", "title"); }},
         {{"UI/Preloader.xml", "HintDescr"}, [] { return attributesIn("UI", "Hint", "descr"); }},
     };
 }
 
-// The extents a text takes on the screen with that string: one per line.
-std::vector<sRect> layOut(const sNode& node, const UTFString& shown, Vector2* block)
+// What the game writes into each row of the tips, by row: the numbers at their widest,
+// four digits and a sign (the parameter limit, above which the game writes thousands
+// as "k") and the thousands beyond it; a label row shows its own string alone.
+std::vector<UTFString> rowStrings(const String& row)
+{
+    const Int limit = cGameConfig::loaded().max_param_value;
+    const UTFString number = toUTFString(limit);
+    const UTFString thousands = convertGoalParam(limit * 10 + 9, false);
+    const std::vector<UTFString> signedValues = {UTFString("+") + number, UTFString("-") + number};
+    const std::map<String, std::vector<UTFString>> shown = {
+        {"EcoParam", signedValues},
+        {"PplParam", signedValues},
+        {"PwrParam", signedValues},
+        {"PwrEffect", signedValues},
+        {"EcoEffect", signedValues},
+        {"RentParam", {UTFString("+") + number, UTFString("+") + thousands}},
+        {"PplCapValue", {number + "/" + number}},
+        {"MoneyValue", {number, thousands}},
+        {"MenValue", {number}},
+    };
+    const auto found = shown.find(row);
+    return found == shown.end() ? std::vector<UTFString>() : found->second;
+}
+
+// The extents a text takes on the screen with that string, in its own font or the one
+// named: one per line.
+std::vector<sRect> layOut(const sNode& node, const UTFString& shown, Vector2* block, const String& font = String())
 {
     iXml* xml = node.xml;
     const auto lineRect = [](Float x, Float y, Float width, Float height, UInt align) {
@@ -328,6 +384,8 @@ std::vector<sRect> layOut(const sNode& node, const UTFString& shown, Vector2* bl
         Float multiplier = line.getMultiplier();
         std::istringstream(xml->getAttribute("MultiplierHover")) >> multiplier;
         line.setMultiplier(std::max(multiplier, line.getMultiplier()));
+        if (!font.empty())
+            line.setFont(font);
         line.setText(shown);
         rects.push_back(lineRect(node.centre.x, node.centre.y, line.getWidth(), line.getHeight(), line.getAlign()));
         *block = Vector2(line.getWidth(), line.getHeight());
@@ -352,6 +410,7 @@ protected:
     ~ShippedTextFit() override { cScavenger::freeAll(); }
 
     cUiTestEngine m_engine{"common"};
+    const std::unique_ptr<cGameConfig> m_config{new cGameConfig()};
 };
 
 TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
@@ -385,6 +444,14 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
             }
             const sNode* plate = layout.plateOf(*node);
             const Vector2 box = pair(node->xml, "Size", Vector2(0, 0));
+            const sRect* icon = nullptr;
+            sRect iconBox{0, 0, 0, 0};
+            for (const sNode* child : node->children)
+                if (child->xml->getElementName() == "Icon")
+                {
+                    iconBox = iconOf(*child, node->centre);
+                    icon = &iconBox;
+                }
             for (const UTFString& shown : strings)
             {
                 ++checked;
@@ -396,6 +463,9 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
                     EXPECT_LE(block.x, box.x) << where << ": wider than its box";
                     EXPECT_LE(block.y, box.y) << where << ": taller than its box";
                 }
+                for (const sRect& line : lines)
+                    EXPECT_TRUE(!icon || !overlap(line, *icon))
+                        << where << ": the line " << describe(line) << " covers its icon " << describe(*icon);
                 if (!plate)
                     continue;
                 sRect inside = plate->rect();
@@ -408,5 +478,69 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
     }
     // The walk found the layouts' texts.
     EXPECT_GT(checked, 100u);
+}
+
+// The rows of the tips stand in the columns of values under them (each "ChildTip" with a
+// picture), one under another at the column's "rowOffset" plus the row's own
+// "Position". Each row, with its label or every number the game writes into it, in its
+// font and in the font of a value that falls short ("TextureBad"), stays inside the
+// column clear of its outline, within its row's "Height", and clear of its own icon.
+TEST_F(ShippedTextFit, EveryTipRowFitsItsColumnAndKeepsClearOfItsIcon)
+{
+    const cLayout layout("UI/Tooltip.xml");
+    std::vector<const sNode*> columns;
+    for (const auto& node : layout.nodes())
+        if (node->xml->getElementName() == "ChildTip" && node->isPlate())
+            columns.push_back(node.get());
+    ASSERT_FALSE(columns.empty());
+    size_t rows = 0;
+    for (const auto& node : layout.nodes())
+    {
+        if (!node->isText() || node->xml->getAttribute("Height").empty())
+            continue;
+        ++rows;
+        std::vector<UTFString> strings = rowStrings(node->xml->getElementName());
+        const UTFString own = decodeUtf8(node->xml->getAttribute("String"));
+        if (!own.empty())
+            strings.push_back(own);
+        std::vector<String> fonts = {node->xml->getAttribute("Font")};
+        if (!node->xml->getAttribute("TextureBad").empty())
+            fonts.push_back(node->xml->getAttribute("TextureBad"));
+        Float height = 0;
+        std::istringstream(node->xml->getAttribute("Height")) >> height;
+        const sNode* icon = node->children.empty() ? nullptr : node->children.front();
+        for (const sNode* column : columns)
+        {
+            sNode row = *node;
+            row.centre = column->centre + pair(column->xml, "rowOffset", Vector2(0, 0)) +
+                         pair(node->xml, "Position", Vector2(0, 0));
+            const sRect outline = column->rect();
+            const sRect inside{outline.left + FRAME, row.centre.y - height / 2, outline.right - FRAME,
+                               row.centre.y + height / 2};
+            sRect iconBox{0, 0, 0, 0};
+            if (icon)
+            {
+                iconBox = iconOf(*icon, row.centre);
+                EXPECT_TRUE(inside.holds(iconBox)) << column->path << " " << node->path << ": the icon "
+                                                   << describe(iconBox) << " leaves its row " << describe(inside);
+            }
+            for (const UTFString& shown : strings)
+                for (const String& font : fonts)
+                {
+                    Vector2 block;
+                    const std::string where =
+                        column->path + " " + node->path + " \"" + shown.asUTF8() + "\" in " + font;
+                    for (const sRect& line : layOut(row, shown, &block, font))
+                    {
+                        EXPECT_TRUE(inside.holds(line))
+                            << where << ": the line " << describe(line) << " leaves its row " << describe(inside);
+                        EXPECT_TRUE(!icon || !overlap(line, iconBox))
+                            << where << ": the line " << describe(line) << " covers its icon " << describe(iconBox);
+                    }
+                }
+        }
+    }
+    // The walk found the rows.
+    EXPECT_GT(rows, 0u);
 }
 }
