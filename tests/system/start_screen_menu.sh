@@ -14,18 +14,12 @@ dark_pixels() {
 start_game player
 LOG="$WORK/player/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
-sleep 1.5
-shot logo1
-
-press_key space
-sleep 1.5
-shot logo2
-
-press_key space
-sleep 1.5
-shot logo3
-
-press_key space
+# Each logo is taken once the game reports it drawn whole; it then stays for seconds.
+for logo in 1 2 3; do
+  wait_for_text "$LOG" "cPreload: logo $logo stands whole"
+  shot "logo$logo"
+  press_key space
+done
 wait_for_text "$LOG" "createMainMenu(): asking for the first player's name"
 wait_for_name_dialog
 shot new_profile
