@@ -53,7 +53,7 @@ const char* const cPreload::LAYOUT = "UI/Logo.xml";
 
 cPreload::cPreload()
     : cView(nullptr), m_picture(nullptr), m_skip(false), m_idleTime(4.0f), m_showTime(2.0f), m_timer(0),
-      m_state(0), m_done(false), m_shownWhole(false)
+      m_state(0), m_done(false), m_shownWhole(false), m_firstFrameDone(false)
 {
     RUK_TRY
     m_firstSize = Vector2::ZERO;
@@ -158,6 +158,13 @@ void cPreload::process()
     if (m_skip)
     {
         createMainMenu();
+        return;
+    }
+    // The first frame opens the window without the first logo, which would be unseen in it
+    // all the same: its picture loads in the next frame.
+    if (m_state == 0 && !m_firstFrameDone)
+    {
+        m_firstFrameDone = true;
         return;
     }
     // The alpha the previous frame drew the current logo with.

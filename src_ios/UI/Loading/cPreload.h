@@ -61,4 +61,5 @@ private:
     ruk::Int m_state;
     ruk::Bool m_done;
     ruk::Bool m_shownWhole;
+    ruk::Bool m_firstFrameDone;
 };

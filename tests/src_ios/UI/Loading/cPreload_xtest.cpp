@@ -84,6 +84,9 @@ TEST_F(StartScreen, EachLogoFadesInAndStaysItsTimeThenTheMenuFollows)
 {
     EXPECT_FALSE(menuGroupLoaded()) << "the menu's pictures do not hold back the first frame";
     step();
+    EXPECT_EQ(m_screen->getState(), 0) << "the first frame opens the window before the first logo loads";
+    EXPECT_NE(logo(), LOGO1);
+    step();
     EXPECT_EQ(m_screen->getState(), 1);
     EXPECT_EQ(logo(), LOGO1);
     EXPECT_EQ(m_screen->getPicture()->getSize(), Vector2(1024, 768));
@@ -119,6 +122,7 @@ TEST_F(StartScreen, EachLogoFadesInAndStaysItsTimeThenTheMenuFollows)
 
 TEST_F(StartScreen, ALongFrameMovesTheLogoOnByAtMostAFrameCap)
 {
+    step(); // the first frame, without a logo
     step();
     step(1.0f);
     EXPECT_NEAR(m_screen->getTimer(), 0.1f, 1e-5f);
@@ -159,6 +163,7 @@ TEST_F(StartScreen, AKeyOrAClickCutsALogoShortAndTheThirdEndsTheSequence)
 
 TEST_F(StartScreen, OnTheMenuItHandsOverToAStartClickIsDroppedWhileTheTutorialGateHoldsAnotherView)
 {
+    step(); // the first frame, without a logo
     for (int logo = 0; logo < 3; ++logo)
     {
         step();
