@@ -7,10 +7,12 @@
 # taken. It measures an optimised build of its own (RelWithDebInfo with the benchmarks, in
 # build-perf beside the sources), brought up to date first; the build and every program
 # measured keep to the cores PERF_CPUS (2-7: the first two stay free for other timing).
+# PERF_ONLY=launch measures launch to first frame alone (and builds only what it needs).
 #   scripts/measure-performance.sh [ROUNDS] [SECONDS]
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 PERF_CPUS=${PERF_CPUS:-2-7}
+PERF_ONLY=${PERF_ONLY:-}
 if [ -z "${PERF_PINNED:-}" ]; then
   exec env PERF_PINNED=1 taskset -c "$PERF_CPUS" bash "$0" "$@"
 fi
@@ -18,7 +20,9 @@ if [ -z "${DISPLAY_OWNED:-}" ]; then
   BUILD="$ROOT/build-perf"
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUK_SANITIZE=OFF -DRUK_BUILD_BENCHMARKS=ON \
     > /dev/null || exit 1
-  cmake --build "$BUILD" -j3 --target plumvale bareOgre cSpriteManager_bench cLevelAtScale_bench data_packs \
+  targets=(plumvale bareOgre data_packs)
+  [ "$PERF_ONLY" = launch ] || targets+=(cSpriteManager_bench cLevelAtScale_bench)
+  cmake --build "$BUILD" -j3 --target "${targets[@]}" \
     > "$BUILD/measure-build.log" 2>&1 || { tail -30 "$BUILD/measure-build.log"; exit 1; }
   exec env DISPLAY_OWNED=1 "$ROOT/tests/support/xvfb-run.sh" bash "$0" "$@"
 fi
@@ -29,7 +33,7 @@ BARE="$BUILD/perf/bareOgre"
 SPRITES_BENCH="$BUILD/tests/cSpriteManager_bench"
 # The whole-program tests' steps: start_game, skip_logos, create_player, enter_level, fail.
 source "$(dirname "$0")/../tests/system/lib/common.sh" "$BUILD"
-[ -x "$BARE" ] && [ -x "$SPRITES_BENCH" ] || fail "build with -DRUK_BUILD_BENCHMARKS=ON first"
+[ -x "$BARE" ] && { [ "$PERF_ONLY" = launch ] || [ -x "$SPRITES_BENCH" ]; } || fail "build with -DRUK_BUILD_BENCHMARKS=ON first"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -81,6 +85,7 @@ for round in $(seq "$ROUNDS"); do
 done
 echo "goal                                              figure       peer"
 row "launch to first frame (bare OGRE window)" "$(median < "$WORK/launch.game")" "$(median < "$WORK/launch.bare")" "ms"
+[ "$PERF_ONLY" = launch ] && exit 0
 
 # A running level, then the in-game menu over it (the level paused), against the bare
 # program filling the window with one textured quad a frame at the same rate.

@@ -1,5 +1,5 @@
-// The floor the game's drawing is weighed against: OGRE alone, with the GL render system
-// the game uses, opening a 1024 x 768 window as the game does.
+// The floor the game's drawing is weighed against: OGRE alone, with the plug-ins the game
+// loads, opening a 1024 x 768 window as the game does.
 //   bareOgre first-frame   draws one frame, prints "first frame shown" and ends
 //   bareOgre quad          draws one full-screen textured quad per frame at 60 frames a
 //                          second until it is killed (filling the screen once a frame)
@@ -16,6 +16,7 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 #include "core/cFramePacer.h"
+#include "core/cStaticPluginLoader.h"
 #include <cstdio>
 #include <cstring>
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
     Ogre::LogManager* logs = new Ogre::LogManager();
     logs->createLog("bareOgre.log", true, false, true);
     Ogre::Root root("", "", "");
-    root.loadPlugin(std::string(RUK_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
+    ruk::cStaticPluginLoader plugins(&root);
     root.setRenderSystem(root.getAvailableRenderers().front());
     root.initialise(false);
     Ogre::NameValuePairList creation;

@@ -1,5 +1,6 @@
 #include "support/cResourceTestRoot.h"
 #include "core/cFileManager.h"
+#include "core/cStaticPluginLoader.h"
 #include <OgreLogManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
@@ -55,11 +56,11 @@ ruk::cXmlResourcePtr cResourceTestRoot::xml(const std::string& name)
     return m_xmlManager->getXml(name);
 }
 
-void cResourceTestRoot::loadImageCodecs() { m_root->loadPlugin(std::string(RUK_OGRE_PLUGIN_DIR) + "/Codec_FreeImage"); }
+void cResourceTestRoot::loadImageCodecs() { ruk::cStaticPluginLoader::loadImageCodec(m_root); }
 
 void cResourceTestRoot::openWindow()
 {
-    m_root->loadPlugin(std::string(RUK_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
+    ruk::cStaticPluginLoader::loadRenderSystem(m_root);
     m_root->setRenderSystem(m_root->getAvailableRenderers().front());
     m_root->initialise(false);
     m_root->createRenderWindow("test", 64, 64, false);

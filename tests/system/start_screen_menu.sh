@@ -1,8 +1,8 @@
-# A first start with a fresh writable folder: the logos one after another, a key cutting
-# each short, then the new-profile dialog; a typed name and Return bring the main menu
-# with that name, and the profile registry names the player. A second start with the
-# same folder goes from the logos straight to the main menu, where Escape brings up the
-# exit question. The logos, the dialog, the menu (as it is and with a hovered button)
+# A first start with a fresh writable folder: the logos one after another, each taken once
+# the game reports it drawn whole, then the new-profile dialog; a typed name and Return
+# bring the main menu with that name, and the profile registry names the player. A second
+# start with the same folder goes from the logos straight to the main menu, where Escape
+# brings up the exit question. The logos, the dialog, the menu (as it is and with a hovered button)
 # and the exit question look like their reference images.
 source "$(dirname "$0")/lib/common.sh"
 
@@ -14,18 +14,12 @@ dark_pixels() {
 start_game player
 LOG="$WORK/player/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
-sleep 1.5
-shot logo1
-
-press_key space
-sleep 1.5
-shot logo2
-
-press_key space
-sleep 1.5
-shot logo3
-
-press_key space
+# A logo stays four seconds after it stands whole. No key cuts them short here: on busy
+# cores a key sent after a shot may come only with the next logo and skip it.
+for logo in 1 2 3; do
+  wait_for_text "$LOG" "cPreload: logo $logo stands whole"
+  shot "logo$logo"
+done
 wait_for_text "$LOG" "createMainMenu(): asking for the first player's name"
 wait_for_name_dialog
 shot new_profile

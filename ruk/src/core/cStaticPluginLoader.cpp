@@ -5,16 +5,18 @@ namespace ruk
 {
 namespace
 {
-const char* const PLUGINS[] = {"RenderSystem_GL", "Codec_FreeImage"};
-
-String pluginPath(const char* name) { return String(RUK_OGRE_PLUGIN_DIR) + "/" + name; }
+void loadPlugin(Ogre::Root* root, const char* name) { root->loadPlugin(String(RUK_OGRE_PLUGIN_DIR) + "/" + name); }
 }
 
 cStaticPluginLoader::cStaticPluginLoader(Ogre::Root* root) : m_root(root)
 {
-    for (const char* name : PLUGINS)
-        m_root->loadPlugin(pluginPath(name));
+    loadRenderSystem(m_root);
+    loadImageCodec(m_root);
 }
 
 cStaticPluginLoader::~cStaticPluginLoader() {}
+
+void cStaticPluginLoader::loadRenderSystem(Ogre::Root* root) { loadPlugin(root, "RenderSystem_GL"); }
+
+void cStaticPluginLoader::loadImageCodec(Ogre::Root* root) { loadPlugin(root, "Codec_FreeImage"); }
 }

@@ -27,6 +27,16 @@ const char* const NEW_PROFILE_LAYOUT = "UI/NewUser.xml";
 // A long frame moves a logo on by this much at most.
 const Float MAX_STEP = 0.05f;
 
+// The menu's pictures (the later logos among them) take longer to load than the window
+// takes to open: the start screen loads them once its first logo has been drawn whole, or
+// when it hands over before, so that they do not hold back the first frame.
+void loadMenuGroup()
+{
+    iResourceManager* resources = iResourceManager::getSingletonPtr();
+    if (!resources->isResourceGroupLoaded(MAIN_MENU_GROUP))
+        resources->loadResourceGroup(MAIN_MENU_GROUP);
+}
+
 // The menu fades in with the current player's name and has the player's attention.
 void fadeInMenu(cMainMenu* menu)
 {
@@ -43,7 +53,7 @@ const char* const cPreload::LAYOUT = "UI/Logo.xml";
 
 cPreload::cPreload()
     : cView(nullptr), m_picture(nullptr), m_skip(false), m_idleTime(4.0f), m_showTime(2.0f), m_timer(0),
-      m_state(0), m_done(false)
+      m_state(0), m_done(false), m_shownWhole(false), m_firstFrameDone(false)
 {
     RUK_TRY
     m_firstSize = Vector2::ZERO;
@@ -71,7 +81,6 @@ cPreload::cPreload()
         input->bindKeyPress(this, onAnyKey);
         input->bindMousePress(this, onAnyMouse);
     }
-    resources->loadResourceGroup(MAIN_MENU_GROUP);
     RUK_CATCH("cPreload::cPreload()")
 }
 
@@ -128,7 +137,9 @@ void cPreload::switchState()
         iResourceManager::getSingletonPtr()->getTexture(logo);
         m_picture->setTextureByName(logo);
         m_picture->setSize(m_state == 1 ? m_firstSize : m_protoSize);
+        m_picture->setAlpha(0);
         m_timer = 0;
+        m_shownWhole = false;
         return;
     }
     RUK_CATCH("void cPreload::switchState()")
@@ -149,6 +160,16 @@ void cPreload::process()
         createMainMenu();
         return;
     }
+    // The first frame opens the window without the first logo, which would be unseen in it
+    // all the same: its picture loads in the next frame.
+    if (m_state == 0 && !m_firstFrameDone)
+    {
+        m_firstFrameDone = true;
+        return;
+    }
+    // The alpha the previous frame drew the current logo with.
+    if (m_picture->getAlpha() >= 1 && !m_shownWhole)
+        onShownWhole();
     if (m_state == 0 || ((m_state == 1 || m_state == 2) && m_timer >= m_idleTime))
         switchState();
     else if (m_state == 3 && m_timer >= m_idleTime)
@@ -158,6 +179,16 @@ void cPreload::process()
     m_picture->setAlpha(m_showTime > 0 ? std::min(m_timer / m_showTime, 1.0f) : 1.0f);
     m_timer += step;
     RUK_CATCH("void cPreload::process()")
+}
+
+void cPreload::onShownWhole()
+{
+    RUK_TRY
+    m_shownWhole = true;
+    logMessage("cPreload: logo " + std::to_string(m_state) + " stands whole");
+    // The picture on screen stays the same for a while: a long frame now shows nowhere.
+    loadMenuGroup();
+    RUK_CATCH("void cPreload::onShownWhole()")
 }
 
 Bool cPreload::onAnyKey(cView* _self, const OIS::KeyEvent&)
@@ -190,6 +221,7 @@ void cPreload::createMainMenu()
     disable();
     unbindInput();
     cScavenger::discard(this);
+    loadMenuGroup();
 
     cMainMenu* menu = cMainMenu::getSingletonPtr();
     if (!menu)

@@ -44,6 +44,9 @@ public:
 
 private:
     void unbindInput();
+    // The current logo has been drawn at full alpha: says so in the log, then loads the
+    // menu's pictures if they are not yet loaded.
+    void onShownWhole();
 
     ruk::Vector2 m_firstSize;
     ruk::Vector2 m_protoSize;
@@ -57,4 +60,6 @@ private:
     ruk::Float m_timer;
     ruk::Int m_state;
     ruk::Bool m_done;
+    ruk::Bool m_shownWhole;
+    ruk::Bool m_firstFrameDone;
 };

@@ -72,6 +72,8 @@ protected:
     }
     String logo() const { return m_screen->getPicture()->getTextureName(); }
     bool handedOver() const { return cScavenger::isInGarbage(m_screen) && cMainMenu::getSingletonPtr(); }
+    static bool menuGroupLoaded() { return iResourceManager::getSingletonPtr()->isResourceGroupLoaded("mainmenu"); }
+    size_t wholeReports(int logo) const { return m_log.count("cPreload: logo " + std::to_string(logo) + " stands whole"); }
 
     cLogCapture m_log;
     cTestApplication m_engine{false, {}, cTestApplication::START_LATER};
@@ -80,7 +82,10 @@ protected:
 
 TEST_F(StartScreen, EachLogoFadesInAndStaysItsTimeThenTheMenuFollows)
 {
-    EXPECT_TRUE(iResourceManager::getSingletonPtr()->isResourceGroupLoaded("mainmenu"));
+    EXPECT_FALSE(menuGroupLoaded()) << "the menu's pictures do not hold back the first frame";
+    step();
+    EXPECT_EQ(m_screen->getState(), 0) << "the first frame opens the window before the first logo loads";
+    EXPECT_NE(logo(), LOGO1);
     step();
     EXPECT_EQ(m_screen->getState(), 1);
     EXPECT_EQ(logo(), LOGO1);
@@ -90,16 +95,24 @@ TEST_F(StartScreen, EachLogoFadesInAndStaysItsTimeThenTheMenuFollows)
     EXPECT_NEAR(m_screen->getPicture()->getAlpha(), 0.5f, 1e-4f);
     step(0.05f, 10);
     EXPECT_NEAR(m_screen->getPicture()->getAlpha(), 1, 1e-4f);
+    EXPECT_FALSE(menuGroupLoaded()) << "the menu's pictures wait until the logo has been drawn whole";
+    EXPECT_EQ(wholeReports(1), 0u);
+    step();
+    EXPECT_TRUE(menuGroupLoaded());
+    EXPECT_EQ(wholeReports(1), 1u);
 
-    step(0.05f, 75); // 4.75 s into the first logo
+    step(0.05f, 74); // 4.75 s into the first logo
     EXPECT_EQ(m_screen->getState(), 1);
     step(0.05f, 10);
     EXPECT_EQ(m_screen->getState(), 2);
     EXPECT_EQ(logo(), LOGO2);
+    EXPECT_EQ(wholeReports(1), 1u) << "once for each logo";
     step(0.05f, 100);
+    EXPECT_EQ(wholeReports(2), 1u);
     EXPECT_EQ(m_screen->getState(), 3);
     EXPECT_EQ(logo(), LOGO3);
     step(0.05f, 95);
+    EXPECT_EQ(wholeReports(3), 1u);
     EXPECT_FALSE(handedOver());
     step(0.05f, 10);
     EXPECT_TRUE(handedOver());
@@ -109,6 +122,7 @@ TEST_F(StartScreen, EachLogoFadesInAndStaysItsTimeThenTheMenuFollows)
 
 TEST_F(StartScreen, ALongFrameMovesTheLogoOnByAtMostAFrameCap)
 {
+    step(); // the first frame, without a logo
     step();
     step(1.0f);
     EXPECT_NEAR(m_screen->getTimer(), 0.1f, 1e-5f);
@@ -138,14 +152,18 @@ TEST_F(StartScreen, AKeyOrAClickCutsALogoShortAndTheThirdEndsTheSequence)
     key();
     EXPECT_FALSE(cInputManagerUI::getSingletonPtr()->isBindedKeyPress(m_screen, cPreload::onAnyKey));
     EXPECT_FALSE(handedOver()) << "the menu follows in the next frame";
+    EXPECT_FALSE(menuGroupLoaded()) << "no logo stood whole";
+    EXPECT_EQ(wholeReports(1) + wholeReports(2) + wholeReports(3), 0u);
     step();
     EXPECT_TRUE(handedOver());
+    EXPECT_TRUE(menuGroupLoaded()) << "the menu brings its pictures when the logos are cut short";
     EXPECT_TRUE(cMainMenu::getSingletonPtr()->isEnabled());
     EXPECT_EQ(m_log.count("createMainMenu(): the main menu for the current player"), 1u);
 }
 
 TEST_F(StartScreen, OnTheMenuItHandsOverToAStartClickIsDroppedWhileTheTutorialGateHoldsAnotherView)
 {
+    step(); // the first frame, without a logo
     for (int logo = 0; logo < 3; ++logo)
     {
         step();
