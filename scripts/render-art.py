@@ -16,7 +16,8 @@ at the size the SVG declares (rsvg-convert, package librsvg2-bin). Beside that:
   atlas picture. Members are not written on their own.
 - An SVG whose root carries data-mask="PATH" also yields the engine's one-bit mask file
   PATH: a pixel is solid when its alpha is above 0, as the engine decides for masks
-  made from pictures.
+  made from pictures. The mask of a frame sheet is that of one frame, the SVG as it
+  stands.
 - An SVG whose root carries data-raw="LAYOUT ..." is written as the engine's RAW images
   "NAME_LAYOUT.rawimage", one per listed pixel layout, instead of a PNG.
 
@@ -178,9 +179,12 @@ def build(source, output, atlases, rsvg):
                 continue
             root = ElementTree.parse(svg).getroot()
             frames = os.path.join(folder, file[:-len(".svg")] + ".frames")
-            picture = render_sheet(rsvg, svg, frames) if os.path.exists(frames) else render(rsvg, svg)
+            sheet = os.path.exists(frames)
+            picture = render_sheet(rsvg, svg, frames) if sheet else render(rsvg, svg)
             if root.get("data-mask"):
-                write(os.path.join(output, root.get("data-mask")), mask_bytes(picture))
+                # A button shows one frame of its sheet at a time, over its whole rectangle.
+                outline = render(rsvg, svg) if sheet else picture
+                write(os.path.join(output, root.get("data-mask")), mask_bytes(outline))
             if root.get("data-raw"):
                 for layout in root.get("data-raw").split():
                     write(os.path.join(output, "%s_%s.rawimage" % (name, layout)), raw_bytes(picture, layout))

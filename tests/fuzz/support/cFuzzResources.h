@@ -5,7 +5,9 @@
 #include "resources/sTextureInfo.h"
 
 // The resources a view asks for without a render system: documents and masks of the group
-// "GameData", no textures, fonts or models, no atlases; group requests do nothing.
+// "GameData", no textures, fonts or models, no atlases; group requests do nothing. The
+// masks the build renders are not among the data sources: a view that names one, or any
+// mask while no mask manager is made, gets none and keeps its rectangle.
 class cFuzzResources : public ruk::iResourceManager
 {
 public:
@@ -15,8 +17,11 @@ public:
     Ogre::TexturePtr getTexture(const ruk::String&) override { return Ogre::TexturePtr(); }
     ruk::MaskPtr getMask(const ruk::String& name) override
     {
+        ruk::cMaskResourceManager* masks = ruk::cMaskResourceManager::getSingletonPtr();
+        if (!masks || !Ogre::ResourceGroupManager::getSingleton().resourceExists(ruk::RESOURCE_GROUP_GAME_DATA, name))
+            return ruk::MaskPtr();
         ruk::MaskPtr mask = Ogre::static_pointer_cast<ruk::cMask>(
-            ruk::cMaskResourceManager::getSingletonPtr()->createOrRetrieve(name, ruk::RESOURCE_GROUP_GAME_DATA).first);
+            masks->createOrRetrieve(name, ruk::RESOURCE_GROUP_GAME_DATA).first);
         mask->load();
         return mask;
     }
