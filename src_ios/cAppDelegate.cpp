@@ -1,13 +1,11 @@
 #include "cAppDelegate.h"
 #include "UI/Loading/cPreloader.h"
-#include "Awards/AwardManager.h"
 #include "Awards/cAwardScreen.h"
 #include "NotificationManager/cNotificationManager.h"
 #include "Tutorial/BriefTip.h"
 #include "Tutorial/TutorialManager.h"
 #include "UI/Comics/cComics.h"
 #include "UI/Menus/cFadeScreen.h"
-#include "UI/Hud/cGameUI.h"
 #include "UI/Menus/cMainMenu.h"
 #include "UI/Map/MapView.h"
 #include "UI/Shop/ShopView.h"
@@ -25,6 +23,7 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "resources/iResourceManager.h"
+#include "discardRunViews.h"
 #include "shippedLink.h"
 #include "sound/iSoundManager.h"
 #include "ui/cComponentUI.h"
@@ -283,19 +282,10 @@ void cAppDelegate::onShutdown()
     if (cMapView* map = cMapView::getSingletonPtr())
         if (!cScavenger::isInGarbage(map))
             cScavenger::discard(map);
-    if (cAwardScreen::s_instance && !cScavenger::isInGarbage(cAwardScreen::s_instance))
-        cScavenger::discard(cAwardScreen::s_instance);
-    if (cAwardManager* awards = cAwardManager::getSingletonPtr())
-        cScavenger::discard(awards);
     if (cShopView* shop = cShopView::getSingletonPtr())
         if (!cScavenger::isInGarbage(shop))
             cScavenger::discard(shop);
-    if (cTutorialManager* tutorial = cTutorialManager::getSingletonPtr())
-        if (!cScavenger::isInGarbage(tutorial))
-            cScavenger::discard(tutorial);
-    // After the level and the menu, whose views may hold copies of its prototypes.
-    if (cGameUI* effects = cGameUI::getSingletonPtr())
-        cScavenger::discard(effects);
+    discardRunViews();
     // Screens that may still be up when the player leaves early, waiting for input.
     if (m_firstScreen && !cScavenger::isInGarbage(m_firstScreen))
         cScavenger::discard(m_firstScreen);

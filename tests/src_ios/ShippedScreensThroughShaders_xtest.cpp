@@ -5,6 +5,7 @@
 #include "core/cEngine.h"
 #include "render/cSpriteManager.h"
 #include "utils/iTime.h"
+#include "ui/utils/uiScavenger.h"
 #include "support/cScreenshot.h"
 #include <OgreRenderWindow.h>
 #include <gtest/gtest.h>

@@ -2,17 +2,14 @@
 // A running engine with the shipped data, a profile and the game's configuration, in
 // which a test makes a level (m_game); the level and the singletons it made go with the
 // test, at the end of a frame as in the game.
-#include "Awards/AwardManager.h"
 #include "Config/GameStatics.h"
-#include "UI/Hud/cGameUI.h"
-#include "UI/Menus/cUGameMenu.h"
 #include "Units/cUnitsConfig.h"
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
+#include "discardRunViews.h"
 #include "core/cProfile.h"
 #include "support/cLogCapture.h"
 #include "support/cUiTestEngine.h"
-#include "ui/utils/uiScavenger.h"
 #include <gtest/gtest.h>
 
 class cShippedLevelFixture : public ::testing::Test
@@ -32,11 +29,7 @@ protected:
         if (m_game)
             m_game->destroyMe();
         m_engine.app().frames(2);
-        delete cUGameMenu::getSingletonPtr();
-        if (cAwardManager* awards = cAwardManager::getSingletonPtr())
-            ruk::cScavenger::discard(awards);
-        if (cGameUI* effects = cGameUI::getSingletonPtr())
-            ruk::cScavenger::discard(effects);
+        discardRunViews();
         m_engine.app().frames(2);
         delete cUnitsConfig::getSingletonPtr();
         delete cGameConfig::getSingletonPtr();

@@ -77,10 +77,13 @@ bool cTestApplication::frames(int count)
 
 bool cTestApplication::runUntil(const std::function<bool()>& done, double seconds)
 {
+    // The time is the game's as well as the clock's: on busy cores a frame takes longer
+    // than the 1/60 s it stands for, and what the game does in its time must still happen.
+    const int gameFrames = int(seconds * 60);
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done())
+    for (int frame = 0; !done(); ++frame)
     {
-        if (std::chrono::steady_clock::now() > end || !frames())
+        if ((frame >= gameFrames && std::chrono::steady_clock::now() > end) || !frames())
             return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -61,7 +61,8 @@ public:
 
     // Renders frames; false when the application stopped running.
     bool frames(int count = 1);
-    // Renders frames until the condition holds or the time is up; answers the condition.
+    // Renders frames until the condition holds or the time is up, on the clock and in game
+    // time; answers the condition.
     bool runUntil(const std::function<bool()>& done, double seconds = 10);
 
     ruk::cEngine* engine();

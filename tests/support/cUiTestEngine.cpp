@@ -1,4 +1,5 @@
 #include "support/cUiTestEngine.h"
+#include "discardRunViews.h"
 #include "core/cEngine.h"
 #include "resources/iResourceManager.h"
 #include "ui/cComponentUI.h"
@@ -15,6 +16,8 @@ cUiTestEngine::cUiTestEngine(std::initializer_list<const char*> groups) : m_app(
 
 cUiTestEngine::~cUiTestEngine()
 {
+    // A level or an award under test makes them as the game does; they go with the engine.
+    discardRunViews();
     ruk::cEngine::getSingletonPtr()->uninstallComponent(m_ui);
     delete m_ui;
 }

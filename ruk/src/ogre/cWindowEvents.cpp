@@ -91,6 +91,9 @@ void cWindowEvents::watchWindow(Ogre::RenderWindow* window)
     if (!x.display)
         return;
     entry.xWindow = x.window;
+    // The X server hands the ids of a closed connection's windows out again: a window
+    // destroyed earlier may have had this new window's id.
+    goneXWindows().erase(x.window);
     if (!g_previousErrorHandler)
         g_previousErrorHandler = XSetErrorHandler(&onXError);
     XWindowAttributes attributes;

@@ -3,6 +3,7 @@
 #include "src_ios/cShippedLevelFixture.h"
 #include "core/cEngine.h"
 #include "UI/Menus/cFadeScreen.h"
+#include "UI/Menus/cUGameMenu.h"
 #include "render/cSpriteManager.h"
 #include "support/cScreenshot.h"
 #include <OgreRenderWindow.h>

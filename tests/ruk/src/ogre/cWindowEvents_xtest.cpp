@@ -46,25 +46,47 @@ TEST_F(WindowDestroyedFromOutside, EndsTheLoopWithoutAskingAndShutsDownCleanly)
 // window is logged and the game runs on.
 class XErrorOnTheLiveWindow : public LiveWindow
 {
+protected:
+    // A failed request on the window, as Xlib hands it to the process's handler.
+    void reportBadMatch(unsigned long window)
+    {
+        const XErrorHandler handler = XSetErrorHandler(nullptr);
+        XSetErrorHandler(handler);
+        ASSERT_NE(handler, nullptr);
+        XErrorEvent error{};
+        error.type = 0;
+        error.display = other;
+        error.resourceid = window;
+        error.error_code = BadMatch;
+        error.request_code = 12;
+        handler(other, &error);
+    }
 };
 
 TEST_F(XErrorOnTheLiveWindow, IsLoggedAndTheGameRunsOn)
 {
-    Display* display = other;
-    const XErrorHandler handler = XSetErrorHandler(nullptr);
-    XSetErrorHandler(handler);
-    ASSERT_NE(handler, nullptr);
-    XErrorEvent error{};
-    error.type = 0;
-    error.display = display;
-    error.resourceid = app.windowId();
-    error.error_code = BadMatch;
-    error.request_code = 12;
-    handler(display, &error);
-    XCloseDisplay(display);
+    reportBadMatch(app.windowId());
+    XCloseDisplay(other);
     EXPECT_TRUE(log.contains("Warning: X error on the game window: BadMatch")) << log.problems();
     EXPECT_TRUE(log.contains("(request 12.0)")) << log.problems();
     EXPECT_TRUE(app.frames(3));
     app.stop();
+}
+
+// The X server hands a closed connection's ids out again: the next game's window often
+// has the id of a window destroyed from outside before, and is as live as any.
+TEST_F(XErrorOnTheLiveWindow, IsLoggedOnTheIdOfAWindowDestroyedBefore)
+{
+    XDestroyWindow(other, Window(app.windowId()));
+    XSync(other, False);
+    ASSERT_TRUE(app.runUntil([] { return !ruk::cApplication::getSingletonPtr()->isRunning(); }, 5));
+    app.stop();
+    cTestApplication next(false);
+    ASSERT_TRUE(next.frames(3));
+    log.clear();
+    reportBadMatch(next.windowId());
+    XCloseDisplay(other);
+    EXPECT_TRUE(log.contains("Warning: X error on the game window: BadMatch")) << log.problems();
+    EXPECT_TRUE(next.frames(3));
 }
 }
