@@ -110,6 +110,7 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
         }
     }
     m_batches.push_back(batch);
+    m_vertexCount = written;
     if (breakBefore >= sprites.size() && breakBefore > first)
         m_batchesBeforeBreak = m_batches.size();
 }

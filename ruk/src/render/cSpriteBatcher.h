@@ -49,13 +49,17 @@ public:
     {
         m_batches.clear();
         m_batchesBeforeBreak = 0;
+        m_vertexCount = 0;
     }
     const tBatchList& batches() const { return m_batches; }
+    // The vertices the last build wrote, from the start of `vertices`.
+    UInt vertexCount() const { return m_vertexCount; }
     // How many batches draw the elements before breakBefore.
     size_t batchesBeforeBreak() const { return m_batchesBeforeBreak; }
 
 private:
     tBatchList m_batches;
     size_t m_batchesBeforeBreak = 0;
+    UInt m_vertexCount = 0;
 };
 }

@@ -116,6 +116,7 @@ void cSpriteManager::shutdown()
     m_sceneManager = nullptr;
     m_sprites.clear();
     m_batcher.clear();
+    std::vector<sSpriteGpuVertex>().swap(m_vertices);
     logMessage("-*- Shutdown sprite manager -*-");
 }
 
@@ -421,16 +422,18 @@ void cSpriteManager::buildBatches(size_t first, size_t breakBefore)
     const UInt budget = cSpriteBatcher::vertexBudget(m_sprites);
     if (!m_vertexBuffer || m_vertexBuffer->getNumVertices() < budget)
         createVertexData(budget);
+    // Both copies keep their high-water mark: a frame allocates only when it needs more.
+    if (m_vertices.size() < budget)
+        m_vertices.resize(budget);
     if (m_sprites.empty())
         return;
-    // Only the part this frame uses, and without discarding: a discard has the GL driver
-    // give the buffer new storage, which Mesa allocates and maps anew every frame (page
-    // faults for a large buffer). The last frame has been drawn from it by now.
-    const size_t bytes = size_t(budget) * sizeof(sSpriteGpuVertex);
-    void* vertices = m_vertexBuffer->lock(0, bytes, Ogre::HardwareBuffer::HBL_WRITE_ONLY);
-    m_batcher.build(m_sprites, static_cast<sSpriteGpuVertex*>(vertices), m_debugBatches, getContentScale(), first,
-                    breakBefore);
-    m_vertexBuffer->unlock();
+    m_batcher.build(m_sprites, m_vertices.data(), m_debugBatches, getContentScale(), first, breakBefore);
+    const size_t used = m_batcher.vertexCount();
+    // One write of the part this frame uses, from the kept copy, rather than a lock: the
+    // driver neither maps the buffer nor waits for the last frame's draws from it, and
+    // without a discard it keeps the buffer's storage instead of allocating it anew.
+    if (used > 0)
+        m_vertexBuffer->writeData(0, used * sizeof(sSpriteGpuVertex), m_vertices.data(), false);
 }
 
 void cSpriteManager::setWorldMatrix(const Ogre::Matrix4& world)
@@ -473,8 +476,6 @@ void cSpriteManager::setRenderState()
 
 void cSpriteManager::renderBatches(Bool clearStencil, Bool capture)
 {
-    if (m_spriteOperation.vertexData)
-        m_spriteOperation.vertexData->vertexStart = 0;
     if (clearStencil)
         m_renderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
     if (keptPictureServes())
@@ -568,6 +569,7 @@ void cSpriteManager::drawBatch(const sBatch& batch)
     {
         rs->_setCullingMode(Ogre::CULL_NONE);
         rs->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
+        m_spriteOperation.vertexData->vertexStart = batch.firstVertex;
         m_spriteOperation.vertexData->vertexCount = batch.vertexCount;
     }
 
@@ -599,6 +601,5 @@ void cSpriteManager::drawBatch(const sBatch& batch)
     }
     m_spriteOperation.operationType = batch.operationType;
     rs->_render(m_spriteOperation);
-    m_spriteOperation.vertexData->vertexStart += batch.vertexCount;
 }
 }

@@ -136,6 +136,9 @@ private:
     void setTextureFiltering(UInt flags);
 
     Ogre::uint8 m_queueId;
+    // The frame's vertices, kept in memory and written to the buffer at once; the batches
+    // draw ranges of both.
+    std::vector<sSpriteGpuVertex> m_vertices;
     Ogre::HardwareVertexBufferSharedPtr m_vertexBuffer;
     Ogre::SceneManager* m_sceneManager;
     cSpriteBatcher::tSpriteList m_sprites;

@@ -174,6 +174,8 @@ TEST_F(SpriteBatcher, ASelfRenderableSplitsItsNeighboursAndWritesNoVertices)
     EXPECT_EQ(batches[2].firstVertex, 6u);
     EXPECT_EQ(batches[2].vertexCount, 6u);
     EXPECT_EQ(m_vertices[6].x, c.vertices[1].position.x);
+    // What the frame writes to the vertex buffer: the two quads, nothing for the element.
+    EXPECT_EQ(m_batcher.vertexCount(), 12u);
 }
 
 TEST_F(SpriteBatcher, DebugColoursStartAtAQuarterRedAndStepPerBatch)
@@ -197,6 +199,7 @@ TEST(SpriteBatcherColour, StepsRedThenGreenThenBlueAndWraps)
 TEST_F(SpriteBatcher, AnEmptyListMakesNoBatch)
 {
     EXPECT_TRUE(build({}).empty());
+    EXPECT_EQ(m_batcher.vertexCount(), 0u);
 }
 }
 
@@ -228,8 +231,10 @@ TEST_F(SpriteBatcher, ABreakEndsTheBatchesOfTheElementsBeforeItAndAFirstIndexSki
     EXPECT_EQ(m_batcher.batches()[0].firstVertex, 0u);
     EXPECT_EQ(m_batcher.batches()[0].vertexCount, 6u);
     EXPECT_EQ(m_vertices[2].x, c.vertices[0].position.x) << "the first written vertex is c's";
+    EXPECT_EQ(m_batcher.vertexCount(), 12u) << "c and d only";
 
     m_batcher.build(list, m_vertices.data(), false, 1.0f, 4);
     EXPECT_TRUE(m_batcher.batches().empty());
+    EXPECT_EQ(m_batcher.vertexCount(), 0u) << "nothing is left from the build before";
 }
 }

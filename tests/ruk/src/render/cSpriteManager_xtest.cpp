@@ -226,6 +226,37 @@ TEST_F(SpriteManagerWindow, BatchesFollowTextureAndFlagChangesAndTheBufferOnlyGr
     EXPECT_EQ(m_sprites.getVertexCapacity(), 726u);
 }
 
+// The frame's vertices go to the buffer at once and each batch draws its own range of
+// them: after a longer list nothing of it is left, and a second batch does not draw the
+// first one's vertices.
+TEST_F(SpriteManagerWindow, EachBatchDrawsItsOwnRangeOfTheFramesVerticesOnEitherPath)
+{
+    const Ogre::ResourceHandle red = makeTexture("range red", {0xff0000ff})->getHandle();
+    const Ogre::ResourceHandle blue = makeTexture("range blue", {0x0000ffff})->getHandle();
+    for (const Bool shaders : {false, true})
+    {
+        SCOPED_TRACE(shaders ? "shaders" : "fixed function");
+        m_sprites.setShaderPath(shaders);
+        m_sprites.clearSprites();
+        m_queue.sprites.clear();
+        for (int i = 0; i < 40; ++i)
+            m_queue.sprites.push_back(quad(Float(20 * i), 600, Float(20 * i + 10), 610, i % 2 ? red : blue));
+        m_app.frames(3);
+        ASSERT_EQ(m_sprites.getBatches().size(), 40u);
+
+        m_sprites.clearSprites();
+        m_queue.sprites.clear();
+        m_queue.sprites.push_back(quad(10, 10, 60, 60, red));
+        m_queue.sprites.push_back(quad(100, 10, 150, 60, blue));
+        const cScreenshot shot = draw();
+        ASSERT_TRUE(shot.ok());
+        EXPECT_PIXEL(shot, 35, 35, 255, 0, 0);
+        EXPECT_PIXEL(shot, 125, 35, 0, 0, 255);
+        EXPECT_PIXEL(shot, 25, 605, 0, 0, 0);
+        EXPECT_PIXEL(shot, 5, 605, 0, 0, 0);
+    }
+}
+
 TEST_F(SpriteManagerWindow, AWindowedGameMapsInputOneToOne)
 {
     EXPECT_EQ(m_sprites.getViewportScale(), Vector2(1, 1));
