@@ -264,4 +264,25 @@ TEST_F(ShippedGameData, EachDistrictOfTheMapHasALevelThemeOfItsOwn)
     EXPECT_EQ(warnings(), 0u);
     delete &sounds;
 }
+
+// A house put down waits for its ✓ and ✗ above the HUD's panels: a plot under the goals,
+// the parameters or the build panel can be built on, and a press on ✓ never opens a goal.
+TEST_F(ShippedGameData, TheButtonsOfAPlacedHouseLieAboveTheHudPanels)
+{
+    const auto deepOf = [](const std::string& file, const std::string& element) {
+        const std::string text = shippedData(file);
+        std::smatch match;
+        const bool found = std::regex_search(text, match, std::regex("<" + element + "\\b[^>]*Deep=\"([0-9.]+)\""));
+        EXPECT_TRUE(found) << file << " " << element;
+        return found ? std::stof(match[1]) : 0.0f;
+    };
+    const std::pair<const char*, const char*> panels[] = {
+        {"UI/GoalsPanel.xml", "GoalsPanel"}, {"UI/GoalsPanel.xml", "GoalItem"}, {"UI/GoalsPanel.xml", "DoneIcon"},
+        {"Game.xml", "ParamPanel"},          {"Game.xml", "MenPanel"},          {"Game.xml", "MenBtn"},
+        {"Game.xml", "MenTipBtn"},           {"UI/HousePanel.xml", "MainBtn"},  {"UI/HousePanel.xml", "Tab"},
+        {"UI/HousePanel.xml", "Mark"}};
+    for (const char* button : {"StartBuildBtn", "CancelBuildBtn"})
+        for (const auto& panel : panels)
+            EXPECT_GT(deepOf("Game.xml", button), deepOf(panel.first, panel.second)) << button << " " << panel.second;
+}
 }
