@@ -16,7 +16,9 @@ LOG="$WORK/player/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Nell
-sleep 1
+# Play once the menu stands still.
+point_at 1000 20
+wait_settled 512 330 200 60
 click_at 512 330
 wait_for_text "$LOG" "$LOADING_READY" "$LEVEL_LOAD_LIMIT"
 # shellcheck disable=SC2086

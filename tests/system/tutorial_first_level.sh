@@ -89,11 +89,12 @@ start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 wait_for_text "$LOG" "userNameChanged(): player Nell"
-sleep 1.5
+point_at 1000 20
+wait_settled 512 330 200 60
 # A returning player's Start opens the district map; level 1's button starts the level.
 click_at 512 330
 wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
-sleep 1.5
+wait_settled 262 300 100 100
 click_at 262 300
 wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
 enter_level_one

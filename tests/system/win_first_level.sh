@@ -269,7 +269,7 @@ wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Nell
 point_at 1000 20
-sleep 1
+wait_settled 512 330 200 60
 step main-menu
 click_at 512 330
 wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"

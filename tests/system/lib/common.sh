@@ -28,31 +28,33 @@ start_game() {
   GAME_PIDS+=("$GAME_PID")
 }
 
-# wait_for_text FILE TEXT [SECONDS]
 # Seconds a level may take to load: on two cores shared with other tests, under the
 # sanitizers, the first load takes over a minute.
 LEVEL_LOAD_LIMIT=150
 
-wait_for_text() {
-  local file=$1 text=$2 limit=${3:-60}
-  for _ in $(seq $((limit * 10))); do
-    grep -qF -- "$text" "$file" 2>/dev/null && return 0
-    sleep 0.1
+# eventually SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds, for at most
+# SECONDS; a state the game reaches over some frames is awaited rather than slept for.
+eventually() {
+  local end=$((SECONDS + $1)); shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.25
   done
-  fail "'$text' did not appear in $file within ${limit}s"
+}
+
+# The waits below count seconds on the clock: on busy cores each try takes longer than
+# its pause, so a count of tries would run far past the limit without a word.
+# wait_for_text FILE TEXT [SECONDS]
+wait_for_text() {
+  eventually "${3:-60}" grep -qF -- "$2" "$1" 2>/dev/null || fail "'$2' did not appear in $1 within ${3:-60}s"
 }
 
 # wait_for_exit PID [SECONDS]: sets EXIT_STATUS.
+exited() { ! kill -0 "$1" 2>/dev/null; }
 wait_for_exit() {
-  local pid=$1 limit=${2:-60}
-  for _ in $(seq $((limit * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"; EXIT_STATUS=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "process $pid did not exit within ${limit}s"
+  eventually "${2:-60}" exited "$1" || fail "process $1 did not exit within ${2:-60}s"
+  wait "$1"
+  EXIT_STATUS=$?
 }
 
 # line_of FILE TEXT: the number of the first line holding TEXT (0 when none).
@@ -65,23 +67,9 @@ line_of() {
 WINDOW_CLASS="Korvath_Korvath/PlumvaleRidge"
 
 # wait_for_count FILE TEXT COUNT [SECONDS]: waits until TEXT is in FILE COUNT times.
+holds_count() { [ "$(grep -cF -- "$2" "$1" 2>/dev/null)" -ge "$3" ]; }
 wait_for_count() {
-  local file=$1 text=$2 count=$3 limit=${4:-30}
-  for _ in $(seq $((limit * 10))); do
-    [ "$(grep -cF -- "$text" "$file" 2>/dev/null)" -ge "$count" ] && return 0
-    sleep 0.1
-  done
-  fail "'$text' did not appear $count times in $file within ${limit}s"
-}
-
-# eventually SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds, for at most
-# SECONDS; a state the game reaches over some frames is awaited rather than slept for.
-eventually() {
-  local end=$((SECONDS + $1)); shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.25
-  done
+  eventually "${4:-30}" holds_count "$1" "$2" "$3" || fail "'$2' did not appear $3 times in $1 within ${4:-30}s"
 }
 
 # box_print X Y WIDTH HEIGHT: a checksum of a box of the window centred on X Y.
