@@ -76,14 +76,17 @@ tip_done() { grep -qF "<prop Name=\"tut_$1\" Val=\"1\"" "$PROFILE" 2>/dev/null; 
 wait_for_tip_done() { eventually 30 tip_done "$1" || fail "tip $1 is not done"; }
 
 # press_for_tip N X Y: a click at window pixel X Y, again while the button is still fading
-# in, until tip N is done.
+# in, until tip N is done; before another try the pointer leaves the button, as a player's
+# hand would, so that the button sees it come anew.
 press_for_tip() {
   local tip=$1
   for _ in 1 2 3 4 5; do
     click_at "$2" "$3"
     eventually 3 tip_done "$tip" && return 0
+    point_at 1000 20
   done
-  fail "tip $tip is not done"
+  step "tip-$tip-not-done"
+  fail "tip $tip is not done after five clicks at $2 $3"
 }
 
 # The rent waiting at houses is collected by a click on each new rent icon.

@@ -1,12 +1,13 @@
 // The shipped level 1 in a running engine with its traffic: once the level runs, cars and
 // walkers come onto its road, and two pictures a second apart show them moved along it.
 #include "../cShippedLevelFixture.h"
-#include "Controllers/TrafficMoveAction.h"
+#include "Controllers/MoveActionItem.h"
 #include "core/cEngine.h"
 #include "support/cScreenshot.h"
 #include <OgreRenderWindow.h>
 #include <boost/pointer_cast.hpp>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
@@ -26,6 +27,17 @@ protected:
                 found.emplace_back(mover->getUnit(), mover->getUnit()->getPosition());
         }
         return found;
+    }
+    // The vehicles that wait behind another: the cell each drives to is held by another.
+    void noteWaitingVehicles(std::set<cUnitPtr>& waiting)
+    {
+        for (const auto& entry : m_game->m_controller.getStartedActions())
+            if (auto driver = boost::dynamic_pointer_cast<MoveActionItem>(entry.second))
+            {
+                const cUnitPtr& next = driver->getNextCell();
+                if (driver->getUnit() && next && next->getOccupant() && next->getOccupant() != driver->getUnit())
+                    waiting.insert(driver->getUnit());
+            }
     }
 };
 
@@ -48,17 +60,25 @@ TEST_F(ShippedLevelTraffic, CarsAndWalkersMoveAlongTheRoad)
     const cScreenshot before(app.engine()->mWindow);
     ASSERT_TRUE(before.ok());
     const Float start = m_game->m_level_time;
-    ASSERT_TRUE(app.runUntil([&] { return m_game->m_level_time >= start + 1; }, 30));
+    // A vehicle that brakes behind another during the second may rightly stand still.
+    std::set<cUnitPtr> waited;
+    ASSERT_TRUE(app.runUntil(
+        [&] {
+            noteWaitingVehicles(waited);
+            return m_game->m_level_time >= start + 1;
+        },
+        30));
     const cScreenshot after(app.engine()->mWindow);
     ASSERT_TRUE(after.ok());
 
-    // Each one still there has moved along the road, and the picture shows it where it went.
+    // Each one still there that never waited behind another has moved along the road, and the
+    // picture shows it where it went.
     int moved_vehicles = 0, moved_walkers = 0;
     for (const auto& group : {std::make_pair(&vehicles, &moved_vehicles), std::make_pair(&walkers, &moved_walkers)})
         for (const auto& entry : *group.first)
         {
             const cUnitPtr& unit = entry.first;
-            if (!unit->isVisible())
+            if (!unit->isVisible() || waited.count(unit))
                 continue;
             const Vector2 now = unit->getPosition();
             EXPECT_GT(now.distance(entry.second), 5) << unit->getId() << " at " << now;

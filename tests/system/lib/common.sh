@@ -13,9 +13,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The reason comes again after the logs' ends, where a shortened output still shows it.
 fail() {
   echo "FAIL: $*" >&2
   for log in "$WORK"/*/ruk.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 40 "$log"; }; done
+  echo "FAIL: $*" >&2
   exit 1
 }
 
