@@ -1,14 +1,18 @@
-// Every shipped level can be won: a player without a window plays each one through the
-// level's own commands on a fixed frame and must meet its goals.
+// Every shipped level can be won: a player without a window, who has won only the levels
+// before it, plays each one with the shipped tutorial through the buttons on screen, on a
+// fixed frame, and must meet its goals within three times its silver time.
 #include "cHeadlessPlayer.h"
 #include "cShippedGameFixture.h"
+#include "Tutorial/BriefTip.h"
+#include "Tutorial/TutorialManager.h"
+#include "TutorialGate.h"
 #include "core/cProfile.h"
 #include "Level/levelFrameTime.h"
 #include "support/thrownDescription.h"
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <regex>
+#include <memory>
 
 using namespace ruk;
 
@@ -34,24 +38,36 @@ protected:
     // The player looks at the field every few frames, as a person clicks.
     static const int FRAMES_PER_MOVE = 5;
 
-    // The effects of the field's changes, and the build panel offers the shipped tabs of houses (their buttons without pictures or
-    // texts).
+    // The effects of the field's changes, the build panel and the tutorial as shipped.
     HeadlessPlayer()
     {
         for (const char* effect : {"FlyingIconText", "FlyEcoRentText", "FlyEcoText", "FlyPowerText", "FlyPplText",
                                    "BuildTutorFlash"})
             ship(std::string("effects/") + effect + ".xml", std::string("Effects/") + effect + ".xml");
-        const std::string shipped = shippedData("UI/HousePanel.xml");
-        const size_t begin = shipped.find("<Tabs>");
-        const size_t end = shipped.find("</Tabs>");
-        EXPECT_TRUE(begin != std::string::npos && end != std::string::npos);
-        const std::string tabs = std::regex_replace(shipped.substr(begin, end + 7 - begin),
-                                                    std::regex(" Icon=\"[^\"]*\""), "");
-        rewrite("UI/HousePanel.xml", "<HousePanel><MainBtn/><BottomPic/><CategoryBtns><T0/><T1/><T2/><T3/>"
-                                     "</CategoryBtns><NewCategoryIcons><M/><M/><M/><M/></NewCategoryIcons>"
-                                     "<HouseBtnProto/>" + tabs + "</HousePanel>");
+        for (const char* name : {"UI/HousePanel.xml", cTutorialManager::FILE_NAME, cBriefTip::FILE_NAME})
+            ship(name);
     }
-    ~HeadlessPlayer() override { ruk::cProfile::clearProperties(); }
+    ~HeadlessPlayer() override
+    {
+        m_game.reset();
+        m_tutorial.reset();
+        clearEnabledViews();
+        clearEnabledUnits();
+        ruk::cProfile::clearProperties();
+    }
+
+    // The shipped tutorial of a player who has finished the levels before this one: the
+    // tips those levels taught are done.
+    void makeTutorial(Int level)
+    {
+        m_tutorial.reset(new cTutorialManager());
+        for (Int tip = 0; tip < TIPS_COUNT; ++tip)
+        {
+            const Int tip_level = m_tutorial->getTip(tip).level;
+            if (tip_level >= 1 && tip_level < level)
+                m_tutorial->setDone(tip);
+        }
+    }
 
     static void TearDownTestSuite()
     {
@@ -83,8 +99,11 @@ protected:
         std::srand(unsigned(level));
         cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, level);
         cProfile::setInt(PROFILE_MAX_FINISHED_LVL, level - 1);
+        cProfile::setInt(PROFILE_OPENED_LEVEL, level);
+        makeTutorial(level);
+        // The zoom mode the game ships with, on the screen its window gives.
+        cGameConfig::getSingletonPtr()->m_use_zoom = true;
         cGame& game = makeGame(level);
-        // The game's screen as its window gives it: the pointer reaches every plot.
         cGameConfig::getSingletonPtr()->m_game_size = Vector2(1024, 768);
         loadSteps();
         game.onLoadFinish();
@@ -112,6 +131,7 @@ protected:
     }
 
     static std::map<Int, sPlayResult> s_results;
+    std::unique_ptr<cTutorialManager> m_tutorial;
 };
 
 std::map<Int, sPlayResult> HeadlessPlayer::s_results;

@@ -1,5 +1,6 @@
 #include "Units/cUnit.h"
 #include "cShippedGameFixture.h"
+#include "plotOnScreen.h"
 
 using namespace ruk;
 
@@ -29,4 +30,28 @@ TEST_F(ShippedLevelLoad, EveryLevelLoadsWithoutAWarning)
         m_log.clear();
     }
 }
+}
+
+// Every plot of a shipped level lies where a player at the screen the game opens on,
+// zoomed out as far as the level lets, can carry a house onto it: under none of the HUD's
+// panels and off the margins at which the field scrolls.
+TEST_F(ShippedLevelLoad, EveryPlotLiesWhereAPlayerCanPutAHouseOnIt)
+{
+    ship("UI/HousePanel.xml");
+    cGameConfig::getSingletonPtr()->m_use_zoom = true;
+    for (Int level = 1; level <= LEVELS; ++level)
+    {
+        cGame& game = makeGame(level);
+        cGameConfig::getSingletonPtr()->m_game_size = Vector2(1024, 768);
+        loadSteps();
+        game.onLoadFinish();
+        cZoomObj::setScale(cGameConfig::getSingletonPtr()->m_game_size * 0.5f, game.m_zoom_range.x);
+        for (const cUnitPtr& cell : game.m_cells)
+        {
+            Vector2 point;
+            const Vector2 pos = cell->getCellPos();
+            EXPECT_TRUE(!cell->isTypeOf(UNIT_TYPE_LOT_CELL) || plotClickPoint(game, pos, point))
+                << "level " << level << " plot " << pos.x << " " << pos.y;
+        }
+    }
 }
