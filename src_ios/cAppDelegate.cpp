@@ -71,8 +71,7 @@ void cAppDelegate::onInit()
         new cGameSounds();
     if (!cFadeScreen::getSingletonPtr())
         new cFadeScreen();
-    if (!cNotificationManager::getSingletonPtr())
-        new cNotificationManager();
+    // The notification manager is made by its first user, after the first frame.
     cFadeScreen::getSingletonPtr()->hide();
     // The screens load and unload these groups by name.
     iResourceManager::getSingletonPtr()->loadResourceGroupFromXml("common/resources.xml");

@@ -43,6 +43,13 @@ cNotificationManager::cNotificationManager()
     RUK_CATCH("cNotificationManager::cNotificationManager()")
 }
 
+cNotificationManager& cNotificationManager::instance()
+{
+    if (cNotificationManager* manager = getSingletonPtr())
+        return *manager;
+    return *new cNotificationManager();
+}
+
 cNotificationManager::~cNotificationManager()
 {
     for (cView* view : std::initializer_list<cView*>{m_messageBox, m_warningPrototype, m_actions})

@@ -29,6 +29,10 @@ public:
     cNotificationManager();
     ~cNotificationManager() override;
 
+    // The manager, made when first asked for: its fonts and message box take a good part
+    // of the start-up and nothing before the shop needs them.
+    static cNotificationManager& instance();
+
     void loadXML(ruk::iXml* root);
     void showWarning(const ruk::Int& id, const ruk::Vector2& pos);
     void showMessage(const ruk::Int& id);

@@ -1,12 +1,12 @@
 #include "core/platform.h"
 #include "core/cEngine.h"
 #include "core/iStringManager.h"
+#include "core/sdlMessageBox.h"
 #include "ogre/x11Window.h"
 #include <OgreException.h>
 #include "core/log.h"
 #include <OgreRenderWindow.h>
 #include <OgreStringConverter.h>
-#include <SDL2/SDL.h>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -107,8 +107,7 @@ void showMessageBox(const UTFString& caption, const UTFString& text)
     const String captionText = caption.asUTF8(), messageText = text.asUTF8();
     // Without a display (or when the box can't be made) the message goes to standard error.
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display ||
-        SDL_ShowSimpleMessageBox(0, captionText.c_str(), messageText.c_str(), nullptr) != 0)
+    if (!display || !*display || !showSdlMessageBox(captionText, messageText))
         std::cerr << captionText << ": " << messageText << std::endl;
 }
 

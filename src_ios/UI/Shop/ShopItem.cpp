@@ -180,7 +180,7 @@ void cShopItem::onBuyBtn()
     default:
         break;
     }
-    if (cNotificationManager* notes = cNotificationManager::getSingletonPtr())
-        notes->showWarning(cNotificationManager::NETWORK_IS_NOT_AVAILABLE, notes->m_defaultPosition);
+    cNotificationManager& notes = cNotificationManager::instance();
+    notes.showWarning(cNotificationManager::NETWORK_IS_NOT_AVAILABLE, notes.m_defaultPosition);
     RUK_CATCH("void cShopItem::onBuyBtn()")
 }

@@ -245,8 +245,7 @@ void cShopView::showLockScreen()
     RUK_TRY
     if (!m_warning_label)
     {
-        cNotificationManager* notes = cNotificationManager::getSingletonPtr();
-        m_warning_label = notes ? new cMultilineText(*notes->m_warningPrototype) : new cMultilineText(nullptr);
+        m_warning_label = new cMultilineText(*cNotificationManager::instance().m_warningPrototype);
         m_warning_label->setText(m_warning_txt, false);
         m_warning_label->setParent(m_lock_screen);
         // Drawn over the lock screen whatever depth the notifications use.

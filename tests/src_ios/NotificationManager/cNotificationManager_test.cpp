@@ -40,7 +40,7 @@ protected:
         cScavenger::freeAll();
         cButtonPrototype::resetTopDeepButton();
     }
-    void make(const std::string& showing = "2")
+    void writeLayout(const std::string& showing = "2")
     {
         m_data.write("UI/NotificationManager.xml",
                      "<N><WarningTextParams ShowingTime='" + showing + "' FadingTime='1' DeltaPosition='5 10'>"
@@ -50,6 +50,10 @@ protected:
                      "<WarningTextPrototype Visible='true' Enable='true' Size='200 30'/></N>");
         m_data.index();
         m_fade = new cFadeScreen();
+    }
+    void make(const std::string& showing = "2")
+    {
+        writeLayout(showing);
         m_manager = new cNotificationManager();
     }
     void frame(Float dt)
@@ -86,6 +90,18 @@ TEST_F(NotificationManager, ReadsItsMessages)
     EXPECT_EQ(m_manager->getMessage(99), UTFString());
     EXPECT_FALSE(m_manager->m_warningPrototype->isVisible());
     EXPECT_THROW(cNotificationManager(), Ogre::Exception);
+}
+
+TEST_F(NotificationManager, IsMadeWhenFirstAskedForAndKept)
+{
+    writeLayout();
+    ASSERT_EQ(cNotificationManager::getSingletonPtr(), nullptr);
+    m_manager = &cNotificationManager::instance();
+    EXPECT_EQ(cNotificationManager::getSingletonPtr(), m_manager);
+    EXPECT_EQ(m_manager->getMessage(cNotificationManager::NETWORK_IS_NOT_AVAILABLE), UTFString("No network"))
+        << "it reads its layout";
+    EXPECT_NE(m_manager->getMessageBox(), nullptr);
+    EXPECT_EQ(&cNotificationManager::instance(), m_manager) << "later users get the same manager";
 }
 
 TEST_F(NotificationManager, WarningsStackFadeAndGoTogether)

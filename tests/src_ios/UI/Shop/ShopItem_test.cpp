@@ -132,7 +132,8 @@ TEST_F(ShopItem, ActionItemsOfferWhatIsNotTakenAndWarnWithoutNetwork)
         item->getBuyBtn()->getOnUnclick()(item->getBuyBtn());
         EXPECT_EQ(warningsShown(), c.warnings) << "action " << item->getInfo().action;
     }
-    EXPECT_EQ(m_notes->getWarnings().back()->getText(), UTFString("No network"));
+    ASSERT_NE(cNotificationManager::getSingletonPtr(), nullptr) << "the first warning makes the manager";
+    EXPECT_EQ(cNotificationManager::getSingletonPtr()->getWarnings().back()->getText(), UTFString("No network"));
     release(taken);
     EXPECT_EQ(warningsShown(), 4u) << "a taken action does nothing";
     EXPECT_EQ(cProfile::getInt(PROFILE_MCOINS), 120);

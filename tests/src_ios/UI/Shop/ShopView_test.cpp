@@ -47,6 +47,7 @@ TEST_F(ShopView, OpeningSelectsTheFirstTabAndShowsTheLockScreenUntilALeftClick)
     ASSERT_NE(shop->getWarningLabel(), nullptr);
     EXPECT_EQ(shop->getWarningLabel()->getText(), UTFString("Coins come from results"));
     EXPECT_EQ(shop->getWarningLabel()->getParent(), shop->getLockScreen());
+    EXPECT_EQ(shop->getWarningLabel()->getSize(), Vector2(300, 30)) << "it has the look of the notifications' warnings";
 
     leftClick(OIS::MB_Right);
     EXPECT_TRUE(shop->getLockScreen()->isVisible()) << "a right click leaves it";

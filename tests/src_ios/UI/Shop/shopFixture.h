@@ -18,7 +18,8 @@ struct sShopShape
 };
 
 // The district map's fixture with a shop layout without pictures (and items without icons) ("UI/Shop.xml", read
-// afresh by each new shop) and the notification manager, whose warnings the items show.
+// afresh by each new shop) and the layout of the notification manager, whose warnings the items show; as in
+// the game, the manager is not made beforehand but by the shop when it first needs it.
 // The back picture stands at 200 100, at depth 60, the lowest of the shop; every item prototype is 80 x 100 around 0 0 with
 // all five parts, and captions that show the text as given. The shop's texts are "Buy",
 // "Get", "Done" and the warning "Coins come from results".
@@ -38,7 +39,6 @@ protected:
         shape.panels = panel("columns='2' rows='1'", pack(100) + pack(250, "bonus='1'")) +
                        panel("columns='2' rows='1'", offer(1) + offer(3));
         writeShop(shape);
-        m_notes = new cNotificationManager();
     }
     ~cShopFixture() override
     {
@@ -47,8 +47,8 @@ protected:
                 ruk::cScavenger::discard(shop);
         if (m_dialog)
             ruk::cScavenger::discard(m_dialog);
+        delete cNotificationManager::getSingletonPtr();
         ruk::cScavenger::freeAll();
-        delete m_notes;
     }
 
     static std::string itemProto(int i)
@@ -128,8 +128,11 @@ protected:
         m_input.mousePressed(OIS::MouseEvent(nullptr, state), id);
         m_input.mouseReleased(OIS::MouseEvent(nullptr, state), id);
     }
-    size_t warningsShown() const { return m_notes->getWarnings().size(); }
+    static size_t warningsShown()
+    {
+        const cNotificationManager* notes = cNotificationManager::getSingletonPtr();
+        return notes ? notes->getWarnings().size() : 0;
+    }
 
-    cNotificationManager* m_notes = nullptr;
     ruk::cControl* m_dialog = nullptr;
 };
