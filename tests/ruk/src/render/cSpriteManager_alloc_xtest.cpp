@@ -1,7 +1,9 @@
 // Whole drawn frames take nothing from the heap once the first frames have grown the
 // buffers, on either path of the sprite pass: neither our code nor the OGRE calls it makes.
 // (A GL error left pending, for one, has the shader path's program binding build its
-// report every frame.)
+// report every frame, and OGRE's own measure of frame times takes memory for its queues
+// every few dozen frames.)
+#include "core/cApplication.h"
 #include "support/allocationCount.h"
 #include "support/cScreenshot.h"
 #include "support/cSpriteWindow.h"
@@ -19,8 +21,9 @@ class FrameAllocations : public cSpriteWindow<::testing::TestWithParam<bool>>
 protected:
     void SetUp() override { ASSERT_EQ(m_sprites.setShaderPath(GetParam()), GetParam()); }
 
-    // Runs the frames, each after the step, and answers the heap allocations this thread
-    // made within them; each frame must draw.
+    // Runs the frames, each after the step and of the length the clock measures, as the
+    // game's loop runs them, and answers the heap allocations this thread made within
+    // them; each frame must draw.
     size_t allocationsIn(int frames, const std::function<void()>& step = {})
     {
         allocationCount::reset(allocationCount::WHOLE);
@@ -30,7 +33,7 @@ protected:
             if (step)
                 step();
             allocationCount::setCounting(true, allocationCount::WHOLE);
-            m_app.frames(1);
+            cApplication::getSingletonPtr()->processFrame(-1);
             allocationCount::setCounting(false, allocationCount::WHOLE);
         }
         EXPECT_EQ(m_sprites.getDrawCount(), drawn + ULong(frames)) << "every frame draws";
@@ -38,7 +41,9 @@ protected:
     }
 };
 
-const int FRAMES = 10;
+// More frames than fill a block of memory that grows now and then, such as a queue of
+// the frames' times.
+const int FRAMES = 100;
 
 TEST_P(FrameAllocations, WholeDrawsOfEveryKindOfSprite)
 {
@@ -58,7 +63,8 @@ TEST_P(FrameAllocations, DrawsOfTheChangedPartsAlone)
     repaint(paint, Color(0, 0, 1, 1));
     auto move = [this] { m_queue.sprites[1].move(Vector2(4, 0)); };
     allocationsIn(3, move);
-    EXPECT_EQ(allocationsIn(FRAMES, move), 0u);
+    // Fewer than the frames that pass before the whole window is drawn again.
+    EXPECT_EQ(allocationsIn(40, move), 0u);
     const cScreenshot shot(m_app.engine()->mWindow);
     ASSERT_TRUE(shot.ok());
     EXPECT_TRUE(near(shot.at(850, 650), 255, 0, 0)) << "the frames drew only parts: " << toString(shot.at(850, 650));
