@@ -147,9 +147,10 @@ csv_counter() {
   awk -F, -v name="\"$2\"" -v counter="\"$3\"" \
     'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == counter) column = i } $1 == name { print $column }' "$1"
 }
-(cd "$BUILD" && "$SPRITES_BENCH" --benchmark_filter='BM_RenderFrame/1000/0' --benchmark_format=csv 2> /dev/null) > "$WORK/allocs.csv"
+(cd "$BUILD" && "$SPRITES_BENCH" --benchmark_filter='BM_RenderFrame/1000/' --benchmark_format=csv 2> /dev/null) > "$WORK/allocs.csv"
 echo "  allocations per drawn frame, our code and the OGRE calls it makes:" \
-  "$(csv_counter "$WORK/allocs.csv" BM_RenderFrame/1000/0/process_time "frame allocs/frame")"
+  "$(csv_counter "$WORK/allocs.csv" BM_RenderFrame/1000/0/process_time "frame allocs/frame") fixed path," \
+  "$(csv_counter "$WORK/allocs.csv" BM_RenderFrame/1000/1/process_time "frame allocs/frame") shader path"
 
 # A level at scale (300 houses, 100 movers, the HUD): its logic alone and whole drawn
 # frames, CPU time per frame; the drawing is the difference.

@@ -29,18 +29,22 @@ Bool cFrameRunner::run(Float dt)
     }
     else
         ++m_framesSinceWholeDraw;
-    if (draw != DRAW_NOTHING)
-    {
-        if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
-            sprites->allowPartialDraw(draw == DRAW_CHANGES);
-        return dt < 0 ? m_root->renderOneFrame() : m_root->renderOneFrame(dt);
-    }
-    if (dt < 0)
-        return m_root->_fireFrameStarted() && m_root->_fireFrameRenderingQueued() && m_root->_fireFrameEnded();
+    cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
+    if (sprites && draw != DRAW_NOTHING)
+        sprites->allowPartialDraw(draw == DRAW_CHANGES);
+    // The frame's events as Root::renderOneFrame fires them, with a length measured here:
+    // OGRE's own measure keeps queues of event times that take memory every few dozen frames.
+    const tClock::time_point now = tClock::now();
     Ogre::FrameEvent event;
+    if (dt < 0)
+        dt = m_lastFrame == tClock::time_point() ? 0 : std::chrono::duration<Float>(now - m_lastFrame).count();
+    m_lastFrame = now;
     event.timeSinceLastFrame = event.timeSinceLastEvent = dt;
-    return m_root->_fireFrameStarted(event) && m_root->_fireFrameRenderingQueued(event) &&
-           m_root->_fireFrameEnded(event);
+    if (!m_root->_fireFrameStarted(event))
+        return false;
+    const Bool queued =
+        draw != DRAW_NOTHING ? m_root->_updateAllRenderTargets(event) : m_root->_fireFrameRenderingQueued(event);
+    return queued && m_root->_fireFrameEnded(event);
 }
 
 cFrameRunner::eDraw cFrameRunner::whatToDraw() const

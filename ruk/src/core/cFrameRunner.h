@@ -1,5 +1,6 @@
 #pragma once
 #include "core/rukTypes.h"
+#include <chrono>
 
 namespace Ogre { class Root; }
 
@@ -38,10 +39,14 @@ private:
     eDraw whatToDraw() const;
     static Bool isAnyOverlayShown();
 
+    typedef std::chrono::steady_clock tClock;
+
     Ogre::Root* m_root;
     Bool m_drawChangesOnly;
     Bool m_partialDraws;
     Bool m_mustDraw;
     UInt m_framesSinceWholeDraw;
+    // The start of the last frame; none before the first.
+    tClock::time_point m_lastFrame;
 };
 }

@@ -22,6 +22,11 @@ namespace
 const size_t WORLD_MATRIX = 0;
 const size_t VIEW_MATRIX = 4;
 const size_t PROJECTION_MATRIX = 8;
+const size_t POINT_PARAMETERS = 17;
+// A pass's own: size 1 and no attenuation. The scene manager sets them only when it draws
+// something itself, and the size it leaves otherwise (0) is a GL error, which the shader
+// path's program binding finds and reports, building its message, every frame.
+const Ogre::Vector4 POINTS(1, 1, 0, 0);
 
 const UInt STENCIL_BITS = SPRITE_STENCIL_WRITE | SPRITE_STENCIL_READ;
 
@@ -455,6 +460,7 @@ void cSpriteManager::setRenderState()
     params->setConstant(WORLD_MATRIX, m_screen.transform);
     params->setConstant(VIEW_MATRIX, Ogre::Matrix4::IDENTITY);
     params->setConstant(PROJECTION_MATRIX, m_projection);
+    params->setConstant(POINT_PARAMETERS, POINTS);
     rs->applyFixedFunctionParams(params, Ogre::GPV_GLOBAL | Ogre::GPV_PER_OBJECT);
 
     rs->_setTextureMatrix(0, Ogre::Matrix4::IDENTITY);

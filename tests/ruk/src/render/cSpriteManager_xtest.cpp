@@ -1,13 +1,6 @@
-#include "core/cApplication.h"
-#include "core/cEngine.h"
-#include "core/cLogic.h"
-#include "core/iSubLogic.h"
-#include "render/cSpriteManager.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
-#include "support/cTestApplication.h"
-#include <OgreHardwarePixelBuffer.h>
-#include <OgreImage.h>
+#include "support/cSpriteWindow.h"
 #include <OgreRenderSystem.h>
 #include <OgreRenderSystemCapabilities.h>
 #include <OgreRenderWindow.h>
@@ -19,66 +12,9 @@ namespace
 {
 using namespace ruk;
 
-// Queues its sprites every frame, as the UI pass does.
-class cSpriteQueue : public iSubLogic
-{
-public:
-    void process(Float) override
-    {
-        cSpriteManager::getSingletonPtr()->clearSprites();
-        for (const sSpriteElement& sprite : sprites)
-            cSpriteManager::getSingletonPtr()->addSprites(&sprite);
-    }
-    Bool isPaused() override { return false; }
-    String getName() override { return "sprite queue"; }
-    void onRegister() override {}
-    void onUnregister() override {}
-
-    std::vector<sSpriteElement> sprites;
-};
-
-// A texture of one row of RGBA pixels.
-Ogre::TexturePtr makeTexture(const String& name, const std::vector<Ogre::uint32>& rgbaPixels)
-{
-    Ogre::Image image(Ogre::PF_R8G8B8A8, Ogre::uint32(rgbaPixels.size()), 1);
-    for (size_t x = 0; x < rgbaPixels.size(); ++x)
-    {
-        const Ogre::uint32 p = rgbaPixels[x];
-        image.setColourAt(Color(((p >> 24) & 255) / 255.0f, ((p >> 16) & 255) / 255.0f, ((p >> 8) & 255) / 255.0f,
-                                (p & 255) / 255.0f),
-                          x, 0, 0);
-    }
-    return Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_INTERNAL, image, Ogre::TEX_TYPE_2D, 0);
-}
-
-sSpriteElement quad(Float left, Float top, Float right, Float bottom, Ogre::ResourceHandle texture = 0,
-                    UInt flags = 0, Color colour = Color::White)
-{
-    sSpriteElement element;
-    const Vector2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i)
-        element.vertices[i] = sSpriteVertex{corners[i], uvs[i], colour};
-    element.texture = texture;
-    element.renderFlags = flags;
-    return element;
-}
-
-class SpriteManagerWindow : public ::testing::Test
+class SpriteManagerWindow : public cSpriteWindow<>
 {
 protected:
-    SpriteManagerWindow() : m_app(false)
-    {
-        cEngine* engine = m_app.engine();
-        m_sprites.initialize(engine->mSceneManager, engine->mViewport, Ogre::RENDER_QUEUE_OVERLAY);
-        engine->mLogic->addSubLogic(&m_queue);
-    }
-    ~SpriteManagerWindow() override
-    {
-        m_app.engine()->mLogic->removeSubLogic(&m_queue);
-        m_sprites.shutdown();
-    }
-
     // Queues the sprites in one frame and draws them in the next.
     cScreenshot draw()
     {
@@ -88,44 +24,10 @@ protected:
     // Moves sprites in a settled window: their places are drawn at once, the whole
     // within a second.
     void redrawsTheChangedPartsThenTheWhole();
-
-    cTestApplication m_app;
-    cSpriteManager m_sprites;
-    cSpriteQueue m_queue;
 };
 
 #define EXPECT_PIXEL(shot, x, y, r, g, b) \
     EXPECT_TRUE(near(shot.at(x, y), r, g, b)) << "pixel (" << x << ", " << y << ") is " << toString(shot.at(x, y))
-
-// Sprites of every kind of drawing: textured, untextured, each blending, the stencil
-// marked and read, texels mapped 1:1.
-void queueEveryKind(std::vector<sSpriteElement>& s)
-{
-    const Ogre::ResourceHandle greenBlue = makeTexture("greenBlue", {0x00ff00ff, 0x0000ffff})->getHandle();
-    const Ogre::ResourceHandle clearBlue = makeTexture("clearBlue", {0x0000ff00})->getHandle();
-    const Ogre::ResourceHandle stripes = makeTexture("stripes", {0xffffffff, 0x000000ff, 0xffffffff, 0x000000ff})
-                                             ->getHandle();
-    // Textured: left half green, right half blue.
-    s.push_back(quad(10, 10, 110, 110, greenBlue));
-    // Additive: green added onto red gives yellow where they overlap.
-    s.push_back(quad(200, 10, 300, 110, 0, 0, Color(1, 0, 0, 1)));
-    s.push_back(quad(250, 10, 350, 110, 0, SPRITE_ADDITIVE, Color(0, 1, 0, 1)));
-    // A fully transparent texture shows only when drawn opaque.
-    s.push_back(quad(400, 10, 500, 110, clearBlue, SPRITE_OPAQUE));
-    s.push_back(quad(520, 10, 620, 110, clearBlue));
-    // Stencil: the writer marks the left half, the reader shows only there.
-    s.push_back(quad(10, 200, 60, 300, 0, SPRITE_STENCIL_WRITE, Color(0, 0, 1, 1)));
-    s.push_back(quad(10, 200, 110, 300, 0, SPRITE_STENCIL_READ, Color(1, 0, 0, 1)));
-    // Texels mapped 1:1 stay sharp: no half-pixel shift.
-    s.push_back(quad(700, 10, 704, 30, stripes));
-    // Half-transparent tints, multiplied and the destination blends.
-    s.push_back(quad(10, 400, 110, 500, greenBlue, 0, Color(1, 1, 1, 0.5f)));
-    s.push_back(quad(200, 400, 300, 500, 0, 0, Color(1, 1, 0, 1)));
-    s.push_back(quad(250, 400, 350, 500, 0, SPRITE_MULTIPLICATIVE, Color(0.5f, 1, 1, 1)));
-    s.push_back(quad(400, 400, 500, 500, 0, 0, Color(0, 0, 1, 1)));
-    s.push_back(quad(450, 400, 550, 500, 0, SPRITE_MULTIPLY_DEST, Color(1, 1, 1, 0.5f)));
-    s.push_back(quad(600, 400, 700, 500, stripes, SPRITE_MIRROR | SPRITE_ANISOTROPIC));
-}
 
 // Each channel of every pixel of both windows within the tolerance.
 int differingPixels(const cScreenshot& a, const cScreenshot& b, int tolerance)
@@ -265,20 +167,6 @@ TEST_F(SpriteManagerWindow, AWindowedGameMapsInputOneToOne)
     EXPECT_EQ(m_sprites.toVirtual(Vector2(100, 200)), Vector2(100, 200));
 }
 
-// Draws only changed pictures from now on, and waits until the window's own events
-// (mapping, exposure) have been answered and nothing is drawn any more.
-void settle(cTestApplication& app, const cSpriteManager& sprites)
-{
-    cApplication::getSingletonPtr()->setDrawChangesOnly(true);
-    ULong before = sprites.getDrawCount();
-    int undrawn = 0;
-    ASSERT_TRUE(app.runUntil([&] {
-        const ULong now = sprites.getDrawCount();
-        undrawn = now == before ? undrawn + 1 : 0;
-        before = now;
-        return undrawn == 5;
-    }));
-}
 
 TEST_F(SpriteManagerWindow, AStillPictureIsNotDrawnAgainUntilItChangesOrASecondPasses)
 {
@@ -315,9 +203,7 @@ void SpriteManagerWindow::redrawsTheChangedPartsThenTheWhole()
 
     // The paint turns blue under a sprite that stays as it is, the green one moves and
     // the writer moves to the reader's right half.
-    Ogre::Image blue(Ogre::PF_R8G8B8A8, 1, 1);
-    blue.setColourAt(Color(0, 0, 1, 1), 0, 0, 0);
-    paint->getBuffer()->blitFromMemory(blue.getPixelBox());
+    repaint(paint, Color(0, 0, 1, 1));
     m_queue.sprites[1].move(Vector2(200, 0));
     m_queue.sprites[2].move(Vector2(50, 0));
     m_app.frames(2);
@@ -359,9 +245,7 @@ TEST_F(SpriteManagerWindow, ChangesFarApartRedrawOnlyTheirOwnPartsNotTheSpaceBet
 
     // The paint between them turns blue under a sprite that stays as it is: as long as
     // only the two outer sprites' parts are drawn, the middle keeps its red.
-    Ogre::Image blue(Ogre::PF_R8G8B8A8, 1, 1);
-    blue.setColourAt(Color(0, 0, 1, 1), 0, 0, 0);
-    paint->getBuffer()->blitFromMemory(blue.getPixelBox());
+    repaint(paint, Color(0, 0, 1, 1));
     m_queue.sprites[0].move(Vector2(0, 100));
     m_queue.sprites[2].move(Vector2(0, 100));
     m_app.frames(2);
@@ -403,13 +287,6 @@ protected:
         s.push_back(quad(0, 0, 1024, 768, 0, 0, Color(0, 0, 0, 0.5f)));
         s.push_back(quad(500, 300, 600, 400, 0, 0, Color(0, 0, 1, 1)));
     }
-    void paint(const Color& colour)
-    {
-        Ogre::Image image(Ogre::PF_R8G8B8A8, 1, 1);
-        image.setColourAt(colour, 0, 0, 0);
-        m_paint->getBuffer()->blitFromMemory(image.getPixelBox());
-    }
-
     void showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace();
 
     Ogre::TexturePtr m_paint;
@@ -432,7 +309,7 @@ void KeptPicture::showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace()
     expectSamePicture(kept, drawn);
 
     // What changes under the layer does not show; what is over it does.
-    paint(Color(0, 0, 1, 1));
+    repaint(m_paint, Color(0, 0, 1, 1));
     m_queue.sprites[MODAL].move(Vector2(300, 0));
     const cScreenshot moved = draw();
     ASSERT_TRUE(moved.ok());
@@ -463,7 +340,7 @@ TEST_F(KeptPicture, IsTakenAgainWhenItsLastSpriteTakesAnotherPlaceInTheList)
     m_sprites.keepPictureUnder(&m_queue.sprites[LAYER]);
     draw();
     ASSERT_TRUE(m_sprites.isPictureKept());
-    paint(Color(0, 0, 1, 1));
+    repaint(m_paint, Color(0, 0, 1, 1));
     // The modal square now goes under the layer: the picture under it is another one.
     std::swap(m_queue.sprites[LAYER], m_queue.sprites[MODAL]);
     m_sprites.keepPictureUnder(nullptr);
