@@ -127,18 +127,25 @@ kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
 
 # The sprite pass against SDL2's renderer: whole frames of the same scene in one
 # benchmark run, with glibc's default allocator and with its mmap and trim thresholds
-# fixed (so that neither side pays page faults for large buffers the driver maps).
+# fixed (so that neither side pays page faults for large buffers the driver maps). Read
+# as JSON: with the rounds interleaved the peer, which has no counters, may come first,
+# and the CSV reporter then gives up on the runs that have them.
 sprite_rows() {
   (cd "$BUILD" && env ${1:+GLIBC_TUNABLES=$1} "$SPRITES_BENCH" --benchmark_filter='BM_RenderFrame/[0-9]+/0|BM_SdlRenderFrame' \
-    --benchmark_repetitions="$ROUNDS" --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_format=csv \
-    2> /dev/null > "$WORK/sprites.csv")
-  local size ours peer
+    --benchmark_repetitions="$ROUNDS" --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_format=json \
+    2> /dev/null > "$WORK/sprites.json")
+  local size
   for size in 1000 10000; do
     # The second argument 0: the fixed-function path, which the game takes.
-    ours=$(grep "^\"BM_RenderFrame/$size/0/process_time_median\"" "$WORK/sprites.csv" | cut -d, -f4)
-    peer=$(grep "^\"BM_SdlRenderFrame/$size/process_time_median\"" "$WORK/sprites.csv" | cut -d, -f4)
-    row "sprite pass, $size quads, $2 (SDL2)" "$ours" "$peer" "us CPU"
+    row "sprite pass, $size quads, $2 (SDL2)" "$(cpu_median BM_RenderFrame/$size/0)" "$(cpu_median BM_SdlRenderFrame/$size)" "us CPU"
   done
+}
+# cpu_median NAME: the median CPU time of a benchmark of the sprite run, in microseconds.
+cpu_median() {
+  python3 -c 'import json, sys
+for run in json.load(open(sys.argv[1]))["benchmarks"]:
+    if run["name"] == sys.argv[2] + "/process_time_median":
+        print("%.1f" % run["cpu_time"])' "$WORK/sprites.json" "$1"
 }
 sprite_rows "" "default allocator"
 sprite_rows "glibc.malloc.mmap_threshold=268435456:glibc.malloc.trim_threshold=268435456" "fixed thresholds"

@@ -85,6 +85,7 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
         batch.renderFlags = element.renderFlags;
         batch.texture = element.texture;
         batch.operationType = element.operationType;
+        m_depthOrStencil |= element.renderable || (element.renderFlags & SPRITE_STENCIL_BITS);
         if (element.renderable || element.selfRenderable)
         {
             batch.renderable = element.renderable;

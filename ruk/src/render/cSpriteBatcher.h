@@ -50,16 +50,20 @@ public:
         m_batches.clear();
         m_batchesBeforeBreak = 0;
         m_vertexCount = 0;
+        m_depthOrStencil = false;
     }
     const tBatchList& batches() const { return m_batches; }
     // The vertices the last build wrote, from the start of `vertices`.
     UInt vertexCount() const { return m_vertexCount; }
     // How many batches draw the elements before breakBefore.
     size_t batchesBeforeBreak() const { return m_batchesBeforeBreak; }
+    // Some batch of the last build tests or writes depth (a 3D renderable) or stencil.
+    Bool usesDepthOrStencil() const { return m_depthOrStencil; }
 
 private:
     tBatchList m_batches;
     size_t m_batchesBeforeBreak = 0;
     UInt m_vertexCount = 0;
+    Bool m_depthOrStencil = false;
 };
 }

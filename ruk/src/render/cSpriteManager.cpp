@@ -28,7 +28,11 @@ const size_t POINT_PARAMETERS = 17;
 // path's program binding finds and reports, building its message, every frame.
 const Ogre::Vector4 POINTS(1, 1, 0, 0);
 
-const UInt STENCIL_BITS = SPRITE_STENCIL_WRITE | SPRITE_STENCIL_READ;
+// What the viewport clears before each whole draw. The depth and stencil buffers serve
+// only the sprite pass's 3D renderables and masks: it clears them itself in a frame that
+// draws any, and a frame of flat sprites leaves them alone (clearing them costs the
+// software rasterizer a pass over every tile).
+const Ogre::uint32 VIEWPORT_CLEARS = Ogre::FBT_COLOUR;
 
 enum eSampler
 {
@@ -80,6 +84,7 @@ void cSpriteManager::initialize(Ogre::SceneManager* sceneManager, Ogre::Viewport
     m_renderSystem = Ogre::Root::getSingleton().getRenderSystem();
     m_viewport = viewport;
     m_viewport->addListener(this);
+    m_viewport->setClearEveryFrame(true, VIEWPORT_CLEARS);
     m_viewportWidth = m_viewport->getActualWidth();
     m_viewportHeight = m_viewport->getActualHeight();
     updateProjection();
@@ -108,7 +113,11 @@ void cSpriteManager::initialize(Ogre::SceneManager* sceneManager, Ogre::Viewport
 void cSpriteManager::shutdown()
 {
     if (m_viewport)
+    {
         m_viewport->removeListener(this);
+        // OGRE's own clearing again, for whatever draws without the sprite pass.
+        m_viewport->setClearEveryFrame(true);
+    }
     destroyVertexData();
     dropKeptPicture();
     m_keepLast = nullptr;
@@ -254,7 +263,7 @@ void cSpriteManager::allowPartialDraw(Bool allowed)
     m_partialAllowed = allowed;
     // The picture stays for the sprite pass, which clears the part it draws.
     if (m_viewport)
-        m_viewport->setClearEveryFrame(!allowed);
+        m_viewport->setClearEveryFrame(!allowed, VIEWPORT_CLEARS);
 }
 
 void cSpriteManager::makeOperation(Ogre::RenderOperation& operation, Ogre::HardwareVertexBufferSharedPtr& buffer,
@@ -480,10 +489,10 @@ void cSpriteManager::setRenderState()
     rs->setCurrentPassIterationCount(1);
 }
 
-void cSpriteManager::renderBatches(Bool clearStencil, Bool capture)
+void cSpriteManager::renderBatches(Bool clearDepthStencil, Bool capture)
 {
-    if (clearStencil)
-        m_renderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
+    if (clearDepthStencil && m_batcher.usesDepthOrStencil())
+        m_renderSystem->clearFrameBuffer(Ogre::FBT_DEPTH | Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
     if (keptPictureServes())
         drawKeptPicture();
     const tBatchList& batches = m_batcher.batches();
@@ -531,7 +540,7 @@ void cSpriteManager::setBlending(UInt flags)
         blend = blendState(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
     m_renderSystem->setColourBlendState(blend);
 
-    if (flags & STENCIL_BITS)
+    if (flags & SPRITE_STENCIL_BITS)
     {
         const Bool high = flags & (SPRITE_HIGH_ALPHA_REJECT | SPRITE_HIGH_ALPHA_REJECT_2);
         m_renderSystem->_setAlphaRejectSettings(Ogre::CMPF_GREATER, high ? 160 : 0, false);

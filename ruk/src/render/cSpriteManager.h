@@ -115,9 +115,10 @@ private:
                           const sSpriteGpuVertex (&corners)[4]);
     // Clears the part of the window within the scissor: colour, depth and stencil.
     void clearScissoredPart();
-    // clearStencil: the stencil was not cleared with the rest of the picture; capture: the
-    // batches before the batcher's break are taken as the kept picture once drawn.
-    void renderBatches(Bool clearStencil, Bool capture = false);
+    // clearDepthStencil: the viewport cleared the colour alone, and the depth and stencil
+    // buffers are cleared here if a batch uses them; capture: the batches before the
+    // batcher's break are taken as the kept picture once drawn.
+    void renderBatches(Bool clearDepthStencil, Bool capture = false);
     // Each part within its scissor: cleared, then every batch drawn.
     void renderParts(const cChangedAreas<Int>& parts);
     // Binds the sprite programs around the draw.

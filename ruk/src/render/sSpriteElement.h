@@ -25,6 +25,8 @@ enum eSpriteRenderFlags : UInt
     SPRITE_ADDITIVE = 0x0800,           // source alpha, one
     SPRITE_MULTIPLICATIVE = 0x1000      // zero, source colour
 };
+// Either stencil bit: the element draws with the stencil buffer.
+const UInt SPRITE_STENCIL_BITS = SPRITE_STENCIL_WRITE | SPRITE_STENCIL_READ;
 
 // One vertex of a sprite in virtual-screen coordinates (origin top-left, y down).
 struct sSpriteVertex

@@ -1,4 +1,5 @@
 #include "render/cSpriteBatcher.h"
+#include "render/iRenderable.h"
 #include "render/iSelfRenderable.h"
 #include <gtest/gtest.h>
 
@@ -39,6 +40,14 @@ protected:
 struct sSelf : iSelfRenderable
 {
     void render() override {}
+};
+
+struct sModel : iRenderable
+{
+    void getRenderOperation(UInt, Ogre::RenderOperation&) override {}
+    UInt getRenderOperationCount() override { return 0; }
+    Ogre::Matrix4 getWorldTransform() override { return Ogre::Matrix4::IDENTITY; }
+    Bool getLocalBounds(Ogre::AxisAlignedBox&) override { return false; }
 };
 
 TEST(SpriteBatcherBudget, QuadsTakeSixVerticesAndTheBudgetIsAtLeast120)
@@ -237,4 +246,36 @@ TEST_F(SpriteBatcher, ABreakEndsTheBatchesOfTheElementsBeforeItAndAFirstIndexSki
     EXPECT_TRUE(m_batcher.batches().empty());
     EXPECT_EQ(m_batcher.vertexCount(), 0u) << "nothing is left from the build before";
 }
+}
+
+// The sprite pass clears the depth and stencil buffers only for a frame that needs them,
+// so every element that tests or writes either must be told apart from flat sprites, in
+// any place of the list, and a later build of flat sprites alone must not keep the answer.
+TEST_F(SpriteBatcher, KnowsWhetherAnyBatchUsesDepthOrStencil)
+{
+    sModel model;
+    sSelf self;
+    sSpriteElement modelElement = quad(1);
+    modelElement.renderable = &model;
+    sSpriteElement selfElement = quad(1);
+    selfElement.selfRenderable = &self;
+    const sSpriteElement flat = quad(1), additive = quad(2, SPRITE_ADDITIVE | SPRITE_OPAQUE),
+                         writer = quad(1, SPRITE_STENCIL_WRITE), reader = quad(1, SPRITE_STENCIL_READ | SPRITE_MIRROR);
+    const struct
+    {
+        const char* name;
+        std::vector<const sSpriteElement*> sprites;
+        Bool uses;
+    } cases[] = {{"nothing", {}, false},
+                 {"flat sprites and a self-drawn effect", {&flat, &additive, &selfElement}, false},
+                 {"a 3D model last", {&flat, &additive, &modelElement}, true},
+                 {"a stencil writer first", {&writer, &flat}, true},
+                 {"a stencil reader between", {&flat, &reader, &additive}, true}};
+    for (const auto& c : cases)
+    {
+        build(c.sprites);
+        EXPECT_EQ(m_batcher.usesDepthOrStencil(), c.uses) << c.name;
+        build({&flat});
+        EXPECT_FALSE(m_batcher.usesDepthOrStencil()) << c.name << ", then flat sprites alone";
+    }
 }

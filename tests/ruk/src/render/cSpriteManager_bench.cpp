@@ -116,10 +116,15 @@ void BM_QueueAndBatch(benchmark::State& state)
 }
 
 // The peer: SDL2's renderer on its OpenGL driver drawing the same scene into a window of
-// the same size, whole frames with the swap, as the sprite pass's figures below.
+// the same size, whole frames with the swap, as the sprite pass's figures below. It does
+// the same work: textures filtered linearly as the sprites are, and its draws batched as
+// SDL does unless a driver is named (naming one, as here, would turn that off and cost
+// it a draw call per quad where the sprite pass makes one per run of a texture).
 void BM_SdlRenderFrame(benchmark::State& state)
 {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {

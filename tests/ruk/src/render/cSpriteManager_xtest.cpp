@@ -71,6 +71,39 @@ TEST_F(SpriteManagerWindow, DrawsTexturedAdditiveOpaqueAndStencilSprites)
     expectEveryKind(shot);
 }
 
+// Frames of flat sprites leave the stencil buffer as it was; a later frame that reads it
+// must still find only its own frame's marks, whether or not a writer comes first. (The
+// elements change in place: the sprite manager holds pointers to them.)
+TEST_F(SpriteManagerWindow, AMaskOfAnEarlierFrameDoesNotShowThroughInALaterOne)
+{
+    const sSpriteElement reader = quad(10, 200, 110, 300, 0, SPRITE_STENCIL_READ, Color(1, 0, 0, 1));
+    const sSpriteElement elsewhere = quad(300, 10, 400, 110, 0, 0, Color(0, 1, 0, 1));
+    std::vector<sSpriteElement>& s = m_queue.sprites;
+    s = {quad(10, 200, 60, 300, 0, SPRITE_STENCIL_WRITE, Color(0, 0, 1, 1)), reader};
+    const cScreenshot masked = draw();
+    ASSERT_TRUE(masked.ok());
+    EXPECT_PIXEL(masked, 35, 250, 255, 0, 0);
+
+    s[0] = s[1] = elsewhere;
+    const cScreenshot flat = draw();
+    ASSERT_TRUE(flat.ok());
+    EXPECT_PIXEL(flat, 35, 250, 0, 0, 0);
+
+    // A reader without a writer: nothing marked, nothing shown.
+    s[1] = reader;
+    const cScreenshot unmarked = draw();
+    ASSERT_TRUE(unmarked.ok());
+    EXPECT_PIXEL(unmarked, 35, 250, 0, 0, 0);
+    EXPECT_PIXEL(unmarked, 85, 250, 0, 0, 0);
+
+    // A writer over the right half now: the reader shows there alone.
+    s[0] = quad(60, 200, 110, 300, 0, SPRITE_STENCIL_WRITE, Color(0, 0, 1, 1));
+    const cScreenshot moved = draw();
+    ASSERT_TRUE(moved.ok());
+    EXPECT_PIXEL(moved, 35, 250, 0, 0, 0);
+    EXPECT_PIXEL(moved, 85, 250, 255, 0, 0);
+}
+
 TEST_F(SpriteManagerWindow, TheShaderPathDrawsWhatTheFixedPathDraws)
 {
     queueEveryKind(m_queue.sprites);
