@@ -18,6 +18,14 @@ using namespace ruk;
 namespace
 {
 const Float GOAL_SOUND_SILENCE = 0.1f;
+
+// The goals are updated every frame: a part is shown only when it is hidden, since a show
+// registers the view and its children with the UI's passes again.
+void showPart(cView* part)
+{
+    if (!part->m_visible)
+        part->show();
+}
 }
 
 cGoalItem::cGoalItem(cView* _parent, const sGoal& goal)
@@ -89,7 +97,7 @@ void cGoalItem::update()
     if (!done)
     {
         m_done_icon->hide();
-        m_text->show();
+        showPart(m_text);
         if (m_text_made && m_shown_progress == m_goal.progress && m_shown_number == m_goal.number)
             return;
         m_text->setText(convertGoalParam(m_goal.progress, true) + "/" + convertGoalParam(m_goal.number, false));
@@ -98,7 +106,7 @@ void cGoalItem::update()
         m_shown_number = m_goal.number;
         return;
     }
-    m_done_icon->show();
+    showPart(m_done_icon);
     m_text->hide();
     cGame* game = cGame::getSingletonPtr();
     // Goals met before the level runs (a level continued from its save) show their mark quietly.

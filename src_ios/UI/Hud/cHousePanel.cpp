@@ -556,8 +556,10 @@ void cHousePanel::process()
         return;
     }
     const cGameBase* level = cGameBase::getRunningLevel();
-    if (level && level->m_level == BUILD_TUTOR_LEVEL && !iGame::instance()->isDragging() &&
-        cProfile::hasInt(PROFILE_OPENED_LEVEL) && cProfile::getInt(PROFILE_OPENED_LEVEL) == BUILD_TUTOR_LEVEL &&
+    if (!m_first_tutor_play)
+        m_first_tutor_play =
+            cProfile::hasInt(PROFILE_OPENED_LEVEL) && cProfile::getInt(PROFILE_OPENED_LEVEL) == BUILD_TUTOR_LEVEL;
+    if (level && level->m_level == BUILD_TUTOR_LEVEL && !iGame::instance()->isDragging() && *m_first_tutor_play &&
         showTip(TIP_MORE_HOUSES, first))
     {
         restrictInputTo(first);

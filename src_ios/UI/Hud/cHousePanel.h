@@ -3,6 +3,7 @@
 #include "core/iEngineListener.h"
 #include "ui/views/core/cControl.h"
 #include <list>
+#include <optional>
 #include <vector>
 
 namespace ruk
@@ -141,4 +142,7 @@ private:
     ruk::Float m_move_up_time;
     ruk::Float m_move_up_time_delta;
     ruk::Color m_inactive_tab_color;
+    // Whether the player opened the build tutorial's level for the first time: read from
+    // the profile at the first armed frame and kept, since only the map changes it.
+    std::optional<ruk::Bool> m_first_tutor_play;
 };

@@ -94,11 +94,11 @@ sTextExtent layoutTextLine(const UTFString& text, const Ogre::Font& font, const 
     const Float spacing = look.intersymbol;
     sTextExtent extent;
     Float pen = 0;
+    // The glyphs of the last layout are written over, so that a line laid out again as its
+    // text changes takes no memory while it grows no longer.
+    size_t glyphs = 0;
     if (sprites)
-    {
-        sprites->clear();
         sprites->reserve(text.size());
-    }
     const tCode* data = text.data();
     for (size_t i = 0; i < text.size(); ++i)
     {
@@ -121,8 +121,13 @@ sTextExtent layoutTextLine(const UTFString& text, const Ogre::Font& font, const 
         if (sprites)
         {
             const Vector2 centre(anchor.x + m * pen, anchor.y);
-            sprites->emplace_back();
-            sSpriteElement& quad = sprites->back();
+            sSpriteElement& quad = glyphs < sprites->size() ? (*sprites)[glyphs] : sprites->emplace_back();
+            ++glyphs;
+            quad.vertices.resize(4);
+            quad.vertexCount = 4;
+            quad.renderable = nullptr;
+            quad.selfRenderable = nullptr;
+            quad.operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
             quad.vertices[0] = vertex(centre + Vector2(-w / 2, -h / 2), rect->left, rect->top, paint.colour);
             quad.vertices[1] = vertex(centre + Vector2(w / 2, -h / 2), rect->right, rect->top, paint.colour);
             quad.vertices[2] = vertex(centre + Vector2(w / 2, h / 2), rect->right, rect->bottom, paint.colour);
@@ -136,6 +141,7 @@ sTextExtent layoutTextLine(const UTFString& text, const Ogre::Font& font, const 
     }
     if (sprites)
     {
+        sprites->resize(glyphs);
         const Float shift = look.align == 0 ? -extent.width / 2 : look.align == 2 ? -extent.width : 0;
         if (shift != 0)
             for (sSpriteElement& quad : *sprites)

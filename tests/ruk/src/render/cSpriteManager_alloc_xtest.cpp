@@ -3,8 +3,7 @@
 // (A GL error left pending, for one, has the shader path's program binding build its
 // report every frame, and OGRE's own measure of frame times takes memory for its queues
 // every few dozen frames.)
-#include "core/cApplication.h"
-#include "support/allocationCount.h"
+#include "support/frameAllocations.h"
 #include "support/cScreenshot.h"
 #include "support/cSpriteWindow.h"
 #include <OgreRenderWindow.h>
@@ -20,36 +19,13 @@ class FrameAllocations : public cSpriteWindow<::testing::TestWithParam<bool>>
 {
 protected:
     void SetUp() override { ASSERT_EQ(m_sprites.setShaderPath(GetParam()), GetParam()); }
-
-    // Runs the frames, each after the step and of the length the clock measures, as the
-    // game's loop runs them, and answers the heap allocations this thread made within
-    // them; each frame must draw.
-    size_t allocationsIn(int frames, const std::function<void()>& step = {})
-    {
-        allocationCount::reset(allocationCount::WHOLE);
-        const ULong drawn = m_sprites.getDrawCount();
-        for (int i = 0; i < frames; ++i)
-        {
-            if (step)
-                step();
-            allocationCount::setCounting(true, allocationCount::WHOLE);
-            cApplication::getSingletonPtr()->processFrame(-1);
-            allocationCount::setCounting(false, allocationCount::WHOLE);
-        }
-        EXPECT_EQ(m_sprites.getDrawCount(), drawn + ULong(frames)) << "every frame draws";
-        return allocationCount::count(allocationCount::WHOLE);
-    }
 };
-
-// More frames than fill a block of memory that grows now and then, such as a queue of
-// the frames' times.
-const int FRAMES = 100;
 
 TEST_P(FrameAllocations, WholeDrawsOfEveryKindOfSprite)
 {
     queueEveryKind(m_queue.sprites);
     m_app.frames(3);
-    EXPECT_EQ(allocationsIn(FRAMES), 0u);
+    EXPECT_EQ(frameAllocations(ALLOCATION_FRAMES), 0u);
 }
 
 TEST_P(FrameAllocations, DrawsOfTheChangedPartsAlone)
@@ -62,9 +38,9 @@ TEST_P(FrameAllocations, DrawsOfTheChangedPartsAlone)
     // sprite's parts are drawn, it keeps its red.
     repaint(paint, Color(0, 0, 1, 1));
     auto move = [this] { m_queue.sprites[1].move(Vector2(4, 0)); };
-    allocationsIn(3, move);
+    frameAllocations(3, move);
     // Fewer than the frames that pass before the whole window is drawn again.
-    EXPECT_EQ(allocationsIn(40, move), 0u);
+    EXPECT_EQ(frameAllocations(40, move), 0u);
     const cScreenshot shot(m_app.engine()->mWindow);
     ASSERT_TRUE(shot.ok());
     EXPECT_TRUE(near(shot.at(850, 650), 255, 0, 0)) << "the frames drew only parts: " << toString(shot.at(850, 650));
@@ -80,7 +56,7 @@ TEST_P(FrameAllocations, DrawsOverAKeptPicture)
     m_app.frames(2);
     m_sprites.keepPictureUnder(&s[layer]);
     m_app.frames(3);
-    EXPECT_EQ(allocationsIn(FRAMES), 0u);
+    EXPECT_EQ(frameAllocations(ALLOCATION_FRAMES), 0u);
     EXPECT_TRUE(m_sprites.isPictureKept());
 }
 

@@ -221,7 +221,8 @@ void cView::show()
 
 void cView::hide()
 {
-    if (!isValid(this))
+    // A hidden view is already out of every pass: hiding it again changes nothing.
+    if (!isValid(this) || !m_visible)
         return;
     m_visible = false;
     setAlphaNotifying(0);

@@ -146,10 +146,12 @@ void cTextLine::makeSprite(sSpriteElement& sprite, UInt, Float)
 void cTextLine::makeSprites(tSpriteElementVector& sprites, UInt, Float alpha)
 {
     RUK_TRY
-    sprites.clear();
     // Without a font nothing is drawn and the last extent stays.
     if (!m_font)
+    {
+        sprites.clear();
         return;
+    }
     const Ogre::TexturePtr texture = getTexture();
     sGlyphPaint paint;
     paint.colour = vertexColor(alpha);

@@ -62,4 +62,41 @@ TEST_F(ShippedFonts, AMissingGlyphShowsAQuestionMarkAndIsReportedOnce)
     layout(font, UTFString("中"), sprites);
     EXPECT_EQ(log.count("Code point 20013 not found in font Text"), 1u);
 }
+
+// A line laid out again writes over the glyphs of its last text: it shows just what a
+// fresh layout of the new text shows, whether the text grew, shrank or kept its length,
+// and whatever the elements held before.
+TEST_F(ShippedFonts, ALayoutOverAnEarlierOneEqualsAFreshOne)
+{
+    const Ogre::FontPtr font = iResourceManager::getSingletonPtr()->getFont("Text");
+    ASSERT_TRUE(font);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Grüße 12", "AB"}, {"AB", "Привет 345"}, {"1/3", "2/3"}, {"A B", ""}};
+    for (const auto& [before, after] : cases)
+    {
+        tSpriteElementVector sprites;
+        layout(font, UTFString(before), sprites);
+        for (sSpriteElement& quad : sprites)
+        {
+            quad.vertexCount = 3;
+            quad.operationType = Ogre::RenderOperation::OT_LINE_LIST;
+            quad.vertices.resize(6);
+        }
+        tSpriteElementVector fresh;
+        const sTextExtent over = layout(font, UTFString(after), sprites);
+        const sTextExtent anew = layout(font, UTFString(after), fresh);
+        EXPECT_EQ(over.width, anew.width) << before << " then " << after;
+        ASSERT_EQ(sprites.size(), fresh.size()) << before << " then " << after;
+        for (size_t i = 0; i < fresh.size(); ++i)
+        {
+            EXPECT_TRUE(sprites[i].isQuad()) << before << " then " << after << ", glyph " << i;
+            ASSERT_EQ(sprites[i].vertices.size(), 4u) << before << " then " << after << ", glyph " << i;
+            for (size_t v = 0; v < 4; ++v)
+            {
+                EXPECT_EQ(sprites[i].vertices[v].position, fresh[i].vertices[v].position) << before << " then " << after;
+                EXPECT_EQ(sprites[i].vertices[v].uv, fresh[i].vertices[v].uv) << before << " then " << after;
+            }
+        }
+    }
+}
 }

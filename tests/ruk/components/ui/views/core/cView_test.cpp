@@ -222,6 +222,21 @@ TEST(View, HideOfHiddenViewKeepsAlphaAndSubtreeFlagCoversDescendants)
     EXPECT_FALSE(tree.grandChild->getSubtreeFlag());
 }
 
+TEST(View, HidingAHiddenViewDuringAPassLeavesTheRegistryAsItIs)
+{
+    // The game hides what it shows on every frame: an enabled view that is hidden already
+    // must not queue a removal from the process pass each time.
+    sTree tree;
+    tree.root->show();
+    tree.root->enable();
+    tree.child->enable();
+    ruk::cUI::beginProcessPass();
+    tree.child->hide();
+    EXPECT_FALSE(ruk::cUI::isPendingProcessRemoval(tree.child));
+    ruk::cUI::endProcessPass();
+    EXPECT_FALSE(inProcess(tree.child));
+}
+
 TEST(View, LockCoversTheSubtreeAndACopyStartsUnlocked)
 {
     sTree tree;
