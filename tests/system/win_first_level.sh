@@ -105,15 +105,28 @@ collect_rents() {
   RENTS_SEEN=$waiting
 }
 
-# panel_open: the build panel's cottage card is on the screen.
+# card_pixel: the colour of the build panel's first card where its price shows, as "r g b";
+# the grass shows there while the panel is closed.
+card_pixel() {
+  shot panel
+  rgb "$WORK/panel.png" 130 745
+  rm -f "$WORK/panel.png"
+}
+# panel_open: the build panel's first card is on the screen, lit or greyed.
 panel_open() {
   local r g b
-  shot panel
-  read -r r g b <<< "$(rgb "$WORK/panel.png" 130 745)"
+  read -r r g b <<< "$(card_pixel)"
+  ! { [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]; }
+}
+# first_card_lit: the first card is lit; it is greyed while the town can't pay for it.
+first_card_lit() {
+  local r g b
+  read -r r g b <<< "$(card_pixel)"
   [ "$r" -gt 230 ] && [ "$g" -gt 215 ] && [ "$b" -gt 180 ]
 }
 # pick_card [X Y]: the first card of the build panel, of its tab at window pixel X Y when
-# given; the panel is opened when it is not open.
+# given; the panel is opened when it is not open. A greyed card takes no click: while
+# the workers are all out on another job it is waited for, as a player would.
 pick_card() {
   local tries
   for tries in $(seq 20); do
@@ -122,11 +135,16 @@ pick_card() {
     sleep 0.5
   done
   panel_open || fail "the build panel does not open"
-  rm -f "$WORK/panel.png"
+  # The tabs take clicks once they have slid into place; the pointer leaves them, so
+  # that no tooltip covers a card.
+  point_at 1000 20
+  wait_settled 160 665 100 180
   if [ $# = 2 ]; then
     click_at "$1" "$2"
-    sleep 0.3
+    point_at 1000 20
+    wait_settled 160 665 100 180
   fi
+  eventually 60 first_card_lit || fail "the first card stays greyed for a minute"
   click_at $FIRST_CARD
   read -r PX PY <<< "$FIRST_CARD"
 }
