@@ -2,7 +2,9 @@
 // settled, on either path of the sprite pass: neither the game's code nor the engine and
 // OGRE calls it makes.
 #include "src_ios/cShippedLevelFixture.h"
+#include "UI/Menus/cMainMenu.h"
 #include "render/cSpriteManager.h"
+#include "ui/utils/uiScavenger.h"
 #include "support/frameAllocations.h"
 #include <gtest/gtest.h>
 
@@ -12,6 +14,10 @@ using namespace ruk;
 
 // The frames a screen takes to settle: its fades and first animations.
 const int SETTLE_FRAMES = 60;
+// The main menu's swaying models are skinned on the CPU into copies of their vertex
+// buffers that OGRE lends for a few frames at a time: enough frames to see many loans
+// fall due.
+const int MENU_FRAMES = 300;
 
 // The parameter: true draws through the GPU programs, false through the fixed-function
 // pipeline.
@@ -32,6 +38,16 @@ TEST_P(ShippedScreenFrames, TheFirstLevelWaitingForThePlayer)
     m_game->onLoadFinish();
     app.frames(SETTLE_FRAMES);
     EXPECT_EQ(frameAllocations(ALLOCATION_FRAMES), 0u);
+}
+
+TEST_P(ShippedScreenFrames, TheMainMenuWithItsAnimatedModels)
+{
+    cTestApplication& app = m_engine.app();
+    cMainMenu* menu = new cMainMenu();
+    menu->alphaShow();
+    app.frames(SETTLE_FRAMES);
+    EXPECT_EQ(frameAllocations(MENU_FRAMES), 0u);
+    cScavenger::discard(menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, ShippedScreenFrames, ::testing::Bool(),

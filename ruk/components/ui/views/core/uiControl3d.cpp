@@ -229,9 +229,14 @@ void cControl3d::process()
 {
     RUK_TRY
     cControl::process();
-    const Float step = iTime::getSingletonPtr()->getLastFrameTime() * m_speed;
-    if (!getPlayAnimation())
-        return;
+    if (getPlayAnimation())
+        advanceAnimations(iTime::getSingletonPtr()->getLastFrameTime() * m_speed);
+    keepSkinnedCopies();
+    RUK_CATCH("void cControl3d::process()")
+}
+
+void cControl3d::advanceAnimations(Float step)
+{
     if (m_current && m_previous)
     {
         m_blendElapsed += step;
@@ -280,7 +285,17 @@ void cControl3d::process()
         m_entity->_updateAnimation();
         m_posed = true;
     }
-    RUK_CATCH("void cControl3d::process()")
+}
+
+void cControl3d::keepSkinnedCopies()
+{
+    if (!m_entity || !m_posed)
+        return;
+    // Touching a copy that is not lent out does nothing, so the shared geometry's and
+    // every sub-entity's copies can be touched alike.
+    m_entity->_getSkelAnimTempBufferInfo()->buffersCheckedOut(true, true);
+    for (Ogre::SubEntity* sub : m_entity->getSubEntities())
+        sub->_getSkelAnimTempBufferInfo()->buffersCheckedOut(true, true);
 }
 
 void cControl3d::makeSprite(sSpriteElement& sprite, UInt, Float)

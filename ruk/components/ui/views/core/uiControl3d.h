@@ -86,6 +86,14 @@ private:
     void createEntity();
     void destroyEntity();
     void updateTransform();
+    // Advances the playing animations by the step (seconds) and skins the entity.
+    void advanceAnimations(Float step);
+    // OGRE lends the vertex buffers the entity is skinned into for a few frames at a
+    // time, takes them back unless they are touched, and lends them again at the next
+    // skinning: each round costs heap allocations, and a copy taken back may be lent to
+    // another entity of the same mesh while this one still draws from it. Touched every
+    // frame, the copies stay this entity's.
+    void keepSkinnedCopies();
     // The current (fading) animation is disabled and forgotten.
     void dropCurrent();
     void dropPrevious();

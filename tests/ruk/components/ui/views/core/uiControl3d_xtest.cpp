@@ -30,13 +30,8 @@ protected:
         m_engine.delegate().onInitHook = [this] {
             cEngine::getSingletonPtr()->installComponent(new cComponentUI());
             m_screen.reset(new cView(nullptr));
-            m_control = new cControl3d(m_screen.get());
-            m_control->setMesh(iResourceManager::getSingletonPtr()->getMesh("stalk.mesh"));
-            m_control->setPosition(Vector2(300, 500));
-            m_control->setScale(Vector3(100, 100, 100));
-            m_control->setDeep(5);
+            m_control = newStalk(Vector2(300, 500));
             m_control->setOnAnimationEnd(onEnd);
-            m_control->show();
             m_screen->show();
             m_screen->enable();
         };
@@ -47,6 +42,18 @@ protected:
             delete ui;
         };
         m_engine.start();
+    }
+
+    // A shown stalk on the screen standing on the position, scaled as the first.
+    cControl3d* newStalk(const Vector2& position)
+    {
+        cControl3d* stalk = new cControl3d(m_screen.get());
+        stalk->setMesh(iResourceManager::getSingletonPtr()->getMesh("stalk.mesh"));
+        stalk->setPosition(position);
+        stalk->setScale(Vector3(100, 100, 100));
+        stalk->setDeep(5);
+        stalk->show();
+        return stalk;
     }
 
     // The views go before the engine that the fixture's members outlive.
@@ -164,6 +171,16 @@ std::vector<cScreenshot::sPixel> aroundTheStalk()
     return pixels;
 }
 
+// The pixels of two such pictures that differ by more than rounding.
+int differingPixels(const std::vector<cScreenshot::sPixel>& a, const std::vector<cScreenshot::sPixel>& b)
+{
+    EXPECT_EQ(a.size(), b.size());
+    int differing = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        differing += !near(a[i], b[i].r, b[i].g, b[i].b, 8);
+    return differing;
+}
+
 TEST_F(Control3dScreen, ASwayingStalkDrawnOnlyWhereItChangesLeavesNoTrail)
 {
     // Bounds of every pose hold the bent stalk: wider than the upright one.
@@ -184,13 +201,27 @@ TEST_F(Control3dScreen, ASwayingStalkDrawnOnlyWhereItChangesLeavesNoTrail)
     const std::vector<cScreenshot::sPixel> inParts = aroundTheStalk();
     cApplication::getSingletonPtr()->setDrawChangesOnly(false);
     m_engine.frames(3);
-    const std::vector<cScreenshot::sPixel> whole = aroundTheStalk();
-    ASSERT_EQ(inParts.size(), whole.size());
-    int differing = 0;
-    for (size_t i = 0; i < whole.size(); ++i)
-        differing += !near(inParts[i], whole[i].r, whole[i].g, whole[i].b, 8);
-    EXPECT_EQ(0, differing);
+    EXPECT_EQ(0, differingPixels(inParts, aroundTheStalk()));
     EXPECT_GT(litPixels(), 500) << "the stalk is drawn";
+}
+
+TEST_F(Control3dScreen, APausedStalkKeepsItsPoseWhileAnotherOfTheSameMeshSways)
+{
+    m_control->enable();
+    m_control->playAnimation("sway", true, false);
+    m_engine.frames(30);
+    m_control->setPlayAnimation(false);
+    // Long enough for vertex buffers lent for skinning to fall due.
+    m_engine.frames(20);
+    const std::vector<cScreenshot::sPixel> paused = aroundTheStalk();
+
+    // Far enough to the right to stay out of the pixels around the first stalk.
+    cControl3d* other = newStalk(Vector2(850, 500));
+    other->enable();
+    other->playAnimation("sway", true, false);
+    m_engine.frames(45);
+    EXPECT_EQ(0, differingPixels(paused, aroundTheStalk()));
+    EXPECT_GT(litPixels(), 500) << "the paused stalk is drawn";
 }
 
 TEST_F(Control3dScreen, AControlWithoutMeshDrawsNothing)
