@@ -23,6 +23,8 @@ BUILD_BUTTON="52 716"
 # The first card of the build panel's tab: the cottage of the houses, the garden of the eco
 # buildings.
 FIRST_CARD="160 694"
+# The foot of the first card, where its name and price show, as a box: centre, width, height.
+CARD_FOOT="160 728 80 44"
 RESULTS_OK="432 560"
 # On the district map, the button of level 2.
 LEVEL2_BUTTON="511 320"
@@ -135,14 +137,15 @@ pick_card() {
     sleep 0.5
   done
   panel_open || fail "the build panel does not open"
-  # The tabs take clicks once they have slid into place; the pointer leaves them, so
-  # that no tooltip covers a card.
+  # The tabs take clicks once the cards have risen into place (the foot of the first card
+  # stands still; a tip's arrow bobs above it); the pointer leaves them, so that no
+  # tooltip covers a card.
   point_at 1000 20
-  wait_settled 160 665 100 180
+  wait_settled $CARD_FOOT
   if [ $# = 2 ]; then
     click_at "$1" "$2"
     point_at 1000 20
-    wait_settled 160 665 100 180
+    wait_settled $CARD_FOOT
   fi
   eventually 60 first_card_lit || fail "the first card stays greyed for a minute"
   click_at $FIRST_CARD
