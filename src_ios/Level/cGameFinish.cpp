@@ -194,7 +194,9 @@ void cGame::showAchievements()
     m_pause_text->hide();
     m_level_state = LEVEL_ACHIEVEMENTS;
     releaseTutorial();
-    setPause(true);
+    // After the final comic the level is paused already.
+    if (m_active)
+        setPause(true);
     m_controller.Stop();
     disable();
     m_achievements->start();

@@ -32,7 +32,9 @@ void showGameMenu(cGame& game)
         if (hud->m_goals_panel)
             hud->m_goals_panel->hideBrief();
     iTutorialManager::instance()->showActiveTip(false);
-    game.setPause(true);
+    // A level that a tip holds stays the tip's to resume.
+    if (game.isActive())
+        game.setPause(true);
     menu->open();
     logMessage("cGame: level " + std::to_string(game.m_level) + " is paused by the in-game menu");
 }

@@ -4,6 +4,7 @@
 #include "UI/Hud/cGameUI.h"
 #include "UI/Hud/cLevelAchievements.h"
 #include "UI/Loading/cPreloader.h"
+#include "UI/Menus/cFadeScreen.h"
 #include "UI/Menus/cUGameMenu.h"
 #include "Level/cGame.h"
 #include "cGameDataFixture.h"
@@ -147,6 +148,14 @@ protected:
     void writeLevel(const std::string& attributes, const std::string& children, ruk::Int level = 1)
     {
         rewrite(cGame::levelFile(level), "<Level " + attributes + ">" + children + "</Level>");
+    }
+    // The application's darkening, made, and the layout of its exit question, whose Escape
+    // answers "no"; the caller hands the darkening to the deferred deletion.
+    cFadeScreen* makeExitQuestion()
+    {
+        write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
+        write("UI/YesNoExit.xml", "<Q><YesButton Visible='true' Enable='true' Position='10 10' Size='5 5'/></Q>");
+        return new cFadeScreen();
     }
     // The level object of the level file.
     cGame& makeGame(ruk::Int level = 1)

@@ -1,5 +1,6 @@
 #pragma once
 #include "Tips/iTooltips.h"
+#include <string>
 
 // Tooltips that show nothing; recording doubles derive from it and install themselves.
 class cNullTooltips : public iTooltips
@@ -25,4 +26,16 @@ public:
     void showInfotip(const ruk::UTFString&, const ruk::Vector2&) override {}
     void onResourcesChanged(cGameResources*) override {}
     void enableActionBtn(ruk::Bool) override {}
+};
+
+// Tooltips installed while they exist; a level loaded meanwhile keeps them instead of its
+// own. They record the level's pauses ('P') and resumes ('R') in order: the level tells its
+// tooltips of each once, together with its HUD.
+class cTooltipsLog : public cNullTooltips
+{
+public:
+    cTooltipsLog() { install(this); }
+    ~cTooltipsLog() override { install(nullptr); }
+    void enableActionBtn(ruk::Bool flag) override { pauses += flag ? 'R' : 'P'; }
+    std::string pauses;
 };

@@ -107,9 +107,12 @@ void cGoalsPanel::showGoalBrief(cGoalItem* item)
         hideBrief();
         return;
     }
+    // A press on another goal while a brief is open only changes the brief: the level
+    // is paused already, and the brief's close resumes it once.
+    if (!m_selected)
+        pauseLevel(true);
     m_selected = item;
     tutorial->resetDragUnitIdleTip();
-    pauseLevel(true);
     m_brief->open(item->getGoal());
     hideSelection();
     item->getSelection()->show();

@@ -1,6 +1,7 @@
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Menus/cUGameMenu.h"
 #include "cAppDelegate.h"
+#include "src_ios/pauseRoads.h"
 #include "tutorialFixture.h"
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextAnimButton.h"
@@ -174,12 +175,10 @@ TEST_F(TutorialManager, APausingTipHoldsTheLevelUntilOkAndStaysDone)
 // leaves no darkening over the level.
 TEST_F(TutorialManager, TheExitQuestionHoldsTheLevelBehindATipAndGivesBackWhatTheTipLeft)
 {
-    write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
-    write("UI/YesNoExit.xml", "<Q><YesButton Visible='true' Enable='true' Position='10 10' Size='5 5'/></Q>");
     makeManager();
     cAppDelegate delegate;
     cGame& game = makeLevel();
-    cFadeScreen* fade = new cFadeScreen();
+    cFadeScreen* fade = makeExitQuestion();
     const auto escape = [&] { m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)); };
     for (const bool pausing : {false, true})
     {
@@ -282,4 +281,92 @@ TEST_F(TutorialManager, ClearingALevelsTipsBringsThemBack)
     EXPECT_FLOAT_EQ(manager().getTip(0).countdown, 1);
     EXPECT_EQ(cProfile::getInt("tut_0"), 1) << "the profile keeps the flag";
 }
+
+// A level in play under the tutorial, with the application's delegate and its exit question,
+// and the level's pauses logged from the start of play on.
+class TipPause : public cTutorialFixture, public sPauseWatch
+{
+public:
+    TipPause()
+    {
+        m_fade = makeExitQuestion();
+        makeManager();
+        makeLevel();
+        m_tips.pauses.clear();
+    }
+    ~TipPause() override { cScavenger::discard(m_fade); }
+
+    void showPointerTip() { ASSERT_TRUE(show(TIP_SELL)); }
+    void showPausingTip() { ASSERT_TRUE(show(TIP_ECOLOGY, TIP_TYPE_PAUSING, true)); }
+    void answerTip() { cArrowHelpTip::onOk(manager().getBriefTip()->m_ok_btn); }
+    void escape() { m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)); }
+    using cTutorialFixture::frames;
+    using cTutorialFixture::manager;
+
+    cFadeScreen* m_fade = nullptr;
+};
+
+const sPauseRoad<TipPause> TIP_ROADS[] = {
+    {"APausingTipAnswered",
+     [](TipPause& t) {
+         t.showPausingTip();
+         t.answerTip();
+     },
+     "PR", true},
+    {"APausingTipCancelled",
+     [](TipPause& t) {
+         t.showPausingTip();
+         t.manager().cancelActiveTip();
+     },
+     "PR", true},
+    {"TheMenuOverAPointerTipThenTheTipAnswered",
+     [](TipPause& t) {
+         t.showPointerTip();
+         cGame::onShowGameMenu_mouse(nullptr);
+         cUGameMenu::onContinue(nullptr);
+         t.frames(4);
+         t.answerTip();
+     },
+     "PR", true},
+    {"TheMenuOverAPausingTipThenTheTipAnswered",
+     [](TipPause& t) {
+         t.showPausingTip();
+         cGame::onShowGameMenu_mouse(nullptr);
+         cUGameMenu::onContinue(nullptr);
+         t.frames(4);
+         t.answerTip();
+     },
+     "PR", true},
+    {"TheExitQuestionOverAPointerTipDeclined",
+     [](TipPause& t) {
+         t.showPointerTip();
+         t.m_delegate.onClose();
+         t.escape();
+         t.answerTip();
+     },
+     "PR", true},
+    {"TheExitQuestionOverAPausingTipDeclined",
+     [](TipPause& t) {
+         t.showPausingTip();
+         t.m_delegate.onClose();
+         t.escape();
+         t.answerTip();
+     },
+     "PR", true},
+};
+
+class TipPauseRoads : public TipPause, public ::testing::WithParamInterface<sPauseRoad<TipPause>>
+{
+};
+
+// A tip, the menu and the exit question each hold the level once, and only the holder that
+// paused it resumes it.
+TEST_P(TipPauseRoads, PauseTheLevelOnceAndResumeItOnce)
+{
+    GetParam().walk(*this);
+    EXPECT_EQ(m_tips.pauses, GetParam().pauses);
+    EXPECT_EQ(m_game->isActive(), GetParam().running_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TipPauseRoads, ::testing::ValuesIn(TIP_ROADS), roadName<TipPause>);
 }

@@ -33,17 +33,7 @@ protected:
     void press(size_t index) { cGoalsPanel::onGoalClick_s(&item(index)); }
     bool escape() { return m_input.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0)); }
     cGoalBrief& brief() { return *goals().m_brief; }
-    // A click of the mouse on the goal's button, as the player gives it, in a frame of its own.
-    void click(size_t index)
-    {
-        m_frames.frame(0.01f);
-        OIS::MouseState state;
-        state.X.abs = int(item(index).getScreenPosition().x);
-        state.Y.abs = int(item(index).getScreenPosition().y);
-        m_input.mouseMoved(OIS::MouseEvent(nullptr, state));
-        m_input.mousePressed(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
-        m_input.mouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
-    }
+    void click(size_t index) { cHudFixture::click(&item(index)); }
     size_t goalSounds() { return std::count(m_played.played.begin(), m_played.played.end(), "chime.ogg"); }
     // The level in play, resumed.
     cGame& runLevel(const std::string& goals = "")
@@ -197,11 +187,9 @@ TEST_F(GoalsPanel, OkAndEscapeCloseTheBriefUnlessATipShows)
 // the lit level, where it closes as before.
 TEST_F(GoalsPanel, TheExitQuestionOverTheBriefIsAnsweredAloneAndGivesTheBriefBack)
 {
-    write("UI/FadeScreen.xml", "<Fade Enable='true' Alpha='0.5'/>");
-    write("UI/YesNoExit.xml", "<Q><YesButton Visible='true' Enable='true' Position='10 10' Size='5 5'/></Q>");
     cGame& game = runLevel();
     cAppDelegate delegate;
-    cFadeScreen* fade = new cFadeScreen();
+    cFadeScreen* fade = makeExitQuestion();
     click(0);
     ASSERT_EQ(goals().m_selected, &item(0)) << "a click on a goal opens its brief";
     EXPECT_FALSE(fade->isVisible());

@@ -13,11 +13,9 @@
 #include <vector>
 
 // Records the tips asked for while it exists.
-class cTipLog : public cNullTooltips
+class cTipLog : public cTooltipsLog
 {
 public:
-    cTipLog() { install(this); }
-    ~cTipLog() override { install(nullptr); }
     void hideAllTooltips() override { ++hidden; }
     void showGuiInfoTip(const ruk::UTFString& tag, ruk::cView* btn) override { shown.push_back({tag, btn}); }
     void showGoalTip(const ruk::UTFString& text, ruk::cView* btn) override { shown.push_back({text, btn}); }
@@ -112,6 +110,17 @@ protected:
     cLevelUI& hud() { return *m_game->m_level_ui; }
     cGoalsPanel& goals() { return *hud().m_goals_panel; }
     cParamPanel& params() { return *hud().m_param_panel; }
+    // A click of the mouse on the view, as the player gives it, in a frame of its own.
+    void click(ruk::cControl* view)
+    {
+        m_frames.frame(0.01f);
+        OIS::MouseState state;
+        state.X.abs = int(view->getScreenPosition().x);
+        state.Y.abs = int(view->getScreenPosition().y);
+        m_input.mouseMoved(OIS::MouseEvent(nullptr, state));
+        m_input.mousePressed(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+        m_input.mouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+    }
     void frames(int count, ruk::Float dt = 0.125f)
     {
         for (int i = 0; i < count; ++i)
