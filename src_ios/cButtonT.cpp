@@ -84,12 +84,16 @@ void cButtonT<T>::enabled()
     RUK_TRY
     cView::enabled();
     bindHandlers(this);
+    // A hovered button keeps its state, so that the move below either keeps the hover or
+    // ends it with its unhover; any other state starts out normal.
+    if (T::getState() != cButtonPrototype::BS_HOVERED)
+        this->setState(cButtonPrototype::BS_NORMAL);
+    // Enabled under the pointer, the button is hovered as if the pointer had moved onto
+    // it: its hover callback fired, so its unhover must follow once the pointer leaves.
     // The handler reads the pointer from the UI input manager, not from the event.
     static const OIS::MouseState s_noMouse;
     static const OIS::MouseEvent s_noEvent(nullptr, s_noMouse);
     mouseMoved(this, s_noEvent);
-    // Enabled under the pointer, the button still starts out normal.
-    this->setState(cButtonPrototype::BS_NORMAL);
     RUK_CATCH("void cButtonT::enabled()")
 }
 

@@ -108,13 +108,31 @@ TEST_F(GameButtons, WithoutTheAttributeAButtonIsActiveAndACopyKeepsTheSwitch)
     EXPECT_EQ(copy->getCurrentFrame(), 3u);
 }
 
-TEST_F(GameButtons, EnablingUnderTheCursorLeavesTheButtonNormalAndDisablingUnbindsIt)
+TEST_F(GameButtons, EnablingUnderTheCursorHoversTheButtonUntilTheCursorLeavesAndDisablingUnbindsIt)
 {
     move(100, 100);
     endFrame();
     cUIButton* button = make<cUIButton>();
+    EXPECT_EQ(button->getState(), HOVERED);
+    EXPECT_EQ(button->getCurrentFrame(), 1u);
+    EXPECT_EQ(count("OnHover"), 1u);
+    // Enabled again while hovered, under the cursor: the hover stays, without a second sound.
+    button->enabled();
+    EXPECT_EQ(button->getState(), HOVERED);
+    EXPECT_EQ(count("sound hover.ogg"), 1u);
+    EXPECT_EQ(count("OnUnhover"), 0u);
+    endFrame();
+    move(300, 300);
     EXPECT_EQ(button->getState(), NORMAL);
     EXPECT_EQ(button->getCurrentFrame(), 0u);
+    EXPECT_EQ(count("OnUnhover"), 1u) << "what the hover began ends when the cursor leaves";
+
+    // Enabled again after a disable away from the cursor: normal, nothing fired.
+    button->disable();
+    journal().clear();
+    button->enable();
+    EXPECT_EQ(button->getState(), NORMAL);
+    EXPECT_TRUE(journal().empty());
     EXPECT_TRUE(m_input.isBindedMouseMove(button, cUIButton::mouseMoved));
     EXPECT_FALSE(m_input.isBindedMouseMove(button, cButtonPrototype::mouseMoved)) << "the game's own move handler";
     EXPECT_TRUE(m_input.isBindedMousePress(button, cButtonPrototype::mousePressed));

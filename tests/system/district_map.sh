@@ -1,5 +1,6 @@
-# A player who has won level 1 with gold: Start opens the district map on the first
-# district, where level 1 wears its gold look with its stars, level 2 is open and level 3
+# A player who has won level 1 with gold: Start opens the district map under the resting
+# pointer, on level 2's button, whose tip shows and goes once the pointer leaves the button. On
+# the first district, where level 1 wears its gold look with its stars, level 2 is open and level 3
 # still closed; the repute hint "?" tells what repute is. On the second district the
 # locked level 7 opens the unlock dialog, and once it is closed the level no longer looks
 # pressed. Back on the first district a drag that starts on level 2 turns the page and
@@ -16,6 +17,8 @@ LEVEL3_RIM="722 300"
 # The middle star over level 1's medal.
 LEVEL1_STAR="261 261"
 REPUTE_HINT="960 36"
+# A box of 150 × 14 pixels inside level 2's tip.
+LEVEL2_TIP="150x14+550+342"
 RIGHT_ARROW="980 400"
 LEFT_ARROW="44 400"
 LEVEL7="262 300"
@@ -34,8 +37,23 @@ won+='<prop Name="Counter" Val="1" Type="Int"/>'
 won+='<prop Name="LR7" Val="1" Type="Int"/>'
 add_to_profiles "$won"
 
+# plate_pixels NAME: the pixels of a tip's light plate in the box of level 2's tip (right
+# of the button, over the meadow) in screenshot NAME; the plate fills the box.
+plate_pixels() {
+  convert "$WORK/$1.png" -crop "$LEVEL2_TIP" +repage -depth 8 txt:- |
+    awk -F'[(),]' 'NR > 1 && $3 > 235 && $4 > 220 && $5 > 180 { n++ } END { print n + 0 }'
+}
+level2_tip_shown() { [ "$(plate_pixels "$1")" -ge 1800 ]; }
+level2_tip_gone() { [ "$(plate_pixels "$1")" -lt 100 ]; }
+
+# Start was pressed where level 2's button comes: the map opens under the resting pointer,
+# level 2's tip shows beside the button, and it goes when the pointer leaves for a bare
+# part of the map.
 returning_player_plays "$LOG" Nell
 wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
+eventually 20 shot_shows level2_tip level2_tip_shown || fail "level 2's tip does not show under the pointer"
+point_at 1000 20
+eventually 10 shot_shows level2_left level2_tip_gone || fail "level 2's tip stays after the pointer left"
 point_at 1000 700
 sleep 1.5
 shot map
