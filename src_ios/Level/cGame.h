@@ -380,6 +380,9 @@ public:
     // at the screen edges in zoom mode; the plots, previews and fades follow when the
     // cell changed or force_update is set.
     void processDragHouse(const ruk::Vector2& drag_pos, ruk::Bool force_update);
+    // A held house first goes to the cell under the pointer: a move and the click after it
+    // can come in one slow frame, before the frame's own follow.
+    void followPointer();
     // Ends the drag: false builds (when the house fits; mouse mode keeps dragging
     // otherwise), true cancels.
     void stopDragHouse(ruk::Bool force);

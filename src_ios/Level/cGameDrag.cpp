@@ -242,6 +242,12 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
     RUK_CATCH("void cGame::processDragHouse( const Vector2& drag_pos, Bool force_update )")
 }
 
+void cGame::followPointer()
+{
+    if (m_dragging && m_drag_unit)
+        processDragHouse(input().getMousePosition(), false);
+}
+
 void cGame::stopDragHouse(Bool force)
 {
     RUK_TRY
@@ -373,6 +379,7 @@ bool cGame::mouseDown_s(cView* _this, const OIS::MouseEvent&, OIS::MouseButtonID
     cGame* game = static_cast<cGame*>(_this);
     if (!isZoomMode() && game->m_drag_unit)
     {
+        game->followPointer();
         if (id == OIS::MB_Left)
             game->stopDragHouse(false);
         else if (id == OIS::MB_Right)
@@ -391,6 +398,7 @@ bool cGame::unclick_s(cView* _this, const OIS::MouseEvent&, OIS::MouseButtonID i
     if (isZoomMode() && game->m_drag_unit)
     {
         // The house stays where it was put down, with its highlight and buttons.
+        game->followPointer();
         game->m_dragging = false;
         game->placeBuildButtons();
         input().unbindMouseRelease(_this, unclick_s);

@@ -78,6 +78,20 @@ TEST_F(MouseDrag, ALeftClickBuildsWhereTheHouseFitsAndOnlyThere)
     EXPECT_EQ(game.m_units.size(), units + 1);
 }
 
+// A slow frame brings the pointer's last move and the click after it together: the
+// house is built where the click is, not where the frame before left it.
+TEST_F(MouseDrag, AClickThatComesInOneFrameWithTheMoveBeforeItBuildsUnderThePointer)
+{
+    cGame& game = field();
+    const size_t units = game.m_units.size();
+    game.startDragHouse(type("Two"));
+    follow(at(3, 3));
+    move(at(6, 6));
+    press(at(6, 6));
+    ASSERT_EQ(game.m_units.size(), units + 1) << "the house was taken where the old one stands";
+    EXPECT_EQ(game.m_units.back()->getCellPos(), Vector2(6, 6));
+}
+
 TEST_F(MouseDrag, ARightClickCancelsExceptWhileTheBuildTipShows)
 {
     cGame& game = field();
@@ -232,6 +246,20 @@ TEST_F(ZoomDrag, TheNewHouseComesUpUnderThePointerFollowsItAndAClickPutsItDown)
     EXPECT_FALSE(game.isDragging());
     EXPECT_FALSE(game.m_start_build_btn->isVisible());
     EXPECT_EQ(cell(0, 0)->getState(), US_IDLE);
+}
+
+TEST_F(ZoomDrag, AClickThatComesInOneFrameWithTheMoveBeforeItPutsTheHouseDownUnderThePointer)
+{
+    cGame& game = field();
+    bindLevelHandlers();
+    game.startDragHouse(type("House"));
+    follow(at(3, 3));
+    move(at(5, 4));
+    press(at(5, 4));
+    release(at(5, 4));
+    EXPECT_FALSE(game.m_dragging);
+    EXPECT_EQ(game.m_drag_cell, Vector2(5, 4));
+    EXPECT_TRUE(game.m_start_build_btn->isEnabled()) << "the house fits where it was put down";
 }
 
 TEST_F(ZoomDrag, AHouseReplacedWhileItsPutDownIsPressedStaysHeld)
