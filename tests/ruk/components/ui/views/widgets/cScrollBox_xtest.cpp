@@ -1,10 +1,7 @@
-#include "core/cEngine.h"
-#include "support/cTestApplication.h"
-#include "ui/cComponentUI.h"
+#include "support/cUiWindow.h"
 #include "ui/views/widgets/cScrollBox.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <memory>
 #include <string>
 
 namespace
@@ -18,32 +15,22 @@ void hear(ruk::cScrollBox*, ruk::Float value) { g_heard = value; }
 // its minimum, as the player pulled it.
 TEST(ScrollBoxInWindow, DragDeliveredToOneSlowFrameEndsWhereTheButtonWasReleased)
 {
-    cTestApplication app(false, {}, cTestApplication::START_LATER);
-    std::unique_ptr<ruk::cView> screen;
     ruk::cScrollBox* box = nullptr;
-    app.delegate().onInitHook = [&] {
-        ruk::cEngine::getSingletonPtr()->installComponent(new ruk::cComponentUI());
-        screen.reset(new ruk::cView(nullptr));
-        box = new ruk::cScrollBox(screen.get());
+    cUiWindow window([&](ruk::cView* screen) {
+        box = new ruk::cScrollBox(screen);
         box->setPosition(ruk::Vector2(300, 200));
         box->setSize(ruk::Vector2(200, 20));
         box->getSlider()->setSize(ruk::Vector2(10, 10));
         box->m_value = 0.5f;
         box->placeSlider();
         box->setOnValueChange(hear);
-        for (ruk::cView* view : std::initializer_list<ruk::cView*>{screen.get(), box, box->getSlider()})
+        for (ruk::cView* view : std::initializer_list<ruk::cView*>{box, box->getSlider()})
         {
             view->show();
             view->enable();
         }
-    };
-    app.delegate().onShutdownHook = [&] {
-        screen.reset();
-        ruk::cComponentUI* ui = ruk::cComponentUI::getSingletonPtr();
-        ruk::cEngine::getSingletonPtr()->uninstallComponent(ui);
-        delete ui;
-    };
-    app.start();
+    });
+    cTestApplication& app = window.app;
     app.frames(3);
 
     const std::pair<int, int> on = app.movePointer(350, 200);
