@@ -28,9 +28,7 @@ void cScrollBox::cSlider::unclicked()
 {
     RUK_TRY
     cButton::unclicked();
-    cScrollBox* box = owner();
-    if (box->m_dragging)
-        box->stopDrag();
+    owner()->releaseDrag();
     RUK_CATCH("void cScrollBox::cSlider::unclicked()")
 }
 
@@ -138,8 +136,7 @@ void cScrollBox::unclicked()
 {
     RUK_TRY
     cButton::unclicked();
-    if (m_dragging)
-        stopDrag();
+    releaseDrag();
     RUK_CATCH("void cScrollBox::unclicked()")
 }
 
@@ -153,12 +150,25 @@ void cScrollBox::disabled()
     RUK_CATCH("void cScrollBox::disabled()")
 }
 
+void cScrollBox::releaseDrag()
+{
+    if (!m_dragging)
+        return;
+    followPointer();
+    stopDrag();
+}
+
 void cScrollBox::process()
 {
     RUK_TRY
     cButton::process();
-    if (!m_dragging)
-        return;
+    if (m_dragging)
+        followPointer();
+    RUK_CATCH("void cScrollBox::process()")
+}
+
+void cScrollBox::followPointer()
+{
     const sTrack t = track();
     // A track without length has no value to follow.
     if (!(t.end > t.start))
@@ -177,7 +187,6 @@ void cScrollBox::process()
     if (m_on_value_change)
         m_on_value_change(this, value);
     placeSlider();
-    RUK_CATCH("void cScrollBox::process()")
 }
 
 void cScrollBox::getDebugInfo(tDebugInfo& info)

@@ -7,8 +7,8 @@ namespace ruk
 // its knob a second button that sits at the place of the value between the minimum (left
 // or top) and the maximum (right or bottom). A press on the track or the knob starts a
 // drag: every frame the value follows the mouse along the track, the knob follows the
-// value and the owner hears of the new value; the release ends the drag. Owners may set
-// the value directly and call placeSlider.
+// value and the owner hears of the new value; the release ends the drag where it
+// happened. Owners may set the value directly and call placeSlider.
 class cScrollBox : public cButton
 {
 public:
@@ -77,6 +77,11 @@ private:
     sTrack track() const;
     // A locked or inactive box does not start a drag.
     Bool takesDrag() const;
+    // The value from the pointer's place along the track; the owner hears of a change.
+    void followPointer();
+    // Ends a drag at the release's place: a slow frame brings the last move together with
+    // the release, and no frame would follow that move before the drag ended.
+    void releaseDrag();
 
     cSlider* m_slider;
     Int m_layout;

@@ -1,4 +1,5 @@
 #include "ruk/components/ui/views/dialogs/dialogTestSupport.h"
+#include "support/cKeyboardLetter.h"
 #include "ui/views/dialogs/cNewProfile.h"
 #include "ui/views/widgets/cTextInput.h"
 #include <cstdlib>
@@ -37,8 +38,10 @@ TEST_F(NewProfileTyping, ANameTypedAndReturnCreateTheProfile)
     // Without a window manager the keyboard follows the pointer.
     ASSERT_GT(ms_app->movePointer(300, 300).first, 0);
 
-    // The server's keyboard has no such letter: xdotool lends it a spare key for the
-    // moment of the key press, so the application has to read events meanwhile.
+    // The letter has a key of its own, as on a player's keyboard with a layout that holds
+    // it. The application reads the keys while xdotool types them.
+    const cKeyboardLetter letter("odiaeresis");
+    ASSERT_TRUE(letter.ok());
     bool typed = false;
     std::thread typing([&] { typed = ms_app->xdotool("type --delay 200 'J\xc3\xb6rg-7 .' && xdotool key Return"); });
     const bool created = ms_app->runUntil([] { return cProfile::getSingletonPtr() != nullptr; }, 20);

@@ -1,9 +1,6 @@
-#include "core/cEngine.h"
-#include "support/cTestApplication.h"
-#include "ui/cComponentUI.h"
+#include "support/cUiWindow.h"
 #include "ui/views/widgets/cAnimButton.h"
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace
 {
@@ -15,29 +12,17 @@ void countUnclick(ruk::cView*) { ++g_unclicks; }
 
 TEST(ButtonInWindow, InjectedClickFiresTheClickCallbacksOnce)
 {
-    cTestApplication app(false, {}, cTestApplication::START_LATER);
-    std::unique_ptr<ruk::cView> screen;
     ruk::cAnimButton* button = nullptr;
-    app.delegate().onInitHook = [&] {
-        ruk::cEngine::getSingletonPtr()->installComponent(new ruk::cComponentUI());
-        screen.reset(new ruk::cView(nullptr));
-        button = new ruk::cAnimButton(screen.get());
+    cUiWindow window([&](ruk::cView* screen) {
+        button = new ruk::cAnimButton(screen);
         button->setPosition(ruk::Vector2(200, 150));
         button->setSize(ruk::Vector2(120, 60));
         button->setOnClick(countClick);
         button->setOnUnclick(countUnclick);
         button->show();
         button->enable();
-        screen->show();
-        screen->enable();
-    };
-    app.delegate().onShutdownHook = [&] {
-        screen.reset();
-        ruk::cComponentUI* ui = ruk::cComponentUI::getSingletonPtr();
-        ruk::cEngine::getSingletonPtr()->uninstallComponent(ui);
-        delete ui;
-    };
-    app.start();
+    });
+    cTestApplication& app = window.app;
     app.frames(3);
 
     // A click beside the button reaches no callback.

@@ -147,6 +147,31 @@ TEST_F(ScrollBox, PressOnTheTrackOrTheKnobDragsUntilTheRelease)
     EXPECT_FALSE(box->isDragging());
 }
 
+// A slow frame hands over the press, the moves and the release together, before the
+// frame's own step: the drag still ends where the pointer was released, on the track or
+// past its end, whether the knob or the track was pressed.
+TEST_F(ScrollBox, DragWhollyInsideOneFrameEndsAtTheRelease)
+{
+    cScrollBox* box = load("Size='200 20' Value='0.5'");
+    press(100, 50);
+    move(60, 52);
+    move(-300, 55);
+    release(-300, 55);
+    EXPECT_EQ(journal(), buttonTest::tJournal({"drag start", "value " + std::to_string(0.0f), "drag end"}));
+    EXPECT_FLOAT_EQ(box->getSlider()->getPosition().x, 0);
+    frame(box);
+
+    journal().clear();
+    press(20, 48);
+    move(150, 50);
+    release(150, 50);
+    EXPECT_EQ(journal(), buttonTest::tJournal({"drag start", "value " + std::to_string(0.75f), "drag end"}));
+    EXPECT_FALSE(box->isDragging());
+    move(30, 50);
+    frame(box);
+    EXPECT_FLOAT_EQ(box->m_value, 0.75f) << "a pointer moved after the release leaves the value";
+}
+
 TEST_F(ScrollBox, HidingTheKnobOrDisablingTheBoxEndsTheDrag)
 {
     cScrollBox* box = load("Size='200 20'");

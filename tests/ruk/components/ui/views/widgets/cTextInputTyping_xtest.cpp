@@ -1,4 +1,5 @@
 #include "core/cEngine.h"
+#include "support/cKeyboardLetter.h"
 #include "support/cTestApplication.h"
 #include "support/xmlText.h"
 #include "ui/cComponentUI.h"
@@ -55,8 +56,9 @@ protected:
 
 TEST_F(TextInputTyping, TypedTextAppearsInTheFocusedField)
 {
-    // The server's keyboard has no such letter: xdotool lends it a spare key for the
-    // moment of the key press, so the application has to read the press in that moment.
+    // The letter has a key of its own, as on a player's keyboard with a layout that holds it.
+    const cKeyboardLetter letter("odiaeresis");
+    ASSERT_TRUE(letter.ok());
     bool typed = false;
     std::thread typing([&] { typed = m_app->xdotool("type --delay 400 'Hello, W\xc3\xb6rld'"); });
     const UTFString expected(L"Hello, W\u00f6rld");
