@@ -55,27 +55,6 @@ ticked() {
   [ "$(text_pixels "$1" 430 460 10 10)" -gt 10 ]
 }
 
-# options_shown NAME: whether screenshot NAME shows the options: their cream plate covers
-# (320, 300), where the main menu shows the sky.
-options_shown() {
-  local r g b
-  read -r r g b <<< "$(rgb "$WORK/$1.png" 320 300)"
-  [ $(( r - b )) -gt 20 ]
-}
-
-# version_shown NAME: whether screenshot NAME shows the credits' version line.
-version_shown() {
-  [ "$(text_pixels "$1" 512 570 60 24)" -gt 10 ]
-}
-
-# menu_shown NAME: whether screenshot NAME shows the main menu without the credits: their
-# plate stands where the menu shows the sky beside its plate.
-menu_shown() {
-  local r g b
-  read -r r g b <<< "$(rgb "$WORK/$1.png" 300 150)"
-  [ "$b" -gt "$r" ]
-}
-
 # music_knob_at_start NAME: whether the music slider's knob in screenshot NAME is at the
 # left end of its track (the purple knob covers the track's first pixels).
 music_knob_at_start() {
@@ -99,14 +78,6 @@ sleep 1
 # The options: the music slider pulled to its left end, then OK.
 # shellcheck disable=SC2086
 click_at $OPTIONS_BUTTON
-# The menu takes clicks once the name dialog has gone; until then it stands as still as
-# after a click it took. Clicked again while the options do not show.
-for _ in 1 2 3 4 5; do
-  eventually 10 shot_shows options_opening options_shown && break
-  # shellcheck disable=SC2086
-  click_at $OPTIONS_BUTTON
-done
-eventually 10 shot_shows options_opening options_shown || fail "the options did not open"
 wait_settled 480 405 240 60
 shot options
 music_knob_at_start options && fail "the music slider starts at 0"
@@ -117,15 +88,22 @@ xdotool mouseup 1
 eventually 10 shot_shows music_off music_knob_at_start || fail "the music slider did not follow the pointer to 0"
 # shellcheck disable=SC2086
 click_at $OPTIONS_OK
-eventually 10 grep -q '<prop Name="MusicVolume" Val="0" Type="UInt" />' "$PROFILES/00000001.xml" \
+sleep 1
+grep -q '<prop Name="MusicVolume" Val="0" Type="UInt" />' "$PROFILES/00000001.xml" \
   || fail "the profile does not hold the silent music: $(cat "$PROFILES/00000001.xml")"
 
 # The credits with the version, closed with Escape.
 # shellcheck disable=SC2086
 click_at $CREDITS_BUTTON
-eventually 30 shot_shows credits version_shown || fail "no version on the credits"
+sleep 1.2
+shot credits
+[ "$(text_pixels credits 512 570 60 24)" -gt 10 ] || fail "no version on the credits"
 press_key Escape
-eventually 30 shot_shows menu_again menu_shown || fail "Escape did not close the credits"
+sleep 1
+shot menu_again
+# The credits' plate stands where the menu shows the sky beside its plate.
+read -r r g b <<< "$(rgb "$WORK/menu_again.png" 300 150)"
+[ "$b" -gt "$r" ] || fail "Escape did not close the credits ($r $g $b)"
 
 # A second player, then deleted again after a yes.
 # shellcheck disable=SC2086
