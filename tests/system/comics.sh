@@ -16,10 +16,8 @@ LOG="$WORK/player/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Nell
-# Play once the menu stands still.
 point_at 1000 20
-wait_settled 512 330 200 60
-click_at 512 330
+press_play "$LOG" "cMainMenu: level 1 of district 0 starts"
 wait_for_text "$LOG" "$LOADING_READY" "$LEVEL_LOAD_LIMIT"
 # shellcheck disable=SC2086
 click_at $CONTINUE_BUTTON

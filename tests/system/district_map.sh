@@ -50,7 +50,6 @@ level2_tip_gone() { [ "$(plate_pixels "$1")" -lt 100 ]; }
 # level 2's tip shows beside the button, and it goes when the pointer leaves for a bare
 # part of the map.
 returning_player_plays "$LOG" Nell
-wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
 eventually 20 shot_shows level2_tip level2_tip_shown || fail "level 2's tip does not show under the pointer"
 point_at 1000 20
 eventually 10 shot_shows level2_left level2_tip_gone || fail "level 2's tip stays after the pointer left"

@@ -11,8 +11,7 @@ create_player "$LOG" Nell
 point_at 1000 20
 wait_settled 512 330 200 60
 shot menu
-click_at 512 330
-wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
+press_play "$LOG" "cMainMenu: level 1 of district 0 starts"
 enter_level "$LOG" 1
 skip_comic "$LOG"
 point_at 1000 20

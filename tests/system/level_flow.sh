@@ -31,9 +31,7 @@ LOG="$WORK/player/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Nell
-wait_settled 512 330 200 60
-click_at 512 330
-wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
+press_play "$LOG" "cMainMenu: level 1 of district 0 starts"
 wait_for_count "$LOG" "$LOADING_READY" 1 "$LEVEL_LOAD_LIMIT"
 point_at 1000 20
 # The hint's parchment plate and level 1's picture on it; the sun has risen into the sky.

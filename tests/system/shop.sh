@@ -38,7 +38,6 @@ for level in 1 2 3 4 5 6; do won+="<prop Name=\"LR$level\" Val=\"4\" Type=\"Int\
 add_to_profiles "$won"
 
 returning_player_plays "$LOG" Nell
-wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
 for _ in $(seq 30); do
   grep -qF "cUnlockLevelDlg: level 7 is locked" "$LOG" && break
   # shellcheck disable=SC2086

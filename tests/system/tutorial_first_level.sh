@@ -30,8 +30,7 @@ enter_level_one() {
 }
 start_level_one() {
   point_at 1000 20
-  wait_settled 512 330 200 60
-  click_at 512 330
+  press_play "$LOG" "cMainMenu: level 1 of district 0 starts"
   enter_level_one
 }
 
@@ -90,10 +89,8 @@ wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 wait_for_text "$LOG" "userNameChanged(): player Nell"
 point_at 1000 20
-wait_settled 512 330 200 60
 # A returning player's Start opens the district map; level 1's button starts the level.
-click_at 512 330
-wait_for_text "$LOG" "cMainMenu: district map requested (level -1)"
+press_play "$LOG" "cMainMenu: district map requested (level -1)"
 wait_settled 262 300 100 100
 click_at 262 300
 wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"

@@ -295,8 +295,7 @@ create_player "$LOG" Nell
 point_at 1000 20
 wait_settled 512 330 200 60
 step main-menu
-click_at 512 330
-wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
+press_play "$LOG" "cMainMenu: level 1 of district 0 starts"
 wait_for_text "$LOG" "cPreloader: level 1 is ready" "$LEVEL_LOAD_LIMIT"
 point_at 1000 20
 step loading

@@ -157,6 +157,26 @@ click_at() {
   xdotool click 1 || fail "can't click at $1 $2"
 }
 
+# click_until X Y SECONDS CHECK [ARGS...]: a click at window pixels X Y, repeated while
+# CHECK does not hold within SECONDS of it. The main menu's buttons light up as its fade-in
+# ends but take clicks only a few frames later, and on a busy machine those frames are long:
+# a player whose click did nothing clicks again.
+click_until() {
+  local x=$1 y=$2 seconds=$3; shift 3
+  for _ in 1 2 3 4 5; do
+    click_at "$x" "$y"
+    eventually "$seconds" "$@" && return 0
+  done
+  fail "five clicks at $x $y were not taken"
+}
+
+# press_play LOG TEXT: Play in the main menu until TEXT appears in LOG (a second press once
+# the menu took the first does nothing: its fade-out clears its buttons' handlers).
+press_play() {
+  wait_settled 512 330 200 60
+  click_until 512 330 10 grep -qF -- "$2" "$1"
+}
+
 # close_game LOG: closes the window and answers the exit question with yes.
 close_game() {
   ask_to_close "$1"
@@ -277,13 +297,13 @@ new_player_left() {
 }
 
 # returning_player_plays LOG NAME: starts the game again for the player NAME (the first
-# run's log kept as first_run.log) and presses Play in the main menu.
+# run's log kept as first_run.log) and presses Play in the main menu, which opens the
+# district map.
 returning_player_plays() {
   mv "$1" "$WORK/first_run.log"
   start_game player
   wait_for_text "$1" "-*- Initialize main loop -*-"
   skip_logos "$1"
   wait_for_text "$1" "userNameChanged(): player $2"
-  wait_settled 512 330 200 60
-  click_at 512 330
+  press_play "$1" "cMainMenu: district map requested (level -1)"
 }
