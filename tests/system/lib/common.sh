@@ -158,9 +158,9 @@ click_at() {
 }
 
 # click_until X Y SECONDS CHECK [ARGS...]: a click at window pixels X Y, repeated while
-# CHECK does not hold within SECONDS of it. The main menu's buttons light up as its fade-in
-# ends but take clicks only a few frames later, and on a busy machine those frames are long:
-# a player whose click did nothing clicks again.
+# CHECK does not hold within SECONDS of it. Some buttons show before they take clicks (the
+# main menu's act only a few frames after its fade-in ends), and on a busy machine those
+# frames are long: a player whose click did nothing clicks again.
 click_until() {
   local x=$1 y=$2 seconds=$3; shift 3
   for _ in 1 2 3 4 5; do
@@ -241,14 +241,10 @@ create_player() {
 # until the level is ready, presses Continue (again when the press came before the button
 # took it) and returns once the level is loaded.
 enter_level() {
-  local log=$1 loaded="cGame: level $2 of district ${3:-0} is loaded"
+  local log=$1
   wait_for_text "$log" "cPreloader: level $2 is ready" "$LEVEL_LOAD_LIMIT"
-  for _ in 1 2 3 4 5 6; do
-    wait_settled 512 730 200 50
-    click_at 512 730
-    eventually 10 grep -qF -- "$loaded" "$log" && return 0
-  done
-  fail "'$loaded' did not appear after Continue"
+  wait_settled 512 730 200 50
+  click_until 512 730 10 grep -qF -- "cGame: level $2 of district ${3:-0} is loaded" "$log"
 }
 
 # skip_comic LOG: after "cGame: level N of district 0 is loaded", a comic that opens the
