@@ -4,6 +4,7 @@
 #include "Controllers/iActionProgress.h"
 #include "Util.h"
 #include "Level/cGameBase.h"
+#include "Level/cRecordReader.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "Interface/iGame.h"
@@ -130,12 +131,18 @@ void ActionItem::save(Ogre::DataStream& saver, const std::map<cUnitPtr, Int>&)
 void ActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>&)
 {
     RUK_TRY
+    cRecordReader in(loader, "action record");
     if (bytesLeft(loader) < HEADER_SIZE - sizeof(int32_t))
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Damaged action record: the header is cut short",
-                    "ActionItem::load");
-    m_running = loadBool(loader);
-    m_paused = loadBool(loader);
-    m_fadeSpeed = loadFloat(loader);
+        in.refuse("header", "is cut short");
+    const Bool running = in.readFlag("running flag");
+    const Bool paused = in.readFlag("pause flag");
+    // The bar fades in at a rate, or at once (infinite).
+    const Float fade_speed = in.readFloat("fade speed");
+    if (!(fade_speed >= 0))
+        in.refuse("fade speed", "is " + std::to_string(fade_speed));
+    m_running = running;
+    m_paused = paused;
+    m_fadeSpeed = fade_speed;
     RUK_CATCH("void ActionItem::load( DataStream &loader, const std::vector<cUnitPtr> &units )")
 }
 

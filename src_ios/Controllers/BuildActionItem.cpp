@@ -235,8 +235,9 @@ void BuildActionItem::saveRecord(Ogre::DataStream& saver)
 
 void BuildActionItem::loadRecord(Ogre::DataStream&, cRecordReader& in)
 {
-    m_men = readBag(in, "men");
-    m_money = readBag(in, "money");
+    requireDuration(in);
+    m_men = cGameResources::read(in, "men");
+    m_money = cGameResources::read(in, "money");
 }
 
 void BuildActionItem::resumeUnit(cRecordReader&)

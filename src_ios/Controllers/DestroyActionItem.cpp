@@ -280,8 +280,9 @@ void DestroyActionItem::saveRecord(Ogre::DataStream& saver)
 
 void DestroyActionItem::loadRecord(Ogre::DataStream&, cRecordReader& in)
 {
-    m_cost = readBag(in, "cost");
-    m_men = readBag(in, "men");
+    requireDuration(in);
+    m_cost = cGameResources::read(in, "cost");
+    m_men = cGameResources::read(in, "men");
     m_prev_state = static_cast<eUnitState>(in.readInRange("previous state", US_NONE, US_STATES_COUNT - 1));
 }
 

@@ -36,6 +36,14 @@ Int GiveFeatureAction::featureLevel() const
     return m_is_power_feature ? m_unit->m_power_up_level : m_unit->m_eco_up_level;
 }
 
+Bool GiveFeatureAction::hasNextFeature() const
+{
+    const cUnitTypePtr type = m_unit->unitType();
+    const size_t levels = (m_is_power_feature ? type->m_power_features : type->m_eco_features).size();
+    const Int next = featureLevel() + 1;
+    return next >= 0 && static_cast<size_t>(next) < levels;
+}
+
 void GiveFeatureAction::setFeatureLevel(Int level)
 {
     if (m_is_power_feature)
@@ -54,12 +62,11 @@ void GiveFeatureAction::start()
     Bool fit = checkAction(m_unit && level, "m_unit", where);
     if (fit)
     {
-        const cUnitTypePtr type = m_unit->unitType();
-        const size_t levels = (m_is_power_feature ? type->m_power_features : type->m_eco_features).size();
-        const Int next = featureLevel() + 1;
-        fit = checkAction(next >= 0 && static_cast<size_t>(next) < levels, "false", where);
+        fit = checkAction(hasNextFeature(), "false", where);
         if (fit)
         {
+            const cUnitTypePtr type = m_unit->unitType();
+            const Int next = featureLevel() + 1;
             m_elapsed = 0;
             m_money = cGameResources();
             m_money.addItem(RES_MONEY,
@@ -200,8 +207,8 @@ void GiveFeatureAction::loadRecord(Ogre::DataStream& loader, cRecordReader& in)
     m_without_tiles = in.readFlag("without tiles");
     if (!m_without_tiles)
         loadEffect(loader);
-    m_men = readBag(in, "men");
-    m_money = readBag(in, "money");
+    m_men = cGameResources::read(in, "men");
+    m_money = cGameResources::read(in, "money");
     m_prev_state = in.readInRange("previous state", US_NONE, US_STATES_COUNT - 1);
     m_is_power_feature = in.readFlag("power flag");
     m_eco_before = in.readInt("eco value before");
@@ -210,6 +217,8 @@ void GiveFeatureAction::loadRecord(Ogre::DataStream& loader, cRecordReader& in)
 
 void GiveFeatureAction::resumeUnit(cRecordReader& in)
 {
+    if (!hasNextFeature())
+        in.refuse("unit", "has no next feature of the kind");
     if (!m_without_tiles)
         resumeRepairEffect(in);
     showRunning();

@@ -41,6 +41,8 @@ protected:
     void resumeUnit(cRecordReader& in) override;
     // The unit's level of the chosen kind, -1 without a feature.
     ruk::Int featureLevel() const;
+    // Whether the unit's type has a feature level of the kind above the unit's.
+    ruk::Bool hasNextFeature() const;
     void setFeatureLevel(ruk::Int level);
     // The unit's own power balance: supply minus consumption.
     ruk::Int powerBalance() const;

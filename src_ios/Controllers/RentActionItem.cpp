@@ -219,6 +219,9 @@ void RentActionItem::load(Ogre::DataStream& loader, const std::vector<cUnitPtr>&
     cUnitPtr unit = loadTimedUnit(loader, units, in, m_time, m_elapsed);
     m_amount = in.readInt("rent amount");
     m_countdown = readSeconds(in, "countdown");
+    // A unit runs one rent cycle at a time.
+    if (unit && unit->getRentAction())
+        in.refuse("unit", "runs another rent cycle");
     m_unit = unit;
     // A cycle without its unit ends on its first update.
     if (!unit)

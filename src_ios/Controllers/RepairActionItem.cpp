@@ -127,8 +127,8 @@ void RepairActionItem::loadRecord(Ogre::DataStream& loader, cRecordReader& in)
 {
     requireDuration(in);
     loadEffect(loader);
-    m_men = readBag(in, "men");
-    m_cost = readBag(in, "cost");
+    m_men = cGameResources::read(in, "men");
+    m_cost = cGameResources::read(in, "cost");
 }
 
 void RepairActionItem::resumeUnit(cRecordReader& in)

@@ -154,11 +154,9 @@ void SpecialDestroyAction::saveRecord(Ogre::DataStream& saver)
 void SpecialDestroyAction::loadRecord(Ogre::DataStream& loader, cRecordReader& in)
 {
     requireDuration(in);
-    m_progress_start = in.readFloat("progress start");
-    if (!(m_progress_start >= 0 && m_progress_start <= 1))
-        in.refuse("progress start", "is not from 0 to 1");
+    m_progress_start = readFraction(in, "progress start");
     loadEffect(loader);
-    m_men = readBag(in, "men");
+    m_men = cGameResources::read(in, "men");
 }
 
 void SpecialDestroyAction::resumeUnit(cRecordReader& in)

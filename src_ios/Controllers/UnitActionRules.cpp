@@ -54,26 +54,20 @@ void playActionSound(const String& id)
         sounds->playSingle(id, 1.0f, 0);
 }
 
-
-cGameResources readBag(cRecordReader& in, const char* field)
-{
-    in.readFlag(field);
-    const Int items = in.readCount(field, 8);
-    cGameResources bag;
-    for (Int i = 0; i < items; ++i)
-    {
-        const Int id = in.readInt(field);
-        bag.addItem(id, in.readInt(field));
-    }
-    return bag;
-}
-
 Float readSeconds(cRecordReader& in, const char* field)
 {
     const Float seconds = in.readFloat(field);
     if (!std::isfinite(seconds))
         in.refuse(field, "is not a number of seconds");
     return seconds;
+}
+
+Float readFraction(cRecordReader& in, const char* field)
+{
+    const Float part = in.readFloat(field);
+    if (!(part >= 0 && part <= 1))
+        in.refuse(field, "is " + std::to_string(part) + ", not from 0 to 1");
+    return part;
 }
 
 void dryCells(cGameBase& level, const Vector2& first, const Vector2& size)
@@ -108,6 +102,8 @@ cUnitPtr loadTimedUnit(Ogre::DataStream& loader, const std::vector<cUnitPtr>& un
     cUnitPtr unit = ActionItem::readUnit(loader, units);
     time = readSeconds(in, "duration");
     elapsed = readSeconds(in, "elapsed time");
+    if (elapsed < 0)
+        in.refuse("elapsed time", "is " + std::to_string(elapsed) + " seconds");
     return unit;
 }
 

@@ -25,11 +25,10 @@ void takePrice(cGameBase& level, const cUnit& unit, const cGameResources& price)
 // Plays the sound of the id unless it played in the last second.
 void playActionSound(const ruk::String& id);
 
-// A bag record as the level save writes it (flag, count, id and count per item); a
-// damaged one is refused naming the field.
-cGameResources readBag(cRecordReader& in, const char* field);
 // Seconds: a value that is not a finite number is refused.
 ruk::Float readSeconds(cRecordReader& in, const char* field);
+// A part of a whole: a value that is not from 0 to 1 is refused.
+ruk::Float readFraction(cRecordReader& in, const char* field);
 
 // The cells of the rectangle of that size from the first cell lose their water; each one
 // not listed yet joins the level's changed cells, shown as a lot.
@@ -37,7 +36,8 @@ void dryCells(cGameBase& level, const ruk::Vector2& first, const ruk::Vector2& s
 // The start of a timed action's record: its unit, its duration and the seconds counted.
 void saveTimedUnit(Ogre::DataStream& saver, const cUnitPtr& unit, const std::map<cUnitPtr, ruk::Int>& unitsIDs,
                    ruk::Float time, ruk::Float elapsed);
-// Reads that start; the caller takes the unit only once the rest of its record is read.
+// Reads that start, refusing a time counted below 0; the caller takes the unit only once
+// the rest of its record is read.
 cUnitPtr loadTimedUnit(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units, cRecordReader& in,
                        ruk::Float& time, ruk::Float& elapsed);
 

@@ -151,13 +151,16 @@ void UpgradeActionItem::saveRecord(Ogre::DataStream& saver)
 
 void UpgradeActionItem::loadRecord(Ogre::DataStream&, cRecordReader& in)
 {
-    m_men = readBag(in, "men");
+    requireDuration(in);
+    m_men = cGameResources::read(in, "men");
     m_with_smoke = in.readFlag("dust flag");
-    m_start_fraction = in.readFloat("start mark");
+    m_start_fraction = readFraction(in, "start mark");
 }
 
-void UpgradeActionItem::resumeUnit(cRecordReader&)
+void UpgradeActionItem::resumeUnit(cRecordReader& in)
 {
+    if (!upgradeAt(*m_unit, m_unit->upgradeLevel() + 1))
+        in.refuse("unit", "stands at its last level");
     if (m_with_smoke)
     {
         m_unit->setState(US_BUILD, true);

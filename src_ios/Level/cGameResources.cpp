@@ -185,22 +185,40 @@ void cGameResources::save(Ogre::DataStream& saver) const
     RUK_CATCH("void cGameResources::save( DataStream &saver )")
 }
 
+cGameResources cGameResources::read(cRecordReader& in, const char* field, Bool* notify)
+{
+    const Bool flag = in.readFlag(field);
+    if (notify)
+        *notify = flag;
+    const Int count = in.readCount(field, 2 * sizeof(int32_t));
+    cGameResources bag;
+    for (Int i = 0; i < count; ++i)
+    {
+        const Int id = in.readInt(field);
+        if (!unitsConfig().getUnitType(id))
+            in.refuse(field, "names the unregistered resource " + std::to_string(id));
+        if (!bag.m_items.emplace(id, in.readInt(field)).second)
+            in.refuse(field, "lists resource " + std::to_string(id) + " twice");
+    }
+    return bag;
+}
+
 void cGameResources::load(Ogre::DataStream& loader)
 {
     RUK_TRY
     // The whole record is read and checked before the bag changes.
     cRecordReader in(loader, "resource bag");
-    const Bool notify = in.readBool("notify flag");
-    const Int count = in.readCount("item count", 2 * sizeof(int32_t));
-    tItems items;
-    for (Int i = 0; i < count; ++i)
-    {
-        const Int id = in.readInt("item id");
-        if (!cUnitsConfig::getSingletonPtr()->getUnitType(id))
-            in.refuse("item id", "names the unregistered resource " + std::to_string(id));
-        items[id] = in.readInt("item count");
-    }
-    m_notify_game = notify;
-    m_items.swap(items);
+    Bool notify = false;
+    cGameResources bag = read(in, "item", &notify);
+    if (notify != m_notify_game)
+        in.refuse("notify flag", notify ? "reports from a bag that reports nowhere" : "silences the level's bag");
+    // A count above its cap is one the bag never held.
+    cGameResources capped = bag;
+    capped.validate();
+    for (const auto& item : bag.m_items)
+        if (capped.getItemValueById(item.first) != item.second)
+            in.refuse("item count", "of resource " + std::to_string(item.first) + " is " +
+                                        std::to_string(item.second) + ", above its cap");
+    m_items.swap(bag.m_items);
     RUK_CATCH("void cGameResources::load( DataStream &loader )")
 }

@@ -8,6 +8,7 @@ namespace ruk
 class iXml;
 }
 class cGameBase;
+class cRecordReader;
 
 // A bag of named resource counters ("Money", "Men", ...). A resource's id is the id of
 // the unit type of its name. Only the level's own bag reports its changes, to the level.
@@ -44,8 +45,14 @@ public:
     void validate();
 
     void save(Ogre::DataStream& saver) const;
-    // Replaces the items with the record's; a damaged record is refused and changes nothing.
+    // Replaces the items with the record's; a damaged record is refused and changes nothing,
+    // as is one whose report flag is not the bag's own or whose "Money" or "Men" lie above
+    // the caps.
     void load(Ogre::DataStream& loader);
+    // A bag record as save writes it (report flag, count, id and count per item), read into
+    // a bag that reports nowhere; an item of an unregistered type, or one listed twice, is
+    // refused naming the field.
+    static cGameResources read(cRecordReader& in, const char* field, ruk::Bool* notify = nullptr);
     // Empties the bag without a report.
     void clear();
 

@@ -40,19 +40,33 @@ void saveLevelInfo(Ogre::DataStream& out, const sLevelInfo& info)
     saveInt(out, info.last_level);
 }
 
-sLevelInfo loadLevelInfo(cRecordReader& in, Ogre::DataStream& stream)
+// A number of the head that names what the map started: that level or that district.
+Int readNamed(cRecordReader& in, const char* field, const char* what, Int expected)
 {
+    const Int value = in.readInt(field);
+    if (value != expected)
+        in.refuse(field, String("names ") + what + " " + std::to_string(value) + ", not " + std::to_string(expected));
+    return value;
+}
+
+sLevelInfo loadLevelInfo(cRecordReader& in, Ogre::DataStream& stream, Int level, Int district)
+{
+    const Int most = std::numeric_limits<Int>::max();
     sLevelInfo info;
     info.continue_save = in.readFlag("item 3 (continue flag)");
     if (bytesLeft(stream) < 3)
         in.refuse("item 3 (padding)", "is cut short");
     stream.skip(3);
-    info.district = in.readInRange("item 3 (district)", 0, std::numeric_limits<Int>::max());
-    info.level = in.readInt("item 3 (level)");
-    info.total_repute = in.readInt("item 3 (total repute)");
-    info.district_max_repute = in.readInt("item 3 (district repute)");
+    info.district = readNamed(in, "item 3 (district)", "district", district);
+    info.level = readNamed(in, "item 3 (level)", "level", level);
+    info.total_repute = in.readInRange("item 3 (total repute)", 0, most);
+    info.district_max_repute = in.readInRange("item 3 (district repute)", 0, most);
+    // Seconds between traffic spawns, the least first.
     info.traffic_density = in.readVector2("item 3 (traffic density)");
-    info.last_level = in.readInt("item 3 (last level)");
+    if (!(info.traffic_density.x >= 0 && info.traffic_density.x <= info.traffic_density.y))
+        in.refuse("item 3 (traffic density)", "is " + std::to_string(info.traffic_density.x) + " to " +
+                                                  std::to_string(info.traffic_density.y) + " seconds");
+    info.last_level = in.readInRange("item 3 (last level)", 0, most);
     return info;
 }
 
@@ -169,18 +183,17 @@ void cGame::load()
 
     Ogre::DataStream& stream = *m_save_stream;
     cRecordReader in(stream, "level save head");
-    const Int level = in.readInt("item 1 (level)");
-    if (level != m_level)
-        in.refuse("item 1 (level)", "names level " + std::to_string(level) + ", not " + std::to_string(m_level));
-    const Int district = in.readInRange("item 2 (district)", 0, std::numeric_limits<Int>::max());
-    sLevelInfo info = loadLevelInfo(in, stream);
+    // The level and the district are the ones the map started from this save's head.
+    readNamed(in, "item 1 (level)", "level", m_level);
+    const Int district = readNamed(in, "item 2 (district)", "district", m_district);
+    sLevelInfo info = loadLevelInfo(in, stream, m_level, district);
     const Float level_time = readElapsedSeconds(in, "item 4 (level time)");
     const Float rent = readElapsedSeconds(in, "item 5 (rent countdown)");
     const Float damage = readElapsedSeconds(in, "item 6 (disaster countdown)");
     const Float garbage = readElapsedSeconds(in, "item 7 (garbage countdown)");
     const Float treasure = readElapsedSeconds(in, "item 8 (treasure countdown)");
     const Int treasures = in.readInRange("item 9 (treasures)", 0, std::numeric_limits<Int>::max());
-    const Int workers = in.readInt("item 10 (workers)");
+    const Int workers = in.readInRange("item 10 (workers)", 0, std::numeric_limits<Int>::max());
     const Bool destroyed = in.readFlag("item 11 (demolished)");
     const Bool power_failure = in.readFlag("item 12 (power failure)");
 
@@ -232,7 +245,16 @@ void cGame::refuseSave(const String& what, size_t offset)
     m_lvl_info = m_map_info;
     m_lvl_info.continue_save = false;
     m_district = m_map_info.district;
+    // The head read before the failure goes: the fresh start sets what it needs.
+    m_level_time = 0;
+    m_rent_countdown = 0;
+    m_damage_time = 0;
+    m_dyn_garbage_time = 0;
+    m_treasure_time = 0;
     m_treasures_created = 0;
+    m_workers = 0;
+    m_unit_destroyed = false;
+    m_power_failure = false;
 }
 
 Bool cGame::processLoad()
@@ -304,7 +326,25 @@ void cGame::linkSavedHolders()
         if (holder < 0 || holder >= count || holder == i)
             damaged("unit " + std::to_string(i) + " lies inside unit " + std::to_string(holder) + " of " +
                     std::to_string(count));
-        m_bin_units[static_cast<size_t>(holder)]->addInsideUnits(m_bin_units[static_cast<size_t>(i)]);
+    }
+    // Units inside each other, however far round, would hold each other for good. Each walk
+    // up the holders stops where an earlier walk, which found no ring, has been.
+    std::vector<Int> walk(static_cast<size_t>(count), -1);
+    for (Int i = 0; i < count; ++i)
+        for (Int unit = i; unit != -1; unit = m_bin_holders[static_cast<size_t>(unit)])
+        {
+            Int& mark = walk[static_cast<size_t>(unit)];
+            if (mark == i)
+                damaged("unit " + std::to_string(unit) + " lies inside a unit that lies inside it");
+            if (mark != -1)
+                break;
+            mark = i;
+        }
+    for (Int i = 0; i < count; ++i)
+    {
+        const Int holder = m_bin_holders[static_cast<size_t>(i)];
+        if (holder != -1)
+            m_bin_units[static_cast<size_t>(holder)]->addInsideUnits(m_bin_units[static_cast<size_t>(i)]);
     }
 }
 

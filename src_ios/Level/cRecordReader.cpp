@@ -28,12 +28,6 @@ Float cRecordReader::readFloat(const char* field)
     return loadFloat(m_loader);
 }
 
-Bool cRecordReader::readBool(const char* field)
-{
-    need(field, 1);
-    return loadBool(m_loader);
-}
-
 Bool cRecordReader::readFlag(const char* field)
 {
     need(field, 1);

@@ -14,7 +14,6 @@ public:
 
     ruk::Int readInt(const char* field);
     ruk::Float readFloat(const char* field);
-    ruk::Bool readBool(const char* field);
     // A Bool byte that must be 0 or 1.
     ruk::Bool readFlag(const char* field);
     // Two finite floats.

@@ -33,7 +33,7 @@ struct sUnitRecord
     Bool rent_forced = false;
     Bool dimmed = false;
     Int state = US_NONE;
-    std::vector<std::pair<Int, Int>> resources;
+    cGameResources resources;
     String disaster_id;
     std::vector<Vector2> inside_cells;
     Bool special_build = true;
@@ -57,31 +57,25 @@ sUnitRecord readUnitRecord(Ogre::DataStream& loader)
                                       static_cast<Int>(r.type->m_power_features.size()) - 1);
     r.eco_up_level =
         in.readInRange("field 6 (eco-up level)", -1, static_cast<Int>(r.type->m_eco_features.size()) - 1);
-    r.player = in.readBool("field 7 (player)");
-    r.powered = in.readBool("field 8 (powered)");
-    r.damaged = in.readBool("field 9 (damaged)");
-    r.hdwd = in.readBool("field 10 (HDWD)");
+    r.player = in.readFlag("field 7 (player)");
+    r.powered = in.readFlag("field 8 (powered)");
+    r.damaged = in.readFlag("field 9 (damaged)");
+    r.hdwd = in.readFlag("field 10 (HDWD)");
     in.readInt("field 11 (road kind)");
     in.readVector2("field 12 (road direction)");
     r.sell_state = in.readInRange("field 13 (sell state)", cUnit::NOT_FOR_SELL, 0);
     r.holder = in.readInRange("field 14 (holder)", -1, std::numeric_limits<Int>::max());
     r.locked_by = in.readInt("field 15 (locked by)");
-    r.rent_forced = in.readBool("field 16 (rent forced)");
-    r.dimmed = in.readBool("field 17 (dimmed)");
+    r.rent_forced = in.readFlag("field 16 (rent forced)");
+    r.dimmed = in.readFlag("field 17 (dimmed)");
     in.readInt("field 18 (status icon)");
     r.state = in.readInRange("field 19 (state)", US_NONE, LAST_STATE);
-    in.readBool("field 20 (resources)");
-    const Int items = in.readCount("field 20 (resources)", 8);
-    for (Int i = 0; i < items; ++i)
-    {
-        const Int id = in.readInt("field 20 (resources)");
-        r.resources.emplace_back(id, in.readInt("field 20 (resources)"));
-    }
+    r.resources = cGameResources::read(in, "field 20 (resources)");
     r.disaster_id = in.readString("field 21 (disaster id)");
     const Int inside = in.readCount("field 22 (inside count)", 8);
     for (Int i = 0; i < inside; ++i)
         r.inside_cells.push_back(in.readCell("field 23 (inside cells)"));
-    r.special_build = in.readBool("field 24 (special build)");
+    r.special_build = in.readFlag("field 24 (special build)");
     return r;
 }
 }
@@ -155,7 +149,7 @@ Int cUnit::loadUnit(Ogre::DataStream& loader, cUnitPtr& unit)
     // The saved dimming wins over what the owner, power and damage gave.
     unit->setDimmed(r.dimmed);
     unit->setState(static_cast<eUnitState>(r.state), true);
-    for (const auto& item : r.resources)
+    for (const auto& item : r.resources.getItems())
         unit->m_resources.addItem(item.first, item.second);
     unit->setSpecialBuild(r.special_build);
     unit->setDisasterId(r.disaster_id);
@@ -198,8 +192,8 @@ void cUnit::loadCell(Ogre::DataStream& loader, tUnitsPtrVector& bin_units)
 {
     RUK_TRY
     cRecordReader in(loader, "cell record");
-    const Bool flooded = in.readBool("field 2 (flooded)");
-    const Bool destroyed = in.readBool("field 3 (destroyed)");
+    const Bool flooded = in.readFlag("field 2 (flooded)");
+    const Bool destroyed = in.readFlag("field 3 (destroyed)");
     const Int holder = in.readInRange("field 4 (holder)", -1, static_cast<Int>(bin_units.size()) - 1);
     const Int state = in.readInRange("field 5 (state)", US_NONE, LAST_STATE);
     m_flooded = flooded;

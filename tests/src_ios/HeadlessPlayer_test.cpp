@@ -1,6 +1,8 @@
 // Every shipped level can be won: a player without a window, who has won only the levels
 // before it, plays each one with the shipped tutorial through the buttons on screen, on a
-// fixed frame, and must meet its goals within three times its silver time.
+// fixed frame, and must meet its goals within three times its silver time. A level saved
+// while its player has actions under way resumes as it stood.
+#include "Controllers/TimedUnitAction.h"
 #include "cHeadlessPlayer.h"
 #include "cShippedGameFixture.h"
 #include "Tutorial/BriefTip.h"
@@ -8,9 +10,12 @@
 #include "TutorialGate.h"
 #include "core/cProfile.h"
 #include "Level/levelFrameTime.h"
+#include "support/cTempDir.h"
 #include "support/thrownDescription.h"
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -50,6 +55,7 @@ protected:
     ~HeadlessPlayer() override
     {
         m_game.reset();
+        delete cProfile::getSingletonPtr();
         m_tutorial.reset();
         clearEnabledViews();
         clearEnabledUnits();
@@ -88,8 +94,9 @@ protected:
     }
 
     // Plays the level from its start, as a player reaching it for the first time, until its
-    // goals are met or three times its silver time has gone by.
-    sPlayResult play(Int level)
+    // goals are met or three times its silver time has gone by; a play that `stop` ends
+    // earlier leaves the level running and no result.
+    sPlayResult play(Int level, const std::function<bool(const cGame&)>& stop = nullptr)
     {
         const cGameConfig& config = *cGameConfig::getSingletonPtr();
         sPlayResult result;
@@ -114,6 +121,8 @@ protected:
             if (step % FRAMES_PER_MOVE == 0)
                 player.move();
             m_frames.frame(frame());
+            if (stop && stop(game))
+                return result;
             if (game.m_level_state == LEVEL_AWARDS || game.m_level_state == LEVEL_COMPLETE ||
                 game.m_level_state == LEVEL_ACHIEVEMENTS)
             {
@@ -130,8 +139,18 @@ protected:
         return result;
     }
 
+    // A player's profile in a folder of its own, where the level saves; the comics are seen.
+    void makeProfile()
+    {
+        m_engine.mWritableDir = m_dir.path();
+        new cProfile(UTFString("Tess"));
+        for (int comic = 1; comic <= 4; ++comic)
+            cProfile::setInt(PROFILE_COMICS + std::to_string(comic), 1);
+    }
+
     static std::map<Int, sPlayResult> s_results;
     std::unique_ptr<cTutorialManager> m_tutorial;
+    cTempDir m_dir;
 };
 
 std::map<Int, sPlayResult> HeadlessPlayer::s_results;
@@ -148,6 +167,47 @@ TEST_P(HeadlessPlayer, WinsTheLevelAndTheProfileKeepsItsResult)
     const Int medal = result.seconds <= Float(result.gold) ? 4 : result.seconds <= Float(result.silver) ? 3 : 2;
     EXPECT_EQ(cProfile::getInt(PROFILE_LEVEL_STATE + std::to_string(level)), medal);
     EXPECT_EQ(cProfile::getInt(PROFILE_MAX_FINISHED_LVL), level);
+}
+
+// The timed unit actions under way on the level.
+size_t unitActions(const cGame& game)
+{
+    size_t count = 0;
+    for (const auto& entry : game.m_controller.getStartedActions())
+        count += dynamic_cast<const TimedUnitAction*>(entry.second.get()) != nullptr;
+    return count;
+}
+
+// Saved a little way into the level with actions under way, the level resumes with its units
+// and actions. With RUK_LEVELSAVE_SEEDS naming a folder the save
+// goes there as "level-<n>": the level save fuzzer's seeds are made so.
+TEST_P(HeadlessPlayer, ResumesASaveTakenWithActionsUnderWay)
+{
+    const Int level = GetParam();
+    makeProfile();
+    ASSERT_EQ(thrownDescription([&] {
+                  play(level, [](const cGame& game) { return game.m_level_time > 2 && unitActions(game) > 0; });
+              }),
+              "");
+    ASSERT_EQ(m_game->m_level_state, LEVEL_RUNNING);
+    const size_t units = m_game->m_units.size();
+    const size_t actions = unitActions(*m_game);
+    ASSERT_GT(actions, 0u) << "level " << level;
+    m_game->save();
+    const std::string saved = readFile(getBinarySaveName());
+    if (const char* seeds = std::getenv("RUK_LEVELSAVE_SEEDS"))
+        std::ofstream(std::string(seeds) + "/level-" + std::to_string(level), std::ios::binary) << saved;
+
+    sLevelInfo info;
+    info.level = level;
+    info.continue_save = true;
+    m_game.reset();
+    m_game.reset(new cGame(info, nullptr));
+    loadSteps();
+    EXPECT_TRUE(m_game->m_lvl_info.continue_save) << "level " << level;
+    EXPECT_EQ(m_log.count(" is damaged: "), 0u);
+    EXPECT_EQ(m_game->m_units.size(), units);
+    EXPECT_EQ(unitActions(*m_game), actions);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, HeadlessPlayer, testing::Range<Int>(1, cShippedGameFixture::LEVELS + 1));

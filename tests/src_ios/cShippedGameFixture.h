@@ -6,7 +6,7 @@
 #include "cGameFixture.h"
 #include "core/cProfile.h"
 #include "support/shippedData.h"
-#include <regex>
+#include "support/withoutMedia.h"
 #include <string>
 
 class cShippedGameFixture : public cGameFixture
@@ -43,10 +43,7 @@ protected:
     void ship(const std::string& source, const std::string& name)
     {
         const std::string text = shippedData(source);
-        if (text.empty())
-            return;
-        const std::string bare =
-            std::regex_replace(text, std::regex(" (Picture|PyroFile|Font|Texture(Ok|Bad)|water_tile|[A-Za-z]+Icon)=\"[^\"]*\""), "");
-        write(name, std::regex_replace(bare, std::regex("Localized=\"true\""), "Localized=\"false\""));
+        if (!text.empty())
+            write(name, withoutMedia(text));
     }
 };

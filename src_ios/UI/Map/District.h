@@ -32,6 +32,11 @@ public:
     const std::vector<cLevelButton*>& getButtons() const { return m_buttons; }
     ruk::Int getNumber() const { return m_number; }
     ruk::Int getStartLevel() const { return m_start_level; }
+    // Whether the level is one of the district's.
+    ruk::Bool holdsLevel(ruk::Int level) const
+    {
+        return level >= m_start_level && level - m_start_level < static_cast<ruk::Int>(m_buttons.size());
+    }
     const ruk::Vector2& getTrafficDensity() const { return m_traffic_density; }
     ruk::cPicture* getIcon() const { return m_icon; }
 

@@ -318,7 +318,8 @@ Bool cMapView::readSaveHead(Int& level, Int& district) const
     const Int UNREAD = -1;
     level = loadInt(head, UNREAD);
     district = loadInt(head, UNREAD);
-    if (level >= 1 && level <= m_last_level && district >= 0 && district < Int(m_districts.size()))
+    if (level >= 1 && level <= m_last_level && district >= 0 && district < Int(m_districts.size()) &&
+        m_districts[static_cast<size_t>(district)]->holdsLevel(level))
         return true;
     logWarning("cMapView: the level save " + path + " names level " + std::to_string(level) + " of district " +
                std::to_string(district) + ", which the map does not have; it is kept and not offered");

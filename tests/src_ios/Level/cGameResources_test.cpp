@@ -142,6 +142,7 @@ TEST_F(GameResources, RecordsKeepIdOrderAndTheFlag)
 
     Ogre::MemoryDataStream in(const_cast<unsigned char*>(expected), sizeof(expected), false, true);
     cGameResources loaded;
+    loaded.reportTo(&level);
     loaded.load(in);
     EXPECT_EQ(loaded.getItems(), original.getItems());
     EXPECT_EQ(level.m_reports, 0) << "loading reports nothing";
@@ -149,11 +150,18 @@ TEST_F(GameResources, RecordsKeepIdOrderAndTheFlag)
 
 TEST_F(GameResources, ADamagedRecordIsRefusedAndChangesNothing)
 {
-    // More items than the record holds; an id that names no resource.
-    const std::vector<std::vector<unsigned char>> records = {{0, 0xff, 0xff, 0xff, 0x7f, 2, 0, 0, 0, 20, 0, 0, 0},
-                                                             {0, 1, 0, 0, 0, 9, 0, 0, 0, 20, 0, 0, 0}};
-    const std::vector<std::string> why = {"item count gives 2147483647 entries with 8 bytes left",
-                                          "item id names the unregistered resource 9"};
+    // More items than the record holds; an id that names no resource; an id listed twice; a
+    // flag neither 0 nor 1; the flag of a bag that reports, read into one that does not.
+    const std::vector<std::vector<unsigned char>> records = {
+        {0, 0xff, 0xff, 0xff, 0x7f, 2, 0, 0, 0, 20, 0, 0, 0},
+        {0, 1, 0, 0, 0, 9, 0, 0, 0, 20, 0, 0, 0},
+        {0, 2, 0, 0, 0, 1, 0, 0, 0, 20, 0, 0, 0, 1, 0, 0, 0, 30, 0, 0, 0},
+        {2, 0, 0, 0, 0},
+        {1, 0, 0, 0, 0}};
+    const std::vector<std::string> why = {"item gives 2147483647 entries with 8 bytes left",
+                                          "item names the unregistered resource 9", "item lists resource 1 twice",
+                                          "item is 2, not 0 or 1",
+                                          "notify flag reports from a bag that reports nowhere"};
     for (size_t i = 0; i < records.size(); ++i)
     {
         std::vector<unsigned char> bytes = records[i];

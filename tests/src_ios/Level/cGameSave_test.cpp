@@ -8,6 +8,7 @@
 #include <csignal>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -96,6 +97,19 @@ protected:
             first->first_holder = holder;
             first->first_inside = inside;
         }
+        return at;
+    }
+    // The start of unit record `index` of a save whose units begin at `units`; where its
+    // holder stands, when asked.
+    static size_t unitRecord(const std::string& bytes, size_t units, int32_t index, size_t* holder = nullptr)
+    {
+        size_t at = units + 4;
+        for (int32_t unit = 0; unit < index; ++unit)
+            at = skipUnit(bytes, at, nullptr);
+        sPlaces record;
+        skipUnit(bytes, at, &record);
+        if (holder)
+            *holder = record.first_holder;
         return at;
     }
     static sPlaces places(const std::string& bytes, size_t goals, size_t changed_cells)
@@ -486,4 +500,91 @@ TEST_F(DamagedSave, IsSetAsideAndTheLevelStartsAfresh)
                           " is damaged: Damaged level save head: item 1 (level) names level 7, not 1 at byte 4;"
                           " the level starts afresh"),
               1u);
+}
+
+// What a level holds once loaded, from its head to its changed cells.
+std::string stateOf(const cGame& game)
+{
+    std::ostringstream out;
+    const sLevelInfo& info = game.m_lvl_info;
+    out << "head " << game.m_district << ' ' << info.continue_save << ' ' << info.district << ' ' << info.level << ' '
+        << info.total_repute << ' ' << info.district_max_repute << ' ' << info.traffic_density << ' '
+        << info.last_level << ' ' << game.m_level_time << ' ' << game.m_rent_countdown << ' ' << game.m_damage_time
+        << ' ' << game.m_dyn_garbage_time << ' ' << game.m_treasure_time << ' ' << game.m_treasures_created << ' '
+        << game.m_workers << ' ' << game.m_unit_destroyed << ' ' << game.m_power_failure << "\nbag";
+    for (const auto& item : game.m_resources.getItems())
+        out << ' ' << item.first << '=' << item.second;
+    out << "\ngoals";
+    for (const sGoal& goal : game.m_goals.m_goals)
+        out << ' ' << goal.progress << '/' << goal.reserved << '/' << goal.recount;
+    for (const cUnitPtr& unit : game.m_units)
+        out << "\nunit " << unit->getId() << ' ' << unit->typeId() << ' ' << unit->upgradeLevel() << ' '
+            << unit->getState() << ' ' << unit->m_locked_by << ' ' << unit->getPlayer() << ' ' << unit->isDamaged()
+            << ' ' << unit->getInsideUnits().size() << ' ' << bool(unit->getHolder());
+    out << "\nactions " << game.m_controller.getStartedActions().size() << "\ncells " << game.m_changed_cells.size();
+    for (const cUnitPtr& cell : game.m_cells)
+        out << ' ' << cell->isFlooded();
+    return out.str();
+}
+
+TEST_F(DamagedSave, ImpossibleValuesAreRefusedAndNothingOfThemStays)
+{
+    prepare();
+    // The level as it runs when started afresh: a refused save leaves it so.
+    const std::string fresh = stateOf(playLevel(false));
+    const sPlaces& p = m_places;
+    // The scripted upgrade comes after any rent cycle (a record of 30 bytes): its header,
+    // unit, duration, elapsed time, men bag, dust flag and start mark.
+    size_t upgrade = p.first_action;
+    while (int32At(m_good, upgrade) == AT_RENT)
+        upgrade += 30;
+    ASSERT_EQ(int32At(m_good, upgrade), AT_UPGRADE);
+    const size_t start_mark = upgrade + 22 + 5 + 8 * size_t(int32At(m_good, upgrade + 23)) + 1;
+    const int32_t upgraded = int32At(m_good, upgrade + 10);
+    const size_t first_flags = p.first_id + 4 + size_t(int32At(m_good, p.first_id)) + 12;
+    size_t second_holder = 0, third_holder = 0;
+    unitRecord(m_good, p.units, 1, &second_holder);
+    unitRecord(m_good, p.units, 2, &third_holder);
+    ASSERT_EQ(int32At(m_good, second_holder), -1);
+    ASSERT_EQ(int32At(m_good, third_holder), -1);
+    // The upgraded unit's upgrade level, after its type, cell and id.
+    const size_t upgraded_record = unitRecord(m_good, p.units, upgraded);
+    const size_t upgraded_level = upgraded_record + 16 + size_t(int32At(m_good, upgraded_record + 12));
+    const float nan = std::nanf("");
+    const std::vector<std::pair<std::string, std::string>> items = {
+        {"a district other than the map's", put(4, le32(3))},
+        {"a description of another district", put(12, le32(3))},
+        {"a description of another level", put(16, le32(2))},
+        {"a total repute below 0", put(20, le32(-1))},
+        {"a district repute below 0", put(24, le32(-1))},
+        {"a traffic interval below 0", put(28, f32(-1))},
+        {"a traffic interval whose least is above its most", put(28, f32(5) + f32(1))},
+        {"a last level below 0", put(36, le32(-1))},
+        {"workers below 0", put(64, le32(-1))},
+        {"a level bag that reports nowhere", put(p.bag, std::string(1, '\0'))},
+        {"a level bag whose flag is 2", put(p.bag, "\2")},
+        {"money above its cap", put(p.bag + 9, le32(100000))},
+        {"a resource listed twice", put(p.bag + 13, m_good.substr(p.bag + 5, 4))},
+        {"a unit's player flag 2", put(first_flags, "\2")},
+        {"a unit's dimmed flag 2", put(p.first_holder + 9, "\2")},
+        {"a unit bag whose flag is 2", put(p.first_holder + 18, "\2")},
+        {"two units inside each other", put(second_holder, le32(0)).replace(p.first_holder, 4, le32(1))},
+        {"three units inside each other in a ring",
+         put(second_holder, le32(2)).replace(p.first_holder, 4, le32(1)).replace(third_holder, 4, le32(0))},
+        {"an action's running flag 2", put(upgrade + 4, "\2")},
+        {"an action's fade speed NaN", put(upgrade + 6, f32(nan))},
+        {"an action's fade speed below 0", put(upgrade + 6, f32(-1))},
+        {"an upgrade of no duration", put(upgrade + 14, f32(0))},
+        {"an elapsed time below 0", put(upgrade + 18, f32(-1))},
+        {"an upgrade's start mark NaN", put(start_mark, f32(nan))},
+        {"an upgrade's start mark above 1", put(start_mark, f32(2))},
+        {"an upgrade's start mark at minus infinity", put(start_mark, f32(-std::numeric_limits<float>::infinity()))},
+        {"an upgrade of a unit at its last level", put(upgraded_level, le32(1))},
+        {"a cell's flooded flag 2", put(p.cells + 4 + 8, "\2")},
+    };
+    for (const auto& item : items)
+    {
+        expectRefused(item.first, withTrailer(item.second));
+        EXPECT_EQ(stateOf(*m_game), fresh) << item.first;
+    }
 }

@@ -108,20 +108,20 @@ TEST_F(Map, TheLastLevelOfAFinishedPageTurnsToTheNextDistrict)
 TEST_F(Map, ASaveOpensItsDistrictAndAsksToContinue)
 {
     writeMap(bigMap());
-    writeSave({7, 2});
+    writeSave({31, 2});
     cMapView* map = show();
     EXPECT_EQ(map->getCurrentDistrict(), 2);
     EXPECT_EQ(cProfile::getInt(PROFILE_CURRENT_DISTRICT), 2);
     cYesNoDlg* dialog = prompt();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(promptText(dialog), UTFString("Continue level 7?"));
+    EXPECT_EQ(promptText(dialog), UTFString("Continue level 31?"));
     EXPECT_FALSE(map->isEnabled());
     EXPECT_FALSE(map->getDistricts()[2]->getOpened());
     EXPECT_EQ(m_delegate.m_activeView, dialog);
 
     answer(true);
     const sLevelInfo info = runToLevel();
-    EXPECT_EQ(info.level, 7);
+    EXPECT_EQ(info.level, 31);
     EXPECT_EQ(info.district, 2);
     EXPECT_TRUE(info.continue_save);
     EXPECT_EQ(info.last_level, 36);
@@ -133,7 +133,7 @@ TEST_F(Map, NoOrEscapeKeepsTheSaveAndGivesTheMapBack)
     for (bool byEscape : {false, true})
     {
         SCOPED_TRACE(byEscape ? "Escape" : "No");
-        writeSave({7, 2});
+        writeSave({31, 2});
         cMapView* map = show();
         ASSERT_NE(prompt(), nullptr);
         if (byEscape)
@@ -278,6 +278,7 @@ TEST_F(Map, SavesNamingNoLevelOfTheMapAreKeptAndNeverOffered)
         {{7, 9}, "level 7 of district 9"},
         {{-1, 1}, "level -1 of district 1"},
         {{37, 1}, "level 37 of district 1"},
+        {{7, 1}, "level 7 of district 1"},
     };
     for (const auto& c : cases)
     {
