@@ -152,9 +152,10 @@ TEST_F(ShippedLevelTutorial, LevelFoursFirstTipPointsAtTheDamagedHouseThatTakesT
     cBriefTip& tip = *tutorial.getBriefTip();
     EXPECT_EQ(tip.m_pointed_control, state);
     ASSERT_TRUE(app.runUntil([&] { return tip.m_arrow->isVisible(); }, 10)) << "the arrow shows";
-    // The arrow comes down onto the house from above.
+    // The arrow comes down onto the house's picture from above.
     EXPECT_EQ(tip.m_point.x, state->getPosition().x);
     EXPECT_LT(tip.m_point.y, state->getPosition().y);
+    EXPECT_TRUE(state->pointInRect(tip.m_point)) << "the arrow points at " << tip.m_point;
 
     // A point of the house's picture a little above its foot.
     Vector2 point = state->getPosition();
