@@ -16,6 +16,7 @@
 #include "UI/Hud/cSpecialProgress.h"
 #include "UI/Hud/cToolPanel.h"
 #include "Units/cUnit.h"
+#include "Units/cViewState.h"
 #include "Util.h"
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
@@ -173,9 +174,10 @@ void cGame::openLevelTutorial()
 {
     iTutorialManager* tutorial = iTutorialManager::instance();
     auto done = [tutorial](Int tip) { return tutorial->isTipDone(tip); };
-    // Shows the tip pointing at the unit's view.
+    // Shows the tip with its arrow at the unit: the unit's view is no control, the view
+    // state it shows is, and stands where the unit stands.
     auto showAtUnit = [tutorial](Int tip, Int kind, Bool pause, const cUnitPtr& unit) {
-        return tutorial->checkAndShow(tip, kind, pause, unit.get(), unit, Vector2::ZERO);
+        return tutorial->checkAndShow(tip, kind, pause, unit->getCurrentState(), unit, Vector2::ZERO);
     };
     auto onlyUnitClickable = [this](const cUnitPtr& unit) {
         if (iTooltips* tips = iTooltips::get())

@@ -279,7 +279,7 @@ TEST_F(ShippedLevels, RangesLetEveryDrawReachItsMinimumAndNoComicIsDue)
 }
 
 // The units the tutorial looks up by id are in their levels, of the types it expects, and
-// the player's.
+// the player's. Level 4's tip calls its house damaged and leads on to its repair.
 TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
 {
     struct
@@ -287,9 +287,10 @@ TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
         int level;
         const char* id;
         const char* type;     // the type, or null for any house
-    } const expected[] = {{1, "Platform_tutor", "PlatformSand"},         {2, "SmallHouse_tutor", nullptr},
-                          {3, "SmallHouse_tutor", nullptr},              {3, "OldHouseSmall_tutor", "OldHouseSmall"},
-                          {4, "SmallHouse_tutor", nullptr}};
+        bool damaged;
+    } const expected[] = {{1, "Platform_tutor", "PlatformSand", false},    {2, "SmallHouse_tutor", nullptr, false},
+                          {3, "SmallHouse_tutor", nullptr, false},         {3, "OldHouseSmall_tutor", "OldHouseSmall", false},
+                          {4, "SmallHouse_tutor", nullptr, true}};
     for (const auto& unit : expected)
     {
         SCOPED_TRACE(std::string(unit.id) + " in level " + std::to_string(unit.level));
@@ -305,7 +306,7 @@ TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
             EXPECT_TRUE(isCategory(typeNamed(xml->getAttribute("Type")), CATEGORY_HOUSE));
         }
         EXPECT_TRUE(flag(xml, "IsPlayer"));
-        EXPECT_FALSE(flag(xml, "Damaged"));
+        EXPECT_EQ(flag(xml, "Damaged"), unit.damaged);
     }
 }
 

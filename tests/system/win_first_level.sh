@@ -45,8 +45,6 @@ GLOWING_PLOT="12 11"
 SECOND_PLOT="13 11"
 # The old platform's Clear button, beside it on the field.
 CLEAR_BUTTON="495 369"
-# A held house stands on the cell above the pointer.
-HOLD_DY=20
 # From a house's cell centre: its rent icon, and its start button while it is placed.
 RENT_ICON_DY=-105
 START_BUTTON_DX=-22
@@ -175,12 +173,12 @@ carry_to() {
   local window step
   window=$(game_window)
   for step in 1 2 3 4; do
-    xdotool mousemove --window "$window" $((PX + ($1 - PX) * step / 4)) $((PY + ($2 + HOLD_DY - PY) * step / 4)) ||
+    xdotool mousemove --window "$window" $((PX + ($1 - PX) * step / 4)) $((PY + ($2 - PY) * step / 4)) ||
       fail "can't move the pointer"
     sleep 0.2
   done
   PX=$1
-  PY=$(($2 + HOLD_DY))
+  PY=$2
 }
 # build TYPE X Y: the TYPE on the pointer carried onto plot (X, Y), put down and built
 # with its green tick; returns once it stands there, the rent collected meanwhile.

@@ -1,9 +1,15 @@
-// The shipped level 1 in a running engine: it waits with its pause text, its clock starts
-// with the first purchase, and Escape, typed into the window, pauses it for the menu.
+// The shipped levels in a running engine: level 1 waits with its pause text, its clock
+// starts with the first purchase, and Escape, typed into the window, pauses it for the menu;
+// level 4's first tip points at the damaged house it waits for, which takes the click.
 #include "src_ios/cShippedLevelFixture.h"
 #include "core/cEngine.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Menus/cUGameMenu.h"
+#include "Tutorial/TutorialManager.h"
+#include "Tutorial/BriefTip.h"
+#include "Tutorial/TutorialTips.h"
+#include "Units/cUnit.h"
+#include "Units/cViewState.h"
 #include "render/cSpriteManager.h"
 #include "support/cScreenshot.h"
 #include <OgreRenderWindow.h>
@@ -17,11 +23,11 @@ using namespace ruk;
 class ShippedLevelRun : public cShippedLevelFixture
 {
 protected:
-    // Level 1 loaded, one load step per frame, and faded in.
-    bool startLevelOne()
+    // The level loaded, one load step per frame, and faded in.
+    bool startLevel(Int level)
     {
         sLevelInfo info;
-        info.level = 1;
+        info.level = level;
         m_game = new cGame(info, nullptr);
         if (!m_engine.app().runUntil([this] { return m_game->processLoad(); }, 60))
             return false;
@@ -29,6 +35,7 @@ protected:
         m_engine.app().frames(3);
         return true;
     }
+    bool startLevelOne() { return startLevel(1); }
     // Pixels of the rectangle near the colour.
     static int count(const cScreenshot& shot, int x0, int y0, int x1, int y1, int r, int g, int b)
     {
@@ -116,6 +123,50 @@ TEST_F(ShippedLevelRun, TheMenuOverThePausedLevelKeepsTheLevelsPictureUntilTheLe
     ASSERT_TRUE(app.runUntil([this] { return m_game->isActive(); }, 5));
     app.frames(3);
     EXPECT_FALSE(sprites.isPictureKept());
+    for (const std::string& line : m_log.lines())
+        EXPECT_EQ(line.find("Error: "), std::string::npos) << line;
+}
+
+// The shipped tutorial of a new player; it goes with the run's views.
+class ShippedLevelTutorial : public ShippedLevelRun
+{
+protected:
+    ShippedLevelTutorial() : m_tutorial(*new cTutorialManager()) {}
+    cTutorialManager& m_tutorial;
+};
+
+// Level 4 opens on the tip that asks for a click on the storm's damaged house: the tip's
+// arrow aims at that house, and a click on it, whose move reaches the level in the same
+// frame as the press, ends the tip and opens its repair.
+TEST_F(ShippedLevelTutorial, LevelFoursFirstTipPointsAtTheDamagedHouseThatTakesTheClick)
+{
+    cTestApplication& app = m_engine.app();
+    ASSERT_TRUE(startLevel(4));
+    cTutorialManager& tutorial = m_tutorial;
+    ASSERT_TRUE(app.runUntil([&] { return tutorial.currentTipId() == TIP_SMALL_HOUSE; }, 20));
+    const cUnitPtr house = m_game->getUnitById(SMALL_HOUSE_TUTOR_ID);
+    ASSERT_TRUE(house);
+    EXPECT_TRUE(house->isDamaged()) << "the tip calls the house damaged";
+    cViewState* state = house->getCurrentState();
+    ASSERT_NE(state, nullptr);
+    cBriefTip& tip = *tutorial.getBriefTip();
+    EXPECT_EQ(tip.m_pointed_control, state);
+    ASSERT_TRUE(app.runUntil([&] { return tip.m_arrow->isVisible(); }, 10)) << "the arrow shows";
+    // The arrow comes down onto the house's picture from above.
+    EXPECT_EQ(tip.m_point.x, state->getPosition().x);
+    EXPECT_LT(tip.m_point.y, state->getPosition().y);
+    EXPECT_TRUE(state->pointInRect(tip.m_point)) << "the arrow points at " << tip.m_point;
+
+    // A point of the house's picture a little above its foot.
+    Vector2 point = state->getPosition();
+    while (!state->pointInRect(point) && point.y > 0)
+        point.y -= 1;
+    point.y -= 4;
+    ASSERT_TRUE(state->pointInRect(point));
+    const std::string at = std::to_string(int(point.x)) + " " + std::to_string(int(point.y));
+    ASSERT_TRUE(app.xdotool("mousemove --window " + std::to_string(app.windowId()) + " " + at + " click 1"));
+    EXPECT_TRUE(app.runUntil([&] { return tutorial.isTipDone(TIP_SMALL_HOUSE); }, 5)) << "the click was not taken";
+    EXPECT_TRUE(app.runUntil([&] { return tutorial.currentTipId() == TIP_REPAIR; }, 10)) << "no repair tip";
     for (const std::string& line : m_log.lines())
         EXPECT_EQ(line.find("Error: "), std::string::npos) << line;
 }
