@@ -17,28 +17,6 @@ OPTIONS_OK="512 535"
 FULL_SCREEN_BOX="430 460"
 MESSAGE_OK="512 450"
 
-# ui_xy X Y: window pixels of a point of the UI. A window shows it 1:1; in full screen
-# (FULL_SCREEN=1) its virtual screen, the windowed size in UI_SIZE, is stretched over a
-# centred 4:3 area.
-UI_SIZE="1024 768"
-FULL_SCREEN=0
-ui_xy() {
-  local geometry width height
-  geometry=$(xwininfo -id "$(game_window)") || fail "no window of class $WINDOW_CLASS"
-  width=$(awk '/Width:/ {print $2}' <<< "$geometry")
-  height=$(awk '/Height:/ {print $2}' <<< "$geometry")
-  awk -v x="$1" -v y="$2" -v w="$width" -v h="$height" -v ui="$UI_SIZE" -v full="$FULL_SCREEN" 'BEGIN {
-    split(ui, v, " "); fw = int(h * 4 / 3); if (fw > w) fw = w; fh = int(w * 3 / 4); if (fh > h) fh = h
-    if (!full) { fw = v[1]; fh = v[2]; w = fw; h = fh }
-    printf "%d %d\n", (w - fw) / 2 + x * fw / v[1], (h - fh) / 2 + y * fh / v[2] }'
-}
-
-# ui_click X Y: a click on a point of the UI.
-ui_click() {
-  # shellcheck disable=SC2046
-  click_at $(ui_xy "$1" "$2")
-}
-
 # text_pixels NAME X Y WIDTH HEIGHT: dark pixels (text) of screenshot NAME in a box of
 # the UI centred on X Y.
 text_pixels() {
@@ -179,16 +157,13 @@ wait_settled 480 405 240 60
 # shellcheck disable=SC2086
 click_at $FULL_SCREEN_BOX
 eventually 10 window_width 1280 || fail "the box did not switch to full screen"
-FULL_SCREEN=1
 eventually 10 shot_shows full_screen ticked || fail "the box is not checked in full screen"
 # The engine's own key switches back and forth; the box follows.
 press_key alt+Return
 eventually 10 window_width 1024 || fail "alt+Return did not leave full screen"
-FULL_SCREEN=0
 eventually 10 shot_shows key_window unticked || fail "the box does not follow alt+Return out of full screen"
 press_key alt+Return
 eventually 10 window_width 1280 || fail "alt+Return did not go back to full screen"
-FULL_SCREEN=1
 eventually 10 shot_shows key_full_screen ticked || fail "the box does not follow alt+Return into full screen"
 # shellcheck disable=SC2086
 ui_click $OPTIONS_OK
@@ -199,7 +174,6 @@ grep -qF 'full_screen="1"' "$SETTINGS" || fail "the full screen was not saved: $
 # The whole screen as the windowed size: with the window's frame it is larger than the
 # screen, so full screen stays, and the message says why.
 sed -i 's/resolution="[0-9]* [0-9]*"/resolution="1280 1024"/; s/full_screen="1"/full_screen="0"/' "$SETTINGS"
-UI_SIZE="1280 1024"
 mv "$LOG" "$WORK/second_run.log"
 start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
