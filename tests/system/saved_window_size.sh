@@ -20,8 +20,13 @@ for row in "${rows[@]}"; do
   mv "$LOG" "$WORK/before-${resolution// /x}.log"
   start_game player
   wait_for_text "$LOG" "-*- Initialize main loop -*-"
-  # The logos pass on their own: a key would go where the pointer is, beside a small window.
-  wait_for_text "$LOG" "createMainMenu(): the main menu for the current player" 90
+  # A key through each logo, with the pointer in the middle of the window, where the keys go.
+  for _ in 1 2 3; do
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$(game_window)" $(ui_xy 512 384) key space || fail "can't press space"
+    sleep 0.3
+  done
+  wait_for_text "$LOG" "createMainMenu(): the main menu for the current player"
   geometry=$(xwininfo -id "$(game_window)" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
   [ "$geometry" = "$window" ] || fail "with the resolution '$resolution' the window is $geometry, not $window"
   # shellcheck disable=SC2046
