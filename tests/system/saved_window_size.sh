@@ -39,12 +39,7 @@ for row in "${rows[@]}"; do
     shows "$name" $corner 'r + g + b > 90' || fail "with the resolution '$resolution' the UI does not reach its corner $corner"
   done
   shows "$name" 390 440 'r > 200 && g > 180 && b > 140' || fail "with the resolution '$resolution' the menu's plate does not show"
-  "$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window of class $WINDOW_CLASS"
-  wait_for_count "$LOG" "onClose(): exit requested" 1
-  # shellcheck disable=SC2046
-  wait_settled $(ui_box 512 430 360 110)
-  # shellcheck disable=SC2086
-  ui_click $YES_BUTTON
+  close_game "$LOG"
   wait_for_exit "$GAME_PID"
   [ "$EXIT_STATUS" = 0 ] || fail "with the resolution '$resolution' the exit status is $EXIT_STATUS"
   grep -qF 'full_screen="0"' "$SETTINGS" || fail "the player's windowed choice was not kept: $(cat "$SETTINGS")"

@@ -75,12 +75,7 @@ for screen in 1366x768 1440x900 1024x768; do
   eventually 30 shot_shows "level-$screen" field_beside \
     || fail "on $screen the level's field does not reach beside the UI's middle: $(side_strips "level-$screen")"
 
-  "$TOOLS/x11_close" --class "$WINDOW_CLASS" || fail "no window of class $WINDOW_CLASS"
-  wait_for_count "$LOG" "onClose(): exit requested" 1
-  # shellcheck disable=SC2046
-  wait_settled $(ui_box 512 430 360 110)
-  # shellcheck disable=SC2086
-  ui_click $YES_BUTTON
+  close_game "$LOG"
   wait_for_exit "$GAME_PID"
   [ "$EXIT_STATUS" = 0 ] || fail "on $screen the exit status is $EXIT_STATUS"
   if grep -q "Error:" "$LOG"; then fail "on $screen an error was logged: $(grep "Error:" "$LOG" | head -n 3)"; fi

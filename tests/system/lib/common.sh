@@ -94,7 +94,7 @@ wait_settled() {
   done
 }
 
-# The exit question's buttons in window pixels: in a window the UI is laid out 1:1.
+# The exit question's buttons in the UI (window pixels in a window of the layouts' size).
 YES_BUTTON="432 450"
 NO_BUTTON="592 450"
 
@@ -163,10 +163,10 @@ ask_to_close() {
   wait_for_question
 }
 
-# wait_for_question: waits until a yes/no question in the middle of the window has faded in.
+# wait_for_question: waits until a yes/no question in the middle of the UI has faded in.
 wait_for_question() {
-  # shellcheck disable=SC2086
-  wait_settled 512 430 360 110
+  # shellcheck disable=SC2046
+  wait_settled $(ui_box 512 430 360 110)
 }
 
 # quit_with_escape LOG X Y: Escape asks whether to leave and a click at window pixels X Y
@@ -218,11 +218,12 @@ press_play() {
   click_until 512 330 10 grep -qF -- "$2" "$1"
 }
 
-# close_game LOG: closes the window and answers the exit question with yes.
+# close_game LOG: closes the window and answers the exit question with yes, whatever the
+# window's size.
 close_game() {
   ask_to_close "$1"
   # shellcheck disable=SC2086
-  click_at $YES_BUTTON
+  ui_click $YES_BUTTON
 }
 
 # shot_shows NAME CHECK [ARGS...]: takes screenshot NAME and runs CHECK NAME ARGS on it
