@@ -327,7 +327,7 @@ void cGameConfig::initGameResolution()
     if (!engine || !sprites)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The game area needs the running engine and its sprite manager",
                     "cGameConfig::initGameResolution");
-    m_window_size = engine->mWindowSize;
+    m_window_size = sVirtualScreen::LAYOUT_SIZE;
     m_game_size = sprites->getScreenBottomRight() - sprites->getScreenTopLeft();
     RUK_CATCH("void cGameConfig::initGameResolution()")
 }

@@ -95,6 +95,23 @@ sRect iconOf(const sNode& icon, const Vector2& anchor)
     return {at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
 }
 
+// Plates whose picture is more than the plate, in the picture's pixels (drawn at the
+// size it is shown): a bubble's tail is no place for text, and the game mirrors the
+// bubble past its flip point, so texts keep to the part of the body that stays body
+// either way round.
+const std::map<String, sRect> PLATE_BODIES = {{"textures/tips/tip_panel.png", {13, 13, 187, 99}}};
+
+// What of a plate a text may stand on.
+sRect bodyOf(const sNode& plate)
+{
+    const sRect box = plate.rect();
+    const auto body = PLATE_BODIES.find(plate.xml->getAttribute("Picture"));
+    if (body == PLATE_BODIES.end())
+        return box;
+    return {box.left + body->second.left, box.top + body->second.top, box.left + body->second.right,
+            box.top + body->second.bottom};
+}
+
 Bool overlap(const sRect& a, const sRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -468,7 +485,7 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
                         << where << ": the line " << describe(line) << " covers its icon " << describe(*icon);
                 if (!plate)
                     continue;
-                sRect inside = plate->rect();
+                sRect inside = bodyOf(*plate);
                 inside = {inside.left + FRAME, inside.top + FRAME, inside.right - FRAME, inside.bottom - FRAME};
                 for (const sRect& line : lines)
                     EXPECT_TRUE(inside.holds(line)) << where << ": the line " << describe(line)

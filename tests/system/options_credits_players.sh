@@ -157,16 +157,13 @@ wait_settled 480 405 240 60
 # shellcheck disable=SC2086
 click_at $FULL_SCREEN_BOX
 eventually 10 window_width 1280 || fail "the box did not switch to full screen"
-FULL_SCREEN=1
 eventually 10 shot_shows full_screen ticked || fail "the box is not checked in full screen"
 # The engine's own key switches back and forth; the box follows.
 press_key alt+Return
 eventually 10 window_width 1024 || fail "alt+Return did not leave full screen"
-FULL_SCREEN=0
 eventually 10 shot_shows key_window unticked || fail "the box does not follow alt+Return out of full screen"
 press_key alt+Return
 eventually 10 window_width 1280 || fail "alt+Return did not go back to full screen"
-FULL_SCREEN=1
 eventually 10 shot_shows key_full_screen ticked || fail "the box does not follow alt+Return into full screen"
 # shellcheck disable=SC2086
 ui_click $OPTIONS_OK
@@ -177,7 +174,6 @@ grep -qF 'full_screen="1"' "$SETTINGS" || fail "the full screen was not saved: $
 # The whole screen as the windowed size: with the window's frame it is larger than the
 # screen, so full screen stays, and the message says why.
 sed -i 's/resolution="[0-9]* [0-9]*"/resolution="1280 1024"/; s/full_screen="1"/full_screen="0"/' "$SETTINGS"
-UI_SIZE="1280 1024"
 mv "$LOG" "$WORK/second_run.log"
 start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"

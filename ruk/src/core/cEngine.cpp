@@ -327,7 +327,8 @@ void cEngine::shutdown()
     delete mInputManager;
     mInputManager = nullptr;
 
-    mSettings->setPropertyT("graph", "full_screen", isFullScreen());
+    // The player's own choice is kept (setFullScreen writes it): a saved size the monitor
+    // can't hold opens full screen without being one.
     mSettings->save();
     delete mSettings;
     mSettings = nullptr;

@@ -168,10 +168,16 @@ void cSpriteManager::updateProjection()
 
 void cSpriteManager::updateVirtualScreen()
 {
-    cEngine* engine = cEngine::getSingletonPtr();
-    const Vector2 virtualSize = engine ? engine->mWindowSize : Vector2(1024, 768);
-    const Bool fullScreen = engine && engine->isFullScreen();
-    m_screen = sVirtualScreen::fit(virtualSize, Vector2(Float(m_viewportWidth), Float(m_viewportHeight)), fullScreen);
+    // The window's real size, not the saved one: a window the monitor can't hold opens
+    // full screen, and one smaller than the layouts shows them smaller. Before there is a
+    // viewport with an area, the window the engine asks for stands for it.
+    Vector2 window = Vector2(Float(m_viewportWidth), Float(m_viewportHeight));
+    if (window.x <= 0 || window.y <= 0)
+    {
+        const cEngine* engine = cEngine::getSingletonPtr();
+        window = engine ? engine->mWindowSize : sVirtualScreen::LAYOUT_SIZE;
+    }
+    m_screen = sVirtualScreen::fit(sVirtualScreen::LAYOUT_SIZE, window);
 }
 
 void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String&, bool&)

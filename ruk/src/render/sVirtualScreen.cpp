@@ -2,12 +2,9 @@
 
 namespace ruk
 {
-sVirtualScreen sVirtualScreen::fit(const Vector2& virtualSize, const Vector2& viewport, Bool fullScreen)
+sVirtualScreen sVirtualScreen::fit(const Vector2& virtualSize, const Vector2& viewport)
 {
     sVirtualScreen screen;
-    screen.bottomRight = virtualSize;
-    if (!fullScreen)
-        return screen;
     const Float W = viewport.x, H = viewport.y;
     const Float fittedWidth = std::min(Float(Int(H * 4.0f / 3.0f)), Float(Int(W)));
     const Float fittedHeight = std::min(Float(Int(W * 0.75f)), Float(Int(H)));

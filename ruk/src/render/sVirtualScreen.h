@@ -4,8 +4,8 @@
 
 namespace ruk
 {
-// Where the fixed-size UI space lies in the window: 1:1 in a window, fitted into the
-// largest 4:3 area of the screen in full screen.
+// Where the fixed-size UI space lies in the window: fitted into its largest 4:3 area, 1:1
+// in a window of the layouts' size.
 struct sVirtualScreen
 {
     // Window pixels per virtual unit, per axis.
@@ -18,8 +18,12 @@ struct sVirtualScreen
     // Virtual coordinates to window pixels.
     Ogre::Matrix4 transform = Ogre::Matrix4::IDENTITY;
 
-    // virtualSize: the UI's size (the engine's window size); viewport: the window in pixels.
-    static sVirtualScreen fit(const Vector2& virtualSize, const Vector2& viewport, Bool fullScreen);
+    // The size the layouts are made for: the UI's coordinates whatever the window's size.
+    static inline const Vector2 LAYOUT_SIZE = Vector2(1024, 768);
+
+    // The largest 4:3 area of the window, in its middle, shows virtualSize; the window's
+    // rest lies outside the virtual screen. viewport: the window in pixels.
+    static sVirtualScreen fit(const Vector2& virtualSize, const Vector2& viewport);
 
     Vector2 toVirtual(const Vector2& window) const
     {

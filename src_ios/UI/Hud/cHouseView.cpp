@@ -12,7 +12,7 @@
 #include "Units/cUnitsConfig.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
-#include "core/cEngine.h"
+#include "render/sVirtualScreen.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/input/uiInputManager.h"
@@ -185,9 +185,7 @@ void cHouseView::init(cUnitTypePtr unit_type, const String& icon_path, Bool is_a
     drawUnitSize();
     m_end_offset = getPosition();
     m_start_offset = getPosition();
-    const cEngine* engine = cEngine::getSingletonPtr();
-    const Int screen_height = engine ? Int(engine->mWindowSize.y) : 0;
-    m_start_offset.y = Float(2 * screen_height) - m_end_offset.y;
+    m_start_offset.y = 2 * sVirtualScreen::LAYOUT_SIZE.y - m_end_offset.y;
     setPosition(m_start_offset);
     RUK_CATCH("void cHouseView::init(cUnitTypePtr unit_type, const String& "
               "icon_path, Bool is_available)")

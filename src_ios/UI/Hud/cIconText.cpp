@@ -75,6 +75,10 @@ void cIconText::startChangeEffect(Int new_value, Bool with_update)
 {
     RUK_TRY
     m_effect_update = with_update;
+    // Asked again for the number it counts to, a count runs on to its end: started anew
+    // each time, it would only creep towards the number and show the one before it.
+    if (m_effect_left > 0 && new_value == m_effect_target)
+        return;
     // A count started while another runs goes on from the number shown, not back from
     // the last applied value.
     if (m_effect_left <= 0)

@@ -25,7 +25,7 @@ TEST(GameConfigWindow, TakesTheGameAreaFromTheWindowAndTheVisibleScreen)
             EXPECT_EQ(line.find("Warning: "), std::string::npos) << line;
 
         config->initGameResolution();
-        EXPECT_EQ(config->m_window_size, engine->mWindowSize);
+        EXPECT_EQ(config->m_window_size, ruk::sVirtualScreen::LAYOUT_SIZE);
         EXPECT_EQ(config->m_game_size, sprites.getScreenBottomRight() - sprites.getScreenTopLeft());
         EXPECT_GT(config->m_game_size.x, 0);
         EXPECT_GT(config->m_game_size.y, 0);

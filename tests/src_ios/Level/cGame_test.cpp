@@ -232,7 +232,8 @@ TEST_F(Game, WaterCoversTheScreenFromItsPrototype)
     EXPECT_EQ(highest, Vector2(left + 6 * 200, 700));
     EXPECT_FALSE(game.m_water_proto->m_visible);
 
-    // A window larger than the least water area is covered to its edges.
+    // A window larger than the least water area is covered to its edges (the layouts
+    // fitted into its middle, the window stretching beyond them).
     for (const Vector2 window : {Vector2(1920, 1080), Vector2(1680, 1050)})
     {
         SCOPED_TRACE(window);
@@ -245,10 +246,10 @@ TEST_F(Game, WaterCoversTheScreenFromItsPrototype)
             covered_low.makeFloor(tile->getPosition() - tile->getSize() * 0.5f);
             covered_high.makeCeil(tile->getPosition() + tile->getSize() * 0.5f);
         }
-        EXPECT_LE(covered_low.x, 0);
-        EXPECT_LE(covered_low.y, 0);
-        EXPECT_GE(covered_high.x, window.x);
-        EXPECT_GE(covered_high.y, window.y);
+        EXPECT_LE(covered_low.x, m_sprites.getScreenTopLeft().x);
+        EXPECT_LE(covered_low.y, m_sprites.getScreenTopLeft().y);
+        EXPECT_GE(covered_high.x, m_sprites.getScreenBottomRight().x);
+        EXPECT_GE(covered_high.y, m_sprites.getScreenBottomRight().y);
     }
 
     // A prototype without a usable size makes no water rather than endless tiles.

@@ -6,8 +6,8 @@ namespace
 {
 using namespace ruk;
 
-// The water under the field covers every pixel of the window, whatever its shape, in full
-// screen (the 1024 x 768 layout fitted into the monitor) and in a window of that size.
+// The water under the field covers every pixel of the window, whatever its shape (the
+// 1024 x 768 layout fitted into it).
 TEST(WaterGrid, CoversTheWholeWindowAtEveryShape)
 {
     const struct
@@ -21,20 +21,18 @@ TEST(WaterGrid, CoversTheWholeWindowAtEveryShape)
                    {"5:4", Vector2(1280, 1024)}};
     const Vector2 tile(200, 200);
     for (const auto& screen : screens)
-        for (const bool full_screen : {true, false})
-        {
-            SCOPED_TRACE(std::string(screen.name) + (full_screen ? " full screen" : " window"));
-            const Vector2 layout = full_screen ? Vector2(1024, 768) : screen.monitor;
-            const sVirtualScreen fitted = sVirtualScreen::fit(layout, screen.monitor, full_screen);
-            const sWaterGrid grid = waterGrid(fitted.topLeft, fitted.bottomRight - fitted.topLeft, tile);
-            const Vector2 top_left = grid.first - tile * 0.5f;
-            const Vector2 bottom_right = top_left + tile * Vector2(Float(grid.columns), Float(grid.rows));
-            // To a thousandth of a unit: the window's edges need not fall on whole units.
-            const Float rounding = 1e-3f;
-            EXPECT_LE(top_left.x, fitted.topLeft.x + rounding);
-            EXPECT_LE(top_left.y, fitted.topLeft.y + rounding);
-            EXPECT_GE(bottom_right.x, fitted.bottomRight.x - rounding);
-            EXPECT_GE(bottom_right.y, fitted.bottomRight.y - rounding);
-        }
+    {
+        SCOPED_TRACE(screen.name);
+        const sVirtualScreen fitted = sVirtualScreen::fit(sVirtualScreen::LAYOUT_SIZE, screen.monitor);
+        const sWaterGrid grid = waterGrid(fitted.topLeft, fitted.bottomRight - fitted.topLeft, tile);
+        const Vector2 top_left = grid.first - tile * 0.5f;
+        const Vector2 bottom_right = top_left + tile * Vector2(Float(grid.columns), Float(grid.rows));
+        // To a thousandth of a unit: the window's edges need not fall on whole units.
+        const Float rounding = 1e-3f;
+        EXPECT_LE(top_left.x, fitted.topLeft.x + rounding);
+        EXPECT_LE(top_left.y, fitted.topLeft.y + rounding);
+        EXPECT_GE(bottom_right.x, fitted.bottomRight.x - rounding);
+        EXPECT_GE(bottom_right.y, fitted.bottomRight.y - rounding);
+    }
 }
 }

@@ -8,6 +8,7 @@
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
+#include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -91,5 +92,56 @@ TEST(ShippedUnitViewsInAWindow, EveryTypeShowsAColourfulPictureInItsBox)
     shown.clear();
     level.reset();
     app.frames(2);
+}
+
+// Litter must read at the level's scale and lie where the garbage tip points, at the
+// middle of its cell: each solid piece of its picture (4-connected opaque pixels) at
+// least 8 pixels across, the pieces together around the cell's middle and one on it.
+TEST(ShippedUnitViewsInAWindow, LitterIsLargeEnoughToSeeInTheMiddleOfItsCell)
+{
+    cUiTestEngine engine{"common"};
+    for (const char* name : {"textures/units/litter.png", "textures/units/floating_litter.png"})
+    {
+        SCOPED_TRACE(name);
+        Ogre::Image picture;
+        picture.load(name, RESOURCE_GROUP_GAME_DATA);
+        const int width = int(picture.getWidth()), height = int(picture.getHeight());
+        std::vector<char> seen(size_t(width * height), 0);
+        const auto solid = [&](int x, int y) { return picture.getColourAt(x, y, 0).a > 0.5f; };
+        int left = width, right = -1, top = height, bottom = -1, pieces = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                if (seen[size_t(y * width + x)] || !solid(x, y))
+                    continue;
+                // One piece by flood fill.
+                int x0 = x, x1 = x, y0 = y, y1 = y;
+                std::vector<std::pair<int, int>> open{{x, y}};
+                seen[size_t(y * width + x)] = 1;
+                while (!open.empty())
+                {
+                    const auto [px, py] = open.back();
+                    open.pop_back();
+                    x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+                    for (const auto& [nx, ny] : {std::make_pair(px + 1, py), std::make_pair(px - 1, py),
+                                                 std::make_pair(px, py + 1), std::make_pair(px, py - 1)})
+                        if (nx >= 0 && nx < width && ny >= 0 && ny < height && !seen[size_t(ny * width + nx)] &&
+                            solid(nx, ny))
+                        {
+                            seen[size_t(ny * width + nx)] = 1;
+                            open.emplace_back(nx, ny);
+                        }
+                }
+                ++pieces;
+                EXPECT_GE(std::min(x1 - x0, y1 - y0) + 1, 8) << "a piece at " << x0 << " " << y0;
+                left = std::min(left, x0), right = std::max(right, x1), top = std::min(top, y0),
+                bottom = std::max(bottom, y1);
+            }
+        ASSERT_GT(pieces, 0);
+        // Where the garbage tip's arrow points.
+        EXPECT_TRUE(solid(width / 2, height / 2)) << "no litter in the middle of the cell";
+        EXPECT_NEAR((left + right) / 2.0, width / 2.0, 6) << "the litter stands beside its cell's middle";
+        EXPECT_NEAR((top + bottom) / 2.0, height / 2.0, 6) << "the litter stands beside its cell's middle";
+    }
 }
 } // namespace

@@ -94,11 +94,52 @@ wait_settled() {
   done
 }
 
-# The exit question's buttons in window pixels: in a window the UI is laid out 1:1.
+# The exit question's buttons in the UI (window pixels in a window of the layouts' size).
 YES_BUTTON="432 450"
 NO_BUTTON="592 450"
 
 game_window() { xdotool search --class "$WINDOW_CLASS" | head -n 1; }
+
+# ui_xy X Y: window pixels of a point of the UI: the layouts' 1024 x 768 fill the largest
+# 4:3 area in the middle of the window, 1:1 in a window of that size.
+ui_xy() {
+  local geometry width height
+  geometry=$(xwininfo -id "$(game_window)") || fail "no window of class $WINDOW_CLASS"
+  width=$(awk '/Width:/ {print $2}' <<< "$geometry")
+  height=$(awk '/Height:/ {print $2}' <<< "$geometry")
+  awk -v x="$1" -v y="$2" -v w="$width" -v h="$height" 'BEGIN {
+    fw = int(h * 4 / 3); if (fw > w) fw = w; fh = int(w * 3 / 4); if (fh > h) fh = h
+    printf "%d %d\n", (w - fw) / 2 + x * fw / 1024, (h - fh) / 2 + y * fh / 768 }'
+}
+
+# ui_box X Y WIDTH HEIGHT: a box of the UI centred on X Y in window pixels, as
+# wait_settled takes it.
+ui_box() {
+  local x0 y0 x1 y1
+  read -r x0 y0 <<< "$(ui_xy $(( $1 - $3 / 2 )) $(( $2 - $4 / 2 )))"
+  read -r x1 y1 <<< "$(ui_xy $(( $1 + $3 / 2 )) $(( $2 + $4 / 2 )))"
+  echo $(( (x0 + x1) / 2 )) $(( (y0 + y1) / 2 )) $(( x1 - x0 > 1 ? x1 - x0 : 2 )) $(( y1 - y0 > 1 ? y1 - y0 : 2 ))
+}
+
+# use_screen WIDTHxHEIGHT: what follows runs on a private Xvfb server whose screen has that
+# size (a monitor of another shape than the tests' own); the one before is stopped.
+SCREEN_PID=""
+use_screen() {
+  local displayfile
+  [ -n "$SCREEN_PID" ] && kill "$SCREEN_PID" 2>/dev/null
+  displayfile=$(mktemp "$WORK/display-XXXXXX")
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
+  SCREEN_PID=$!
+  GAME_PIDS+=("$SCREEN_PID")
+  eventually 10 test -s "$displayfile" || fail "Xvfb did not start with a screen of $1"
+  export DISPLAY=":$(cat "$displayfile")"
+}
+
+# ui_click X Y: a click on a point of the UI.
+ui_click() {
+  # shellcheck disable=SC2046
+  click_at $(ui_xy "$1" "$2")
+}
 
 # shot NAME: a screenshot of the game's window into $WORK/NAME.png.
 shot() { import -window "$(game_window)" "$WORK/$1.png" || fail "no screenshot $1"; }
@@ -122,10 +163,10 @@ ask_to_close() {
   wait_for_question
 }
 
-# wait_for_question: waits until a yes/no question in the middle of the window has faded in.
+# wait_for_question: waits until a yes/no question in the middle of the UI has faded in.
 wait_for_question() {
-  # shellcheck disable=SC2086
-  wait_settled 512 430 360 110
+  # shellcheck disable=SC2046
+  wait_settled $(ui_box 512 430 360 110)
 }
 
 # quit_with_escape LOG X Y: Escape asks whether to leave and a click at window pixels X Y
@@ -177,11 +218,12 @@ press_play() {
   click_until 512 330 10 grep -qF -- "$2" "$1"
 }
 
-# close_game LOG: closes the window and answers the exit question with yes.
+# close_game LOG: closes the window and answers the exit question with yes, whatever the
+# window's size.
 close_game() {
   ask_to_close "$1"
   # shellcheck disable=SC2086
-  click_at $YES_BUTTON
+  ui_click $YES_BUTTON
 }
 
 # shot_shows NAME CHECK [ARGS...]: takes screenshot NAME and runs CHECK NAME ARGS on it
@@ -194,6 +236,16 @@ shot_shows() {
 # rgb FILE X Y: the red, green and blue (0..255) of a pixel of a screenshot.
 rgb() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# shows NAME UX UY TEST: whether the pixel of screenshot NAME at the UI's point UX UY (a
+# point outside the UI's 4:3 middle too) has a colour (r g b) for which the awk condition
+# TEST holds.
+shows() {
+  local r g b
+  # shellcheck disable=SC2046
+  read -r r g b <<< "$(rgb "$WORK/$1.png" $(ui_xy "$2" "$3"))"
+  awk -v r="$r" -v g="$g" -v b="$b" "BEGIN { exit !($4) }"
 }
 
 # pointer_inside: the pointer into the middle of the game's window, where the keys go.

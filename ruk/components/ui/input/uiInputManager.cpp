@@ -1,6 +1,5 @@
 #include "ui/input/uiInputManager.h"
 #include "core/callStack.h"
-#include "core/cEngine.h"
 #include "core/platform.h"
 #include "input/iInputManager.h"
 #include "render/cSpriteManager.h"
@@ -98,13 +97,11 @@ void cInputManagerUI::shutdown()
         OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, "There are binded mouse release events", source);
 }
 
-void cInputManagerUI::toUICoordinates(OIS::MouseState& state, Float contentScale, Bool fullScreen,
-                                      const Vector2& offset, const Vector2& scale)
+void cInputManagerUI::toUICoordinates(OIS::MouseState& state, Float contentScale, const Vector2& offset,
+                                      const Vector2& scale)
 {
     scaleAxis(state.X, contentScale);
     scaleAxis(state.Y, contentScale);
-    if (!fullScreen)
-        return;
     state.X.abs = truncated(truncated(state.X.abs - offset.x) / scale.x);
     state.Y.abs = truncated(truncated(state.Y.abs - offset.y) / scale.y);
     state.X.rel = truncated(state.X.rel / scale.x);
@@ -113,14 +110,12 @@ void cInputManagerUI::toUICoordinates(OIS::MouseState& state, Float contentScale
 
 void cInputManagerUI::toUICoordinates(OIS::MouseState& state)
 {
-    cEngine* engine = cEngine::getSingletonPtr();
     const cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
     // Without a sprite manager there is no virtual screen to map into.
     if (!sprites)
-        toUICoordinates(state, getContentScale(), false, Vector2(0, 0), Vector2(1, 1));
+        toUICoordinates(state, getContentScale(), Vector2(0, 0), Vector2(1, 1));
     else
-        toUICoordinates(state, getContentScale(), engine && engine->isFullScreen(), sprites->getViewportOffset(),
-                        sprites->getViewportScale());
+        toUICoordinates(state, getContentScale(), sprites->getViewportOffset(), sprites->getViewportScale());
 }
 
 bool cInputManagerUI::keyPressed(const OIS::KeyEvent& arg)

@@ -79,9 +79,9 @@ public:
 
     // Window pixels to UI coordinates, in place.
     static void toUICoordinates(OIS::MouseState& state);
-    // The conversion with its inputs given: in full screen the letterbox offset is
-    // removed and the viewport scale undone.
-    static void toUICoordinates(OIS::MouseState& state, Float contentScale, Bool fullScreen, const Vector2& offset,
+    // The conversion with its inputs given: the letterbox offset is removed and the
+    // viewport scale undone.
+    static void toUICoordinates(OIS::MouseState& state, Float contentScale, const Vector2& offset,
                                 const Vector2& scale);
 
     bool keyPressed(const OIS::KeyEvent& arg) override;

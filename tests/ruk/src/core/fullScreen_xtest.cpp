@@ -149,7 +149,8 @@ TEST_F(FullScreen, EnterWithoutAltIsPassedOn)
 }
 
 // Xvfb's screen is 1280 x 1024: the player's larger size starts full screen at the
-// screen's size, and shut-down keeps it for a larger monitor, with nothing to warn about.
+// screen's size, and shut-down keeps it and the player's windowed choice for a larger
+// monitor, with nothing to warn about.
 TEST(StartSize, AResolutionLargerThanTheMonitorStartsFullScreenAndIsKept)
 {
     cLogCapture log;
@@ -169,5 +170,6 @@ TEST(StartSize, AResolutionLargerThanTheMonitorStartsFullScreenAndIsKept)
     std::ostringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("resolution=\"1600 1200\""), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("full_screen=\"0\""), std::string::npos) << text.str();
 }
 }

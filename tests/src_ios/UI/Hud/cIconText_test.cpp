@@ -97,6 +97,27 @@ TEST_F(IconText, ACountDownwardShowsTruncatedValues)
     EXPECT_EQ(shown, (std::vector<UTFString>{"6", "3", "0", "-3"}));
 }
 
+// The HUD asks for its counters' values at every change of the level's resources, often
+// many times while a count runs: a count asked again for its own target ends on time on
+// that target, upward and downward, rather than creeping towards it and showing the
+// number before it.
+TEST_F(IconText, AChangeAskedAgainWhileItCountsEndsOnItsTarget)
+{
+    for (const auto& [from, to] : {std::make_pair(4, 5), std::make_pair(-1, -2), std::make_pair(0, 37)})
+    {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        auto* text = make<cIconText>(0);
+        text->update(from);
+        for (int frame = 0; frame < 5; ++frame)
+        {
+            text->startChangeEffect(to, true);
+            m_ui.frame(0.125f);
+        }
+        EXPECT_EQ(text->m_text, std::to_string(to));
+        EXPECT_EQ(text->getValue(), to);
+    }
+}
+
 TEST_F(IconText, AChangeOfNoLengthArrivesAtOnce)
 {
     cIconText* text = new cIconText(&m_field);

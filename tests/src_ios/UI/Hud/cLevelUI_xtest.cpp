@@ -13,6 +13,7 @@
 #include "cUIButton.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
+#include "render/cSpriteManager.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
@@ -34,9 +35,9 @@ using namespace ruk;
 class LevelHudInAWindow : public ::testing::Test
 {
 protected:
-    LevelHudInAWindow() : m_config(new cGameConfig())
+    explicit LevelHudInAWindow(Int player_level = 5) : m_config(new cGameConfig())
     {
-        cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, 5);
+        cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, player_level);
         // A player who has seen level 1's comic: the level starts at once.
         ruk::cProfile::setInt(PROFILE_COMICS + "1", 1);
         sLevelInfo info;
@@ -123,9 +124,9 @@ TEST_F(LevelHudInAWindow, TheHudShowsMoneyClockRentGoalsAndParameters)
     }
     // All three parameters and the workers' board stand at the right edge.
     const cParamPanel& params = *hud().m_param_panel;
-    EXPECT_FLOAT_EQ(params.m_back->getPosition().x, 1024 - 152 - 126);
-    EXPECT_GT(count(s, 1024 - 152 - 126 - 147, 84, 3, wood), 15) << "the parameter strip's frame";
-    EXPECT_GT(count(s, 1024 - 64 - 57, 84, 3, wood), 15) << "the workers' board's frame";
+    EXPECT_FLOAT_EQ(params.m_back->getPosition().x, 1024 - 152 - 116);
+    EXPECT_GT(count(s, 1024 - 152 - 116 - 147, 84, 3, wood), 15) << "the parameter strip's frame";
+    EXPECT_GT(count(s, 1024 - 60 - 57, 84, 3, wood), 15) << "the workers' board's frame";
     for (cView* text : {static_cast<cView*>(params.m_eco_text), static_cast<cView*>(params.m_ppl_text),
                         static_cast<cView*>(params.m_power_text), static_cast<cView*>(params.m_men_text)})
         EXPECT_TRUE(text->isVisible());
@@ -155,4 +156,45 @@ TEST_F(LevelHudInAWindow, AGoalPressPausesTheClockUnderItsBriefAndOkResumes)
     EXPECT_TRUE(m_game->isActive());
     EXPECT_TRUE(app().runUntil([&] { return hud().m_time_text->m_text == "00:42"; }));
 }
+
+// The parameters a player's level brings, slid in at the window's right edge: every
+// shown field with its tip button inside the window and clear of the workers' board, and
+// nothing of the next field beside them.
+class ParamPanelAtTheEdge : public LevelHudInAWindow, public ::testing::WithParamInterface<Int>
+{
+protected:
+    ParamPanelAtTheEdge() : LevelHudInAWindow(GetParam()) {}
+};
+
+TEST_P(ParamPanelAtTheEdge, ShowsItsFieldsWholeAndNoMore)
+{
+    ASSERT_TRUE(app().runUntil([&] { return hud().m_param_panel->m_moves_left == 0; }));
+    const cParamPanel& params = *hud().m_param_panel;
+    const Float edge = cSpriteManager::getSingletonPtr()->getScreenBottomRight().x;
+    const Bool board = params.m_men_panel.isVisible();
+    // The board hides the strip from its left side to the edge.
+    const Float visible_end = board ? params.m_men_panel.getPosition().x - params.m_men_panel.getSize().x / 2 : edge;
+    if (board)
+        EXPECT_GE(params.m_men_panel.getPosition().x + params.m_men_panel.getSize().x / 2, edge)
+            << "the strip shows between the workers' board and the edge";
+    const std::pair<cView*, cUIButton*> fields[] = {{params.m_eco_text, params.m_eco_tip_btn},
+                                                    {params.m_ppl_text, params.m_ppl_tip_btn},
+                                                    {params.m_power_text, params.m_power_tip_btn}};
+    Int shown = 0;
+    for (const auto& [text, tip] : fields)
+    {
+        if (!text->isVisible())
+            continue;
+        ++shown;
+        EXPECT_LE(tip->getPosition().x + tip->getSize().x / 2, visible_end) << "field " << shown << "'s tip button";
+    }
+    // The strip's fields lie 100 apart from 8 px inside its left end.
+    const Float strip_left = params.m_back->getPosition().x - params.m_back->getSize().x / 2;
+    EXPECT_GE(strip_left + 8 + 100 * shown, visible_end) << "the field after the " << shown << " shown";
+    if (board)
+        EXPECT_LE(params.m_men_tip_btn->getPosition().x + params.m_men_tip_btn->getSize().x / 2, edge);
+}
+
+// The first level of each part of the panel: ecology, the workers, people, power.
+INSTANTIATE_TEST_SUITE_P(PlayerLevels, ParamPanelAtTheEdge, ::testing::Values(2, 3, 4, 5));
 }

@@ -3,7 +3,9 @@
 #include "support/cLogCapture.h"
 #include "support/cUiTestEngine.h"
 #include "ui/views/core/cPicture.h"
+#include <OgreImage.h>
 #include <gtest/gtest.h>
+#include <cmath>
 
 // The shipped loading screen in a live engine: a level's screen shows the morning and the
 // night of the level's district.
@@ -46,5 +48,48 @@ TEST(LoadingScreenInAWindow, ShowsTheMorningAndTheNightOfTheLevelsDistrict)
         delete screen;
     }
     EXPECT_EQ(log.problems(), "");
+}
+
+// A light of the night falls on a window pane of the morning, which the night fades into:
+// every lit pixel has a pane (warm in the meadows, glass on the ridge) within two pixels
+// (the panes' outlines lie between).
+TEST(LoadingScreenInAWindow, TheNightsLitWindowsAreTheMorningsWindows)
+{
+    cUiTestEngine engine{"common"};
+    const auto near = [](const Ogre::ColourValue& c, int r, int g, int b) {
+        return std::abs(c.r * 255 - r) < 10 && std::abs(c.g * 255 - g) < 10 && std::abs(c.b * 255 - b) < 10;
+    };
+    const auto pane = [&](const Ogre::ColourValue& c) {
+        return near(c, 0xff, 0xf3, 0xb0) || near(c, 0xbf, 0xe6, 0xf7);
+    };
+    for (const auto& [night_name, morning_name] :
+         {std::make_pair(MEADOWS_NIGHT, MEADOWS), std::make_pair(RIDGE_NIGHT, RIDGE)})
+    {
+        SCOPED_TRACE(night_name);
+        Ogre::Image night, morning;
+        night.load(night_name, RESOURCE_GROUP_GAME_DATA);
+        morning.load(morning_name, RESOURCE_GROUP_GAME_DATA);
+        ASSERT_EQ(night.getWidth(), morning.getWidth());
+        ASSERT_EQ(night.getHeight(), morning.getHeight());
+        const int width = int(night.getWidth()), height = int(night.getHeight());
+        int lit = 0, astray = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                // Honey, the lit windows' colour.
+                if (!near(night.getColourAt(x, y, 0), 0xf2, 0xb6, 0x32))
+                    continue;
+                ++lit;
+                bool under = false;
+                for (int dy = -2; dy <= 2 && !under; ++dy)
+                    for (int dx = -2; dx <= 2 && !under; ++dx)
+                        under = x + dx >= 0 && x + dx < width && y + dy >= 0 && y + dy < height &&
+                                pane(morning.getColourAt(x + dx, y + dy, 0));
+                if (!under && astray++ < 5)
+                    ADD_FAILURE() << "the light at " << x << " " << y << " is no window of the morning";
+            }
+        EXPECT_GT(lit, 0);
+        EXPECT_EQ(astray, 0);
+    }
 }
 }

@@ -279,7 +279,6 @@ struct sConversionCase
 {
     const char* name;
     int x, y, relX, relY;
-    bool fullScreen;
     ruk::Vector2 offset, scale;
     int expectedX, expectedY, expectedRelX, expectedRelY;
 };
@@ -297,7 +296,7 @@ TEST_P(PointerConversion, MapsWindowPixelsToUICoordinates)
     state.X.rel = c.relX;
     state.Y.rel = c.relY;
     state.Z.abs = 9;
-    cInputManagerUI::toUICoordinates(state, 1, c.fullScreen, c.offset, c.scale);
+    cInputManagerUI::toUICoordinates(state, 1, c.offset, c.scale);
     EXPECT_EQ(state.X.abs, c.expectedX);
     EXPECT_EQ(state.Y.abs, c.expectedY);
     EXPECT_EQ(state.X.rel, c.expectedRelX);
@@ -308,9 +307,9 @@ TEST_P(PointerConversion, MapsWindowPixelsToUICoordinates)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PointerConversion,
     ::testing::Values(
-        sConversionCase{"WindowIsOneToOne", 100, 200, 3, -4, false, {50, 0}, {2, 2}, 100, 200, 3, -4},
-        sConversionCase{"FullScreenRemovesOffsetAndScale", 300, 200, 9, -9, true, {100, 0}, {1.5f, 1.5f}, 133,
-                        133, 6, -6},
-        sConversionCase{"LetterboxMarginIsNegative", 40, 10, 0, 0, true, {100, 0}, {1.25f, 1.25f}, -48, 8, 0, 0}),
+        sConversionCase{"LayoutSizedWindowIsOneToOne", 100, 200, 3, -4, {0, 0}, {1, 1}, 100, 200, 3, -4},
+        sConversionCase{"FullScreenRemovesOffsetAndScale", 300, 200, 9, -9, {100, 0}, {1.5f, 1.5f}, 133, 133, 6, -6},
+        sConversionCase{"LetterboxMarginIsNegative", 40, 10, 0, 0, {100, 0}, {1.25f, 1.25f}, -48, 8, 0, 0},
+        sConversionCase{"SmallWindowScalesUp", 160, 120, 5, -5, {0, 0}, {0.3125f, 0.3125f}, 512, 384, 16, -16}),
     [](const ::testing::TestParamInfo<sConversionCase>& info) { return std::string(info.param.name); });
 }
