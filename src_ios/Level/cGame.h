@@ -396,6 +396,8 @@ public:
     void onMouse(ruk::cView* view, const OIS::MouseEvent& evt);
     static bool s_onMouseClick(ruk::cView* sender, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
     bool onMouseClick(const ruk::Vector2& pos);
+    // The top button under the screen point is the HUD's or the menu button.
+    ruk::Bool isHudButtonAt(const ruk::Vector2& pos) const;
     static bool onMouseRelease(ruk::cView* sender, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
 
     // What the level's sources would give a house not on the field yet; stored in it too.
