@@ -148,6 +148,8 @@ public:
     static void onShowGameMenu_mouse(ruk::cView* btn);
     // Writes the level save; only a running level is saved.
     virtual void save();
+    // The level is saved: it runs (before the player's first command it keeps nothing).
+    ruk::Bool keepsSaves() const;
     // The level music from its beginning.
     void startMusic();
     void stopMusic();
