@@ -9,6 +9,8 @@
 #include "support/xmlText.h"
 #include "utils/fromString.h"
 #include "support/sourceFile.h"
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -306,6 +308,31 @@ TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
         }
         EXPECT_TRUE(flag(xml, "IsPlayer"));
         EXPECT_FALSE(flag(xml, "Damaged"));
+    }
+}
+
+// A level's loading hint speaks of a counter of the HUD only from the level on which the
+// counter shows: hint n belongs to level n.
+TEST_F(ShippedLevels, TheLoadingHintsSpeakOfACounterOnlyWhereItShows)
+{
+    const std::unique_ptr<cXml> preloader = xmlDocument(sourceFile("data/game/UI/Preloader.xml"), "Preloader.xml");
+    const std::vector<iXml*> hints = children(preloader.get(), "Hints");
+    ASSERT_EQ(hints.size(), size_t(LEVELS));
+    const struct
+    {
+        const char* word;
+        Int first_level;
+    } counters[] = {{"power", m_config->show_power_param_lvl},
+                    {"ecology", m_config->show_eco_param_lvl},
+                    {"workers", m_config->show_worker_param_lvl},
+                    {"people counter", m_config->show_ppl_param_lvl}};
+    for (size_t i = 0; i < hints.size(); ++i)
+    {
+        std::string text = hints[i]->getAttribute("title") + " " + hints[i]->getAttribute("descr");
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        for (const auto& counter : counters)
+            EXPECT_TRUE(text.find(counter.word) == std::string::npos || Int(i + 1) >= counter.first_level)
+                << "the hint of level " << i + 1 << " speaks of " << counter.word;
     }
 }
 

@@ -110,14 +110,15 @@ private:
         ruk::cInputManagerUI::getSingletonPtr()->mouseMoved(OIS::MouseEvent(nullptr, mouse));
     }
 
-    // A control a player can press now: it shows, takes input, the tutorial lets it and,
-    // for a game button, it is active.
+    // A control a player can press now: it shows, takes input and, for a game button, the
+    // tutorial lets it and it is active (the tutorial's gate holds the game's buttons only:
+    // a tip's own OK always takes a press).
     static bool pressable(const ruk::cControl* control)
     {
-        if (!control || !control->isVisible() || !control->isEnabled() || !isViewClickable(control))
+        if (!control || !control->isVisible() || !control->isEnabled())
             return false;
         const cUIButton* button = dynamic_cast<const cUIButton*>(control);
-        return !button || button->isActive();
+        return !button || (isViewClickable(button) && button->isActive());
     }
 
     // Presses the control at its middle when a player can.
