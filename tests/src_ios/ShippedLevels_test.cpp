@@ -280,8 +280,9 @@ TEST_F(ShippedLevels, RangesLetEveryDrawReachItsMinimumAndNoComicIsDue)
     }
 }
 
-// The units the tutorial looks up by id are in their levels, of the types it expects, and
-// the player's.
+// The units the tutorial and each level's opening look up by id are in their levels, of the
+// types they expect, and the player's; the unit whose special button a tip shows is below its
+// top level, so that its button offers to raise it.
 TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
 {
     struct
@@ -289,22 +290,29 @@ TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
         int level;
         const char* id;
         const char* type;     // the type, or null for any house
-    } const expected[] = {{1, "Platform_tutor", "PlatformSand"},         {2, "SmallHouse_tutor", nullptr},
-                          {3, "SmallHouse_tutor", nullptr},              {3, "OldHouseSmall_tutor", "OldHouseSmall"},
-                          {4, "SmallHouse_tutor", nullptr}};
+    } const expected[] = {{1, PLATFORM_TUTOR_ID, "PlatformSand"},  {2, SMALL_HOUSE_TUTOR_ID, nullptr},
+                          {3, SMALL_HOUSE_TUTOR_ID, nullptr},      {3, OLD_HOUSE_TUTOR_ID, "OldHouseSmall"},
+                          {4, SMALL_HOUSE_TUTOR_ID, nullptr},      {7, TANKER_TUTOR_ID, "PowerStation"}};
     for (const auto& unit : expected)
     {
         SCOPED_TRACE(std::string(unit.id) + " in level " + std::to_string(unit.level));
         sLevel level = load(unit.level);
         ASSERT_TRUE(level.units_by_id.count(unit.id));
         iXml* xml = level.units_by_id[unit.id];
+        const cUnitTypePtr type = typeNamed(xml->getAttribute("Type"));
         if (unit.type)
         {
             EXPECT_EQ(xml->getAttribute("Type"), unit.type);
         }
         else
         {
-            EXPECT_TRUE(isCategory(typeNamed(xml->getAttribute("Type")), CATEGORY_HOUSE));
+            EXPECT_TRUE(isCategory(type, CATEGORY_HOUSE));
+        }
+        if (isCategory(type, CATEGORY_SPECIAL))
+        {
+            Int upgrade = 0;
+            fromString(upgrade, xml->getAttribute("Level"));
+            EXPECT_LT(upgrade + 1, Int(type->m_upgrades.size()));
         }
         EXPECT_TRUE(flag(xml, "IsPlayer"));
         EXPECT_FALSE(flag(xml, "Damaged"));
