@@ -205,7 +205,8 @@ void cGameBase::addCellsInUnit(cUnitPtr unit)
             cUnitPtr cell = getCell(Vector2(tl.x + i, tl.y + j));
             if (!cell)
                 continue;
-            if (shows_plot)
+            // A flooded plot is water until the sand bank on it is cleared.
+            if (shows_plot && !cell->isFlooded())
             {
                 cell->setState(US_IDLE, true);
                 cell->show();
