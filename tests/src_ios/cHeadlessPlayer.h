@@ -110,15 +110,14 @@ private:
         ruk::cInputManagerUI::getSingletonPtr()->mouseMoved(OIS::MouseEvent(nullptr, mouse));
     }
 
-    // A control a player can press now: it shows, takes input and, for a game button, the
-    // tutorial lets it and it is active (the tutorial's gate holds the game's buttons only:
-    // a tip's own OK always takes a press).
+    // A control a player can press now: it shows, takes input, the tutorial lets it and,
+    // for a game button, it is active.
     static bool pressable(const ruk::cControl* control)
     {
-        if (!control || !control->isVisible() || !control->isEnabled())
+        if (!control || !control->isVisible() || !control->isEnabled() || !isViewClickable(control))
             return false;
         const cUIButton* button = dynamic_cast<const cUIButton*>(control);
-        return !button || (isViewClickable(button) && button->isActive());
+        return !button || button->isActive();
     }
 
     // Presses the control at its middle when a player can.
@@ -200,11 +199,16 @@ private:
         return tutorial && tutorial->isTipShown() ? tutorial : nullptr;
     }
 
-    // The OK button of the tip on screen.
+    // The OK button of the tip on screen, which the tutorial's gate of the game's buttons
+    // never holds.
     static bool pressTipOk()
     {
         const cTutorialManager* tutorial = shownTip();
-        return tutorial && press(tutorial->getBriefTip()->m_ok_btn);
+        const ruk::cControl* ok = tutorial ? tutorial->getBriefTip()->m_ok_btn : nullptr;
+        if (!ok || !ok->isVisible() || !ok->isEnabled())
+            return false;
+        pressAt(ok->getScreenPosition());
+        return true;
     }
 
     // The tip on screen that points at something, answered as it asks: a press on the
