@@ -70,7 +70,8 @@ TEST_F(ShippedLevelLoad, TheUnitsTheOpeningsPointAtShowWhereThePlayerSeesThem)
     {
         Int level;
         const char* id;
-    } units[] = {{1, PLATFORM_TUTOR_ID}, {3, OLD_HOUSE_TUTOR_ID}, {4, SMALL_HOUSE_TUTOR_ID}, {7, TANKER_TUTOR_ID}};
+    } units[] = {{1, PLATFORM_TUTOR_ID}, {3, OLD_HOUSE_TUTOR_ID}, {4, SMALL_HOUSE_TUTOR_ID}, {7, TANKER_TUTOR_ID},
+                 {12, ECO_HOUSE_TUTOR_ID}};
     for (const auto& u : units)
     {
         SCOPED_TRACE(std::string(u.id) + " in level " + std::to_string(u.level));

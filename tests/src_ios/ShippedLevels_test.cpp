@@ -292,7 +292,8 @@ TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
         const char* type;     // the type, or null for any house
     } const expected[] = {{1, PLATFORM_TUTOR_ID, "PlatformSand"},  {2, SMALL_HOUSE_TUTOR_ID, nullptr},
                           {3, SMALL_HOUSE_TUTOR_ID, nullptr},      {3, OLD_HOUSE_TUTOR_ID, "OldHouseSmall"},
-                          {4, SMALL_HOUSE_TUTOR_ID, nullptr},      {7, TANKER_TUTOR_ID, "PowerStation"}};
+                          {4, SMALL_HOUSE_TUTOR_ID, nullptr},      {7, TANKER_TUTOR_ID, "PowerStation"},
+                          {12, ECO_HOUSE_TUTOR_ID, "TownHall"}};
     for (const auto& unit : expected)
     {
         SCOPED_TRACE(std::string(unit.id) + " in level " + std::to_string(unit.level));
