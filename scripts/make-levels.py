@@ -30,7 +30,6 @@ CELLS = {
     ".": ("LotCell", ()),
     "g": ("LotCell", ("Waste",)),
     "t": ("LotCell", ("Treasure",)),
-    "f": ("LotCell", ("Flooded",)),
     "#": ("RoadCell", ()),
     "~": ("WaterCell", ()),
     "w": ("WaterCell", ("WaterWaste",)),
@@ -44,8 +43,8 @@ RANGES = {"no_damage_delay", "dyn_garbage_delay", "dyn_garbage_number", "water_g
 GOAL_KINDS = range(0, 19)
 VALUE_KINDS = {0, 4, 8, 9, 15, 16}
 GOAL_ATTRIBUTES = ["type", "number", "count", "location", "category", "icon", "unit_type", "text", "title", "descr"]
-# Units that stand on flooded plots; every other unit stands on dry plots.
-FLOODED_UNITS = {"PlatformSand", "Platform"}
+# Units that stand on water; every other unit stands on plots.
+WATER_UNITS = {"PlatformSand", "Platform"}
 SCREEN_CENTRE = (512, 410)  # where a plan's middle goes on the 1024 x 768 screen
 BACK_SIZE = (1366, 768)  # the widest screen the level covers, centred on the 1024 x 768 one
 
@@ -283,14 +282,12 @@ class Level:
             category, (w, h) = self.types[name]
             if category in ("res", "cell", "vehicle", "peds"):
                 self.fail(line, "%s units are not placed by a level" % category)
-            flooded = name in FLOODED_UNITS
+            ground = "WaterCell" if name in WATER_UNITS else "LotCell"
             for i in range(w):
                 for j in range(h):
                     cell = (x + i, y + j)
-                    kind, marks = self.cells.get(cell, ("", ()))
-                    if kind != "LotCell" or ("Flooded" in marks) != flooded:
-                        self.fail(line, "%s at (%d, %d) needs a %s plot at (%d, %d)"
-                                  % (name, x, y, "flooded" if flooded else "dry", cell[0], cell[1]))
+                    if self.cells.get(cell, ("",))[0] != ground:
+                        self.fail(line, "%s at (%d, %d) needs a %s at (%d, %d)" % (name, x, y, ground, cell[0], cell[1]))
                     if cell in taken:
                         self.fail(line, "%s at (%d, %d) overlaps the unit of line %d" % (name, x, y, taken[cell]))
                     taken[cell] = line
@@ -402,8 +399,6 @@ class Background:
         self.theme = THEMES[level.theme]
         self.random = random.Random(level.number)
         self.shift = ((BACK_SIZE[0] - 1024) / 2.0, 0.0)
-        # What each cell looks like: a flooded plot is water until its sand bank is cleared.
-        self.looks = {pos: "WaterCell" if "Flooded" in marks else kind for pos, (kind, marks) in level.cells.items()}
         self.clear_area = self.clear_boxes()
 
     def point(self, x, y):
@@ -424,7 +419,7 @@ class Background:
         """The cells of the kind at the plan's edge with the directions in which they leave
         it: water always, a road only along its own axis."""
         level = self.level
-        for (x, y), cell in sorted(self.looks.items()):
+        for (x, y), (cell, _) in sorted(level.cells.items()):
             if cell != kind:
                 continue
             for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
@@ -456,7 +451,7 @@ class Background:
     def water_shapes(self, grow):
         """The water cells, those at the plan's edge drawn on out of the screen."""
         shapes = [self.polygon(self.diamond(x, y, grow), "")
-                  for (x, y), kind in sorted(self.looks.items()) if kind == "WaterCell"]
+                  for (x, y), (kind, _) in sorted(self.level.cells.items()) if kind == "WaterCell"]
         for x, y, dx, dy in self.outward("WaterCell"):
             shapes.append(self.polygon([self.point(*c) for c in self.band(x, y, dx, dy, grow)], ""))
         return shapes
@@ -570,7 +565,7 @@ class Background:
                         % (px, py, self.random.uniform(30, 90), self.random.uniform(12, 35),
                            self.random.choice([light, dark, "#fff8e4"])))
         # The field's ground, a shade darker than the land around it.
-        for (x, y), kind in sorted(self.looks.items()):
+        for (x, y), (kind, _) in sorted(level.cells.items()):
             if kind != "WaterCell":
                 land.append(self.polygon(self.diamond(x, y, 0.12), 'fill="#5a8f3a" opacity="0.35"'))
         out.append('  <g mask="url(#land)">%s</g>' % "".join(land))

@@ -205,8 +205,7 @@ void cGameBase::addCellsInUnit(cUnitPtr unit)
             cUnitPtr cell = getCell(Vector2(tl.x + i, tl.y + j));
             if (!cell)
                 continue;
-            // A flooded plot is water until the sand bank on it is cleared.
-            if (shows_plot && !cell->isFlooded())
+            if (shows_plot)
             {
                 cell->setState(US_IDLE, true);
                 cell->show();

@@ -1,10 +1,7 @@
-#include "Tutorial/BriefTip.h"
-#include "Tutorial/TutorialManager.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
 #include "cShippedGameFixture.h"
 #include "plotOnScreen.h"
-#include <memory>
 
 using namespace ruk;
 
@@ -88,40 +85,4 @@ TEST_F(ShippedLevelLoad, TheUnitsTheOpeningsPointAtShowWhereThePlayerSeesThem)
             << point.x << " " << point.y;
         EXPECT_FALSE(hudCovers(game, *game.getLevelUI(), point)) << point.x << " " << point.y;
     }
-}
-
-// The first level's tip asks for a house where the platform stood: once the platform is
-// cleared, the plot that glows for the tip lies there and takes the house.
-TEST_F(ShippedLevelLoad, TheHouseAskedForWhereThePlatformStoodFitsOnThePlotThatGlowsThere)
-{
-    for (const char* effect : {"FlyingIconText", "FlyEcoRentText", "FlyEcoText", "FlyPowerText", "FlyPplText",
-                               "BuildTutorFlash"})
-        ship(std::string("effects/") + effect + ".xml", std::string("Effects/") + effect + ".xml");
-    for (const char* name : {"UI/HousePanel.xml", cTutorialManager::FILE_NAME, cBriefTip::FILE_NAME})
-        ship(name);
-    const std::unique_ptr<cTutorialManager> tutorial(new cTutorialManager());
-    Vector2 plot;
-    ASSERT_TRUE(tutorial->getTipArrowCell(TIP_PLATFORM_HOUSE, plot)) << "no plot glows where the tip says";
-    cGame& game = makeGame(1);
-    cGameConfig::getSingletonPtr()->m_game_size = Vector2(1024, 768);
-    loadSteps();
-    game.onLoadFinish();
-    const cUnitPtr platform = game.getUnitById(PLATFORM_TUTOR_ID);
-    ASSERT_TRUE(platform);
-    const Vector2 first = platform->getCellMin();
-    const Vector2 last = platform->getCellMax();
-    EXPECT_TRUE(plot.x >= first.x && plot.x <= last.x && plot.y >= first.y && plot.y <= last.y)
-        << "the plot " << plot.x << " " << plot.y << " lies where the platform stands";
-
-    game.runLevel();
-    game.m_controller.destroyUnit(platform);
-    for (int frame = 0; frame < 400 && game.getUnitById(PLATFORM_TUTOR_ID); ++frame)
-        m_frames.frame(0.1f);
-    ASSERT_FALSE(game.getUnitById(PLATFORM_TUTOR_ID)) << "the platform is cleared";
-    const cUnitTypePtr house = type(TUTORIAL_HOUSE_TYPE);
-    game.startDragHouse(house);
-    game.processDragHouse(pointerFor(game, plot), true);
-    ASSERT_EQ(game.m_drag_cell, plot);
-    EXPECT_TRUE(game.canBuildUnitHere(plot, house));
-    game.stopDragHouse(true);
 }
