@@ -148,6 +148,8 @@ public:
     static void onShowGameMenu_mouse(ruk::cView* btn);
     // Writes the level save; only a running level is saved.
     virtual void save();
+    // The level is saved: it runs (before the player's first command it keeps nothing).
+    ruk::Bool keepsSaves() const;
     // The level music from its beginning.
     void startMusic();
     void stopMusic();
@@ -396,6 +398,8 @@ public:
     void onMouse(ruk::cView* view, const OIS::MouseEvent& evt);
     static bool s_onMouseClick(ruk::cView* sender, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
     bool onMouseClick(const ruk::Vector2& pos);
+    // The top button under the screen point is the HUD's or the menu button.
+    ruk::Bool isHudButtonAt(const ruk::Vector2& pos) const;
     static bool onMouseRelease(ruk::cView* sender, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
 
     // What the level's sources would give a house not on the field yet; stored in it too.

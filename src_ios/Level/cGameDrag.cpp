@@ -397,11 +397,14 @@ bool cGame::unclick_s(cView* _this, const OIS::MouseEvent&, OIS::MouseButtonID i
     cGame* game = static_cast<cGame*>(_this);
     if (isZoomMode() && game->m_drag_unit)
     {
-        // The house stays where it was put down, with its highlight and buttons.
         game->followPointer();
+        input().unbindMouseRelease(_this, unclick_s);
+        // Off the field the house is carried on: it is put down only on a cell of the field.
+        if (!game->getCell(game->m_drag_cell))
+            return true;
+        // The house stays where it was put down, with its highlight and buttons.
         game->m_dragging = false;
         game->placeBuildButtons();
-        input().unbindMouseRelease(_this, unclick_s);
         return true;
     }
     game->stopDragHouse(false);

@@ -25,6 +25,9 @@ namespace
 // The level pauses and the in-game menu comes to the front.
 void showGameMenu(cGame& game)
 {
+    // The menu never opens over a carried house: it is given up first, as its ✗ does.
+    if (game.isDragging())
+        game.stopDragHouse(true);
     cUGameMenu* menu = cUGameMenu::getSingletonPtr();
     if (!menu)
         menu = new cUGameMenu();
@@ -153,7 +156,15 @@ bool cGame::onShowGameMenu_key(cView*, const OIS::KeyEvent& evt)
     RUK_TRY
     if (evt.key != OIS::KC_ESCAPE)
         return false;
-    if (cGame* game = getSingletonPtr())
+    cGame* game = getSingletonPtr();
+    if (!game)
+        return false;
+    // Escape first gives up a carried house; the next one opens the menu. A house the
+    // tutorial keeps in hand (mouse mode) leaves the menu to this press.
+    const Bool carried = game->isDragging();
+    if (carried)
+        game->stopDragHouse(true);
+    if (!carried || game->isDragging())
         showGameMenu(*game);
     return false;
     RUK_CATCH("bool cGame::onShowGameMenu_key( cView* btn, const OIS::KeyEvent& evt)")

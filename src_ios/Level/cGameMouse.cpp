@@ -7,8 +7,10 @@
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
 #include "Level/cGame.h"
+#include "cUIButton.h"
 #include "core/callStack.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/views/widgets/cButtonPrototype.h"
 
 using namespace ruk;
 using namespace drag_building;
@@ -76,8 +78,9 @@ bool cGame::onMouseClick(const Vector2& pos)
     if (isZoomMode())
     {
         // A house that follows the pointer is under it: any press but the one that picked
-        // it from the build panel takes it, and its release puts it down.
-        const Bool follows = m_dragging && !m_drag_picking;
+        // it from the build panel, or one on a button of the HUD, takes it, and its release
+        // puts it down.
+        const Bool follows = m_dragging && !m_drag_picking && !isHudButtonAt(pos);
         if (m_drag_unit && (follows || (!m_dragging && m_drag_unit->pointInRect(pos, true))))
         {
             setMouseState(MOUSE_HOLDS_HOUSE);
@@ -98,6 +101,14 @@ bool cGame::onMouseClick(const Vector2& pos)
     setMouseState(MOUSE_PRESSED);
     return true;
     RUK_CATCH("bool cGame::onMouseClick( const Vector2& pos )")
+}
+
+Bool cGame::isHudButtonAt(const Vector2& pos) const
+{
+    for (const cView* view = cButtonPrototype::getTopDeepButton(pos); view; view = view->getParent())
+        if (view == m_level_ui || view == m_menu_button)
+            return true;
+    return false;
 }
 
 bool cGame::onMouseRelease(cView*, const OIS::MouseEvent& evt, OIS::MouseButtonID)

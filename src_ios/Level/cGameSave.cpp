@@ -102,9 +102,11 @@ String describeFailure(const String& trace)
 }
 }
 
+Bool cGame::keepsSaves() const { return m_level_state == LEVEL_RUNNING; }
+
 void cGame::save()
 {
-    if (m_level_state != LEVEL_RUNNING)
+    if (!keepsSaves())
         return;
     String path;
     String reason;

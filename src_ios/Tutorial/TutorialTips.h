@@ -35,7 +35,7 @@ enum eTips
     TIP_DESTROY_PLATFORM = 28, // demolish the old platform
     TIP_BUILD_PLATFORM = 29,   // the first house button, for a platform
     TIP_PLATFORM_HOUSE = 30,   // where to put the platform's house
-    TIP_TANKER = 31,           // the tanker, level 7
+    TIP_TANKER = 31,           // the oil-fired power station, level 7
     TIP_SPARE_32 = 32,         // tips 32 to 35 are loaded and never asked for
     TIP_SPARE_33 = 33,
     TIP_SPARE_34 = 34,

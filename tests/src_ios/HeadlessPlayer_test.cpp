@@ -1,7 +1,7 @@
 // Every shipped level can be won: a player without a window, who has won only the levels
 // before it, plays each one with the shipped tutorial through the buttons on screen, on a
-// fixed frame, and must meet its goals within three times its silver time. A level saved
-// while its player has actions under way resumes as it stood.
+// fixed frame, and must meet its goals within its silver time. A level saved while its
+// player has actions under way resumes as it stood.
 #include "Controllers/TimedUnitAction.h"
 #include "cHeadlessPlayer.h"
 #include "cShippedGameFixture.h"
@@ -94,8 +94,8 @@ protected:
     }
 
     // Plays the level from its start, as a player reaching it for the first time, until its
-    // goals are met or three times its silver time has gone by; a play that `stop` ends
-    // earlier leaves the level running and no result.
+    // goals are met or its silver time has gone by; a play that `stop` ends earlier leaves the
+    // level running and no result.
     sPlayResult play(Int level, const std::function<bool(const cGame&)>& stop = nullptr)
     {
         const cGameConfig& config = *cGameConfig::getSingletonPtr();
@@ -116,7 +116,7 @@ protected:
         game.onLoadFinish();
         result.specials = offeringSpecials(game);
         cHeadlessPlayer player(game);
-        for (int step = 0; game.m_level_time < 3.0f * Float(result.silver); ++step)
+        for (int step = 0; game.m_level_time <= Float(result.silver); ++step)
         {
             if (step % FRAMES_PER_MOVE == 0)
                 player.move();
@@ -161,8 +161,15 @@ TEST_P(HeadlessPlayer, WinsTheLevelAndTheProfileKeepsItsResult)
     sPlayResult result;
     EXPECT_EQ(thrownDescription([&] { result = play(level); }), "");
     ASSERT_TRUE(result.won) << "level " << level << " not won in " << result.seconds << " s of game time";
+    EXPECT_LE(result.seconds, Float(result.silver)) << "won after the silver time";
     // A special unit is raised to its top level or pulled down stage by stage to nothing.
     EXPECT_EQ(result.specials_left, 0) << "of " << result.specials << " special units";
+    // The first level teaches the game: a player who follows its tips promptly reaches its
+    // gold. The head-less player takes the tips' road at once; a person's reactions on it
+    // may take a fifth more.
+    const Float HUMAN_REACTIONS = 1.2f;
+    if (level == 1)
+        EXPECT_LE(result.seconds * HUMAN_REACTIONS, Float(result.gold));
     // The profile keeps the level's medal by the clock: 4 gold, 3 silver, 2 none.
     const Int medal = result.seconds <= Float(result.gold) ? 4 : result.seconds <= Float(result.silver) ? 3 : 2;
     EXPECT_EQ(cProfile::getInt(PROFILE_LEVEL_STATE + std::to_string(level)), medal);

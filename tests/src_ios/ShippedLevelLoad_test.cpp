@@ -1,4 +1,5 @@
 #include "Units/cUnit.h"
+#include "Units/cViewState.h"
 #include "cShippedGameFixture.h"
 #include "plotOnScreen.h"
 
@@ -53,5 +54,35 @@ TEST_F(ShippedLevelLoad, EveryPlotLiesWhereAPlayerCanPutAHouseOnIt)
             EXPECT_TRUE(!cell->isTypeOf(UNIT_TYPE_LOT_CELL) || plotClickPoint(game, pos, point))
                 << "level " << level << " plot " << pos.x << " " << pos.y;
         }
+    }
+}
+
+// The units each level's opening points a tip at stand where the player at the screen the
+// game opens on sees them: inside the screen and under none of the HUD's panels.
+TEST_F(ShippedLevelLoad, TheUnitsTheOpeningsPointAtShowWhereThePlayerSeesThem)
+{
+    ship("UI/HousePanel.xml");
+    cGameConfig::getSingletonPtr()->m_use_zoom = true;
+    const struct
+    {
+        Int level;
+        const char* id;
+    } units[] = {{1, PLATFORM_TUTOR_ID}, {3, OLD_HOUSE_TUTOR_ID}, {4, SMALL_HOUSE_TUTOR_ID}, {7, TANKER_TUTOR_ID},
+                 {12, ECO_HOUSE_TUTOR_ID}};
+    for (const auto& u : units)
+    {
+        SCOPED_TRACE(std::string(u.id) + " in level " + std::to_string(u.level));
+        cGame& game = makeGame(u.level);
+        const Vector2& screen = cGameConfig::getSingletonPtr()->m_game_size = Vector2(1024, 768);
+        loadSteps();
+        game.onLoadFinish();
+        const cUnitPtr unit = game.getUnitById(u.id);
+        ASSERT_TRUE(unit);
+        const cViewState* state = unit->getCurrentState();
+        ASSERT_TRUE(state);
+        const Vector2 point = state->getScreenPosition();
+        EXPECT_TRUE(point.x > 0 && point.x < screen.x && point.y > 0 && point.y < screen.y)
+            << point.x << " " << point.y;
+        EXPECT_FALSE(hudCovers(game, *game.getLevelUI(), point)) << point.x << " " << point.y;
     }
 }

@@ -9,6 +9,8 @@
 #include "support/xmlText.h"
 #include "utils/fromString.h"
 #include "support/sourceFile.h"
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -278,8 +280,10 @@ TEST_F(ShippedLevels, RangesLetEveryDrawReachItsMinimumAndNoComicIsDue)
     }
 }
 
-// The units the tutorial looks up by id are in their levels, of the types it expects, and
-// the player's. Level 4's tip calls its house damaged and leads on to its repair.
+// The units the tutorial and each level's opening look up by id are in their levels, of the
+// types they expect, and the player's; the unit whose special button a tip shows is below its
+// top level, so that its button offers to raise it. Level 4's tip calls its house damaged and
+// leads on to its repair.
 TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
 {
     struct
@@ -288,25 +292,58 @@ TEST_F(ShippedLevels, TheTutorialFindsItsUnits)
         const char* id;
         const char* type;     // the type, or null for any house
         bool damaged;
-    } const expected[] = {{1, "Platform_tutor", "PlatformSand", false},    {2, "SmallHouse_tutor", nullptr, false},
-                          {3, "SmallHouse_tutor", nullptr, false},         {3, "OldHouseSmall_tutor", "OldHouseSmall", false},
-                          {4, "SmallHouse_tutor", nullptr, true}};
+    } const expected[] = {{1, PLATFORM_TUTOR_ID, "PlatformSand", false},  {2, SMALL_HOUSE_TUTOR_ID, nullptr, false},
+                          {3, SMALL_HOUSE_TUTOR_ID, nullptr, false},      {3, OLD_HOUSE_TUTOR_ID, "OldHouseSmall", false},
+                          {4, SMALL_HOUSE_TUTOR_ID, nullptr, true},       {7, TANKER_TUTOR_ID, "PowerStation", false},
+                          {12, ECO_HOUSE_TUTOR_ID, "TownHall", false}};
     for (const auto& unit : expected)
     {
         SCOPED_TRACE(std::string(unit.id) + " in level " + std::to_string(unit.level));
         sLevel level = load(unit.level);
         ASSERT_TRUE(level.units_by_id.count(unit.id));
         iXml* xml = level.units_by_id[unit.id];
+        const cUnitTypePtr type = typeNamed(xml->getAttribute("Type"));
         if (unit.type)
         {
             EXPECT_EQ(xml->getAttribute("Type"), unit.type);
         }
         else
         {
-            EXPECT_TRUE(isCategory(typeNamed(xml->getAttribute("Type")), CATEGORY_HOUSE));
+            EXPECT_TRUE(isCategory(type, CATEGORY_HOUSE));
+        }
+        if (isCategory(type, CATEGORY_SPECIAL))
+        {
+            Int upgrade = 0;
+            fromString(upgrade, xml->getAttribute("Level"));
+            EXPECT_LT(upgrade + 1, Int(type->m_upgrades.size()));
         }
         EXPECT_TRUE(flag(xml, "IsPlayer"));
         EXPECT_EQ(flag(xml, "Damaged"), unit.damaged);
+    }
+}
+
+// A level's loading hint speaks of a counter of the HUD only from the level on which the
+// counter shows: hint n belongs to level n.
+TEST_F(ShippedLevels, TheLoadingHintsSpeakOfACounterOnlyWhereItShows)
+{
+    const std::unique_ptr<cXml> preloader = xmlDocument(sourceFile("data/game/UI/Preloader.xml"), "Preloader.xml");
+    const std::vector<iXml*> hints = children(preloader.get(), "Hints");
+    ASSERT_EQ(hints.size(), size_t(LEVELS));
+    const struct
+    {
+        const char* word;
+        Int first_level;
+    } counters[] = {{"power", m_config->show_power_param_lvl},
+                    {"ecology", m_config->show_eco_param_lvl},
+                    {"workers", m_config->show_worker_param_lvl},
+                    {"people counter", m_config->show_ppl_param_lvl}};
+    for (size_t i = 0; i < hints.size(); ++i)
+    {
+        std::string text = hints[i]->getAttribute("title") + " " + hints[i]->getAttribute("descr");
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        for (const auto& counter : counters)
+            EXPECT_TRUE(text.find(counter.word) == std::string::npos || Int(i + 1) >= counter.first_level)
+                << "the hint of level " << i + 1 << " speaks of " << counter.word;
     }
 }
 

@@ -328,6 +328,18 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
             questions.push_back(iStringManager::getSingletonPtr()->getString(question) + UTFString("\n") + name);
         return questions;
     };
+    // The same dialog asks the in-game menu's questions.
+    const tShown questions = [deleteQuestion] {
+        std::vector<UTFString> all = deleteQuestion();
+        const auto menu = xmlDocument(shippedData("GameMenu.xml"), "GameMenu.xml");
+        for (const char* name : {"MapTxt", "MapTxtUnsaved", "Replay"})
+        {
+            UTFString question;
+            menu->getChildValue(name, question);
+            all.push_back(iStringManager::getSingletonPtr()->getString(question));
+        }
+        return all;
+    };
     // The level's counters, at the limits the HUD holds them to (the people never below 0).
     const tShown parameter = [] {
         const Int limit = cGameConfig::loaded().max_param_value;
@@ -344,7 +356,7 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
         {{"UI/HousePanel.xml", "HouseBtnProto/Name"}, houseNames},
         {{"UI/Tooltip.xml", "NormalUnitTip/Texts/Name"}, tipNames},
         {{"UI/Tooltip.xml", "ProblemUnitTip/Texts/Name"}, tipNames},
-        {{"UI/YesNo.xml", "Text"}, deleteQuestion},
+        {{"UI/YesNo.xml", "Text"}, questions},
         {{"UI/MainMenu.xml", "UserName"}, names},
         {{"UI/SelectUser.xml", "UserList/Button/Text"}, names},
         {{"UI/GoalsPanel.xml", "GoalBrief/Title"}, goalTitles},

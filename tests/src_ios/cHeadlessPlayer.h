@@ -199,11 +199,16 @@ private:
         return tutorial && tutorial->isTipShown() ? tutorial : nullptr;
     }
 
-    // The OK button of the tip on screen.
+    // The OK button of the tip on screen, which the tutorial's gate of the game's buttons
+    // never holds.
     static bool pressTipOk()
     {
         const cTutorialManager* tutorial = shownTip();
-        return tutorial && press(tutorial->getBriefTip()->m_ok_btn);
+        const ruk::cControl* ok = tutorial ? tutorial->getBriefTip()->m_ok_btn : nullptr;
+        if (!ok || !ok->isVisible() || !ok->isEnabled())
+            return false;
+        pressAt(ok->getScreenPosition());
+        return true;
     }
 
     // The tip on screen that points at something, answered as it asks: a press on the

@@ -30,6 +30,16 @@ namespace
 {
 Int clampParam(Int value, Int limit) { return std::max(-limit, std::min(value, limit)); }
 
+// The workers' tip while hiring is not open yet: it promises no hire.
+const char* const HIRE_LATER_TIP = "tip_workers_later";
+
+// Hiring opens with the tip that teaches it.
+Bool hiringOpen()
+{
+    const iTutorialManager* tutorial = iTutorialManager::instance();
+    return tutorial->isTipDone(TIP_BUY_MEN) || (tutorial->isTipShown() && tutorial->currentTipId() == TIP_BUY_MEN);
+}
+
 // The flash on each fall from above the threshold to it or below.
 void flashOnFall(cFlashEffect* flash, Int shown, Int value, Int threshold)
 {
@@ -109,6 +119,8 @@ void cParamPanel::loadXML(iXml* xml_doc)
     loadChild(xml_doc, "MenText", m_men_text);
     loadChild(xml_doc, "MenBtn", m_men_btn);
     loadChild(xml_doc, "MenTipBtn", m_men_tip_btn);
+    if (m_men_tip_btn->getCaption())
+        m_men_tip_tag = m_men_tip_btn->getCaption()->m_text;
     m_men_panel.hide();
     m_men_btn->setOnClick(onMenClick_s);
     for (cUIButton* tip : {m_eco_tip_btn, m_ppl_tip_btn, m_power_tip_btn, m_men_tip_btn})
@@ -229,21 +241,29 @@ void cParamPanel::update(Int men_amount)
 
     m_men_text->setText(std::to_string(men_amount) + "/" + std::to_string(game->m_workers));
     m_men_text->update(men_amount);
+    updateMenBtn();
+    RUK_CATCH("void cParamPanel::update(Int men_amount)")
+}
 
-    const Bool can_buy = !config.m_buy_men_table.empty() && game->getMoney() >= config.m_buy_men_table.front().price &&
+void cParamPanel::updateMenBtn()
+{
+    const cGameConfig& config = *cGameConfig::getSingletonPtr();
+    const cGame* game = m_level_ui->m_game;
+    const Bool open = hiringOpen();
+    const Bool can_buy = open && !config.m_buy_men_table.empty() &&
+                         game->getMoney() >= config.m_buy_men_table.front().price &&
                          game->m_workers < config.max_workers_value;
     m_men_btn->active(can_buy);
-    RUK_CATCH("void cParamPanel::update(Int men_amount)")
+    m_men_tip_btn->setText(open ? m_men_tip_tag : UTFString(HIRE_LATER_TIP));
 }
 
 void cParamPanel::onMenClick_s(cView* btn)
 {
     RUK_TRY
-    iTutorialManager* tutorial = iTutorialManager::instance();
-    const Bool tip_shown = tutorial->isTipShown() && tutorial->currentTipId() == TIP_BUY_MEN;
-    if (!tip_shown && !tutorial->isTipDone(TIP_BUY_MEN))
+    if (!hiringOpen())
         return;
-    if (tip_shown)
+    iTutorialManager* tutorial = iTutorialManager::instance();
+    if (tutorial->isTipShown() && tutorial->currentTipId() == TIP_BUY_MEN)
         tutorial->stopCurrentTip();
     const RES_PRICES& table = cGameConfig::getSingletonPtr()->m_buy_men_table;
     cParamPanel* panel = dynamic_cast<cParamPanel*>(btn->getParent()->getParent());
@@ -286,6 +306,7 @@ void cParamPanel::process()
         }
     if (!tutorial->checkAndShow(TIP_BUY_MEN, TIP_TYPE_POINTER, false, m_men_btn, cUnitWPtr(), Vector2::ZERO))
         return;
+    updateMenBtn();
     if (iTooltips* tips = iTooltips::get())
         tips->hideAllTooltips();
     clearEnabledViews();

@@ -39,6 +39,9 @@ public:
     // The level's values, each limited to max_param_value; men_amount is its free
     // workers.
     void update(ruk::Int men_amount);
+    // The workers button is active while hiring is open and affordable; until hiring
+    // opens its tip says so instead of promising a hire.
+    void updateMenBtn();
 
     static void onTipParamHover_s(ruk::cView* _btn);
     static void onHideTips_s(ruk::cView* _btn);
@@ -62,6 +65,8 @@ public:
     cUIButton* m_ppl_tip_btn;
     cUIButton* m_power_tip_btn;
     cUIButton* m_men_tip_btn;
+    // The tag of the workers' tip its layout gives, shown once hiring is open.
+    ruk::UTFString m_men_tip_tag;
     ruk::cPicture m_men_panel;
     // x offsets: 1 to 3 the strip's for that many parameters, 4 added with the
     // men panel, 0 the men panel's.

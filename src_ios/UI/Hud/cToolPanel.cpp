@@ -285,9 +285,9 @@ void cToolPanel::updateUnitColor(cUnitPtr unit)
         updateUnitColor();
 }
 
-Bool cToolPanel::showTip(Int tip, cUIButton* btn)
+Bool cToolPanel::showTip(Int tip, cUIButton* btn, Int type)
 {
-    if (!iTutorialManager::instance()->checkAndShow(tip, TIP_TYPE_POINTER, false, btn, cUnitWPtr(), Vector2::ZERO))
+    if (!iTutorialManager::instance()->checkAndShow(tip, type, false, btn, cUnitWPtr(), Vector2::ZERO))
         return false;
     if (iTooltips* tips = iTooltips::get())
         tips->hideAllTooltips();

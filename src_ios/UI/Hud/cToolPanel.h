@@ -158,7 +158,7 @@ private:
     ruk::Bool affords(const cGameResources& cost) const;
     // Asks the tutorial for the tip pointing at the button; when it shows, only the menu
     // button, that button and the tutor unit take clicks.
-    ruk::Bool showTip(ruk::Int tip, cUIButton* btn);
+    ruk::Bool showTip(ruk::Int tip, cUIButton* btn, ruk::Int type = TIP_TYPE_POINTER);
     // The tips tried when the panel opens, until one shows.
     void showOpeningTip();
     ruk::Bool levelActive() const;

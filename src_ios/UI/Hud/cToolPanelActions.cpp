@@ -126,8 +126,10 @@ Int cToolPanel::updateActions()
     {
         // Selling costs nothing: the button keeps the look its layout gives it.
         cUIButton* sell_btn = offer(SELL_SLOW);
+        // The tip shows the button and ends with its OK: the level that teaches it needs
+        // every house it has.
         if (level == SELL_FROM_LEVEL && !m_game->isDragging())
-            showTip(TIP_SELL, sell_btn);
+            showTip(TIP_SELL, sell_btn, TIP_TYPE_OK);
     }
     return static_cast<Int>(m_offered.count());
     RUK_CATCH("Int cToolPanel::updateActions()")

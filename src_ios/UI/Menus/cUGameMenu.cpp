@@ -70,6 +70,7 @@ void cUGameMenu::loadXML(iXml* xml_doc)
     loadChild(xml_doc, "MapButton", m_map_btn);
     loadChild(xml_doc, "LvlText", m_lvl_text);
     xml_doc->getChildValue("MapTxt", m_map_text);
+    xml_doc->getChildValue("MapTxtUnsaved", m_map_unsaved_text);
     xml_doc->getChildValue("Replay", m_replay_text);
     RUK_CATCH("void cUGameMenu::loadXML( iXml* xml_doc )")
 }
@@ -171,8 +172,10 @@ void cUGameMenu::onRestart(cView*)
 void cUGameMenu::onMap(cView*)
 {
     RUK_TRY
+    // A level that has not begun to run keeps no save to continue on the map.
+    const cGame* game = cGame::getSingletonPtr();
     if (cUGameMenu* menu = getSingletonPtr())
-        menu->ask(menu->m_map_text, onMapConfirm);
+        menu->ask(game && !game->keepsSaves() ? menu->m_map_unsaved_text : menu->m_map_text, onMapConfirm);
     RUK_CATCH("void cUGameMenu::onMap( cView* _sender )")
 }
 

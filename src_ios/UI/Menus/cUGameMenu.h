@@ -60,6 +60,8 @@ public:
     ruk::Float m_restart_countdown;
     cYesNoDlg* m_confirm;
     ruk::UTFString m_map_text;
+    // The map question of a level that has not begun to run, and so is not saved.
+    ruk::UTFString m_map_unsaved_text;
     ruk::UTFString m_replay_text;
 
 private:

@@ -1,5 +1,7 @@
 #include "Controllers/ActionItem.h"
 #include "src_ios/cDragFixture.h"
+#include "UI/Hud/cLevelUI.h"
+#include "UI/Menus/cUGameMenu.h"
 #include "core/cProfile.h"
 #include "ui/views/core/cPicture.h"
 #include "Effects/cFlashEffect.h"
@@ -275,6 +277,85 @@ TEST_F(ZoomDrag, AHouseReplacedWhileItsPutDownIsPressedStaysHeld)
     EXPECT_TRUE(game.m_dragging) << "the new house follows the pointer";
     follow(at(6, 6));
     EXPECT_EQ(game.m_drag_cell, Vector2(6, 6));
+}
+
+// A press on a button of the HUD is the button's, and a release where no cell of the field
+// lies puts nothing down: the house is carried on until a click on the field.
+TEST_F(ZoomDrag, ACarriedHouseIsPutDownOnlyOnTheFieldAndNeverByAPressOnTheHud)
+{
+    cGame& game = field();
+    bindLevelHandlers();
+    cUIButton* hud_button = new cUIButton(game.m_level_ui);
+    hud_button->setSize(Vector2(40, 40));
+    hud_button->setPosition(at(2, 2));
+    hud_button->setDeep(3000);
+    hud_button->show();
+    game.startDragHouse(type("House"));
+    follow(at(5, 5));
+
+    const struct
+    {
+        const char* where;
+        Vector2 point;
+    } carried_on[] = {{"over a HUD button on the field", at(2, 2)}, {"past the field's edge", Vector2(950, 650)}};
+    for (const auto& c : carried_on)
+    {
+        SCOPED_TRACE(c.where);
+        follow(c.point);
+        press(c.point);
+        release(c.point);
+        EXPECT_TRUE(game.m_dragging);
+        EXPECT_FALSE(game.m_start_build_btn->isVisible());
+        EXPECT_FALSE(game.m_cancel_build_btn->isVisible());
+        follow(at(6, 6));
+        EXPECT_EQ(game.m_drag_cell, Vector2(6, 6)) << "the house follows the pointer on";
+    }
+
+    press(at(6, 6));
+    release(at(6, 6));
+    EXPECT_FALSE(game.m_dragging);
+    EXPECT_TRUE(game.m_start_build_btn->isVisible());
+}
+
+// Escape gives up a house in hand or put down beside its buttons, as its ✗ does, and only
+// the next Escape opens the menu; the menu button gives the house up before it opens.
+TEST_F(ZoomDrag, EscapeGivesUpTheCarriedHouseAndOnlyTheNextOneOpensTheMenu)
+{
+    cGame& game = field();
+    bindLevelHandlers();
+    const size_t units = game.m_units.size();
+    const OIS::KeyEvent escape(nullptr, OIS::KC_ESCAPE, 0);
+    auto menuShows = [] { return cUGameMenu::getSingletonPtr() && cUGameMenu::getSingletonPtr()->isVisible(); };
+    for (const bool put_down : {false, true})
+    {
+        SCOPED_TRACE(put_down ? "put down" : "in hand");
+        game.startDragHouse(type("House"));
+        follow(at(5, 5));
+        if (put_down)
+        {
+            press(at(5, 5));
+            release(at(5, 5));
+            ASSERT_TRUE(game.m_start_build_btn->isVisible());
+        }
+        cGame::onShowGameMenu_key(&game, escape);
+        EXPECT_FALSE(game.isDragging());
+        EXPECT_FALSE(game.m_start_build_btn->isVisible());
+        EXPECT_FALSE(game.m_cancel_build_btn->isVisible());
+        EXPECT_EQ(game.m_units.size(), units);
+        EXPECT_FALSE(menuShows());
+        EXPECT_TRUE(game.isActive());
+    }
+    cGame::onShowGameMenu_key(&game, escape);
+    EXPECT_TRUE(menuShows());
+    EXPECT_FALSE(game.isActive());
+    cUGameMenu::onContinue(nullptr);
+
+    game.startDragHouse(type("House"));
+    cGame::onShowGameMenu_mouse(game.m_menu_button);
+    EXPECT_FALSE(game.isDragging());
+    EXPECT_TRUE(menuShows());
+    cUGameMenu::onContinue(nullptr);
+    EXPECT_FALSE(game.isDragging()) << "nothing is carried after Continue";
 }
 
 TEST_F(ZoomDrag, AHeldHouseScrollsTheFieldAtTheEdgeWithinTheFieldsBounds)

@@ -41,7 +41,9 @@ protected:
                "<PowerText Visible='true' Enable='true' Localized='false' EffectTime='0'>"
                "<Icon Visible='true' Enable='true' Size='24 24' AnimColumns='2' FramesCount='2'/></PowerText>" +
                "<MenPanel Visible='true' Enable='true' Position='860 100' Size='120 40'/><MenText" + text +
-               "<MenBtn Visible='true' Enable='true' Position='880 100' Size='28 28'/></ParamsPanel>"
+               "<MenBtn Visible='true' Enable='true' Position='880 100' Size='28 28'/>"
+               "<MenTipBtn Visible='true' Enable='true'><Text Visible='false' Localized='false' String='tip_workers'/>"
+               "</MenTipBtn></ParamsPanel>"
                "<Money Visible='true' Enable='true' Localized='false' EffectTime='0.25'/><TimeText" +
                text + "<CurRentText" + text +
                "<RentTipBtn Visible='true' Enable='true'><Text Visible='false' Localized='false' String='tip_rent'/>"

@@ -2,18 +2,23 @@
 #include "Effects/cFlashEffect.h"
 #include "src_ios/UI/Hud/cHudFixture.h"
 #include "core/cProfile.h"
+#include "Tutorial/TutorialTips.h"
+#include <memory>
 
 using namespace ruk;
 
 namespace
 {
-// A tutorial in which tip 17 is neither done nor shown.
+// A tutorial in which tip 17 is not done, and shown only when asked.
 class cBuyTipPending : public cNullTutorialManager
 {
 public:
-    cBuyTipPending() { installOver(); }
+    explicit cBuyTipPending(bool shown = false) : m_shown(shown) { installOver(); }
     ~cBuyTipPending() override { restorePrevious(); }
-    Bool isTipDone(Int tip) const override { return tip != 17; }
+    Bool isTipDone(Int tip) const override { return tip != TIP_BUY_MEN; }
+    Bool isTipShown() const override { return m_shown; }
+    Int currentTipId() const override { return m_shown ? TIP_BUY_MEN : -1; }
+    bool m_shown;
 };
 
 class ParamPanel : public cHudFixture
@@ -183,5 +188,28 @@ TEST_F(ParamPanel, TheMenButtonBuysWhileMoneyAndRoomAllow)
     EXPECT_EQ(m_bought[0], std::make_pair(5, 100));
     EXPECT_TRUE(hud().pointInMenBtn(params().m_men_btn->getPosition()));
     EXPECT_FALSE(hud().pointInMenBtn(Vector2(0, 0)));
+}
+
+// The workers counter shows from level 3, but hiring opens with its tip on level 5: until
+// then the button looks inactive and the counter's tip does not promise a hire.
+TEST_F(ParamPanel, UntilHiringOpensTheMenButtonLooksInactiveAndItsTipPromisesNoHire)
+{
+    cGame& game = startAt(3);
+    game.m_workers = 10;
+    const struct
+    {
+        const char* tutorial;
+        bool pending;
+        bool shown;
+        bool open;
+    } cases[] = {{"tip 17 to come", true, false, false}, {"tip 17 on screen", true, true, true}, {"tip 17 done", false, false, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tutorial);
+        std::unique_ptr<cBuyTipPending> tutorial(c.pending ? new cBuyTipPending(c.shown) : nullptr);
+        params().update(3);
+        EXPECT_EQ(params().m_men_btn->isActive(), c.open);
+        EXPECT_EQ(params().m_men_tip_btn->getCaption()->m_text, c.open ? "tip_workers" : "tip_workers_later");
+    }
 }
 }

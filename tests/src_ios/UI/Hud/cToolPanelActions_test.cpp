@@ -238,13 +238,17 @@ TEST_F(ToolPanelActions, CommandsCompleteTheirTipsAndThePlatformTipOnlyWhenShown
     EXPECT_FALSE(m_panel->isShown());
 }
 
-TEST_F(ToolPanelActions, ThePanelStaysOpenWhileItsOwnTipShows)
+// The level that teaches selling asks for people: its tip shows the sell button and ends
+// with its own OK, and the panel stays open while it shows.
+TEST_F(ToolPanelActions, TheSellTipShowsTheButtonWithoutAskingForASaleAndKeepsThePanelOpen)
 {
     m_level->m_level = 3;
     m_tutorial.willShow = {TIP_SELL};
     const cUnitPtr villa = unit("Villa", Vector2(2, 2));
     m_panel->start(villa.get());
     ASSERT_EQ(m_tutorial.shown, TIP_SELL);
+    EXPECT_EQ(m_tutorial.pointed, button(P::SELL_SLOW));
+    EXPECT_EQ(m_tutorial.shown_type, TIP_TYPE_OK) << "a tip without OK ends only with the sale";
     m_panel->stop();
     EXPECT_TRUE(m_panel->isShown());
     EXPECT_TRUE(villa->isSelected());

@@ -20,13 +20,14 @@ public:
     ruk::Int currentTipId() const override { return shown; }
     ruk::Bool isTipShown() const override { return shown != -1; }
     ruk::Bool isTipDone(ruk::Int tip) const override { return done.count(tip) != 0; }
-    ruk::Bool checkAndShow(ruk::Int tip, ruk::Int, ruk::Bool, ruk::cView* control, cUnitWPtr,
+    ruk::Bool checkAndShow(ruk::Int tip, ruk::Int type, ruk::Bool, ruk::cView* control, cUnitWPtr,
                            const ruk::Vector2&) override
     {
         asked.push_back(tip);
         if (!willShow.count(tip) || shown != -1)
             return false;
         shown = tip;
+        shown_type = type;
         pointed = control;
         return true;
     }
@@ -39,6 +40,7 @@ public:
     void setDone(ruk::Int tip) override { done.insert(tip); }
 
     ruk::Int shown = -1;
+    ruk::Int shown_type = -1;
     ruk::cView* pointed = nullptr;
     std::set<ruk::Int> willShow;
     std::set<ruk::Int> done;

@@ -9,6 +9,7 @@
 #include "ui/utils/cUI.h"
 #include "ui/views/widgets/cTextAnimButton.h"
 #include "ui/views/widgets/cTextLine.h"
+#include "ui/views/widgets/cMultilineText.h"
 #include <OIS/OISKeyboard.h>
 #include <gtest/gtest.h>
 
@@ -184,6 +185,26 @@ TEST_F(GameMenu, TheMapAnswerEndsTheLevelInItsFrame)
         m_frames.frame(FRAME);
     EXPECT_FALSE(cGame::getSingletonPtr());
     (void)m_game.release();
+}
+
+// The map question promises a save only of a level that runs: before the player's first
+// command the level writes none.
+TEST_F(GameMenu, TheMapQuestionSaysTheLevelIsSavedOnlyOnceItRuns)
+{
+    rewrite(cUGameMenu::LAYOUT, "<GameMenu><LvlText String='Level' Localized='false'/><MapTxt>Saved</MapTxt>"
+                                "<MapTxtUnsaved>Not saved</MapTxtUnsaved><Replay>Again?</Replay></GameMenu>");
+    for (const bool run : {false, true})
+    {
+        SCOPED_TRACE(run ? "running" : "waiting for the first command");
+        m_game.reset();
+        savingLevel(run);
+        cUGameMenu* menu = openMenu();
+        cUGameMenu::onMap(nullptr);
+        ASSERT_TRUE(menu->m_confirm->getMultiText("Text"));
+        EXPECT_EQ(menu->m_confirm->getMultiText("Text")->getText(), run ? "Saved" : "Not saved");
+        answer(menu, false);
+        cUGameMenu::onContinue(nullptr);
+    }
 }
 
 // Leaving for the map keeps the level as the player left it, so that the map's offer to
