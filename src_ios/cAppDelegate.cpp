@@ -15,6 +15,7 @@
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
 #include "Config/cGameSounds.h"
+#include "Config/profileRanges.h"
 #include "core/cApplication.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
@@ -67,6 +68,8 @@ void cAppDelegate::onInit()
     // The configuration lives until the process ends.
     if (!cGameConfig::getSingletonPtr())
         new cGameConfig();
+    // Before any profile is read: a profile's values are held to them as it loads.
+    cProfile::setRanges(gameProfileRanges(*cGameConfig::getSingletonPtr()));
     if (!cGameSounds::getSingletonPtr())
         new cGameSounds();
     if (!cFadeScreen::getSingletonPtr())

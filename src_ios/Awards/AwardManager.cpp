@@ -11,6 +11,7 @@
 #include "utils/fromString.h"
 #include "utils/toString.h"
 #include <cassert>
+#include <limits>
 #include <set>
 
 using namespace ruk;
@@ -20,6 +21,9 @@ const char* const cAwardManager::FILE_NAME = "Awards/Awards.xml";
 namespace
 {
 iAwardManager* g_installedAwards = nullptr;
+// The attributes of an award that name its profile keys.
+const char* const ID_ATTRIBUTE = "id";
+const char* const STAT_ID_ATTRIBUTE = "stat_id";
 }
 
 iAwardManager* iAwardManager::instance() { return g_installedAwards ? g_installedAwards : cAwardManager::getInstance(); }
@@ -44,6 +48,26 @@ cAwardManager* cAwardManager::getInstance()
         return manager;
     return new cAwardManager();
     RUK_CATCH("cAwardManager* cAwardManager::getInstance()")
+}
+
+void cAwardManager::addProfileRanges(cProfile::tRanges& ranges)
+{
+    RUK_TRY
+    iXml* awards = nullptr;
+    if (!cXmlManager::getSingletonPtr()->getXml(FILE_NAME)->getXml()->getChild("Awards", awards))
+        return;
+    const String& type = cProfile::getTypeName<Int>();
+    iXml* award = nullptr;
+    for (UInt i = 0; i < AWARDS_COUNT && awards->getChild(i, award); ++i)
+    {
+        const String& id = award->getAttribute(ID_ATTRIBUTE);
+        const String& statId = award->getAttribute(STAT_ID_ATTRIBUTE);
+        if (!id.empty())
+            ranges.push_back({type, id, false, 0, 1});
+        if (!statId.empty())
+            ranges.push_back({type, statId, false, 0, std::numeric_limits<Int>::max()});
+    }
+    RUK_CATCH("void cAwardManager::addProfileRanges(cProfile::tRanges& ranges)")
 }
 
 cAwardManager::cAwardManager() : cView(nullptr), m_info_panel(nullptr), m_texture_manager(nullptr)
@@ -89,8 +113,8 @@ void cAwardManager::loadXML(iXml* xml_doc)
 void cAwardManager::loadAward(size_t index, iXml* xml)
 {
     sAwardInfo& info = m_awards[index];
-    info.m_id = xml->getAttribute("id");
-    info.m_stat_id = xml->getAttribute("stat_id");
+    info.m_id = xml->getAttribute(ID_ATTRIBUTE);
+    info.m_stat_id = xml->getAttribute(STAT_ID_ATTRIBUTE);
     info.m_name = xml->getAttribute("Name");
     info.m_text = xml->getAttribute("Text");
     info.m_icon = xml->getAttribute("Icon");

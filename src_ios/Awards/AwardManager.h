@@ -1,4 +1,5 @@
 #pragma once
+#include "core/cProfile.h"
 #include "Interface/iAwardManager.h"
 #include "ui/views/core/cView.h"
 #include "utils/cSingleton.h"
@@ -42,6 +43,9 @@ public:
     };
 
     static cAwardManager* getInstance();
+    // The ranges of the award keys that FILE_NAME names: an earned flag 0 or 1, a counter
+    // from 0. Read before the manager is made, so that the first profile is held to them.
+    static void addProfileRanges(ruk::cProfile::tRanges& ranges);
 
     cAwardManager();
     ~cAwardManager() override;

@@ -60,6 +60,8 @@ const ruk::String PROFILE_DISTRICT_REPUTE = "DR";
 const ruk::String PROFILE_UNLOCKED_LVL = "UnlockedLvl";
 // Int value per shop action: the prefix, then the action number; not 0 once taken.
 const ruk::String PROFILE_SHOP_ACTION = "FA";
+// Followed by a tip's number: 1 once the tip is done.
+const ruk::String PROFILE_TUTORIAL_TIP = "tut_";
 // Followed by the comic's number: the level's record that the comic was seen, and the
 // comic player's own record that it was shown.
 const ruk::String PROFILE_COMICS = "comics";

@@ -5,6 +5,7 @@
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
+#include "Config/GameStatics.h"
 #include "cZoomObj.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
@@ -30,7 +31,7 @@ const Int TIP_DONE = 2;
 const Int TIPS_WHILE_DRAGGING[] = {TIP_BUILD_HOUSE, TIP_DRAG_HOUSE,     TIP_BUILD_GARDEN,
                                    TIP_BUILD_GENERATOR, TIP_PLATFORM_HOUSE, TIP_DRAG_IDLE};
 
-String profileKey(Int tip) { return "tut_" + toString(tip); }
+String profileKey(Int tip) { return PROFILE_TUTORIAL_TIP + toString(tip); }
 
 Bool tipsDisabled()
 {

@@ -14,12 +14,21 @@ void load(const char* name, const uint8_t* data, size_t size)
     try
     {
         config = new cGameConfig();
+        // The per-level tables end at the first level past level 1 that none of them
+        // answers; the levels after it would only be refused the same way.
+        bool tables = true;
         for (ruk::Int level = -1; level < 40; ++level)
         {
-            allowRefusal([&] { config->ecoUpgradeK(level); });
-            allowRefusal([&] { config->goldTime(level); });
-            allowRefusal([&] { config->silverTime(level); });
-            allowRefusal([&] { config->mcoins(level); });
+            if (tables)
+            {
+                bool answered = false;
+                answered |= allowRefusal([&] { config->ecoUpgradeK(level); });
+                answered |= allowRefusal([&] { config->goldTime(level); });
+                answered |= allowRefusal([&] { config->silverTime(level); });
+                answered |= allowRefusal([&] { config->mcoins(level); });
+                tables = answered || level < 1;
+            }
+            // Locks may name any level.
             allowRefusal([&] { config->getLockInfo(level); });
         }
         for (ruk::Int mask = 0; mask < 16; ++mask)

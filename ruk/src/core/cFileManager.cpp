@@ -44,7 +44,8 @@ iFileManager::tFileListPtr cFileManager::listFiles(const String& folder, Bool re
     auto add = [&](const fs::directory_entry& entry) {
         if (entry.is_regular_file(error))
         {
-            const String relative = fs::relative(entry.path(), root, error).generic_string();
+            // The entry's path starts with the root as given: no need to resolve either.
+            const String relative = entry.path().lexically_relative(root).generic_string();
             result->push_back(Ogre::StringUtil::normalizeFilePath(root + "/" + relative, false));
         }
     };

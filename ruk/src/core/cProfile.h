@@ -29,6 +29,20 @@ public:
     typedef std::map<UTFString, ULong> tProfileMap;
     typedef void (*fOnProfileCreated)();
 
+    // The values a property of a number type may hold, from lowest to highest: the property
+    // of that type and name, or, when numbered, every one whose name is the name followed by
+    // a number in decimal ("LR" for "LR12"). A value read from a profile file outside its
+    // range is refused as one that can't be read.
+    struct sRange
+    {
+        String type;
+        String name;
+        Bool numbered;
+        Long lowest;
+        Long highest;
+    };
+    typedef std::vector<sRange> tRanges;
+
     explicit cProfile(const UTFString& name);
     ~cProfile() override;
 
@@ -95,6 +109,8 @@ public:
     static Bool setProperty(const String& _type_name, const String& _name, const UTFString& _val);
     // Empties every typed store.
     static void clearProperties();
+    // The game's ranges, beside the engine's own for the volumes; replaces those set before.
+    static void setRanges(const tRanges& ranges);
 
     Bool m_nowPlaying;
     UTFString m_currentUser;
@@ -112,6 +128,25 @@ private:
     static tPropertyMap<T>& store();
     template <class T>
     static Bool setFromText(const String& name, const UTFString& text);
+    template <class T>
+    static Bool isWithin(const String& name, const sRange& range);
+    template <class T>
+    static void remove(const String& name);
+    // What the file's readers do with a property of one type.
+    struct sTypeOperations
+    {
+        Bool (*setFromText)(const String& name, const UTFString& text);
+        Bool (*isWithin)(const String& name, const sRange& range);
+        void (*remove)(const String& name);
+    };
+    // The operations of the type of that name; null for a name outside the table.
+    static const sTypeOperations* typeOperations(const String& typeName);
+    // The range of the property, or null when it has none.
+    static const sRange* findRange(const String& type, const String& name);
+    // The range that the property's stored value lies outside, or null.
+    static const sRange* rangeMissed(const String& type, const String& name);
+    // Takes the property out of its store: a get then reads its type's default.
+    static void removeProperty(const String& type, const String& name);
     // The type and name of each property whose value could not be read.
     typedef std::vector<std::pair<String, String>> tUnread;
     template <class T>
@@ -126,11 +161,11 @@ private:
     static tProfileMap findProfilesInFiles();
     // Empties the stores as for a new profile.
     void startAgain();
-    // Reads every property of the file at path; each value that can't be read is logged
-    // with the file and the property, and listed.
+    // Reads every property of the file at path; each value that can't be read or lies
+    // outside its range is logged with the file, the property and the value, and listed.
     tUnread readProperties(iXml* xml_doc, const String& path);
-    // The unread properties take their values from the backup where those read, and
-    // otherwise keep their defaults; each is logged.
+    // The unread properties take their values from the backup where those read and lie in
+    // their ranges, and are otherwise taken out of the stores; each is logged.
     void takeFromBackup(const tUnread& unread, iXml* backup, const String& backupPath);
     // The ID for a new profile: m_nextId, raised above every registered ID and every ID
     // that files of the profiles folder carry, so a registry started anew never takes
@@ -138,8 +173,11 @@ private:
     ULong freeId() const;
     // Writes the whole file; a file that can't be written is an error.
     static void writeFile(const String& path, const UTFString& text);
-    // Sets the sound manager's volumes from the profile's own.
+    // Sets the sound manager's volumes from the profile's own; a volume the profile does not
+    // hold keeps the current one.
     void applySoundSettings();
+    // The ranges of the profile's own volumes.
+    static tRanges soundRanges();
 };
 
 template <class T>

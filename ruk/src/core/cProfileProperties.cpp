@@ -8,6 +8,8 @@
 #include "utils/textFile.h"
 #include "utils/toString.h"
 #include "utils/utf8.h"
+#include <limits>
+#include <type_traits>
 
 namespace ruk
 {
@@ -44,7 +46,8 @@ void readValue(UTFString& value, const UTFString& text)
 template <class T>
 T unlike(const T& value)
 {
-    return value + 1;
+    // The largest value steps down: one more would overflow.
+    return value == std::numeric_limits<T>::max() ? T(value - 1) : T(value + 1);
 }
 template <>
 Bool unlike(const Bool& value)
@@ -71,8 +74,6 @@ UTFString unlike(const UTFString& value)
 {
     return value + UTFString("?");
 }
-
-typedef Bool (*fSetFromText)(const String& name, const UTFString& text);
 
 template <class T>
 struct sTypeTag
@@ -113,20 +114,57 @@ Bool cProfile::setFromText(const String& name, const UTFString& text)
     return value == check;
 }
 
+template <class T>
+Bool cProfile::isWithin(const String& name, const sRange& range)
+{
+    if constexpr (std::is_arithmetic<T>::value)
+    {
+        const double value = double(get<T>(name));
+        return value >= double(range.lowest) && value <= double(range.highest);
+    }
+    else
+        return true;
+}
+
+template <class T>
+void cProfile::remove(const String& name)
+{
+    store<T>().erase(decodeUtf8(name));
+}
+
+const cProfile::sTypeOperations* cProfile::typeOperations(const String& typeName)
+{
+    static const std::map<String, sTypeOperations> byName = [] {
+        std::map<String, sTypeOperations> operations;
+        forEachPropertyType([&](auto tag) {
+            typedef typename decltype(tag)::type T;
+            operations[getTypeName<T>()] = {&setFromText<T>, &isWithin<T>, &remove<T>};
+        });
+        return operations;
+    }();
+    const auto found = byName.find(typeName);
+    return found == byName.end() ? nullptr : &found->second;
+}
+
 Bool cProfile::setProperty(const String& _type_name, const String& _name, const UTFString& _val)
 {
     RUK_TRY
-    static const std::map<String, fSetFromText> setters = [] {
-        std::map<String, fSetFromText> byName;
-        forEachPropertyType([&](auto tag) {
-            typedef typename decltype(tag)::type T;
-            byName[getTypeName<T>()] = &setFromText<T>;
-        });
-        return byName;
-    }();
-    auto setter = setters.find(_type_name);
-    return setter == setters.end() || setter->second(_name, _val);
+    const sTypeOperations* operations = typeOperations(_type_name);
+    return !operations || operations->setFromText(_name, _val);
     RUK_CATCH("void cProfile::setProperty(const String& _type_name, const String& _name, const WString& _val)")
+}
+
+const cProfile::sRange* cProfile::rangeMissed(const String& type, const String& name)
+{
+    const sRange* range = findRange(type, name);
+    const sTypeOperations* operations = typeOperations(type);
+    return range && operations && !operations->isWithin(name, *range) ? range : nullptr;
+}
+
+void cProfile::removeProperty(const String& type, const String& name)
+{
+    if (const sTypeOperations* operations = typeOperations(type))
+        operations->remove(name);
 }
 
 void cProfile::clearProperties()
@@ -171,10 +209,15 @@ cProfile::tUnread cProfile::readProperties(iXml* xml_doc, const String& path)
         const String& type = child->getAttribute("Type");
         const String& name = child->getAttribute("Name");
         const String& value = child->getAttribute("Val");
-        if (setProperty(type, name, decodeUtf8(value)))
+        String fault;
+        if (!setProperty(type, name, decodeUtf8(value)))
+            fault = "can't be read";
+        else if (const sRange* range = rangeMissed(type, name))
+            fault = "lies outside its range " + toString(range->lowest) + " to " + toString(range->highest);
+        else
             continue;
         logError("the profile file '" + path + "' has the " + type + " property '" + name + "' = '" + value +
-                 "', which can't be read");
+                 "', which " + fault);
         unread.emplace_back(type, name);
     }
     return unread;
@@ -189,13 +232,18 @@ void cProfile::takeFromBackup(const tUnread& unread, iXml* backup, const String&
                        child->getAttribute("Val"));
     for (const auto& property : unread)
     {
+        const String& type = property.first;
+        const String& name = property.second;
         const auto found = values.find(property);
-        if (found != values.end() && setProperty(property.first, property.second, decodeUtf8(found->second)))
-            logMessage("the property '" + property.second + "' takes the value '" + found->second + "' of '" +
-                       backupPath + "'");
-        else
-            logWarning("the property '" + property.second + "' has no sound value in '" + backupPath +
-                       "'; it starts again from its default");
+        if (found != values.end() && setProperty(type, name, decodeUtf8(found->second)) && !rangeMissed(type, name))
+        {
+            logMessage("the property '" + name + "' takes the value '" + found->second + "' of '" + backupPath + "'");
+            continue;
+        }
+        // Refused: the profile holds no value for it, as a new profile would not.
+        removeProperty(type, name);
+        logWarning("the property '" + name + "' has no sound value in '" + backupPath +
+                   "'; it starts again from its default");
     }
 }
 }

@@ -1,12 +1,16 @@
 // The profile's own sound volumes, in percent.
 #include "core/cProfile.h"
-#include "core/log.h"
 #include "sound/iSoundManager.h"
 #include "sound/soundVolume.h"
-#include "utils/toString.h"
 
 namespace ruk
 {
+namespace
+{
+const String MUSIC_VOLUME = "MusicVolume";
+const String SOUND_VOLUME = "SoundVolume";
+}
+
 void cProfile::applySoundSettings()
 {
     iSoundManager* sound = iSoundManager::getSingletonPtr();
@@ -14,24 +18,18 @@ void cProfile::applySoundSettings()
         return;
     const struct
     {
-        const char* name;
+        const String& name;
         Float current;
         void (iSoundManager::*set)(Float);
-    } volumes[] = {{"MusicVolume", sound->getMusicVolume(), &iSoundManager::setMusicVolume},
-                   {"SoundVolume", sound->getSoundVolume(), &iSoundManager::setSoundVolume}};
+    } volumes[] = {{MUSIC_VOLUME, sound->getMusicVolume(), &iSoundManager::setMusicVolume},
+                   {SOUND_VOLUME, sound->getSoundVolume(), &iSoundManager::setSoundVolume}};
     for (const auto& volume : volumes)
     {
-        const UInt percent = getUInt(volume.name);
-        if (percent <= 100)
-        {
-            (sound->*volume.set)(Float(percent) / 100);
-            continue;
-        }
-        // Like a settings value out of range: named once, and the current volume kept.
-        const UInt kept = volumeToPercent(volume.current);
-        logWarning("the profile '" + m_name.asUTF8() + "' has the " + volume.name + " " + toString(percent) +
-                   ", which can't be used; it is set to " + toString(kept));
-        setUInt(volume.name, kept);
+        // A volume refused when the file was read is no longer held: the current one stays.
+        if (!hasUInt(volume.name))
+            setUInt(volume.name, volumeToPercent(volume.current));
+        else
+            (sound->*volume.set)(Float(getUInt(volume.name)) / 100);
     }
 }
 
@@ -42,7 +40,13 @@ void cProfile::storeSoundSettings()
         return;
     setBool("SaveSettings", true);
     // Rounded, not truncated: 0.29 is stored back as 29, not 28.
-    setUInt("MusicVolume", volumeToPercent(sound->getMusicVolume()));
-    setUInt("SoundVolume", volumeToPercent(sound->getSoundVolume()));
+    setUInt(MUSIC_VOLUME, volumeToPercent(sound->getMusicVolume()));
+    setUInt(SOUND_VOLUME, volumeToPercent(sound->getSoundVolume()));
+}
+
+cProfile::tRanges cProfile::soundRanges()
+{
+    const String& type = getTypeName<UInt>();
+    return {{type, MUSIC_VOLUME, false, 0, 100}, {type, SOUND_VOLUME, false, 0, 100}};
 }
 }

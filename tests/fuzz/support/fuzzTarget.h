@@ -25,15 +25,18 @@ bool registerFuzzTarget(const char* name, fFuzzTarget target);
     static void name##Input(const uint8_t* data, size_t size)
 #endif
 
-// Runs a call whose refusal (an exception of any kind) is an answer of the loader, not a fault.
+// Runs a call whose refusal (an exception of any kind) is an answer of the loader, not a fault;
+// false when it refused.
 template <class tCall>
-void allowRefusal(tCall call)
+bool allowRefusal(tCall call)
 {
     try
     {
         call();
+        return true;
     }
     catch (...)
     {
+        return false;
     }
 }

@@ -23,6 +23,7 @@ protected:
         m_engine.mWritableDir = m_dir.path();
         ruk::cProfile::clearProperties();
         ruk::cProfile::m_onProfileCreated = nullptr;
+        ruk::cProfile::setRanges({});
         told().clear();
         ruk::replaceMessageBox([](const ruk::UTFString& caption, const ruk::UTFString& text) {
             told().push_back(caption.asUTF8() + ": " + text.asUTF8());
@@ -34,6 +35,7 @@ protected:
         delete ruk::cProfile::getSingletonPtr();
         ruk::cProfile::clearProperties();
         ruk::cProfile::m_onProfileCreated = nullptr;
+        ruk::cProfile::setRanges({});
     }
 
     // Deletes the current profile object (which saves it) and makes another.

@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         sTextCase{"FloatUnparsable", "Float", "abc", [] { return cProfile::getFloat("P") == 0; }},
         sTextCase{"Int", "Int", "-7", [] { return cProfile::getInt("P") == -7; }},
         sTextCase{"IntUnparsable", "Int", "x", [] { return cProfile::getInt("P") == 0; }},
+        sTextCase{"IntLargest", "Int", "2147483647", [] { return cProfile::getInt("P") == 2147483647; }},
+        sTextCase{"UIntLargest", "UInt", "4294967295", [] { return cProfile::getUInt("P") == 4294967295u; }},
         sTextCase{"UInt", "UInt", "4000000000", [] { return cProfile::getUInt("P") == 4000000000u; }},
         sTextCase{"Long", "Long", "-12", [] { return cProfile::getLong("P") == -12; }},
         sTextCase{"ULongUnparsable", "ULong", "", [] { return cProfile::getULong("P") == 0; }},

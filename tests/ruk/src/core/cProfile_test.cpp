@@ -389,26 +389,93 @@ TEST_F(ProfileRegistry, AnObjectWithoutANameLeavesTheRegistryAlone)
     EXPECT_EQ(read("profiles.xml"), before);
 }
 
-TEST_F(ProfileRegistry, VolumesBeyondAHundredKeepTheCurrentOnesWithOneWarningEach)
+TEST_F(ProfileRecovery, AValueOutsideItsRangeIsTakenFromAGoodBackupOrRefusedToItsDefault)
 {
-    write("profiles.xml", registryText(2, "Anna", false, {{"Anna", 1}}));
-    write("00000001.xml", PROFILE_DECLARATION + "<Props Name=\"Anna\"><prop Name=\"SaveSettings\" Val=\"true\" Type=\"Bool\"/>"
-                                        "<prop Name=\"MusicVolume\" Val=\"250\" Type=\"UInt\"/>"
-                                        "<prop Name=\"SoundVolume\" Val=\"4000000000\" Type=\"UInt\"/></Props>");
-    cQuietSoundManager volumes;
-    volumes.music = 0.4f;
-    volumes.sound = 0.6f;
-    open("Anna");
-    EXPECT_FLOAT_EQ(volumes.music, 0.4f);
-    EXPECT_FLOAT_EQ(volumes.sound, 0.6f);
-    EXPECT_TRUE(m_log.contains("Warning: the profile 'Anna' has the MusicVolume 250, which can't be used; it is set to 40"));
-    EXPECT_TRUE(m_log.contains("Warning: the profile 'Anna' has the SoundVolume 4000000000, which can't be used; it is "
-                               "set to 60"));
-    close();
-    EXPECT_NE(read("00000001.xml").find("<prop Name=\"MusicVolume\" Val=\"40\" Type=\"UInt\" />"), std::string::npos);
-    m_log.clear();
-    open("Anna");
-    EXPECT_EQ(m_log.count("Warning: "), 0u) << "the next start has nothing to warn about";
+    cProfile::setRanges({{"Int", "LR", true, 0, 4}, {"Int", "MCoins", false, 0, 2147483647},
+                         {"Int", "award_0", false, 0, 1}});
+    struct sCase
+    {
+        const char* type;
+        const char* name;
+        const char* value;
+        // The backup's value: null without a backup file, empty when the backup lacks it.
+        const char* backup;
+        // The value saved afterwards; null when the profile holds none.
+        const char* held;
+    } cases[] = {
+        {"Int", "LR3", "7", "3", "3"},
+        {"Int", "LR3", "-1", "9", nullptr},
+        {"Int", "LR12", "5", nullptr, nullptr},
+        {"Int", "MCoins", "-50", "", nullptr},
+        {"Int", "award_0", "-1", "", nullptr},
+        {"Int", "award_0", "2", "1", "1"},
+        {"UInt", "MusicVolume", "250", "35", "35"},
+        // A refused volume keeps the one the game plays at.
+        {"UInt", "SoundVolume", "4000000000", nullptr, "60"},
+        {"UInt", "SoundVolume", "101", "100", "100"},
+    };
+    const std::string mainPath = profilesDir() + "00000001.xml", backupPath = profilesDir() + "00000001_b.xml";
+    const std::string ranges[][2] = {{"LR", "0 to 4"}, {"MCoins", "0 to 2147483647"}, {"award_0", "0 to 1"},
+                                     {"MusicVolume", "0 to 100"}, {"SoundVolume", "0 to 100"}};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.value);
+        // The edges of the range stay as they are.
+        auto props = [&](const std::string& value) {
+            std::string text = PROFILE_DECLARATION + "<Props Name=\"Anna\"><prop Name=\"LR1\" Val=\"0\" Type=\"Int\"/>"
+                               "<prop Name=\"LR2\" Val=\"4\" Type=\"Int\"/><prop Name=\"SaveSettings\" Val=\"true\" "
+                               "Type=\"Bool\"/>";
+            if (!value.empty())
+                text += "<prop Name=\"" + std::string(c.name) + "\" Val=\"" + value + "\" Type=\"" + c.type + "\"/>";
+            return text + "</Props>";
+        };
+        std::filesystem::remove_all(profilesDir());
+        write("profiles.xml", registryText(2, "Anna", false, {{"Anna", 1}}));
+        const std::string damaged = props(c.value);
+        write("00000001.xml", damaged);
+        if (c.backup)
+            write("00000001_b.xml", props(c.backup));
+        cQuietSoundManager volumes;
+        volumes.music = 0.4f;
+        volumes.sound = 0.6f;
+        m_log.clear();
+        open("Anna");
+
+        std::string range;
+        for (const auto& named : ranges)
+            if (std::string(c.name).rfind(named[0], 0) == 0)
+                range = named[1];
+        EXPECT_TRUE(m_log.contains("Error: the profile file '" + mainPath + "' has the " + c.type + " property '" +
+                                   c.name + "' = '" + c.value + "', which lies outside its range " + range))
+            << m_log.problems();
+        const bool taken = c.held && c.backup && std::string(c.held) == c.backup;
+        EXPECT_EQ(m_log.contains("the property '" + std::string(c.name) + "' takes the value '" +
+                                 (c.backup ? c.backup : "") + "' of '" + backupPath + "'"),
+                  taken);
+        EXPECT_EQ(m_log.contains("Warning: the property '" + std::string(c.name) + "' has no sound value in '" +
+                                 backupPath + "'; it starts again from its default"),
+                  !taken);
+        EXPECT_EQ(read("00000001.xml.damaged"), damaged) << "kept before anything is written over it";
+        EXPECT_EQ(cProfile::getInt("LR2"), 4);
+        if (std::string(c.name) == "MusicVolume")
+            EXPECT_FLOAT_EQ(volumes.music, 0.35f);
+        if (std::string(c.name) == "SoundVolume")
+            EXPECT_FLOAT_EQ(volumes.sound, std::stof(c.held) / 100);
+        close();
+
+        const std::string saved = read("00000001.xml");
+        const std::string property = "<prop Name=\"" + std::string(c.name) + "\" ";
+        if (c.held)
+            EXPECT_NE(saved.find(property + "Val=\"" + c.held + "\" Type=\"" + c.type + "\" />"), std::string::npos)
+                << saved;
+        else
+            EXPECT_EQ(saved.find(property), std::string::npos) << saved;
+        EXPECT_NE(saved.find("<prop Name=\"LR1\" Val=\"0\" Type=\"Int\" />"), std::string::npos) << saved;
+        m_log.clear();
+        open("Anna");
+        close();
+        EXPECT_EQ(m_log.problems(), "") << "the next start has nothing to say";
+    }
 }
 
 TEST_F(ProfileRegistry, ANewProfileCallsTheCreationHookAfterEmptyingTheStores)
