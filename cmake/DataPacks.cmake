@@ -1,13 +1,14 @@
 # Packs the data tree into the archives that start-up loads from the game-data folder "Data":
-#   data/engine -> Data/engine.pack, data/game and the pictures rendered from data/art/game
-#   -> Data/data.pack, data/sounds and the music and sounds rendered from data/audio
-#   -> Data/sounds.pack
+#   data/engine -> Data/engine.pack, data/game with the pictures rendered from data/art/game
+#   and the particle effects written by scripts/make-effects.py -> Data/data.pack,
+#   data/sounds and the music and sounds rendered from data/audio -> Data/sounds.pack
 # and copies data/splash to the folder "splash" beside "Data".
 set(RUK_DATA_OUT ${CMAKE_BINARY_DIR}/Data)
 
-# ruk_pack_folder(FOLDER PACK [EXTRA files...] [TREE folder stamp]): the extra files (taken
-# from Debian packages) are packed at the archive's top level beside the folder's content;
-# the tree (build output, made by the command whose output is the stamp) is merged into it.
+# ruk_pack_folder(FOLDER PACK [EXTRA files...] [TREE folder stamp [folder stamp...]]): the
+# extra files (taken from Debian packages) are packed at the archive's top level beside the
+# folder's content; each tree (build output, made by the command whose output is its stamp)
+# is merged into it.
 function(ruk_pack_folder folder pack)
   cmake_parse_arguments(ARG "" "" "EXTRA;TREE" ${ARGN})
   set(src ${CMAKE_SOURCE_DIR}/data/${folder})
@@ -18,22 +19,22 @@ function(ruk_pack_folder folder pack)
   if(ARG_EXTRA)
     set(copy_extra COMMAND ${CMAKE_COMMAND} -E copy ${ARG_EXTRA} ${stage})
   endif()
-  set(copy_tree "")
-  set(tree_stamp "")
-  if(ARG_TREE)
-    list(GET ARG_TREE 0 tree)
-    list(GET ARG_TREE 1 tree_stamp)
-    set(copy_tree COMMAND ${CMAKE_COMMAND} -E copy_directory ${tree} ${stage})
-  endif()
+  set(copy_trees "")
+  set(tree_stamps "")
+  while(ARG_TREE)
+    list(POP_FRONT ARG_TREE tree tree_stamp)
+    list(APPEND copy_trees COMMAND ${CMAKE_COMMAND} -E copy_directory ${tree} ${stage})
+    list(APPEND tree_stamps ${tree_stamp})
+  endwhile()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E remove_directory ${stage}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${src} ${stage}
     ${copy_extra}
-    ${copy_tree}
+    ${copy_trees}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${RUK_DATA_OUT}
     COMMAND ${CMAKE_COMMAND} -E remove -f ${out}
     COMMAND ${CMAKE_COMMAND} -E chdir ${stage} ${CMAKE_COMMAND} -E tar cf ${out} --format=zip .
-    DEPENDS ${files} ${ARG_EXTRA} ${tree_stamp}
+    DEPENDS ${files} ${ARG_EXTRA} ${tree_stamps}
     COMMENT "Packing ${pack}")
   set(RUK_PACKS ${RUK_PACKS} ${out} PARENT_SCOPE)
 endfunction()
@@ -106,10 +107,26 @@ ruk_render_art(${CMAKE_SOURCE_DIR}/data/art/game ${RUK_ART_OUT} ${RUK_ART_STAMP}
         ${RUK_STRINGS} ${RUK_LAYOUTS}
   DEPENDS ${RUK_CONTRAST_SCRIPT} ${RUK_LAYOUTS} ${RUK_FONTDEF} ${RUK_STRINGS})
 
+# The particle effects, whose pictures are drawn by the script or rendered from data/art/game,
+# written into the tree data.pack merges as "effects/NAME.pyro".
+set(RUK_EFFECTS_OUT ${CMAKE_BINARY_DIR}/pyro)
+set(RUK_EFFECTS_DIR ${RUK_EFFECTS_OUT}/effects)
+set(RUK_EFFECTS_STAMP ${CMAKE_BINARY_DIR}/pyro.stamp)
+set(RUK_EFFECTS_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/make-effects.py)
+file(GLOB_RECURSE RUK_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/art/game/*.svg)
+add_custom_command(OUTPUT ${RUK_EFFECTS_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E remove_directory ${RUK_EFFECTS_OUT}
+  COMMAND ${RUK_SYSTEM_PYTHON} ${RUK_EFFECTS_SCRIPT} ${CMAKE_SOURCE_DIR}/data/art/game ${RUK_EFFECTS_DIR}
+    --rsvg ${RUK_RSVG}
+  COMMAND ${CMAKE_COMMAND} -E touch ${RUK_EFFECTS_STAMP}
+  DEPENDS ${RUK_EFFECTS_SCRIPT} ${RUK_ART_SOURCES}
+  COMMENT "Writing the particle effects")
+add_custom_target(effects DEPENDS ${RUK_EFFECTS_STAMP})
+
 ruk_pack_folder(engine engine.pack EXTRA ${RUK_DEBUG_FONT})
 
 ruk_pack_folder(game data.pack EXTRA ${RUK_MODELS} ${RUK_TEXT_FONT} ${RUK_TEXT_BOLD_FONT}
-  TREE ${RUK_ART_OUT} ${RUK_ART_STAMP})
+  TREE ${RUK_ART_OUT} ${RUK_ART_STAMP} ${RUK_EFFECTS_OUT} ${RUK_EFFECTS_STAMP})
 # The music and sounds, written as ABC scores in data/audio and sox recipes in the script,
 # rendered at build time with abc2midi, fluidsynth and Debian's General MIDI soundfont
 # (packages abcmidi, fluidsynth, fluid-soundfont-gm and sox) into the tree sounds.pack merges.

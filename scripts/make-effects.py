@@ -1,16 +1,19 @@
-#!/usr/bin/env python3
-"""Writes the game's particle effects (data/game/effects/*.pyro).
+#!/usr/bin/python3
+"""Writes the game's particle effects; the build packs them as "effects/NAME.pyro".
+
+    make-effects.py ART OUTPUT [--rsvg rsvg-convert]
 
 An effect file is a text header, one statement a line, closed by the line "data";
 the PNG images that its "texture NAME BYTES" statements announce follow it, in order.
+Pictures of the art folder ART (SVG, drawn with rsvg-convert) go in beside drawn ones.
+The output is the same on every run.
 """
+import argparse
 import math
 import os
 import struct
 import subprocess
 import zlib
-
-ART = os.path.join(os.path.dirname(__file__), "..", "data", "art", "game")
 
 
 def png(width, height, pixel):
@@ -33,9 +36,9 @@ def soft_dot(size):
     return png(size, size, pixel)
 
 
-def art(name, size):
-    """A picture of the art folder (data/art/game/NAME.svg) as a PNG of size x size."""
-    return subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), os.path.join(ART, name + ".svg")],
+def art(rsvg, folder, name, size):
+    """The picture folder/NAME.svg as a PNG of size x size."""
+    return subprocess.run([rsvg, "-w", str(size), "-h", str(size), os.path.join(folder, name + ".svg")],
                           check=True, stdout=subprocess.PIPE).stdout
 
 
@@ -52,10 +55,14 @@ def effect(textures, emitters):
 
 
 def main():
-    out = os.path.join(os.path.dirname(__file__), "..", "data", "game", "effects")
-    os.makedirs(out, exist_ok=True)
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("art")
+    parser.add_argument("output")
+    parser.add_argument("--rsvg", default="rsvg-convert")
+    args = parser.parse_args()
+    os.makedirs(args.output, exist_ok=True)
     dot = soft_dot(32)
-    coin = art("textures/effects/coin", 16)
+    coin = art(args.rsvg, args.art, "textures/effects/coin", 16)
     effects = {
         "sparkle.pyro": effect([("dot", dot)], [[
             "sparkle", "texture dot", "rate 60", "life 1.2", "speed 40 90", "direction 270", "spread 120",
@@ -71,7 +78,7 @@ def main():
             "gravity 0 0", "colour 1 0.95 0.6 0.9  1 0.85 0.3 0", "size 10 2", "blend 4 1", "max 60"]]),
     }
     for name, data in effects.items():
-        with open(os.path.join(out, name), "wb") as f:
+        with open(os.path.join(args.output, name), "wb") as f:
             f.write(data)
 
 

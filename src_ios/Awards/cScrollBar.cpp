@@ -1,5 +1,5 @@
 #include "Awards/cScrollBar.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/loadChild.h"

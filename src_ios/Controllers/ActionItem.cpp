@@ -2,7 +2,7 @@
 #include "Level/levelFrameTime.h"
 #include "Controllers/GameController.h"
 #include "Controllers/iActionProgress.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Level/cRecordReader.h"
 #include "Config/cGameConfig.h"

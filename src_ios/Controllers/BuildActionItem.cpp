@@ -8,7 +8,7 @@
 #include "UI/Hud/cGameUI.h"
 #include "UI/Hud/cLevelUI.h"
 #include "Units/cViewState.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Effects/cFlyingIconTextExt.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"

@@ -3,7 +3,7 @@
 #include "Interface/iTutorialManager.h"
 #include "Tutorial/TutorialTips.h"
 #include "Tips/iTooltips.h"
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include "Units/cViewState.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"

@@ -9,7 +9,7 @@
 #include "UI/Hud/cHousePanel.h"
 #include "UI/Hud/cLevelUI.h"
 #include "Units/cViewState.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "Level/cRecordReader.h"

@@ -1,6 +1,6 @@
 // The action-list section of the level save.
 #include "Controllers/GameController.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "core/callStack.h"
 #include <OgreException.h>
 

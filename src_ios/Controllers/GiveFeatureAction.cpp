@@ -3,7 +3,7 @@
 #include "Awards/AwardEvents.h"
 #include "Controllers/UnitActionRules.h"
 #include "UI/Hud/cGameUI.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Level/cRecordReader.h"
 #include "core/callStack.h"

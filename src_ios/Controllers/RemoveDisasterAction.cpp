@@ -5,9 +5,9 @@
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "Level/cRecordReader.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/callStack.h"
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include <algorithm>
 
 using namespace ruk;

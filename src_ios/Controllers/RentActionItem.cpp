@@ -2,7 +2,7 @@
 #include "Level/levelFrameTime.h"
 #include "Controllers/UnitActionRules.h"
 #include "Controllers/iActionProgress.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Config/cGameConfig.h"
 #include "Level/cRecordReader.h"
 #include "core/callStack.h"

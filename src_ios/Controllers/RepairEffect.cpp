@@ -2,7 +2,7 @@
 #include "Level/levelFrameTime.h"
 #include "Controllers/UnitActionRules.h"
 #include "UI/Hud/cGameUI.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "Level/cRecordReader.h"

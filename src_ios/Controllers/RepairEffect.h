@@ -1,6 +1,6 @@
 #pragma once
 #include "Controllers/TimedUnitAction.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include <vector>
 
 namespace ruk

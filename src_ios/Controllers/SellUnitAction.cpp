@@ -1,6 +1,6 @@
 #include "Controllers/SellUnitAction.h"
 #include "Controllers/UnitActionRules.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Config/cGameConfig.h"
 #include "Level/cRecordReader.h"
 #include "core/callStack.h"

@@ -1,7 +1,7 @@
 #include "Controllers/ShowAction.h"
 #include "Level/levelFrameTime.h"
 #include "core/callStack.h"
-#include "showOrHide.h"
+#include "Util/showOrHide.h"
 #include "ui/views/core/cView.h"
 
 using namespace ruk;

@@ -3,7 +3,7 @@
 #include "Controllers/GameController.h"
 #include "Controllers/TrafficGeometry.h"
 #include "Units/cUnitsConfig.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "core/callStack.h"
 

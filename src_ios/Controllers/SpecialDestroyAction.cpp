@@ -2,7 +2,7 @@
 #include "Level/levelFrameTime.h"
 #include "Controllers/UnitActionRules.h"
 #include "UI/Hud/cSpecialProgress.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGame.h"
 #include "Level/cGameBase.h"
 #include "Level/cRecordReader.h"

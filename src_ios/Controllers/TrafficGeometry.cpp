@@ -3,7 +3,7 @@
 #include "Units/cUnitsConfig.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/callStack.h"
 #include <cmath>
 

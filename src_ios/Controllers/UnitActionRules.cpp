@@ -2,12 +2,12 @@
 #include "Controllers/GameController.h"
 #include "UI/Hud/iHudEffects.h"
 #include "Units/cUnit.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "Config/cGameSounds.h"
 #include "Level/cRecordReader.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/log.h"
 #include <cmath>
 

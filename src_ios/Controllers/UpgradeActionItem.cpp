@@ -4,7 +4,7 @@
 #include "Config/GameStatics.h"
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cViewState.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Level/cRecordReader.h"
 #include "core/callStack.h"

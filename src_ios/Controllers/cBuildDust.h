@@ -1,6 +1,6 @@
 #pragma once
 #include "Units/UnitPtr.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/rukTypes.h"
 #include "ui/views/core/cPicture.h"
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Effects/cFlashEffect.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include "utils/fromString.h"
 #include "utils/iTime.h"
 

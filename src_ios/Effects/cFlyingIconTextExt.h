@@ -1,6 +1,6 @@
 #pragma once
 #include "UI/Hud/cIconTextExt.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 
 // A change of a unit parameter shown at a field point, in an icon text's ok or bad look:
 // after its delay it appears at full alpha with its icon, rises along its direction,

@@ -1,6 +1,6 @@
 #include "Interface/cComposite.h"
 #include "Config/GameStatics.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"

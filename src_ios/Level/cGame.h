@@ -3,7 +3,7 @@
 #include "UI/Hud/cLevelUI.h"
 #include "UI/Loading/iLoading.h"
 #include "Level/cGameBase.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/cXmlManager.h"
 #include "Level/sLevelInfo.h"
 #include "sound/iSoundManager.h"

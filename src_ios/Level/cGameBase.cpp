@@ -4,7 +4,7 @@
 #include "UI/Hud/cLevelUI.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "core/callStack.h"
 #include "ui/utils/uiScavenger.h"
 #include <algorithm>

@@ -2,7 +2,7 @@
 // of the layer in front of them, sorted back to front into depths.
 #include "Config/GameStatics.h"
 #include "Units/cUnit.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "core/callStack.h"
 #include <algorithm>

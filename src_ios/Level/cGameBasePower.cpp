@@ -1,7 +1,7 @@
 // The level rules for power and ecology.
 #include "Config/GameStatics.h"
 #include "Units/cUnit.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "core/callStack.h"
 #include "core/log.h"

@@ -3,7 +3,7 @@
 #include "Config/GameStatics.h"
 #include "UI/Hud/cLevelUI.h"
 #include "Units/cUnit.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "core/callStack.h"
 #include <algorithm>

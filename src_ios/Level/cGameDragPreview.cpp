@@ -6,7 +6,7 @@
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "Units/cViewState.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Effects/cFlashEffect.h"
 #include "Level/cGame.h"
 #include "core/cXmlManager.h"

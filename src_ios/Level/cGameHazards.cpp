@@ -3,7 +3,7 @@
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "UI/Hud/cGameUI.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGame.h"
 #include "Config/cGameSounds.h"
 #include "Config/GameStatics.h"

@@ -10,7 +10,7 @@
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"

@@ -7,7 +7,7 @@
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
 #include "Level/cGame.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/views/widgets/cButtonPrototype.h"

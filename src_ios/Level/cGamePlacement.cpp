@@ -3,7 +3,7 @@
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
 #include "Level/cGame.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "Level/sFootprint.h"
 

@@ -2,7 +2,7 @@
 // reading of a resumed level, which refuses a damaged file and lets the level start
 // afresh instead.
 #include "Units/cUnit.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cByteWriter.h"
 #include "Level/cGame.h"
 #include "Level/cRecordReader.h"

@@ -1,5 +1,5 @@
 #include "Level/cRecordReader.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include <OgreException.h>
 #include <cmath>
 

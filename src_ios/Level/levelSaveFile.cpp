@@ -1,6 +1,6 @@
 #include "Level/levelSaveFile.h"
 #include "Level/cByteWriter.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "core/log.h"
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "Tips/cTip.h"
 #include "Tips/cTipRowItem.h"
 #include "Units/cUnit.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "Effects/cScaleEffect.h"

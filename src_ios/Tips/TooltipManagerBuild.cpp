@@ -5,7 +5,7 @@
 #include "Tips/cCascadeTip.h"
 #include "Tips/cToolTip.h"
 #include "Units/cUnitsConfig.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "core/callStack.h"
 #include "core/log.h"
 

@@ -10,7 +10,7 @@
 #include "render/cSpriteManager.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"

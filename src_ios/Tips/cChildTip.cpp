@@ -3,7 +3,7 @@
 #include "Tips/cTipRowItem.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include "ui/utils/cUI.h"
 #include "utils/fromString.h"
 #include <algorithm>

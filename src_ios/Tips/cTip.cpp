@@ -4,7 +4,7 @@
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include "ui/utils/loadChild.h"
 #include "utils/fromString.h"
 

@@ -1,5 +1,5 @@
 #include "Tips/cTipRowItem.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "utils/fromString.h"

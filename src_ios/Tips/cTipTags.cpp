@@ -1,6 +1,6 @@
 #include "Tips/cTipTags.h"
 #include "core/callStack.h"
-#include "showOrHide.h"
+#include "Util/showOrHide.h"
 #include "core/iXml.h"
 #include "ui/views/widgets/cMultilineText.h"
 #include "ui/views/core/cPicture.h"

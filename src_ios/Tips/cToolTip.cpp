@@ -5,7 +5,7 @@
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include "ui/utils/loadChild.h"
 #include "ui/utils/uiScavenger.h"
 #include "utils/fromString.h"

@@ -1,6 +1,6 @@
 #include "Tips/tipFade.h"
 #include "core/iXml.h"
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include "ui/views/core/cControl.h"
 #include "utils/fromString.h"
 #include "utils/iTime.h"

@@ -4,7 +4,7 @@
 #include "Units/cViewState.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/callStack.h"
 #include "ui/utils/uiScavenger.h"
 #include <OgreException.h>

@@ -1,7 +1,7 @@
 // A unit's values, prices and costs.
 #include "Config/GameStatics.h"
 #include "Units/cUnit.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"

@@ -2,7 +2,7 @@
 #include "Config/GameStatics.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Level/cRecordReader.h"
 #include "core/callStack.h"

@@ -6,7 +6,7 @@
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "Config/cGameSounds.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/callStack.h"
 #include "core/log.h"
 #include "utils/toString.h"

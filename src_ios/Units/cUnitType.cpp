@@ -1,7 +1,7 @@
 #include "Units/cUnitType.h"
 #include "Config/GameStatics.h"
 #include "Units/cUnitsConfig.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"

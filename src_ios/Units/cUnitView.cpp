@@ -6,10 +6,10 @@
 #include "Units/unitOverlays.h"
 #include "Config/cGameConfig.h"
 #include "Effects/cSpriteAnimEffect.h"
-#include "cUIButton.h"
-#include "cZoomObj.h"
+#include "UI/Buttons/cUIButton.h"
+#include "Util/cZoomObj.h"
 #include "core/callStack.h"
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include "ui/views/core/cPicture.h"
 #include "utils/iTime.h"
 #include <OgreException.h>

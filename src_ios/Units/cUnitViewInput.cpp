@@ -2,7 +2,7 @@
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
 #include "Tutorial/TutorialTips.h"
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"

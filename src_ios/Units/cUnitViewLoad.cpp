@@ -1,7 +1,7 @@
 #include "Config/GameStatics.h"
 #include "Units/cUnitView.h"
 #include "Units/cViewState.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "core/iXml.h"

@@ -7,10 +7,10 @@
 #include "Units/cUnitView.h"
 #include "Units/cViewState.h"
 #include "Units/unitOverlays.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/callStack.h"
 #include <string>
 

@@ -2,7 +2,7 @@
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnitView.h"
 #include "Config/cGameConfig.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "ui/utils/uiScavenger.h"

@@ -5,7 +5,7 @@
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/callStack.h"
 #include "ui/views/widgets/cTextAnimButton.h"
 #include <cmath>

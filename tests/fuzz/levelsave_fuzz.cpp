@@ -9,7 +9,7 @@
 #include "Level/cGame.h"
 #include "Level/levelSaveFile.h"
 #include "Units/cUnitsConfig.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "core/cProfile.h"
 #include "render/cSpriteManager.h"
 #include "support/cFuzzArchive.h"

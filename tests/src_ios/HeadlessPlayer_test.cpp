@@ -7,7 +7,7 @@
 #include "cShippedGameFixture.h"
 #include "Tutorial/BriefTip.h"
 #include "Tutorial/TutorialManager.h"
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include "core/cProfile.h"
 #include "Level/levelFrameTime.h"
 #include "support/cTempDir.h"

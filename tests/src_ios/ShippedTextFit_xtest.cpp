@@ -1,5 +1,5 @@
 #include "Config/cGameConfig.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "core/cXml.h"
 #include "core/iStringManager.h"
 #include "core/iXml.h"

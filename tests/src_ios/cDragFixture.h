@@ -1,11 +1,11 @@
 #pragma once
 #include "support/cNullTutorialManager.h"
 #include "Tutorial/TutorialTips.h"
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
 #include "cGameFixture.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "ui/input/uiInputManager.h"
 #include <OIS/OISMouse.h>
 #include <map>

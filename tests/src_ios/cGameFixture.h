@@ -8,7 +8,7 @@
 #include "UI/Menus/cUGameMenu.h"
 #include "Level/cGame.h"
 #include "cGameDataFixture.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
 #include "fuzz/support/cFuzzResources.h"

@@ -2,7 +2,7 @@
 #include "Units/cUnit.h"
 #include "Level/cGameBase.h"
 #include "cGameDataFixture.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "support/xmlText.h"
 #include "ui/utils/uiScavenger.h"
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 #include "Units/cUnit.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "cGameConstants.h"
 #include "cRunningGameFixture.h"
 #include "core/cProfile.h"

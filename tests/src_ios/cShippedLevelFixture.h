@@ -6,7 +6,7 @@
 #include "Units/cUnitsConfig.h"
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
-#include "discardRunViews.h"
+#include "Util/discardRunViews.h"
 #include "core/cProfile.h"
 #include "support/cLogCapture.h"
 #include "support/cUiTestEngine.h"

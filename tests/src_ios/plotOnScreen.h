@@ -5,8 +5,8 @@
 #include "Config/cGameConfig.h"
 #include "Level/cGame.h"
 #include "UI/Hud/cLevelUI.h"
-#include "cUIButton.h"
-#include "cZoomObj.h"
+#include "UI/Buttons/cUIButton.h"
+#include "Util/cZoomObj.h"
 
 // Where the pointer carries the held house for it to cover the cell.
 inline ruk::Vector2 pointerFor(const cGame& game, const ruk::Vector2& cell)

@@ -1,5 +1,5 @@
 #include "support/cUiTestEngine.h"
-#include "discardRunViews.h"
+#include "Util/discardRunViews.h"
 #include "core/cEngine.h"
 #include "resources/iResourceManager.h"
 #include "ui/cComponentUI.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "Controllers/iActionProgress.h"
 #include "UI/Hud/iHudEffects.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "ui/views/core/cView.h"
 #include "utils/cSingleton.h"
 

@@ -7,7 +7,7 @@
 #include "Level/cGame.h"
 #include "Level/cGameGoals.h"
 #include "Config/cGameSounds.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/input/uiInputManager.h"

@@ -1,5 +1,5 @@
 #include "UI/Hud/cGoalItem.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
 #include "Level/cGameGoals.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/iEngineListener.h"
 #include <vector>
 

@@ -2,7 +2,7 @@
 #include "Config/GameStatics.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include "Tweener/cActionTween.h"
 #include "Tweener/cActionsController.h"
 #include "Tweener/tween/Easing.h"

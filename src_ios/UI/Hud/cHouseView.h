@@ -1,6 +1,6 @@
 #pragma once
 #include "Units/cUnitType.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 
 namespace ruk
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include "Controllers/iActionProgress.h"
 #include "UI/Hud/cIconProgress.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 
 // An action progress on the field as the timed actions drive it: a copy of the HUD's
 // prototype that follows the zoom and arms its cancel button for the action.

@@ -1,7 +1,7 @@
 #pragma once
 #include "UI/Hud/cUnitProgress.h"
-#include "cUIButton.h"
-#include "cZoomObj.h"
+#include "UI/Buttons/cUIButton.h"
+#include "Util/cZoomObj.h"
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextLine.h"
 

@@ -1,6 +1,6 @@
 #include "UI/Hud/cMeltingText.h"
 #include "Config/cGameConfig.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/utils/uiScavenger.h"

@@ -4,7 +4,7 @@
 #include "UI/Hud/iHudEffects.h"
 #include "Units/UnitPtr.h"
 #include "Units/cUnitType.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "core/rukTypes.h"
 #include "ui/views/core/cControl.h"
 #include <array>

@@ -6,7 +6,7 @@
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
 #include "Level/cGameResources.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include <OgreException.h>
 

@@ -1,7 +1,7 @@
 #include "UI/Hud/showGuiTip.h"
 #include "Interface/iGame.h"
 #include "Tips/iTooltips.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 
 void showGuiTipOf(cUIButton* btn)
 {

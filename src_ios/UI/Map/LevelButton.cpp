@@ -3,7 +3,7 @@
 #include "UI/Map/MapView.h"
 #include "UI/Map/ScrollPad.h"
 #include "UI/Hud/cIconText.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/iXml.h"

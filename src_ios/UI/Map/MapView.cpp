@@ -13,10 +13,10 @@
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Hud/cIconText.h"
 #include "UI/Menus/cMainMenu.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "cAppDelegate.h"
 #include "Config/cGameSounds.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
 #include <OgreDataStream.h>

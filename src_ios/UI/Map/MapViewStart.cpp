@@ -10,7 +10,7 @@
 #include "UI/Map/ScrollPad.h"
 #include "UI/Map/UnlockLevelDlg.h"
 #include "UI/Menus/cFadeScreen.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "Config/cGameConfig.h"
 #include "core/cProfile.h"
 #include "core/callStack.h"

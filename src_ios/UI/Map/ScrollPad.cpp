@@ -2,9 +2,9 @@
 #include "Tweener/cActionTween.h"
 #include "Tweener/cActionsController.h"
 #include "Tweener/tween/Easing.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
-#include "showOrHide.h"
+#include "Util/showOrHide.h"
 #include "ui/views/core/cPicture.h"
 #include "utils/iTime.h"
 #include <OgreException.h>

@@ -1,6 +1,6 @@
 #include "UI/Map/ScrollPad.h"
 #include "Tweener/cActionsController.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "ui/input/uiInputManager.h"
 #include "utils/iTime.h"

@@ -1,5 +1,5 @@
 #include "UI/Map/ScrollPad.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "ui/utils/loadChild.h"

@@ -10,7 +10,7 @@
 #include "UI/Menus/cPVSelectProfile.h"
 #include "UI/Loading/cPreloader.h"
 #include "cAppDelegate.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "Config/cGameConfig.h"
 #include "Config/cGameSounds.h"
 #include "core/cProfile.h"

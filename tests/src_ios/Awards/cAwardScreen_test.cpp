@@ -3,7 +3,7 @@
 #include "Awards/cScrollBar.h"
 #include "UI/Hud/cUnitProgress.h"
 #include "awardsFixture.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "ui/views/widgets/cTextAnimButton.h"
 #include "ui/views/widgets/cTextLine.h"
 #include <functional>

@@ -1,5 +1,5 @@
 #include "Controllers/IdleAction.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "cActionFixture.h"
 #include "src_ios/cDraggingGame.h"
 #include "ui/input/uiInputManager.h"

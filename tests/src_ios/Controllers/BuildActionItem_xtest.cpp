@@ -2,7 +2,7 @@
 #include "UI/Hud/cIconProgress.h"
 #include "Units/cViewState.h"
 #include "cActionWindowLevel.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "support/cLogCapture.h"
 #include "ui/views/widgets/cButtonPrototype.h"
 #include <gtest/gtest.h>

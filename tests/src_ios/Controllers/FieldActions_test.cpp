@@ -4,7 +4,7 @@
 #include "Controllers/CreateTreasureAction.h"
 #include "Controllers/DestroyTreasureAction.h"
 #include "Controllers/RemoveDisasterAction.h"
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include "cFieldActionFixture.h"
 
 using namespace ruk;

@@ -1,5 +1,5 @@
 #include "Controllers/BaseActionsItem.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "cActionFixture.h"
 
 using namespace ruk;

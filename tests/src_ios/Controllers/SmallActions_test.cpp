@@ -2,7 +2,7 @@
 #include "Controllers/MoveControlAction.h"
 #include "Controllers/PlayControlAnimAction.h"
 #include "Controllers/ShowAction.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "../cScriptedDraws.h"
 #include "cActionFixture.h"
 #include "ui/views/core/cControl.h"

@@ -3,7 +3,7 @@
 #include "Controllers/GameController.h"
 #include "Config/GameStatics.h"
 #include "support/cNullTutorialManager.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "cActionFixture.h"
 #include "levelFrames.h"
 #include "Config/cGameSounds.h"

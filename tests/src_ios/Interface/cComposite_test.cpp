@@ -1,5 +1,5 @@
 #include "Interface/cComposite.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "support/cLogCapture.h"
 #include "support/xmlText.h"
 #include "ui/utils/uiScavenger.h"

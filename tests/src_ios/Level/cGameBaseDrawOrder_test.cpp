@@ -1,4 +1,4 @@
-#include "Util.h"
+#include "Util/Util.h"
 #include "src_ios/cLevelFixture.h"
 #include <vector>
 

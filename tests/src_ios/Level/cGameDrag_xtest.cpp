@@ -7,7 +7,7 @@
 #include "UI/Menus/cUGameMenu.h"
 #include "ui/utils/uiScavenger.h"
 #include "Config/cGameConfig.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/cEngine.h"
 #include "Level/sLevelInfo.h"
 #include "support/cLogCapture.h"

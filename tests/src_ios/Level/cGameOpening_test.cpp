@@ -1,6 +1,6 @@
 // The start of play: the parameter panel slides in and holds the level's input until it
 // has arrived, then each level opens its tutorial on the panels that teach it.
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include "UI/Hud/cHousePanel.h"
 #include "UI/Hud/cSpecialProgress.h"
 #include "UI/Hud/cToolPanel.h"
@@ -8,7 +8,7 @@
 #include "Units/cUnit.h"
 #include "src_ios/UI/Hud/cHudFixture.h"
 #include "src_ios/cRunningGameFixture.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/cProfile.h"
 #include <algorithm>
 

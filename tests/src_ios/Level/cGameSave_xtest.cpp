@@ -6,7 +6,7 @@
 #include "UI/Hud/cGameUI.h"
 #include "UI/Menus/cUGameMenu.h"
 #include "Units/cUnitsConfig.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"

@@ -1,7 +1,7 @@
 #include "UI/Hud/cIconText.h"
 #include "Units/cUnit.h"
 #include "src_ios/cRunningGameFixture.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/cProfile.h"
 
 using namespace ruk;

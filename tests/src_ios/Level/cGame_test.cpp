@@ -9,7 +9,7 @@
 #include "src_ios/cGameFixture.h"
 #include "Level/cGameLoader.h"
 #include "src_ios/cScriptedDraws.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "ui/views/core/cPicture.h"
 #include <algorithm>
 #include <vector>

@@ -2,8 +2,8 @@
 #include "Tips/cTip.h"
 #include "Tips/cTipRowItem.h"
 #include "cTipsFixture.h"
-#include "cUIButton.h"
-#include "setAlphaRecursive.h"
+#include "UI/Buttons/cUIButton.h"
+#include "Util/setAlphaRecursive.h"
 
 namespace
 {

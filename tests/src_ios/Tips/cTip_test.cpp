@@ -2,7 +2,7 @@
 #include "Tips/cTip.h"
 #include "Tips/cTipRowItem.h"
 #include "cTipsFixture.h"
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include "ui/views/widgets/cMultilineText.h"
 
 namespace

@@ -2,7 +2,7 @@
 #include "../cGameFixture.h"
 #include "Tutorial/BriefTip.h"
 #include "Tutorial/TutorialManager.h"
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "../cLevelFixture.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include <OgreDataStream.h>
 #include <cstring>
 #include <vector>

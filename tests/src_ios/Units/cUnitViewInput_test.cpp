@@ -1,8 +1,8 @@
 #include "Controllers/RentActionItem.h"
 #include "support/cNullTutorialManager.h"
-#include "TutorialGate.h"
-#include "cGameButton.h"
-#include "cUIButton.h"
+#include "Tutorial/TutorialGate.h"
+#include "UI/Buttons/cGameButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "cUnitViewFixture.h"
 #include <boost/make_shared.hpp>
 

@@ -1,5 +1,5 @@
 #include "cUnitViewFixture.h"
-#include "cGameButton.h"
+#include "UI/Buttons/cGameButton.h"
 #include "ui/views/widgets/cProgressFloat.h"
 #include "utils/cTime.h"
 #include <OgreMath.h>

@@ -1,5 +1,6 @@
 #include "sound/kit/cKitManager.h"
 #include "core/log.h"
+#include "sound/kit/audioLibraryLog.h"
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
 #include <algorithm>
@@ -34,6 +35,7 @@ Bool cKitManager::init(const String& device, UInt maxSources, UInt queueSize)
 {
     if (m_running)
         return true;
+    routeAudioLibraryLog();
     m_device = alcOpenDevice(device.empty() ? nullptr : device.c_str());
     if (!m_device)
     {

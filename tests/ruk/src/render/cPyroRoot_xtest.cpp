@@ -57,7 +57,7 @@ protected:
         std::ofstream(w.otherGroup.file("broken.pyro")) << "pyro 1\nemitter\n";
 
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-        groups.addResourceLocation(RUK_TEST_SOURCE_DIR "/data/game/effects", "FileSystem", RESOURCE_GROUP_GAME_DATA);
+        groups.addResourceLocation(RUK_TEST_BUILD_DIR "/pyro/effects", "FileSystem", RESOURCE_GROUP_GAME_DATA);
         groups.addResourceLocation(w.otherGroup.path(), "FileSystem", "Other");
         groups.initialiseAllResourceGroups();
 

@@ -1,6 +1,6 @@
 #include "UI/Map/ScrollPad.h"
 #include "UI/Hud/cTabs.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/cEngine.h"
 #include "core/cXmlResource.h"
 #include "core/iXml.h"

@@ -4,7 +4,7 @@
 #include "Units/cUnitsConfig.h"
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
 #include "core/cXmlResource.h"

@@ -2,7 +2,7 @@
 #include "Interface/cYesNoDlg.h"
 #include "UI/Hud/cIconText.h"
 #include "cAppDelegate.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
 #include "support/cHeadlessUi.h"

@@ -10,7 +10,7 @@
 #include "Units/cUnitsConfig.h"
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
 #include "render/cSpriteManager.h"

@@ -1,5 +1,5 @@
 #include "UI/Hud/cMeltingText.h"
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "src_ios/cGameDataFixture.h"
 #include "support/cUiFrames.h"
 #include "support/xmlText.h"

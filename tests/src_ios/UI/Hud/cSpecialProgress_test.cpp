@@ -2,7 +2,7 @@
 #include "UI/Hud/cSpecialProgress.h"
 #include "UI/Hud/cToolPanel.h"
 #include "src_ios/Units/cUnitViewFixture.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "src_ios/UI/Hud/toolPanelFixture.h"
 #include "ui/views/core/cPicture.h"
 

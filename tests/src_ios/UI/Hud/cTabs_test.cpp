@@ -1,6 +1,6 @@
 #include "UI/Hud/cTabs.h"
 #include "UI/Hud/cIconText.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "support/cHeadlessUi.h"
 #include "support/xmlText.h"
 #include "ui/utils/uiScavenger.h"

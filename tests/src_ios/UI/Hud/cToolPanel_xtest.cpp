@@ -6,7 +6,7 @@
 #include "Units/cViewState.h"
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/cEngine.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"

@@ -3,10 +3,10 @@
 #include "support/cNullTooltips.h"
 #include "support/cNullTutorialManager.h"
 #include "UI/Hud/cToolPanel.h"
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include "Units/cUnit.h"
 #include "Level/cGameResources.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include <set>
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "UI/Map/ScrollPad.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "support/cHeadlessUi.h"
 #include "support/xmlText.h"
 #include "ui/utils/uiScavenger.h"

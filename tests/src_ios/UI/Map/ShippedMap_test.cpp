@@ -1,7 +1,7 @@
 #include "mapFixture.h"
 #include "Tips/cToolTip.h"
 #include "UI/Map/ScrollPad.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/iXml.h"
 #include "ui/views/widgets/cMultilineText.h"
 #include "utils/fromString.h"

@@ -1,7 +1,7 @@
 #include "UI/Map/ScrollPad.h"
 #include "UI/Map/UnlockLevelDlg.h"
 #include "UI/Hud/cIconText.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "../Shop/shopFixture.h"
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextLine.h"

@@ -12,7 +12,7 @@
 #include "Config/GameStatics.h"
 #include "Level/cByteWriter.h"
 #include "Level/levelSaveFile.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "cAppDelegate.h"
 #include "Config/cGameConfig.h"
 #include "../../cGameDataFixture.h"

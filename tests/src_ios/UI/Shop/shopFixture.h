@@ -4,7 +4,7 @@
 #include "UI/Shop/ShopItem.h"
 #include "UI/Shop/ShopPanel.h"
 #include "UI/Shop/ShopView.h"
-#include "cUIButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "ui/views/widgets/cMultilineText.h"
 #include "ui/views/widgets/cTextLine.h"
 #include <string>

@@ -1,7 +1,7 @@
 #include "src_ios/cDraggingGame.h"
-#include "TutorialGate.h"
-#include "cGameButton.h"
-#include "cUIButton.h"
+#include "Tutorial/TutorialGate.h"
+#include "UI/Buttons/cGameButton.h"
+#include "UI/Buttons/cUIButton.h"
 #include "ruk/components/ui/views/widgets/buttonTestSupport.h"
 #include "support/xmlText.h"
 #include <gtest/gtest.h>

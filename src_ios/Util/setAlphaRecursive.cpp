@@ -1,4 +1,4 @@
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include "ui/views/core/cControl.h"
 
 using namespace ruk;

@@ -1,4 +1,4 @@
-#include "Util.h"
+#include "Util/Util.h"
 #include "ruk/src/core/cProfileFixture.h"
 
 using namespace ruk;

@@ -1,4 +1,4 @@
-#include "Util.h"
+#include "Util/Util.h"
 #include "core/callStack.h"
 #include <OgreException.h>
 #include <OgreMath.h>

@@ -1,5 +1,5 @@
-#include "cUIButton.h"
-#include "TutorialGate.h"
+#include "UI/Buttons/cUIButton.h"
+#include "Tutorial/TutorialGate.h"
 #include "core/callStack.h"
 
 using namespace ruk;

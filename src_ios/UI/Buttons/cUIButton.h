@@ -1,5 +1,5 @@
 #pragma once
-#include "cButtonT.h"
+#include "UI/Buttons/cButtonT.h"
 
 // The game's standard text button. While inactive it shows its disabled frame in every
 // state; while the tutorial names other views, its presses and releases are dropped.

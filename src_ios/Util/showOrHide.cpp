@@ -1,4 +1,4 @@
-#include "showOrHide.h"
+#include "Util/showOrHide.h"
 #include "ui/views/core/cView.h"
 
 void showOrHide(ruk::cView* view, ruk::Bool show)

@@ -1,4 +1,4 @@
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "support/cLogCapture.h"
 #include "support/xmlText.h"
 #include "ui/views/core/cPicture.h"

@@ -1,4 +1,4 @@
-#include "Util.h"
+#include "Util/Util.h"
 #include <OgreException.h>
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 
 tEnabledUnits s_enabledUnits;
 tEnabledViews s_enabledViews;

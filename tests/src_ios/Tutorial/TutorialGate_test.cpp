@@ -1,4 +1,4 @@
-#include "TutorialGate.h"
+#include "Tutorial/TutorialGate.h"
 #include "ui/views/core/cView.h"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cZoomObj.h"
+#include "Util/cZoomObj.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"
 #include "core/iXml.h"

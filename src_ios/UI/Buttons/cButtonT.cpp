@@ -1,4 +1,4 @@
-#include "cButtonT.h"
+#include "UI/Buttons/cButtonT.h"
 #include "Interface/iGame.h"
 #include "core/callStack.h"
 #include "core/iXml.h"

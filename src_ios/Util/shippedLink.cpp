@@ -1,4 +1,4 @@
-#include "shippedLink.h"
+#include "Util/shippedLink.h"
 #include <OgreArchive.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreStringConverter.h>

@@ -1,6 +1,6 @@
 // Depth-first topological sort of a draw layer along the units' edges.
 #include "Units/cUnit.h"
-#include "Util.h"
+#include "Util/Util.h"
 #include "core/callStack.h"
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "setAlphaRecursive.h"
+#include "Util/setAlphaRecursive.h"
 #include "ui/views/core/cPicture.h"
 #include <gtest/gtest.h>
 

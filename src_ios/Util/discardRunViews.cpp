@@ -1,4 +1,4 @@
-#include "discardRunViews.h"
+#include "Util/discardRunViews.h"
 #include "Awards/AwardManager.h"
 #include "Awards/cAwardScreen.h"
 #include "Tutorial/TutorialManager.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "cButtonT.h"
-#include "cZoomObj.h"
+#include "UI/Buttons/cButtonT.h"
+#include "Util/cZoomObj.h"
 
 // The button parts of unit view states: an animated button with the "Active" switch and
 // no look of its own for it; it lives on the field as a cZoomObjT<cGameButton>.

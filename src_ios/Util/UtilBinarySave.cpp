@@ -1,5 +1,5 @@
 // The level save of the current profile.
-#include "Util.h"
+#include "Util/Util.h"
 #include "core/cProfile.h"
 #include "core/callStack.h"
 #include "core/iFileManager.h"

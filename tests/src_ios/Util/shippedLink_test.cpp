@@ -1,4 +1,4 @@
-#include "shippedLink.h"
+#include "Util/shippedLink.h"
 #include "support/cResourceTestRoot.h"
 #include <gtest/gtest.h>
 
