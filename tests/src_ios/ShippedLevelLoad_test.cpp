@@ -1,3 +1,4 @@
+#include "Tutorial/TutorialTips.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
 #include "cShippedGameFixture.h"
