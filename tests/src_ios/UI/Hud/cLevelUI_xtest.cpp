@@ -26,7 +26,8 @@
 
 // Level 1 of the shipped data, built by the level object in a 1024 x 768 window where one
 // virtual-screen unit is one pixel, for a player who has reached level 5: the HUD with
-// its money, clock, rent, goals and all parameters, and a goal's brief over the paused level.
+// its money, clock, rent, goals and all parameters, and a goal's brief over the paused level;
+// and level 5, whose four goals stand in the goals column.
 namespace
 {
 using namespace ruk;
@@ -34,13 +35,14 @@ using namespace ruk;
 class LevelHudInAWindow : public ::testing::Test
 {
 protected:
-    LevelHudInAWindow() : m_config(new cGameConfig())
+    explicit LevelHudInAWindow(Int level = 1) : m_config(new cGameConfig())
     {
         cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, 5);
-        // A player who has seen level 1's comic: the level starts at once.
-        ruk::cProfile::setInt(PROFILE_COMICS + "1", 1);
+        // A player who has seen the comics: the level starts at once.
+        for (int comic = 1; comic <= 4; ++comic)
+            ruk::cProfile::setInt(PROFILE_COMICS + std::to_string(comic), 1);
         sLevelInfo info;
-        info.level = 1;
+        info.level = level;
         m_game = new cGame(info, nullptr);
         EXPECT_TRUE(app().runUntil([&] { return m_game->processLoad(); }, 60));
         m_game->onLoadFinish();
@@ -154,5 +156,31 @@ TEST_F(LevelHudInAWindow, AGoalPressPausesTheClockUnderItsBriefAndOkResumes)
     ASSERT_TRUE(app().runUntil([&] { return !brief.isVisible(); }));
     EXPECT_TRUE(m_game->isActive());
     EXPECT_TRUE(app().runUntil([&] { return hud().m_time_text->m_text == "00:42"; }));
+}
+
+class FourGoalsHudInAWindow : public LevelHudInAWindow
+{
+protected:
+    FourGoalsHudInAWindow() : LevelHudInAWindow(5) {}
+};
+
+TEST_F(FourGoalsHudInAWindow, TheGoalsColumnHoldsEveryGoalWithItsProgress)
+{
+    app().frames(2);
+    const cScreenshot s = shot();
+    ASSERT_TRUE(s.ok());
+    const cGoalsPanel& goals = *hud().m_goals_panel;
+    ASSERT_EQ(goals.m_goal_items.size(), 4u);
+    const cRect column = goals.getRect();
+    for (cGoalItem* item : goals.m_goal_items)
+    {
+        const Vector2 at = item->getScreenPosition();
+        cTextLine& progress = *item->getText();
+        const Vector2 text = progress.getScreenPosition();
+        EXPECT_LE(text.y + progress.getHeight() / 2, column.bottom) << "the progress of the goal at " << at.y;
+        EXPECT_LE(at.y + item->getSize().y / 2, column.bottom) << "the goal at " << at.y;
+        EXPECT_GT(count(s, int(at.x), int(at.y), 20, parchment), 300) << "goal button at " << at.x << " " << at.y;
+        EXPECT_GT(count(s, int(text.x), int(text.y), 10, parchment), 100) << "the progress under " << at.y;
+    }
 }
 }
