@@ -7,7 +7,6 @@
 #include "Tips/cTipRowItem.h"
 #include "Tips/tipPlacement.h"
 #include "Interface/iGame.h"
-#include "render/cSpriteManager.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "Util.h"
@@ -93,12 +92,7 @@ void TooltipManager::keepClearOfActions(cTip* tip)
     const iToolPanel* panel = iGame::instance()->getToolPanel();
     if (!panel || !panel->getButtonsBox(buttons))
         buttons = cRect();
-    // Without a window the screen does not bound the tip.
-    const Float far = 1e9f;
-    cRect screen(Vector2(-far, -far), Vector2(far, far));
-    if (const cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
-        screen = cRect(sprites->getScreenTopLeft(), sprites->getScreenBottomRight());
-    const Vector2 move = clearingMove(box, buttons, screen);
+    const Vector2 move = clearingMove(box, buttons, windowBox());
     if (move != Vector2::ZERO)
         tip->setPosition(tip->getPosition() + move);
 }

@@ -11,10 +11,13 @@
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
+#include "UI/Hud/cLevelUI.h"
 #include "ui/views/core/cPicture.h"
 #include <OgreRenderWindow.h>
 #include "core/cProfile.h"
 #include "../../Units/clickPoint.h"
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -33,6 +36,19 @@ template <class Test> int pixelsAround(const cScreenshot& shot, const Vector2& p
             if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height() && test(shot.at(x, y)))
                 ++count;
     return count;
+}
+
+// Runs the action on every shown control below the view but those below the one left out.
+void forEachShownControl(cView& view, const cView* left_out, const std::function<void(const cControl&)>& action)
+{
+    for (cView* child : view.getChildren())
+    {
+        if (!child->isVisible() || child == left_out)
+            continue;
+        if (const cControl* control = dynamic_cast<const cControl*>(child))
+            action(*control);
+        forEachShownControl(*child, left_out, action);
+    }
 }
 
 bool honeyCorner(const cScreenshot::sPixel& p) { return p.r > 200 && p.g > 140 && p.g < 215 && p.b < 110; }
@@ -82,6 +98,17 @@ TEST(ToolPanelInAWindow, ClickingADamagedHouseFramesItAndItsRepairReachesTheCont
         const Vector2& centre = panel->m_buttons[action]->getPosition();
         EXPECT_GT(pixelsAround(shot, centre + Vector2(-36, 0), 6, plum), 40) << "no button " << action;
     }
+    // The buttons stand over the HUD and the level's own buttons; only tips and dialogs
+    // come over them.
+    const Float TIPS = 5000;
+    Float hud = 0;
+    forEachShownControl(*game->getLevelUI(), panel, [&](const cControl& control) {
+        if (control.getDeep() < TIPS)
+            hud = std::max(hud, control.getDeep());
+    });
+    hud = std::max(hud, game->m_menu_button->getDeep());
+    EXPECT_GT(repair->getDeep(), hud);
+    EXPECT_LT(repair->getDeep(), TIPS);
 
     engine.app().movePointer(int(repair->getPosition().x), int(repair->getPosition().y));
     ASSERT_TRUE(engine.app().xdotool("click 1"));
