@@ -13,6 +13,7 @@
 #include "cUIButton.h"
 #include "core/cEngine.h"
 #include "core/cProfile.h"
+#include "shownControls.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
@@ -182,5 +183,28 @@ TEST_F(FourGoalsHudInAWindow, TheGoalsColumnHoldsEveryGoalWithItsProgress)
         EXPECT_GT(count(s, int(at.x), int(at.y), 20, parchment), 300) << "goal button at " << at.x << " " << at.y;
         EXPECT_GT(count(s, int(text.x), int(text.y), 10, parchment), 100) << "the progress under " << at.y;
     }
+}
+
+// The line that asks for the first order stands clear of the HUD: it was written across the
+// build panel's cards, and neither could be read.
+TEST_F(LevelHudInAWindow, TheFirstOrderLineStandsClearOfTheHud)
+{
+    app().frames(30);
+    cIconText& line = *m_game->m_pause_text;
+    ASSERT_TRUE(line.isVisible());
+    const Vector2 at = line.getScreenPosition();
+    const cRect box(at.x - line.getWidth() / 2, at.y - line.getHeight() / 2, line.getWidth(), line.getHeight());
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right, 1024);
+    int shown = 0;
+    forEachShownControl(hud(), nullptr, [&](const cControl& control) {
+        ++shown;
+        const cRect other = control.getRect();
+        const bool apart = other.right <= box.left || box.right <= other.left || other.bottom <= box.top ||
+                           box.bottom <= other.top;
+        EXPECT_TRUE(apart) << "over a control at " << other.left << " " << other.top << " to " << other.right << " "
+                           << other.bottom;
+    });
+    EXPECT_GT(shown, 10) << "the HUD is on screen";
 }
 }

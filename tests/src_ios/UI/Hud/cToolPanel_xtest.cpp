@@ -12,12 +12,12 @@
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
 #include "UI/Hud/cLevelUI.h"
+#include "shownControls.h"
 #include "ui/views/core/cPicture.h"
 #include <OgreRenderWindow.h>
 #include "core/cProfile.h"
 #include "../../Units/clickPoint.h"
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -36,19 +36,6 @@ template <class Test> int pixelsAround(const cScreenshot& shot, const Vector2& p
             if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height() && test(shot.at(x, y)))
                 ++count;
     return count;
-}
-
-// Runs the action on every shown control below the view but those below the one left out.
-void forEachShownControl(cView& view, const cView* left_out, const std::function<void(const cControl&)>& action)
-{
-    for (cView* child : view.getChildren())
-    {
-        if (!child->isVisible() || child == left_out)
-            continue;
-        if (const cControl* control = dynamic_cast<const cControl*>(child))
-            action(*control);
-        forEachShownControl(*child, left_out, action);
-    }
 }
 
 bool honeyCorner(const cScreenshot::sPixel& p) { return p.r > 200 && p.g > 140 && p.g < 215 && p.b < 110; }
