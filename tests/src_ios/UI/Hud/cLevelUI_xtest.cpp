@@ -197,7 +197,7 @@ TEST_F(LevelHudInAWindow, TheFirstOrderLineStandsClearOfTheHud)
     EXPECT_GE(box.left, 0);
     EXPECT_LE(box.right, 1024);
     int shown = 0;
-    forEachShownControl(hud(), nullptr, [&](const cControl& control) {
+    forEachShownControl(hud(), [&](const cControl& control) {
         ++shown;
         const cRect other = control.getRect();
         const bool apart = other.right <= box.left || box.right <= other.left || other.bottom <= box.top ||

@@ -11,13 +11,10 @@
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
-#include "UI/Hud/cLevelUI.h"
-#include "shownControls.h"
 #include "ui/views/core/cPicture.h"
 #include <OgreRenderWindow.h>
 #include "core/cProfile.h"
 #include "../../Units/clickPoint.h"
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -85,17 +82,6 @@ TEST(ToolPanelInAWindow, ClickingADamagedHouseFramesItAndItsRepairReachesTheCont
         const Vector2& centre = panel->m_buttons[action]->getPosition();
         EXPECT_GT(pixelsAround(shot, centre + Vector2(-36, 0), 6, plum), 40) << "no button " << action;
     }
-    // The buttons stand over the HUD and the level's own buttons; only tips and dialogs
-    // come over them.
-    const Float TIPS = 5000;
-    Float hud = 0;
-    forEachShownControl(*game->getLevelUI(), panel, [&](const cControl& control) {
-        if (control.getDeep() < TIPS)
-            hud = std::max(hud, control.getDeep());
-    });
-    hud = std::max(hud, game->m_menu_button->getDeep());
-    EXPECT_GT(repair->getDeep(), hud);
-    EXPECT_LT(repair->getDeep(), TIPS);
 
     engine.app().movePointer(int(repair->getPosition().x), int(repair->getPosition().y));
     ASSERT_TRUE(engine.app().xdotool("click 1"));

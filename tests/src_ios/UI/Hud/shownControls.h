@@ -3,16 +3,15 @@
 #include "ui/views/core/cControl.h"
 #include <functional>
 
-// Runs the action on every shown control below the view but those below the one left out.
-inline void forEachShownControl(ruk::cView& view, const ruk::cView* left_out,
-                                const std::function<void(const ruk::cControl&)>& action)
+// Runs the action on every shown control below the view.
+inline void forEachShownControl(ruk::cView& view, const std::function<void(const ruk::cControl&)>& action)
 {
     for (ruk::cView* child : view.getChildren())
     {
-        if (!child->isVisible() || child == left_out)
+        if (!child->isVisible())
             continue;
         if (const ruk::cControl* control = dynamic_cast<const ruk::cControl*>(child))
             action(*control);
-        forEachShownControl(*child, left_out, action);
+        forEachShownControl(*child, action);
     }
 }
