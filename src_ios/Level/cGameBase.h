@@ -68,6 +68,8 @@ public:
     virtual void updateAmbientSounds(ruk::Int new_eco);
     // Plots left to build on (isFreePlot).
     virtual ruk::Int freeCellsNumber();
+    // Plots a house may stand on, free or built on: the lot cells that are not flooded.
+    ruk::Int plotsNumber() const;
     // A lot cell a house can take: no unit holds it and it is not flooded.
     static ruk::Bool isFreePlot(const cUnitPtr& cell);
 

@@ -175,6 +175,14 @@ Int cGameBase::freeCellsNumber()
     RUK_CATCH("ruk::Int cGameBase::freeCellsNumber()")
 }
 
+Int cGameBase::plotsNumber() const
+{
+    Int plots = 0;
+    for (const cUnitPtr& cell : m_cells)
+        plots += cell->isTypeOf(UNIT_TYPE_LOT_CELL) && !cell->isFlooded();
+    return plots;
+}
+
 Bool cGameBase::isFreePlot(const cUnitPtr& cell)
 {
     return cell->isFreePlot() && !cell->isFlooded();

@@ -110,9 +110,15 @@ public:
     // ---- Action and upgrade tips -----------------------------------------------------
     void showInOutResTip(cUnitView* unit_view, const ruk::Vector2& pos, ruk::Int action_type,
                          const cGameResources& in, const cGameResources& out) override;
+    void showSpecialTip(cUnitView* unit_view, const ruk::Vector2& pos, const ruk::UTFString& title,
+                        const cGameResources& cost) override;
     void showUpgradeTip(cUnitView* unit_view, ruk::Int feature_index, ruk::Bool is_power,
                         const ruk::Vector2& pos) override;
     void fillChildResources(cChildTip* child, const cGameResources& res, ruk::Bool is_input);
+    // The action button's tip: a title row when there is a title, then what the action
+    // costs (in) and yields (out).
+    void showActionTip(cUnitView* unit_view, const ruk::Vector2& pos, ruk::Int action_type, const ruk::UTFString& title,
+                       const cGameResources& in, const cGameResources& out);
     void toolBtnUnhovered() override;
 
     cTip* getNormalUnitTip() const { return m_normal_unit_tip; }

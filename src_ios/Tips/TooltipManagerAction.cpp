@@ -10,6 +10,7 @@
 #include "Level/cGameBase.h"
 #include "Config/cGameConfig.h"
 #include "Effects/cScaleEffect.h"
+#include "UI/Hud/cToolPanel.h"
 #include "core/callStack.h"
 #include "core/log.h"
 
@@ -70,13 +71,33 @@ void TooltipManager::showInOutResTip(cUnitView* unit_view, const Vector2& pos, I
                                      const cGameResources& in, const cGameResources& out)
 {
     RUK_TRY
+    showActionTip(unit_view, pos, action_type, UTFString(), in, out);
+    RUK_CATCH("void TooltipManager::showInOutResTip(...)")
+}
+
+void TooltipManager::showSpecialTip(cUnitView* unit_view, const Vector2& pos, const UTFString& title,
+                                    const cGameResources& cost)
+{
+    RUK_TRY
+    showActionTip(unit_view, pos, cToolPanel::UPGRADE_UNIT, title, cost, cGameResources());
+    RUK_CATCH("void TooltipManager::showSpecialTip(...)")
+}
+
+void TooltipManager::showActionTip(cUnitView* unit_view, const Vector2& pos, Int action_type, const UTFString& title,
+                                   const cGameResources& in, const cGameResources& out)
+{
+    RUK_TRY
     hideAllNotUnitTips();
     cTip* tip = m_tool_btn_tip;
     cTipRowItem* record = m_rows[ROW_ACTION_BTN];
-    if (upFor(tip, record, action_type, unit_view))
+    // The same title again keeps the tip; another one (the next stage) makes it anew.
+    if (upFor(tip, record, action_type, unit_view) && record->m_text == title)
         return;
     empty(tip);
     cChildTip* child = tip->getChildTip();
+    record->setText(title);
+    if (!title.empty())
+        child->addRow(record);
     const cGameResources::tItems& costs = in.getItems();
     if (!costs.empty())
     {
@@ -96,7 +117,7 @@ void TooltipManager::showInOutResTip(cUnitView* unit_view, const Vector2& pos, I
     record->setActionType(action_type);
     record->m_unit_view = unit_view;
     setUpTip(tip, pos);
-    RUK_CATCH("void TooltipManager::showInOutResTip(...)")
+    RUK_CATCH("void TooltipManager::showActionTip(...)")
 }
 
 Int TooltipManager::ecoFeatureRentGain(const cUnit& unit, Int i, Int eco_points) const

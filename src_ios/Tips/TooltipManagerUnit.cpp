@@ -7,7 +7,6 @@
 #include "Tips/cTipRowItem.h"
 #include "Tips/tipPlacement.h"
 #include "Interface/iGame.h"
-#include "render/cSpriteManager.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "Util/Util.h"
@@ -55,6 +54,12 @@ bool upFor(const cTip* tip, const cUnitPtr& held, const cUnitPtr& unit)
 Int tipRent(const cUnit& unit) { return unit.rentBonus() > 0 ? unit.rentWithBonus() : unit.rentValue(true); }
 
 UTFString peopleText(const cUnit& unit, Int max) { return toUTFString(unit.getWorkers()) + "/" + toUTFString(max); }
+
+// How many customers the unit takes at most; a house takes none (its people live there).
+Int customersMax(const cUnit& unit)
+{
+    return unit.isCategoryOf(CATEGORY_HOUSE) ? 0 : unit.unitType()->getPplMax(unit.m_eco_up_level);
+}
 } // namespace
 
 UTFString TooltipManager::rentText(Int rent)
@@ -93,12 +98,7 @@ void TooltipManager::keepClearOfActions(cTip* tip)
     const iToolPanel* panel = iGame::instance()->getToolPanel();
     if (!panel || !panel->getButtonsBox(buttons))
         buttons = cRect();
-    // Without a window the screen does not bound the tip.
-    const Float far = 1e9f;
-    cRect screen(Vector2(-far, -far), Vector2(far, far));
-    if (const cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
-        screen = cRect(sprites->getScreenTopLeft(), sprites->getScreenBottomRight());
-    const Vector2 move = clearingMove(box, buttons, screen);
+    const Vector2 move = clearingMove(box, buttons, windowBox());
     if (move != Vector2::ZERO)
         tip->setPosition(tip->getPosition() + move);
 }
@@ -112,7 +112,9 @@ UTFString TooltipManager::unitName(const cUnitType& type)
 void TooltipManager::unitHovered(cUnitView* unit_view)
 {
     RUK_TRY
-    if (!cGameBase::getRunningLevel())
+    // Under the loading screen the level's field is not seen yet.
+    const cGameBase* level = cGameBase::getRunningLevel();
+    if (!level || level->m_level_state < LEVEL_BRIEFING_STOPPED)
         return;
     const cUnitPtr unit = unit_view->getUnit();
     if (!unit)
@@ -198,10 +200,9 @@ cTip* TooltipManager::showNormalUnitTip(cUnitPtr unit, const UTFString& unit_nam
     if (!fillUnitTip(tip, unit, unit_name, check_visible))
         return tip;
     cChildTip* child = check_visible ? tip->getChildTip() : nullptr;
-    const cUnitTypePtr ut = unit->unitType();
     if (unit->ecoMult() > 0 && levelEcology() > 0)
         setRow(ROW_ECO_PARAM, multText(unit->ecoMult()), true, child);
-    const Int max = ut->getPplMax(unit->m_eco_up_level);
+    const Int max = customersMax(*unit);
     if (max > 0)
     {
         addRow(ROW_PPL_CAP_LBL, child);
@@ -219,7 +220,6 @@ cTip* TooltipManager::showProblemUnitTip(cUnitPtr unit, const UTFString& unit_na
     if (!fillUnitTip(tip, unit, unit_name, check_visible))
         return tip;
     cChildTip* child = check_visible ? tip->getChildTip() : nullptr;
-    const cUnitTypePtr ut = unit->unitType();
     cTipRowItem* eco = m_rows[ROW_ECO_PARAM];
     cTipRowItem* ppl = m_rows[ROW_PPL_PARAM];
     cTipRowItem* pwr = m_rows[ROW_PWR_PARAM];
@@ -232,7 +232,7 @@ cTip* TooltipManager::showProblemUnitTip(cUnitPtr unit, const UTFString& unit_na
         if (problem & (PROBLEM_NO_POWER | PROBLEM_LOW_ECO))
             eco->setDisabled();
     }
-    const Int max = ut->getPplMax(unit->m_eco_up_level);
+    const Int max = customersMax(*unit);
     if (max > 0)
     {
         if (problem & PROBLEM_NO_CUSTOMERS)
@@ -321,7 +321,7 @@ void TooltipManager::updateSelectedUnitTip()
     const Int rent = with_bonus > 0 ? with_bonus : unit->rentValue(true);
     if (ut->m_rent && rent != 0)
         m_rows[ROW_RENT_PARAM]->setText(rentText(rent));
-    const Int max = ut->getPplMax(unit->m_eco_up_level);
+    const Int max = customersMax(*unit);
     if (max > 0)
         m_rows[ROW_PPL_CAP_VALUE]->setText(peopleText(*unit, max));
     if (problem & PROBLEM_NO_POWER)

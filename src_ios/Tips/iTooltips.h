@@ -43,6 +43,9 @@ public:
     // costs (in) and what it yields (out), a row per resource.
     virtual void showInOutResTip(cUnitView* unit_view, const ruk::Vector2& pos, ruk::Int action_type,
                                  const cGameResources& in, const cGameResources& out) = 0;
+    // The tip of a special unit's button at pos: what it starts (title) and what that costs.
+    virtual void showSpecialTip(cUnitView* unit_view, const ruk::Vector2& pos, const ruk::UTFString& title,
+                                const cGameResources& cost) = 0;
     // The tip of the unit's power or eco feature level feature_index, with its price and effects.
     virtual void showUpgradeTip(cUnitView* unit_view, ruk::Int feature_index, ruk::Bool is_power,
                                 const ruk::Vector2& pos) = 0;

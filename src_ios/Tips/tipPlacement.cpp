@@ -1,4 +1,5 @@
 #include "Tips/tipPlacement.h"
+#include "render/cSpriteManager.h"
 #include "ui/views/core/cControl.h"
 #include <algorithm>
 
@@ -58,10 +59,25 @@ cRect unite(const cRect& a, const cRect& b)
                  Vector2(std::max(a.right, b.right), std::max(a.bottom, b.bottom)));
 }
 
+cRect windowBox()
+{
+    const cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
+    if (sprites && sprites->getScreenBottomRight().x > sprites->getScreenTopLeft().x &&
+        sprites->getScreenBottomRight().y > sprites->getScreenTopLeft().y)
+        return cRect(sprites->getScreenTopLeft(), sprites->getScreenBottomRight());
+    const Float far = 1e9f;
+    return cRect(Vector2(-far, -far), Vector2(far, far));
+}
+
+Vector2 insideMove(const cRect& box, const cRect& screen)
+{
+    return Vector2(into(box.left, box.right, screen.left, screen.right),
+                   into(box.top, box.bottom, screen.top, screen.bottom));
+}
+
 Vector2 clearingMove(const cRect& tip, const cRect& keep_clear, const cRect& screen)
 {
-    const Vector2 home(into(tip.left, tip.right, screen.left, screen.right),
-                       into(tip.top, tip.bottom, screen.top, screen.bottom));
+    const Vector2 home = insideMove(tip, screen);
     const cRect placed = moved(tip, home);
     if (!overlap(placed, keep_clear))
         return home;

@@ -19,6 +19,12 @@ ruk::cRect boxOf(const ruk::cControl* control);
 // The smallest box holding both.
 ruk::cRect unite(const ruk::cRect& a, const ruk::cRect& b);
 
+// The window in UI units; without a window (or before its size is known), a box that
+// bounds nothing.
+ruk::cRect windowBox();
+// The shortest move that brings the box inside the screen; a box too large for it keeps
+// its left and top edges on the screen's.
+ruk::Vector2 insideMove(const ruk::cRect& box, const ruk::cRect& screen);
 // The move that brings a tip's box inside the screen and off the box it must keep clear
 // of: the shortest move along one axis past an edge of that box that keeps the tip inside
 // the screen; when no such move exists the tip only comes inside the screen.

@@ -1,3 +1,4 @@
+#include "Config/GameStatics.h"
 #include "Config/cGameConfig.h"
 #include "Util/Util.h"
 #include "core/cXml.h"
@@ -369,7 +370,29 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
         {{"Game.xml", "LevelUI/Money"}, money},
         {{"UI/Preloader.xml", "HintTitle"}, [] { return attributesIn("UI", "Hint", "title"); }},
         {{"UI/Preloader.xml", "HintDescr"}, [] { return attributesIn("UI", "Hint", "descr"); }},
+        // A goal's tip beside its button in the goals column.
+        {{"UI/Tooltip.xml", "InfoTip/Texts/GoalMsg"}, [] { return attributesIn("Levels", "Goal", "text"); }},
     };
+}
+
+// The titles of a special unit's button tip, for the special type of the most upgrades.
+std::vector<UTFString> specialTipTitles()
+{
+    const auto units = xmlDocument(shippedData("Units/Units.xml"), "Units/Units.xml");
+    tXmlList types;
+    units->getChildren("Unit", types);
+    Int stages = 0;
+    for (iXml* type : types)
+    {
+        iXml* upgrades = nullptr;
+        if (type->getAttribute("Category") == CATEGORY_SPECIAL && type->getChild("Upgrades", upgrades))
+            stages = std::max(stages, Int(upgrades->getChildCount()) - 1);
+    }
+    std::vector<UTFString> titles;
+    for (const char* action : {"special_upgrade", "special_pull_down"})
+        titles.push_back(iStringManager::getSingletonPtr()->getString(UTFString(action)) + " " + toUTFString(stages) +
+                         "/" + toUTFString(stages));
+    return titles;
 }
 
 // What the game writes into each row of the tips, by row: the numbers at their widest,
@@ -391,6 +414,8 @@ std::vector<UTFString> rowStrings(const String& row)
         {"PplCapValue", {number + "/" + number}},
         {"MoneyValue", {number, thousands}},
         {"MenValue", {number}},
+        // The title of a special unit's button tip: its action and stage, at the most stages.
+        {"ActionBtn", specialTipTitles()},
     };
     const auto found = shown.find(row);
     return found == shown.end() ? std::vector<UTFString>() : found->second;

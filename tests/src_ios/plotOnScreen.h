@@ -7,6 +7,7 @@
 #include "UI/Hud/cLevelUI.h"
 #include "UI/Buttons/cUIButton.h"
 #include "Util/cZoomObj.h"
+#include <vector>
 
 // Where the pointer carries the held house for it to cover the cell.
 inline ruk::Vector2 pointerFor(const cGame& game, const ruk::Vector2& cell)
@@ -30,25 +31,36 @@ inline bool hudCovers(const cGame& game, ruk::cView& view, const ruk::Vector2& p
     return false;
 }
 
+// The points of a cell a player aims at: its middle first, then towards its neighbours
+// along the steps right and down.
+inline std::vector<ruk::Vector2> aimPoints(const ruk::Vector2& middle, const ruk::Vector2& right,
+                                           const ruk::Vector2& down)
+{
+    // How far from the cell's middle towards its neighbours the player aims inside it.
+    const ruk::Float REACH = 0.3f;
+    std::vector<ruk::Vector2> points;
+    for (const ruk::Float along_right : {0.0f, -REACH, REACH})
+        for (const ruk::Float along_down : {0.0f, -REACH, REACH})
+            points.push_back(middle + right * along_right + down * along_down);
+    return points;
+}
+
 // A point of the cell, its middle first, a click on which puts a held house down on it
 // where a player sees the cell; false when the cell has none.
 inline bool plotClickPoint(const cGame& game, const ruk::Vector2& cell, ruk::Vector2& point)
 {
-    // How far from the cell's middle towards its neighbours the player aims inside it.
-    const ruk::Float REACH = 0.3f;
     const ruk::Vector2 middle = pointerFor(game, cell);
     const ruk::Vector2 right = pointerFor(game, cell + ruk::Vector2(1, 0)) - middle;
     const ruk::Vector2 down = pointerFor(game, cell + ruk::Vector2(0, 1)) - middle;
     const ruk::Vector2& screen = cGameConfig::getSingletonPtr()->m_game_size;
     const ruk::Float s = cZoomObj::s_scale;
-    for (const ruk::Float along_right : {0.0f, -REACH, REACH})
-        for (const ruk::Float along_down : {0.0f, -REACH, REACH})
-        {
-            point = middle + right * along_right + down * along_down;
-            if (point.x >= game.m_left_margin * s && point.x <= screen.x - game.m_right_margin * s &&
-                point.y >= game.m_top_margin * s && point.y <= screen.y - game.m_bottom_margin * s &&
-                !hudCovers(game, *game.getLevelUI(), point))
-                return true;
-        }
+    for (const ruk::Vector2& aim : aimPoints(middle, right, down))
+    {
+        point = aim;
+        if (point.x >= game.m_left_margin * s && point.x <= screen.x - game.m_right_margin * s &&
+            point.y >= game.m_top_margin * s && point.y <= screen.y - game.m_bottom_margin * s &&
+            !hudCovers(game, *game.getLevelUI(), point))
+            return true;
+    }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "Interface/iTutorialManager.h"
 #include "UI/Hud/cGoalsPanel.h"
 #include "UI/Hud/cIconProgress.h"
+#include "UI/Hud/goalCounts.h"
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
 #include "Level/cGameGoals.h"
@@ -81,15 +82,14 @@ void cGoalBrief::open(const sGoal& goal)
     RUK_TRY
     m_title->setText(goal.title);
     m_descr->setText(goal.descr, false);
-    const UTFString counts = std::to_string(goal.progress) + "/" + std::to_string(goal.number);
+    const UTFString counts = goalCountsText(goal, false);
     m_text->setText(counts);
     m_icon->setTextureByName(goalIconTexture(goal));
     m_icon->markChanged();
     m_progress->showIcon(false);
     m_progress->showText(true);
     m_progress->showCancelBtn(false);
-    // A goal of nothing is met from the start: a full bar.
-    m_progress->setCurrent(goal.number > 0 ? Float(goal.progress) / Float(goal.number) : 1.0f);
+    m_progress->setCurrent(goalFilled(goal));
     // The bar's own text would read the fraction of 1; it shows the goal's
     // counts.
     m_progress->updateText(counts);

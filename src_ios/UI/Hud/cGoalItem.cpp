@@ -1,4 +1,5 @@
 #include "UI/Hud/cGoalItem.h"
+#include "UI/Hud/goalCounts.h"
 #include "Util/Util.h"
 #include "Level/cGame.h"
 #include "Config/cGameConfig.h"
@@ -100,7 +101,7 @@ void cGoalItem::update()
         showPart(m_text);
         if (m_text_made && m_shown_progress == m_goal.progress && m_shown_number == m_goal.number)
             return;
-        m_text->setText(convertGoalParam(m_goal.progress, true) + "/" + convertGoalParam(m_goal.number, false));
+        m_text->setText(goalCountsText(m_goal, true));
         m_text_made = true;
         m_shown_progress = m_goal.progress;
         m_shown_number = m_goal.number;

@@ -25,7 +25,7 @@ void pauseLevel(Bool flag)
 
 cGoalsPanel::cGoalsPanel(cView* parent)
     : cUIButton(parent), m_parent(parent), m_brief(nullptr), m_first_goal_pos(Vector2::ZERO),
-      m_next_goal_offset(Vector2::ZERO), m_selected(nullptr)
+      m_next_goal_offset(Vector2::ZERO), m_last_goal_room(0), m_selected(nullptr)
 {
     RUK_TRY
     m_brief = new cGoalBrief(this);
@@ -60,6 +60,7 @@ void cGoalsPanel::loadXML(iXml* xml_doc)
     cUIButton::loadXML(xml_doc);
     fromString(m_first_goal_pos, xml_doc->getAttribute("first_goal_pos"));
     fromString(m_next_goal_offset, xml_doc->getAttribute("next_goal_offset"));
+    fromString(m_last_goal_room, xml_doc->getAttribute("last_goal_room"));
     iXml* brief = nullptr;
     if (xml_doc->getChild("GoalBrief", brief) && brief)
         m_brief->loadXML(brief);
@@ -82,6 +83,7 @@ void cGoalsPanel::loadXML(iXml* xml_doc)
             item->setOnUnhover(onGoalUnhover_s);
             m_goal_items.push_back(item);
         }
+    fitGoals();
     updateItemsPos();
     RUK_CATCH("void cGoalsPanel::loadXML( iXml *xml_doc )")
 }
@@ -165,6 +167,23 @@ void cGoalsPanel::updateItemsPos()
         pos += m_next_goal_offset;
     }
     RUK_CATCH("void cGoalsPanel::updateItemsPos()")
+}
+
+void cGoalsPanel::fitGoals()
+{
+    RUK_TRY
+    if (m_goal_items.empty() || m_last_goal_room <= 0)
+        return;
+    const Float last = m_first_goal_pos.y + m_next_goal_offset.y * Float(m_goal_items.size() - 1);
+    const Float grow = last + m_last_goal_room - getSize().y * 0.5f;
+    if (grow <= 0)
+        return;
+    // The top stays: the middle moves down by half of what the column grows, and the
+    // goals, placed from the middle, move up by as much.
+    setSize(getSize() + Vector2(0, grow));
+    setPosition(getPosition() + Vector2(0, grow * 0.5f));
+    m_first_goal_pos.y -= grow * 0.5f;
+    RUK_CATCH("void cGoalsPanel::fitGoals()")
 }
 
 void cGoalsPanel::onGoalClick_s(cView* _btn)

@@ -19,9 +19,10 @@ public:
     // The brief goes with the panel.
     ~cGoalsPanel() override;
 
-    // The button's own look, "first_goal_pos", "next_goal_offset", the brief from
-    // "GoalBrief", and one goal button per goal of the running level from
-    // "GoalItem".
+    // The button's own look, "first_goal_pos", "next_goal_offset", "last_goal_room",
+    // the brief from "GoalBrief", and one goal button per goal of the running level
+    // from "GoalItem". A column too short for the level's goals grows downwards until
+    // it ends last_goal_room below the middle of the last one.
     void loadXML(ruk::iXml* xml_doc) override;
     void update();
     // Null when the level has no goals.
@@ -36,6 +37,8 @@ public:
     void hideBrief();
     void hideSelection();
     void updateItemsPos();
+    // Grows the column downwards so that it holds every goal button.
+    void fitGoals();
 
     static void onGoalClick_s(ruk::cView* _btn);
     static void onGoalHover_s(ruk::cView* _btn);
@@ -49,6 +52,9 @@ public:
     std::vector<cGoalItem*> m_goal_items;
     ruk::Vector2 m_first_goal_pos;
     ruk::Vector2 m_next_goal_offset;
+    // The room the column keeps below the middle of its last goal button (its icon's
+    // lower half and its progress); 0 leaves the column as laid out.
+    ruk::Float m_last_goal_room;
     // The item whose brief is open; null while the brief is closed.
     cGoalItem* m_selected;
 };

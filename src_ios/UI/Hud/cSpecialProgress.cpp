@@ -10,7 +10,9 @@
 #include "UI/Buttons/cUIButton.h"
 #include "Util/cZoomObj.h"
 #include "core/callStack.h"
+#include "core/iStringManager.h"
 #include "core/iXml.h"
+#include "Util/Util.h"
 #include "ui/views/core/cPicture.h"
 #include "ui/utils/loadChild.h"
 #include <OgreException.h>
@@ -78,6 +80,14 @@ void cSpecialProgress::loadXML(iXml* xml_doc)
     loadChild(xml_doc, "Btn", m_action_btn);
     loadChild(xml_doc, "Icon", m_icon);
     loadChild(xml_doc, "Lines", m_lines);
+    if (!m_for_build)
+        for (const auto& look : {std::make_pair(static_cast<cControl*>(m_action_btn), "pull_down_btn"),
+                                 std::make_pair(static_cast<cControl*>(m_icon), "pull_down_icon")})
+        {
+            const String picture = xml_doc->getAttribute(look.second);
+            if (!picture.empty())
+                look.first->setTextureByName(picture);
+        }
     m_action_btn->setOnHover(onHover_s);
     m_action_btn->setOnUnhover(onUnHover_s);
     m_action_btn->setOnUnclick(onAction_s);
@@ -178,6 +188,23 @@ void cSpecialProgress::onClick()
     RUK_CATCH("void cSpecialProgress::onClick()")
 }
 
+UTFString cSpecialProgress::actionTitle() const
+{
+    RUK_TRY
+    const cUnitPtr unit = m_unit_view->getUnit();
+    const Int index = unit ? priceIndex() : -1;
+    if (index < 0)
+        return UTFString();
+    // Building runs the upgrades after the first level; pulling down runs them back, the
+    // last stage taking the unit away.
+    const Int stages = levelsOf(m_unit_view) - 1;
+    const Int stage = m_for_build ? index : stages + 1 - index;
+    const UTFString action(m_for_build ? "special_upgrade" : "special_pull_down");
+    iStringManager* strings = iStringManager::getSingletonPtr();
+    return (strings ? strings->getString(action) : action) + " " + toUTFString(stage) + "/" + toUTFString(stages);
+    RUK_CATCH("ruk::UTFString cSpecialProgress::actionTitle() const")
+}
+
 void cSpecialProgress::onHover_s(cView* v)
 {
     RUK_TRY
@@ -189,8 +216,8 @@ void cSpecialProgress::onHover_s(cView* v)
     if (index < 0)
         return;
     if (iTooltips* tips = iTooltips::get())
-        tips->showInOutResTip(widget->m_unit_view, static_cast<cControl*>(v)->getPosition(), cToolPanel::UPGRADE_UNIT,
-                              unit->unitType()->m_upgrades[index]->m_res_up, cGameResources());
+        tips->showSpecialTip(widget->m_unit_view, static_cast<cControl*>(v)->getPosition(), widget->actionTitle(),
+                             unit->unitType()->m_upgrades[index]->m_res_up);
     RUK_CATCH("void cSpecialProgress::onHover_s( cView* v )")
 }
 

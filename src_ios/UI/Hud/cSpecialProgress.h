@@ -24,7 +24,9 @@ public:
     explicit cSpecialProgress(cUnitView* unit_view);
     ~cSpecialProgress() override;
 
-    // The animation itself, then "Btn", "Icon" and "Lines"; the three are shown.
+    // The animation itself, then "Btn", "Icon" and "Lines"; the three are shown. A widget
+    // that pulls its unit down gives the button and the icon the pictures of the root's
+    // "pull_down_btn" and "pull_down_icon".
     void loadXML(ruk::iXml* xml_doc) override;
 
     // true: the button upgrades the unit; false: it starts the special demolition.
@@ -43,6 +45,9 @@ public:
     void updateActionButton();
     // Starts the button's action through the level's game controller.
     void onClick();
+    // What the button starts, for its tip: "Upgrade: stage 2/3" or "Pull down: stage 1/2";
+    // empty when the unit has no stage left to run.
+    ruk::UTFString actionTitle() const;
 
     static void onHover_s(ruk::cView* v);
     static void onUnHover_s(ruk::cView* btn);

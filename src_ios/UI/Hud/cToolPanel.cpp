@@ -189,6 +189,7 @@ void cToolPanel::updateButtonsPos()
     const cGameConfig* config = cGameConfig::getSingletonPtr();
     const Float deep = m_unit_view->getDeep() + config->toolpanel_btn_deep;
     const cUIButton* placed = nullptr;
+    cRect row;
     for (cUIButton* btn : m_buttons)
     {
         if (!btn->m_visible)
@@ -196,8 +197,15 @@ void cToolPanel::updateButtonsPos()
         btn->setDeep(deep);
         btn->setPosition(cZoomObj::modelToScreen(m_game->fromCellsToScreenPos(cell)));
         cell += m_next_btn_offset;
+        row = placed ? unite(row, boxOf(btn)) : boxOf(btn);
         placed = btn;
     }
+    // A unit at an edge of the window keeps its whole row of buttons inside it.
+    const Vector2 inside = placed ? insideMove(row, windowBox()) : Vector2::ZERO;
+    if (inside != Vector2::ZERO)
+        for (cUIButton* btn : m_buttons)
+            if (btn->m_visible)
+                btn->setPosition(btn->getPosition() + inside);
     // Screen y grows downwards: a row that low would lie under the build panel.
     if (placed && placed->getPosition().y >= config->max_toolpanel_y)
         m_game->openHousePanel(false);

@@ -76,7 +76,8 @@ public:
     // colour when it shows that unit.
     void updateUnitColor(cUnitPtr unit) override;
 
-    // Shows the offered buttons in a row centred under the unit's bottom row of cells.
+    // Shows the offered buttons in a row centred under the unit's bottom row of cells, moved
+    // inside the window when the unit stands at its edge.
     void updateButtonsPos();
 
     // The offers: shows the buttons of the actions the selected unit allows now, sets

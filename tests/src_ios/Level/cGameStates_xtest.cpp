@@ -53,10 +53,11 @@ TEST_F(ShippedLevelRun, LevelOneWaitsForItsFirstCommandAndEscapePausesIt)
     ASSERT_TRUE(startLevelOne());
     EXPECT_EQ(m_game->m_level_state, LEVEL_READY);
 
-    // The pale yellow hint under the field, right of the houses tab's row of the build panel.
+    // The pale yellow hint at the top of the screen, under the money, the clock and the
+    // parameters.
     const cScreenshot shot(app.engine()->mWindow);
     ASSERT_TRUE(shot.ok());
-    const int hint = count(shot, 540, 680, 824, 720, 0xff, 0xf2, 0xb0);
+    const int hint = count(shot, 300, 120, 724, 145, 0xff, 0xf2, 0xb0);
     EXPECT_GT(hint, 100) << "the pause text";
     app.frames(10);
     EXPECT_EQ(m_game->m_level_time, 0);
@@ -66,7 +67,7 @@ TEST_F(ShippedLevelRun, LevelOneWaitsForItsFirstCommandAndEscapePausesIt)
     app.frames(10);
     EXPECT_GT(m_game->m_level_time, 0);
     const cScreenshot running(app.engine()->mWindow);
-    EXPECT_LT(count(running, 540, 680, 824, 720, 0xff, 0xf2, 0xb0), hint / 10) << "the pause text is gone";
+    EXPECT_LT(count(running, 300, 120, 724, 145, 0xff, 0xf2, 0xb0), hint / 10) << "the pause text is gone";
 
     app.movePointer(512, 384);
     ASSERT_TRUE(app.xdotool("key Escape"));

@@ -97,6 +97,37 @@ TEST_F(UnitTips, ThePeopleCapShowsAgainstItsMaximum)
         EXPECT_EQ(std::find(none.begin(), none.end(), row(r)), none.end());
 }
 
+// A house's people live in it: even with a people maximum it counts no customers, in
+// the normal tip and in the tip of a house without power.
+TEST_F(UnitTips, AHouseShowsNoCustomers)
+{
+    type("Cottage")->m_lvl_ppl_max.assign(3, 3);
+    for (const bool powered : {true, false})
+    {
+        cUnitPtr house = unit("Cottage", Vector2(powered ? 2 : 6, 6));
+        house->setPowerOn(powered);
+        m_tips->unitHovered(house.get());
+        const auto held = rowsOf(m_tips->getCurrentTip());
+        for (TM::eRow r : {TM::ROW_PPL_CAP_LBL, TM::ROW_PPL_CAP_VALUE})
+            EXPECT_EQ(std::find(held.begin(), held.end(), row(r)), held.end()) << powered << " row " << r;
+        m_tips->hideAllTooltips();
+    }
+}
+
+// While the loading screen still covers the level, the pointer resting over a unit
+// brings up no tip; once the level shows, it does.
+TEST_F(UnitTips, AUnitUnderTheLoadingScreenShowsNoTip)
+{
+    cUnitPtr cottage = unit("Cottage");
+    m_level->m_level_state = LEVEL_CREATED;
+    m_tips->unitHovered(cottage.get());
+    EXPECT_FALSE(m_tips->getNormalUnitTip()->m_visible);
+    EXPECT_EQ(m_tips->getCurrentTip(), nullptr);
+    m_level->m_level_state = LEVEL_READY;
+    m_tips->unitHovered(cottage.get());
+    EXPECT_TRUE(m_tips->getNormalUnitTip()->m_visible);
+}
+
 TEST_F(UnitTips, ALargeRentIsCompactAndNoRentAddsNoRow)
 {
     type("Cottage")->m_upgrades[0]->m_rent_value = 250000;

@@ -11,7 +11,7 @@
 #include "ui/views/widgets/cMultilineText.h"
 #include <vector>
 
-// The tooltip manager over a running level, loaded from a layout of the test without
+// The tooltip manager over a shown level, loaded from a layout of the test without
 // pictures or fonts: every tip comes up at once, and every text a tip may show is tagged.
 class cTooltipsFixture : public cLevelFixture
 {
@@ -98,6 +98,8 @@ protected:
         makeConfig(CONFIG, "<EcoUpgradeK><K value='2'/><K value='2'/><K value='2'/></EcoUpgradeK>");
         write(TooltipManager::LAYOUT_FILE, layout());
         m_tips = new TooltipManager();
+        // The level shows: its units' tips come up.
+        m_level->m_level_state = LEVEL_READY;
         m_log.clear();
     }
     ~cTooltipsFixture() override { delete TooltipManager::getSingletonPtr(); }

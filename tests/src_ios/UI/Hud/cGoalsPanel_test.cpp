@@ -245,6 +245,32 @@ TEST_F(GoalsPanel, AGoalOfNothingFillsTheBarAndAGoalWithoutIconShowsTheBadIcon)
     EXPECT_EQ(goalIconTexture(goal(1)), "UI/Images/goal_workers.png");
 }
 
+// The free plots count down: the button and the brief tell how many are left, and the
+// brief's bar fills as the level's plots are built on.
+TEST_F(GoalsPanel, TheFreePlotsGoalTellsWhatIsLeftAndItsBarFillsAsPlotsAreBuilt)
+{
+    writeLevel("", "<Goals><Goal type='9' icon='goal_lots'/></Goals><Cells>" + cells("LotCell", 0, 0, 3, 0) +
+                       "</Cells><Units><Unit Type='House' Cell='0 0' IsPlayer='true'/></Units>");
+    makeGame();
+    loadSteps();
+    m_game->setPause(false);
+    m_game->m_level_state = LEVEL_RUNNING;
+    goals().update();
+    EXPECT_EQ(item(0).getText()->m_text, "3 left");
+    press(0);
+    EXPECT_EQ(brief().m_text->m_text, "3 left");
+    EXPECT_FLOAT_EQ(brief().m_progress->getCurrent(), 0.25f);
+    press(0);
+
+    m_game->buildUnit("House", Vector2::ZERO, m_game->cellCenterPoint(Vector2(1, 0)));
+    m_game->m_goals.update(GOAL_NO_FREE_LOT, cUnitPtr(), 1);
+    goals().update();
+    EXPECT_EQ(item(0).getText()->m_text, "2 left");
+    press(0);
+    EXPECT_EQ(brief().m_text->m_text, "2 left");
+    EXPECT_FLOAT_EQ(brief().m_progress->getCurrent(), 0.5f);
+}
+
 TEST_F(GoalsPanel, HoveringAGoalShowsItsTip)
 {
     startLevel(120, "<Goal type='1' number='2' text='Build two homes'/>");

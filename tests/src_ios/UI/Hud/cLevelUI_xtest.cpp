@@ -14,6 +14,7 @@
 #include "core/cEngine.h"
 #include "core/cProfile.h"
 #include "render/cSpriteManager.h"
+#include "shownControls.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
@@ -27,7 +28,8 @@
 
 // Level 1 of the shipped data, built by the level object in a 1024 x 768 window where one
 // virtual-screen unit is one pixel, for a player who has reached level 5: the HUD with
-// its money, clock, rent, goals and all parameters, and a goal's brief over the paused level.
+// its money, clock, rent, goals and all parameters, and a goal's brief over the paused level;
+// and level 5, whose four goals stand in the goals column.
 namespace
 {
 using namespace ruk;
@@ -35,13 +37,14 @@ using namespace ruk;
 class LevelHudInAWindow : public ::testing::Test
 {
 protected:
-    explicit LevelHudInAWindow(Int player_level = 5) : m_config(new cGameConfig())
+    explicit LevelHudInAWindow(Int level = 1, Int player_level = 5) : m_config(new cGameConfig())
     {
         cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, player_level);
-        // A player who has seen level 1's comic: the level starts at once.
-        ruk::cProfile::setInt(PROFILE_COMICS + "1", 1);
+        // A player who has seen the comics: the level starts at once.
+        for (int comic = 1; comic <= 4; ++comic)
+            ruk::cProfile::setInt(PROFILE_COMICS + std::to_string(comic), 1);
         sLevelInfo info;
-        info.level = 1;
+        info.level = level;
         m_game = new cGame(info, nullptr);
         EXPECT_TRUE(app().runUntil([&] { return m_game->processLoad(); }, 60));
         m_game->onLoadFinish();
@@ -163,7 +166,7 @@ TEST_F(LevelHudInAWindow, AGoalPressPausesTheClockUnderItsBriefAndOkResumes)
 class ParamPanelAtTheEdge : public LevelHudInAWindow, public ::testing::WithParamInterface<Int>
 {
 protected:
-    ParamPanelAtTheEdge() : LevelHudInAWindow(GetParam()) {}
+    ParamPanelAtTheEdge() : LevelHudInAWindow(1, GetParam()) {}
 };
 
 TEST_P(ParamPanelAtTheEdge, ShowsItsFieldsWholeAndNoMore)
@@ -197,4 +200,52 @@ TEST_P(ParamPanelAtTheEdge, ShowsItsFieldsWholeAndNoMore)
 
 // The first level of each part of the panel: ecology, the workers, people, power.
 INSTANTIATE_TEST_SUITE_P(PlayerLevels, ParamPanelAtTheEdge, ::testing::Values(2, 3, 4, 5));
+class FourGoalsHudInAWindow : public LevelHudInAWindow
+{
+protected:
+    FourGoalsHudInAWindow() : LevelHudInAWindow(5) {}
+};
+
+TEST_F(FourGoalsHudInAWindow, TheGoalsColumnHoldsEveryGoalWithItsProgress)
+{
+    app().frames(2);
+    const cScreenshot s = shot();
+    ASSERT_TRUE(s.ok());
+    const cGoalsPanel& goals = *hud().m_goals_panel;
+    ASSERT_EQ(goals.m_goal_items.size(), 4u);
+    const cRect column = goals.getRect();
+    for (cGoalItem* item : goals.m_goal_items)
+    {
+        const Vector2 at = item->getScreenPosition();
+        cTextLine& progress = *item->getText();
+        const Vector2 text = progress.getScreenPosition();
+        EXPECT_LE(text.y + progress.getHeight() / 2, column.bottom) << "the progress of the goal at " << at.y;
+        EXPECT_LE(at.y + item->getSize().y / 2, column.bottom) << "the goal at " << at.y;
+        EXPECT_GT(count(s, int(at.x), int(at.y), 20, parchment), 300) << "goal button at " << at.x << " " << at.y;
+        EXPECT_GT(count(s, int(text.x), int(text.y), 10, parchment), 100) << "the progress under " << at.y;
+    }
+}
+
+// The line that asks for the first order stands clear of the HUD: it was written across the
+// build panel's cards, and neither could be read.
+TEST_F(LevelHudInAWindow, TheFirstOrderLineStandsClearOfTheHud)
+{
+    app().frames(30);
+    cIconText& line = *m_game->m_pause_text;
+    ASSERT_TRUE(line.isVisible());
+    const Vector2 at = line.getScreenPosition();
+    const cRect box(at.x - line.getWidth() / 2, at.y - line.getHeight() / 2, line.getWidth(), line.getHeight());
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right, 1024);
+    int shown = 0;
+    forEachShownControl(hud(), [&](const cControl& control) {
+        ++shown;
+        const cRect other = control.getRect();
+        const bool apart = other.right <= box.left || box.right <= other.left || other.bottom <= box.top ||
+                           box.bottom <= other.top;
+        EXPECT_TRUE(apart) << "over a control at " << other.left << " " << other.top << " to " << other.right << " "
+                           << other.bottom;
+    });
+    EXPECT_GT(shown, 10) << "the HUD is on screen";
+}
 }

@@ -36,9 +36,10 @@ protected:
         m_log.clear();
     }
     // A unit of the type at the upgrade level with its widget.
-    cSpecialProgress* widget(const std::string& type_name, Int level, Bool for_build = true)
+    cSpecialProgress* widget(const std::string& type_name, Int level, Bool for_build = true,
+                             const Vector2& cell = Vector2(2, 2))
     {
-        m_unit = build(type_name, Vector2(2, 2));
+        m_unit = build(type_name, cell);
         m_unit->setPlayer(true);
         m_unit->setUpgradeLevel(level, US_IDLE, true);
         m_unit->createSpecialProgress(for_build);
@@ -141,9 +142,8 @@ TEST_F(SpecialProgress, TheButtonStartsTheUpgradeOrTheDemolitionAndItsHoverShows
     setMoney(9999);
     cSpecialProgress::onHover_s(progress->m_action_btn);
     EXPECT_EQ(m_game.panel.stops, 1) << "the action panel closes first";
-    EXPECT_EQ(m_tooltips.action, cToolPanel::UPGRADE_UNIT);
+    EXPECT_EQ(m_tooltips.title, "special_upgrade 2/3");
     EXPECT_EQ(m_tooltips.inBag.getItems(), m_unit->unitType()->m_upgrades[2]->m_res_up.getItems());
-    EXPECT_TRUE(m_tooltips.outBag.getItems().empty());
 
     progress->m_action_btn->getOnUnclick()(progress->m_action_btn);
     EXPECT_EQ(started(), std::vector<Int>{AT_UPGRADE});
@@ -158,5 +158,34 @@ TEST_F(SpecialProgress, TheButtonStartsTheUpgradeOrTheDemolitionAndItsHoverShows
     progress->reset();
     progress->onClick();
     EXPECT_EQ(started(), std::vector<Int>{AT_SPECIAL_DESTROY});
+}
+// The button's tip says what a press starts: the next upgrade, or the next stage of pulling
+// the unit down, and how many stages the whole job takes.
+TEST_F(SpecialProgress, TheButtonsTipNamesTheActionAndItsStage)
+{
+    const struct
+    {
+        const char* type;
+        Int level;
+        Bool for_build;
+        const char* title;
+    } cases[] = {{"Tower", 0, true, "special_upgrade 1/3"},    {"Tower", 2, true, "special_upgrade 3/3"},
+                 {"Mill", 1, true, "special_upgrade 2/2"},     {"Mill", 2, false, "special_pull_down 1/2"},
+                 {"Mill", 1, false, "special_pull_down 2/2"},  {"Tower", 3, false, "special_pull_down 1/3"},
+                 {"Tower", 1, false, "special_pull_down 3/3"}};
+    Float x = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.type) + " at level " + std::to_string(c.level));
+        cSpecialProgress* progress = widget(c.type, c.level, c.for_build, Vector2(x++, 5));
+        m_tooltips.title.clear();
+        cSpecialProgress::onHover_s(progress->m_action_btn);
+        EXPECT_EQ(m_tooltips.title, c.title);
+        EXPECT_EQ(progress->actionTitle(), c.title);
+        m_unit->deleteSpecProgress();
+    }
+    // With no stage left to run the button has no tip.
+    cSpecialProgress* done = widget("Mill", 2, true, Vector2(x, 5));
+    EXPECT_EQ(done->actionTitle(), "");
 }
 } // namespace

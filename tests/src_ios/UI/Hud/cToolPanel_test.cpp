@@ -1,5 +1,7 @@
 #include "Units/cViewState.h"
 #include "src_ios/UI/Hud/toolPanelFixture.h"
+#include "Tips/tipPlacement.h"
+#include "render/cSpriteManager.h"
 #include "ui/views/core/cPicture.h"
 
 using namespace ruk;
@@ -154,6 +156,36 @@ TEST_F(ToolPanelOneButton, OneButtonSitsAtTheMiddleOfTheBottomRowPlusTheFirstOff
     m_panel->start(locked.get());
     EXPECT_TRUE(shown().empty());
     EXPECT_TRUE(m_level->housePanel.empty()) << "no row, nothing to make room for";
+}
+
+// A unit at an edge of the field: its row of buttons moves into the window whole, keeping
+// its steps.
+TEST_F(ToolPanel, TheRowOfAUnitAtTheWindowsEdgeMovesInsideTheWindow)
+{
+    m_level->m_level = 2;
+    setBag(9999, 99);
+    // The virtual screen of a window of the engine's size.
+    cSpriteManager::getSingletonPtr()->updateVirtualScreen();
+    const cRect window = windowBox();
+    ASSERT_LT(window.right - window.left, 1e4f);
+    for (const Vector2& cell : {Vector2(39, 0), Vector2(0, 11), Vector2(39, 11)})
+    {
+        SCOPED_TRACE(std::to_string(cell.x) + " " + std::to_string(cell.y));
+        const cUnitPtr villa = unit("Villa", cell);
+        m_panel->start(villa.get());
+        const std::vector<Vector2> placed = positions();
+        ASSERT_EQ(placed.size(), 3u);
+        cRect row;
+        ASSERT_TRUE(m_panel->getButtonsBox(row));
+        EXPECT_GE(row.left, window.left);
+        EXPECT_LE(row.right, window.right);
+        EXPECT_GE(row.top, window.top);
+        EXPECT_LE(row.bottom, window.bottom);
+        const Vector2 step = screen(Vector2(1, 0)) - screen(Vector2(0, 0));
+        EXPECT_EQ(placed[1] - placed[0], step);
+        EXPECT_EQ(placed[2] - placed[1], step);
+        m_panel->stop();
+    }
 }
 
 // The layout's action entries, as many as given.

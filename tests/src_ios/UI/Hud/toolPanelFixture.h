@@ -65,6 +65,15 @@ public:
         outBag = out;
         ++tips;
     }
+    void showSpecialTip(cUnitView* unit_view, const ruk::Vector2& pos, const ruk::UTFString& tip_title,
+                        const cGameResources& cost) override
+    {
+        view = unit_view;
+        at = pos;
+        title = tip_title;
+        inBag = cost;
+        ++tips;
+    }
     void showUpgradeTip(cUnitView* unit_view, ruk::Int feature_index, ruk::Bool is_power,
                         const ruk::Vector2& pos) override
     {
@@ -78,6 +87,7 @@ public:
     cUnitView* view = nullptr;
     ruk::Vector2 at = ruk::Vector2::ZERO;
     ruk::Int action = -1;
+    ruk::UTFString title;
     cGameResources inBag;
     cGameResources outBag;
     ruk::Int feature = -1;
