@@ -1,10 +1,11 @@
 #!/bin/bash
-# Runs a command under a private Xvfb server (a screen larger than the game window).
+# Runs a command under a private Xvfb server (a screen larger than the game window, or
+# RUK_XVFB_SCREEN, "WIDTHxHEIGHTxDEPTH").
 # Xvfb picks a free display itself, so tests can run in parallel.
 displayfile=$(mktemp)
 # -noreset: without it the server resets whenever its last client leaves, and a test that
 # opens the display in that moment finds none (several tests share a server in a shard).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${RUK_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
 if [ ! -s "$displayfile" ]; then
