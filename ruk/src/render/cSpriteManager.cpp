@@ -312,6 +312,35 @@ void cSpriteManager::writeQuad(Ogre::RenderOperation& operation, Ogre::HardwareV
     buffer->writeData(0, sizeof(corners), corners, true);
 }
 
+void sSpriteElement::forgetHeld(const sSpriteElement* sprite)
+{
+    if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
+        sprites->forget(sprite);
+}
+
+void cSpriteManager::clearSprites()
+{
+    for (const sSpriteElement* sprite : m_sprites)
+        sprite->heldMark.held = false;
+    m_sprites.clear();
+    m_keepIndex = NOT_QUEUED;
+    if (m_keepOver)
+        m_keepOver->heldMark.held = true;
+}
+
+void cSpriteManager::forget(const sSpriteElement* sprite)
+{
+    if (sprite == m_keepOver)
+        keepPictureUnder(nullptr);
+    const auto queued = std::find(m_sprites.begin(), m_sprites.end(), sprite);
+    if (queued == m_sprites.end())
+        return;
+    const size_t index = size_t(queued - m_sprites.begin());
+    m_sprites.erase(queued);
+    if (m_keepIndex != NOT_QUEUED && index < m_keepIndex)
+        --m_keepIndex;
+}
+
 void cSpriteManager::keepPictureUnder(const sSpriteElement* over)
 {
     if (over == m_keepOver)
@@ -321,6 +350,7 @@ void cSpriteManager::keepPictureUnder(const sSpriteElement* over)
     m_keepIndex = NOT_QUEUED;
     if (!over)
         return;
+    over->heldMark.held = true;
     // Only when asked anew: the UI pass finds it as it queues.
     const auto queued = std::find(m_sprites.begin(), m_sprites.end(), over);
     if (queued != m_sprites.end())

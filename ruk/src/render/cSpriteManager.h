@@ -43,17 +43,17 @@ public:
     // A window pixel in virtual-screen coordinates.
     Vector2 toVirtual(const Vector2& window) const { return m_screen.toVirtual(window); }
 
-    void clearSprites()
-    {
-        m_sprites.clear();
-        m_keepIndex = NOT_QUEUED;
-    }
+    void clearSprites();
     void addSprites(const sSpriteElement* sprite)
     {
         if (sprite == m_keepOver)
             m_keepIndex = m_sprites.size();
+        sprite->heldMark.held = true;
         m_sprites.push_back(sprite);
     }
+    // The element goes: it leaves the list and, if the picture was kept under it, the
+    // sprites under it are drawn one by one again.
+    void forget(const sSpriteElement* sprite);
     // What the next draw will show, in order.
     const cSpriteBatcher::tSpriteList& getSprites() const { return m_sprites; }
     // How the next draw would differ from the last one; for AREA, pixels holds the parts

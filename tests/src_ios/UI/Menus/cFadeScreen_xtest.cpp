@@ -57,6 +57,8 @@ protected:
     ~PausedLevelPicture() override
     {
         cApplication::getSingletonPtr()->setDrawChangesOnly(false);
+        if (!m_fade)
+            return;
         m_fade->hide();
         cScavenger::discard(m_fade);
     }
@@ -187,6 +189,27 @@ TEST_P(PausedLevelPicture, TheLevelsBubblesLieUnderTheLayer)
         ASSERT_TRUE(app.xdotool("key Escape"));
         ASSERT_TRUE(app.runUntil([this] { return m_game->isActive(); }, 5));
     }
+}
+
+// A view deleted at once rather than at the end of a frame: the layer goes while the
+// picture under it is kept and the last frame's sprites still point at it.
+TEST_P(PausedLevelPicture, TheLayerDeletedWhileThePictureIsKeptLeavesNothingBehind)
+{
+    cTestApplication& app = m_engine.app();
+    const cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
+    startRunningLevel();
+    ASSERT_TRUE(openMenu());
+    ASSERT_TRUE(app.runUntil([&] { return sprites.isPictureKept(); }, 5));
+    delete m_fade;
+    m_fade = nullptr;
+    const ULong drawn = sprites.getDrawCount();
+    ASSERT_TRUE(app.runUntil([&] { return sprites.getDrawCount() >= drawn + 2; }, 5));
+    EXPECT_FALSE(sprites.isPictureKept());
+    // Continue: the level runs and draws again.
+    ASSERT_TRUE(app.xdotool("key Escape"));
+    ASSERT_TRUE(app.runUntil([this] { return m_game->isActive(); }, 5));
+    const ULong running = sprites.getDrawCount();
+    EXPECT_TRUE(app.runUntil([&] { return sprites.getDrawCount() >= running + 2; }, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(
