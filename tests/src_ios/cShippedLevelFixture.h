@@ -15,7 +15,8 @@
 class cShippedLevelFixture : public ::testing::Test
 {
 protected:
-    cShippedLevelFixture()
+    // settings: the player's settings file the engine starts with (none when empty).
+    explicit cShippedLevelFixture(const std::string& settings = std::string()) : m_engine({"common"}, settings)
     {
         new ruk::cProfile(ruk::UTFString("Tess"));
         // A player who has seen the comics: the levels start at once.
@@ -37,7 +38,21 @@ protected:
         ruk::cProfile::clearProperties();
     }
 
+    // The level loaded, one load step per frame, and faded in.
+    bool startLevel(Int level)
+    {
+        sLevelInfo info;
+        info.level = level;
+        m_game = new cGame(info, nullptr);
+        if (!m_engine.app().runUntil([this] { return m_game->processLoad(); }, 60))
+            return false;
+        m_game->onLoadFinish();
+        m_engine.app().frames(3);
+        return true;
+    }
+    bool startLevelOne() { return startLevel(1); }
+
     cLogCapture m_log;
-    cUiTestEngine m_engine{"common"};
+    cUiTestEngine m_engine;
     cGame* m_game = nullptr;
 };

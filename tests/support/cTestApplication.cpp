@@ -3,6 +3,8 @@
 #include "core/cEngine.h"
 #include <OgreRenderWindow.h>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <thread>
 
@@ -57,6 +59,13 @@ void cTestApplication::start()
 {
     m_application.reset(new ruk::cApplication(&m_delegate));
     m_application->start(&m_params, false);
+}
+
+void cTestApplication::writeSettings(const std::string& text)
+{
+    const std::string folder = m_folder.path() + "/common";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/settings.xml") << text;
 }
 
 void cTestApplication::stop()

@@ -56,6 +56,8 @@ public:
     ~cTestApplication();
 
     void start();
+    // Puts the player's settings file in place for the start.
+    void writeSettings(const std::string& text);
     // Shuts the engine down; the delegate's shut-down hook runs inside.
     void stop();
 

@@ -4,8 +4,13 @@
 #include "resources/iResourceManager.h"
 #include "ui/cComponentUI.h"
 
-cUiTestEngine::cUiTestEngine(std::initializer_list<const char*> groups) : m_app(false), m_ui(new ruk::cComponentUI())
+cUiTestEngine::cUiTestEngine(std::initializer_list<const char*> groups, const std::string& settings)
+    : m_app(false, {}, cTestApplication::START_LATER)
 {
+    if (!settings.empty())
+        m_app.writeSettings(settings);
+    m_app.start();
+    m_ui = new ruk::cComponentUI();
     ruk::cEngine::getSingletonPtr()->installComponent(m_ui);
     ruk::iResourceManager* resources = ruk::iResourceManager::getSingletonPtr();
     resources->loadResourceGroupFromXml("common/resources.xml");

@@ -1,6 +1,7 @@
 #pragma once
 #include "support/cTestApplication.h"
 #include <initializer_list>
+#include <string>
 
 namespace ruk
 {
@@ -12,12 +13,13 @@ class cComponentUI;
 class cUiTestEngine
 {
 public:
-    explicit cUiTestEngine(std::initializer_list<const char*> groups);
+    // settings: the player's settings file that the engine starts with; none when empty.
+    explicit cUiTestEngine(std::initializer_list<const char*> groups, const std::string& settings = std::string());
     ~cUiTestEngine();
 
     cTestApplication& app() { return m_app; }
 
 private:
     cTestApplication m_app;
-    ruk::cComponentUI* m_ui;
+    ruk::cComponentUI* m_ui = nullptr;
 };

@@ -93,9 +93,10 @@ void cLogicUI::process(Float dt)
             m_callback(m_userData);
     }
 
-    cScavenger::freeAll();
+    // Emptied first: the views freed here then have nothing to take out of the list.
     if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
         sprites->clearSprites();
+    cScavenger::freeAll();
     cUI::forEachVisible(renderControl);
     cButtonPrototype::resetTopDeepButton();
     if (cEngineDebug* debug = cEngineDebug::getSingletonPtr())

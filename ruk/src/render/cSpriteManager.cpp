@@ -4,11 +4,9 @@
 #include "core/platform.h"
 #include <OgreCamera.h>
 #include <OgreHardwareBufferManager.h>
-#include <OgreHardwarePixelBuffer.h>
 #include <OgreRenderQueue.h>
 #include <OgreRenderSystem.h>
 #include <OgreRenderSystemCapabilities.h>
-#include <OgreRenderTarget.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
@@ -66,8 +64,8 @@ Ogre::SamplerPtr makeSampler(Ogre::FilterOptions filter, Ogre::TextureAddressing
 cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
       m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
-      m_debugBatches(false), m_drawCount(0), m_partialAllowed(false), m_keepLast(nullptr), m_keepIndex(NOT_QUEUED),
-      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false)
+      m_debugBatches(false), m_drawCount(0), m_partialAllowed(false), m_keepOver(nullptr), m_keepIndex(NOT_QUEUED),
+      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false), m_kept("ruk/keptPicture")
 {
 }
 
@@ -119,8 +117,9 @@ void cSpriteManager::shutdown()
         m_viewport->setClearEveryFrame(true);
     }
     destroyVertexData();
-    dropKeptPicture();
-    m_keepLast = nullptr;
+    m_kept.release();
+    m_keptValid = false;
+    m_keepOver = nullptr;
     if (m_sceneManager)
         m_sceneManager->removeRenderQueueListener(this);
     for (Ogre::SamplerPtr& sampler : m_samplers)
@@ -151,7 +150,7 @@ void cSpriteManager::viewportDimensionsChanged(Ogre::Viewport* viewport)
     m_viewportHeight = viewport->getActualHeight();
     updateProjection();
     updateVirtualScreen();
-    // Taken at the old size.
+    // Drawn at the old size.
     m_keptValid = false;
 }
 
@@ -187,22 +186,22 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
     // A kept picture serves only while the sprite it ends with keeps its place.
     if (m_keepIndex != m_keptAt)
         m_keptValid = false;
-    // It is taken from a whole draw.
+    // It is drawn in a whole draw.
     const Bool capture = m_keepIndex != NOT_QUEUED && !m_keptValid;
     // Found now rather than before the frame: 3D objects have taken this frame's pose.
     cChangedAreas<Int> parts;
     const Bool partial = !capture && m_partialAllowed && findChanges(parts) == cSpriteSnapshot::AREA;
     const size_t first = firstDrawnSprite();
-    m_lastDrawKept = first > 0;
     // Taken before drawing: the draw empties the list for the next UI pass.
-    m_lastDrawn.take(m_sprites, m_debugBatches, getContentScale(), capture ? m_keepIndex + 1 : first);
-    buildBatches(first, capture ? m_keepIndex + 1 : 0);
+    m_lastDrawn.take(m_sprites, m_debugBatches, getContentScale(), capture ? m_keepIndex : first);
+    buildBatches(first, capture ? m_keepIndex : 0);
     ++m_drawCount;
     setRenderState();
     if (m_fixedPipeline)
         drawSprites(partial ? &parts : nullptr, capture);
     else
         renderShaders(partial ? &parts : nullptr, capture);
+    m_lastDrawKept = keptPictureServes();
     clearSprites();
     // The scene manager applies its own matrices again for whatever it draws next.
     m_sceneManager->_markGpuParamsDirty(Ogre::GPV_ALL);
@@ -319,49 +318,58 @@ void cSpriteManager::writeQuad(Ogre::RenderOperation& operation, Ogre::HardwareV
     buffer->writeData(0, sizeof(corners), corners, true);
 }
 
-void cSpriteManager::keepPictureUnder(const sSpriteElement* last)
+void sSpriteElement::forgetHeld(const sSpriteElement* sprite)
 {
-    if (last == m_keepLast)
+    if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
+        sprites->forget(sprite);
+}
+
+void cSpriteManager::clearSprites()
+{
+    for (const sSpriteElement* sprite : m_sprites)
+        sprite->heldMark.held = false;
+    m_sprites.clear();
+    m_keepIndex = NOT_QUEUED;
+    if (m_keepOver)
+        m_keepOver->heldMark.held = true;
+}
+
+void cSpriteManager::forget(const sSpriteElement* sprite)
+{
+    if (sprite == m_keepOver)
+        keepPictureUnder(nullptr);
+    const auto queued = std::find(m_sprites.begin(), m_sprites.end(), sprite);
+    if (queued == m_sprites.end())
         return;
-    m_keepLast = last;
+    const size_t index = size_t(queued - m_sprites.begin());
+    m_sprites.erase(queued);
+    if (m_keepIndex != NOT_QUEUED && index < m_keepIndex)
+        --m_keepIndex;
+}
+
+void cSpriteManager::keepPictureUnder(const sSpriteElement* over)
+{
+    if (over == m_keepOver)
+        return;
+    m_keepOver = over;
     m_keptValid = false;
     m_keepIndex = NOT_QUEUED;
-    if (!last)
-    {
-        dropKeptPicture();
+    if (!over)
         return;
-    }
+    over->heldMark.held = true;
     // Only when asked anew: the UI pass finds it as it queues.
-    const auto queued = std::find(m_sprites.begin(), m_sprites.end(), last);
+    const auto queued = std::find(m_sprites.begin(), m_sprites.end(), over);
     if (queued != m_sprites.end())
         m_keepIndex = size_t(queued - m_sprites.begin());
 }
 
-void cSpriteManager::dropKeptPicture()
+void cSpriteManager::drawIntoKeptPicture()
 {
-    m_keptValid = false;
-    if (m_keptTexture)
-        Ogre::TextureManager::getSingleton().remove(m_keptTexture);
-    m_keptTexture.reset();
-    std::vector<Ogre::uint8>().swap(m_keptPixels);
-}
-
-void cSpriteManager::capturePicture()
-{
-    const Ogre::uint32 width = Ogre::uint32(std::max(m_viewportWidth, 1));
-    const Ogre::uint32 height = Ogre::uint32(std::max(m_viewportHeight, 1));
-    if (!m_keptTexture || m_keptTexture->getWidth() != width || m_keptTexture->getHeight() != height)
-    {
-        dropKeptPicture();
-        m_keptTexture = Ogre::TextureManager::getSingleton().createManual(
-            "ruk/keptPicture", Ogre::RGN_INTERNAL, Ogre::TEX_TYPE_2D, width, height, 0, Ogre::PF_BYTE_RGBA,
-            Ogre::TU_DYNAMIC_WRITE_ONLY);
-    }
-    m_keptPixels.resize(size_t(width) * height * 4);
-    const Ogre::PixelBox pixels(width, height, 1, Ogre::PF_BYTE_RGBA, m_keptPixels.data());
-    const Ogre::uint32 left = Ogre::uint32(m_viewport->getActualLeft()), top = Ogre::uint32(m_viewport->getActualTop());
-    m_viewport->getTarget()->copyContentsToMemory(Ogre::Box(left, top, left + width, top + height), pixels);
-    m_keptTexture->getBuffer()->blitFromMemory(pixels);
+    m_kept.begin(m_renderSystem, m_viewport);
+    const tBatchList& batches = m_batcher.batches();
+    for (size_t index = 0; index < m_batcher.batchesBeforeBreak(); ++index)
+        renderBatch(batches[index]);
+    cLastingPicture::end(m_renderSystem, m_viewport);
     m_keptValid = true;
     m_keptAt = m_keepIndex;
 }
@@ -372,17 +380,18 @@ void cSpriteManager::drawKeptPicture()
     const Vector2 a = m_screen.toVirtual(Vector2(0, 0));
     const Vector2 b = m_screen.toVirtual(Vector2(Float(m_viewportWidth), Float(m_viewportHeight)));
     const Ogre::uint32 white = 0xffffffff;
-    const sSpriteGpuVertex corners[4] = {{a.x, a.y, -1, white, 0, 0},
-                                         {b.x, a.y, -1, white, 1, 0},
-                                         {a.x, b.y, -1, white, 0, 1},
-                                         {b.x, b.y, -1, white, 1, 1}};
+    const float top = m_kept.isUpsideDown() ? 1.0f : 0.0f;
+    const sSpriteGpuVertex corners[4] = {{a.x, a.y, -1, white, 0, top},
+                                         {b.x, a.y, -1, white, 1, top},
+                                         {a.x, b.y, -1, white, 0, 1 - top},
+                                         {b.x, b.y, -1, white, 1, 1 - top}};
     writeQuad(m_keptOperation, m_keptBuffer, corners);
     setStencil(0);
     m_renderSystem->setColourBlendState(blendState(Ogre::SBF_ONE, Ogre::SBF_ZERO));
     m_renderSystem->_setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0, false);
     m_renderSystem->_setCullingMode(Ogre::CULL_NONE);
     m_renderSystem->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
-    bindScreenQuad(m_keptTexture);
+    bindScreenQuad(m_kept.texture());
     m_renderSystem->_setSampler(0, *m_samplers[TEXEL_FOR_PIXEL]);
     m_renderSystem->_setTextureBlendMode(0, m_colourBlend);
     m_renderSystem->_setTextureBlendMode(0, m_alphaBlend);
@@ -499,15 +508,13 @@ void cSpriteManager::renderBatches(Bool clearDepthStencil, Bool capture)
 {
     if (clearDepthStencil && m_batcher.usesDepthOrStencil())
         m_renderSystem->clearFrameBuffer(Ogre::FBT_DEPTH | Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
+    if (capture)
+        drawIntoKeptPicture();
     if (keptPictureServes())
         drawKeptPicture();
     const tBatchList& batches = m_batcher.batches();
-    for (size_t index = 0; index < batches.size(); ++index)
-    {
-        m_fixedPipeline ? renderBatchFixed(batches[index]) : renderBatchShader(batches[index]);
-        if (capture && index + 1 == m_batcher.batchesBeforeBreak())
-            capturePicture();
-    }
+    for (size_t index = capture ? m_batcher.batchesBeforeBreak() : 0; index < batches.size(); ++index)
+        renderBatch(batches[index]);
     m_renderSystem->setStencilState(Ogre::StencilState());
 }
 

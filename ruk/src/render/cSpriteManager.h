@@ -1,4 +1,5 @@
 #pragma once
+#include "render/cLastingPicture.h"
 #include "render/cSpriteBatcher.h"
 #include "render/cSpriteShaders.h"
 #include "render/cSpriteSnapshot.h"
@@ -42,17 +43,17 @@ public:
     // A window pixel in virtual-screen coordinates.
     Vector2 toVirtual(const Vector2& window) const { return m_screen.toVirtual(window); }
 
-    void clearSprites()
-    {
-        m_sprites.clear();
-        m_keepIndex = NOT_QUEUED;
-    }
+    void clearSprites();
     void addSprites(const sSpriteElement* sprite)
     {
-        if (sprite == m_keepLast)
+        if (sprite == m_keepOver)
             m_keepIndex = m_sprites.size();
+        sprite->heldMark.held = true;
         m_sprites.push_back(sprite);
     }
+    // The element goes: it leaves the list and, if the picture was kept under it, the
+    // sprites under it are drawn one by one again.
+    void forget(const sSpriteElement* sprite);
     // What the next draw will show, in order.
     const cSpriteBatcher::tSpriteList& getSprites() const { return m_sprites; }
     // How the next draw would differ from the last one; for AREA, pixels holds the parts
@@ -61,11 +62,13 @@ public:
     // The next draw may cover only the part of the window that changed and leave the
     // rest of the picture as it is: for windows that keep their picture between frames.
     void allowPartialDraw(Bool allowed);
-    // Keeps the picture of every sprite up to and including `last` (the backdrop of a modal
-    // view over a scene that stands still): it is drawn once into a texture, and while
-    // `last` keeps its place in the list the texture is shown instead of drawing those
-    // sprites again. A changed or null `last` lets them be drawn again.
-    void keepPictureUnder(const sSpriteElement* last);
+    // Keeps the picture of every sprite queued before `over` (a scene that stands still
+    // under the backdrop of a modal view): it is drawn once into a lasting picture, and
+    // while `over` keeps its place in the list that picture is shown as one quad instead of
+    // drawing those sprites again; `over` and what follows it are drawn each time. It is
+    // drawn again when the window's size changes. A changed or null `over` lets them be
+    // drawn one by one again.
+    void keepPictureUnder(const sSpriteElement* over);
     // The last draw showed the kept picture rather than the sprites under it.
     Bool isPictureKept() const { return m_lastDrawKept; }
     // How many times the UI has been drawn.
@@ -97,13 +100,12 @@ private:
     // The kept picture holds the sprites before the next one to draw.
     Bool keptPictureServes() const { return m_keptValid && m_keepIndex == m_keptAt; }
     // The first sprite drawn one by one.
-    size_t firstDrawnSprite() const { return keptPictureServes() ? m_keptAt + 1 : 0; }
-    // Copies the window's picture so far into the kept texture.
-    void capturePicture();
+    size_t firstDrawnSprite() const { return keptPictureServes() ? m_keptAt : 0; }
+    // Draws the batches before the batcher's break into the kept picture.
+    void drawIntoKeptPicture();
     void drawKeptPicture();
     // A quad in virtual coordinates with the texture (none: its colour alone), on either path.
     void bindScreenQuad(const Ogre::TexturePtr& texture);
-    void dropKeptPicture();
     void buildBatches(size_t first, size_t breakBefore);
     void createVertexData(UInt vertexCount);
     void destroyVertexData();
@@ -117,12 +119,13 @@ private:
     void clearScissoredPart();
     // clearDepthStencil: the viewport cleared the colour alone, and the depth and stencil
     // buffers are cleared here if a batch uses them; capture: the batches before the
-    // batcher's break are taken as the kept picture once drawn.
+    // batcher's break are drawn into the kept picture, which then shows under the rest.
     void renderBatches(Bool clearDepthStencil, Bool capture = false);
     // Each part within its scissor: cleared, then every batch drawn.
     void renderParts(const cChangedAreas<Int>& parts);
     // Binds the sprite programs around the draw.
     void renderShaders(const cChangedAreas<Int>* parts, Bool capture);
+    void renderBatch(const sBatch& batch) { m_fixedPipeline ? renderBatchFixed(batch) : renderBatchShader(batch); }
     void renderBatchFixed(const sBatch& batch);
     void renderBatchShader(const sBatch& batch);
     // What both paths do for a batch once its stencil, matrix and programs are set.
@@ -165,15 +168,14 @@ private:
     // Linear and anisotropic filtering, each clamped and mirrored; and texel for pixel.
     Ogre::SamplerPtr m_samplers[5];
     cSpriteShaders m_shaders;
-    // The kept picture: asked for under m_keepLast, queued this frame at m_keepIndex; the
-    // texture holds it when valid, taken with m_keepLast at m_keptAt.
-    const sSpriteElement* m_keepLast;
+    // The kept picture: asked for under m_keepOver, queued this frame at m_keepIndex; it
+    // holds the sprites before m_keptAt when valid.
+    const sSpriteElement* m_keepOver;
     size_t m_keepIndex;
     Bool m_keptValid;
     size_t m_keptAt;
     Bool m_lastDrawKept;
-    Ogre::TexturePtr m_keptTexture;
-    std::vector<Ogre::uint8> m_keptPixels;
+    cLastingPicture m_kept;
     Ogre::HardwareVertexBufferSharedPtr m_keptBuffer;
     Ogre::RenderOperation m_keptOperation;
 };

@@ -37,10 +37,31 @@ struct sSpriteVertex
 };
 
 // One drawable piece of a view. The views own their elements; the sprite manager
-// keeps pointers to them until the next UI pass. A four-vertex triangle list is a
-// quad (vertices top-left, top-right, bottom-right, bottom-left).
+// keeps pointers to them until the next UI pass, and an element it holds tells it when
+// it goes. A four-vertex triangle list is a quad (vertices top-left, top-right,
+// bottom-right, bottom-left).
 struct sSpriteElement
 {
+    // Set while the sprite manager may hold the element; a copy is not held.
+    struct sHeldMark
+    {
+        mutable Bool held = false;
+        sHeldMark() = default;
+        sHeldMark(const sHeldMark&) {}
+        sHeldMark& operator=(const sHeldMark&) { return *this; }
+    };
+
+    sSpriteElement() = default;
+    sSpriteElement(const sSpriteElement&) = default;
+    sSpriteElement(sSpriteElement&&) = default;
+    sSpriteElement& operator=(const sSpriteElement&) = default;
+    sSpriteElement& operator=(sSpriteElement&&) = default;
+    ~sSpriteElement()
+    {
+        if (heldMark.held)
+            forgetHeld(this);
+    }
+
     std::vector<sSpriteVertex> vertices = std::vector<sSpriteVertex>(4);
     UInt vertexCount = 4;
     // Handle of the texture in OGRE's texture manager; 0 = untextured.
@@ -51,6 +72,7 @@ struct sSpriteElement
     // Set: the element stands for an object that draws itself.
     iSelfRenderable* selfRenderable = nullptr;
     Ogre::RenderOperation::OperationType operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
+    sHeldMark heldMark;
 
     Bool isQuad() const
     {
@@ -76,6 +98,10 @@ struct sSpriteElement
         for (sSpriteVertex& vertex : vertices)
             vertex.position += offset;
     }
+
+private:
+    // Has the sprite manager drop its pointers to the element.
+    static void forgetHeld(const sSpriteElement* sprite);
 };
 
 typedef std::vector<sSpriteElement> tSpriteElementVector;

@@ -131,8 +131,8 @@ void cFadeScreen::process()
             fraction = m_hideTime > 0 ? m_timer / m_hideTime : 0;
         setAlpha(fraction * m_fadeAlpha);
     }
-    // A paused level under the layer stands still: its dimmed picture is drawn once and
-    // kept while the layer stays as it is.
+    // A paused level under the layer stands still: its picture is drawn once and kept,
+    // and the layer dims it each frame.
     if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
         sprites->keepPictureUnder(coversStillLevel() ? &getSprite() : nullptr);
     RUK_CATCH("void cFadeScreen::process()")
@@ -141,8 +141,7 @@ void cFadeScreen::process()
 Bool cFadeScreen::coversStillLevel()
 {
     const cGame* level = cGame::getSingletonPtr();
-    return !(m_timer > 0) && getAlpha() >= 0.01f && level && !level->isActive() &&
-           level->m_level_state != LEVEL_FINISHED;
+    return level && !level->isActive() && level->m_level_state != LEVEL_FINISHED;
 }
 
 void cFadeScreen::releaseCoveredPicture()

@@ -6,7 +6,7 @@
 // modal view puts directly under itself, so that everything drawn before it looks dimmed.
 // It catches no input. Its layout ("UI/FadeScreen.xml") enables it; the timed fades run
 // in its per-frame step while it is enabled and shown. Over a paused level that step also
-// has the picture under the layer kept rather than drawn again each frame.
+// has the picture under the layer kept rather than drawn sprite by sprite each frame.
 class cFadeScreen : public ruk::cControl, public ruk::cSingleton<cFadeScreen>
 {
 public:
@@ -36,7 +36,7 @@ public:
     ruk::Float getTimer() const { return m_timer; }
 
 private:
-    // Shown and still over a paused level that is not leaving.
+    // Over a paused level that is not leaving.
     ruk::Bool coversStillLevel();
     // Everything under the layer is drawn again each frame.
     static void releaseCoveredPicture();

@@ -11,7 +11,6 @@
 #include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -156,9 +155,8 @@ TEST(StartSize, AResolutionLargerThanTheMonitorStartsFullScreenAndIsKept)
     cLogCapture log;
     cTestApplication app(false, {}, cTestApplication::START_LATER);
     const std::string saved = app.folder().path() + "/common/settings.xml";
-    std::filesystem::create_directories(app.folder().path() + "/common");
-    std::ofstream(saved) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph fsaa=\"0\" full_screen=\"0\" "
-                            "resolution=\"1600 1200\" vsync=\"1\" /></main>";
+    app.writeSettings("<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph fsaa=\"0\" full_screen=\"0\" "
+                      "resolution=\"1600 1200\" vsync=\"1\" /></main>");
     app.start();
     cEngine* engine = app.engine();
     EXPECT_TRUE(engine->isFullScreen());

@@ -320,7 +320,7 @@ protected:
         s.push_back(quad(0, 0, 1024, 768, 0, 0, Color(0, 0, 0, 0.5f)));
         s.push_back(quad(500, 300, 600, 400, 0, 0, Color(0, 0, 1, 1)));
     }
-    void showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace();
+    void showsThePictureAsDrawnWhileTheSpriteOverItKeepsItsPlace();
 
     Ogre::TexturePtr m_paint;
 };
@@ -332,13 +332,13 @@ void expectSamePicture(const cScreenshot& a, const cScreenshot& b)
     EXPECT_EQ(differingPixels(a, b, 3, 1), 0);
 }
 
-void KeptPicture::showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace()
+void KeptPicture::showsThePictureAsDrawnWhileTheSpriteOverItKeepsItsPlace()
 {
     const cScreenshot drawn = draw();
     m_sprites.keepPictureUnder(&m_queue.sprites[LAYER]);
     const cScreenshot kept = draw();
     EXPECT_TRUE(m_sprites.isPictureKept());
-    EXPECT_EQ(m_sprites.getBatches().size(), 1u) << "only the modal square is drawn one by one";
+    EXPECT_EQ(m_sprites.getBatches().size(), 1u) << "only the layer and the modal square are drawn, in one batch";
     expectSamePicture(kept, drawn);
 
     // What changes under the layer does not show; what is over it does.
@@ -357,18 +357,18 @@ void KeptPicture::showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace()
     EXPECT_PIXEL(again, 60, 60, 0, 0, 128);
 }
 
-TEST_F(KeptPicture, ShowsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlaceAndIsDrawnAgainOnceLetGo)
+TEST_F(KeptPicture, ShowsThePictureAsDrawnWhileTheSpriteOverItKeepsItsPlaceAndIsDrawnAgainOnceLetGo)
 {
-    showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace();
+    showsThePictureAsDrawnWhileTheSpriteOverItKeepsItsPlace();
 }
 
 TEST_F(KeptPicture, ThroughShadersShowsThePictureAsDrawnAsOnTheFixedPath)
 {
     ASSERT_TRUE(m_sprites.setShaderPath(true));
-    showsThePictureAsDrawnWhileItsLastSpriteKeepsItsPlace();
+    showsThePictureAsDrawnWhileTheSpriteOverItKeepsItsPlace();
 }
 
-TEST_F(KeptPicture, IsTakenAgainWhenItsLastSpriteTakesAnotherPlaceInTheList)
+TEST_F(KeptPicture, IsTakenAgainWhenTheSpriteOverItTakesAnotherPlaceInTheList)
 {
     m_sprites.keepPictureUnder(&m_queue.sprites[LAYER]);
     draw();
