@@ -39,7 +39,7 @@ protected:
     }
 
     // The level loaded, one load step per frame, and faded in.
-    bool startLevel(Int level)
+    bool startLevel(ruk::Int level)
     {
         sLevelInfo info;
         info.level = level;
