@@ -15,7 +15,7 @@
 # shellcheck disable=SC2086
 source "$(dirname "$0")/lib/common.sh"
 PROFILE="$WORK/player/profiles/00000001.xml"
-SHOTS="$BUILD_DIR/win_first_level${RUK_XVFB_SCREEN:+_$RUK_XVFB_SCREEN}"
+SHOTS="$BUILD_DIR/win_first_level"
 LEVEL_TIMES="$(dirname "$0")/../../data/game/GameConfig.xml"
 LOADED="cGame: level 1 of district 0 is loaded"
 GOAL_BUTTON="54 166"
