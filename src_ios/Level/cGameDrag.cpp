@@ -14,6 +14,7 @@
 #include "core/callStack.h"
 #include "Level/sFootprint.h"
 #include "ui/input/uiInputManager.h"
+#include "render/cSpriteManager.h"
 #include "ui/views/core/cPicture.h"
 #include "utils/iTime.h"
 
@@ -170,26 +171,30 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
         tutorial().resetDragUnitIdleTip();
     }
 
-    const Vector2& area = config.m_game_size;
-    if (pos.x < m_left_margin)
-        pos.x = Float(m_left_margin);
-    if (pos.x > area.x - m_right_margin)
-        pos.x = area.x - m_right_margin;
-    if (pos.y < m_top_margin)
-        pos.y = Float(m_top_margin);
-    if (pos.y > area.y - m_bottom_margin)
-        pos.y = area.y - m_bottom_margin;
+    // The field fills the window, which in full screen on a screen wider or taller than 4:3
+    // reaches beyond the UI's space on both sides: its limits and scroll edges lie inside
+    // the window's own edges.
+    const Vector2 from = cSpriteManager::getSingletonPtr()->getScreenTopLeft();
+    const Vector2 to = from + config.m_game_size;
+    if (pos.x < from.x + m_left_margin)
+        pos.x = from.x + m_left_margin;
+    if (pos.x > to.x - m_right_margin)
+        pos.x = to.x - m_right_margin;
+    if (pos.y < from.y + m_top_margin)
+        pos.y = from.y + m_top_margin;
+    if (pos.y > to.y - m_bottom_margin)
+        pos.y = to.y - m_bottom_margin;
 
     // The field scrolls while the pointer itself is beyond a margin and the house is
     // held: placing a new house at the screen's corner moves nothing.
     Vector2 scroll = Vector2::ZERO;
-    if (drag_pos.x < m_left_margin * s)
+    if (drag_pos.x < from.x + m_left_margin * s)
         scroll.x = m_autoscroll_speed.x;
-    if (drag_pos.x > area.x - m_right_margin * s)
+    if (drag_pos.x > to.x - m_right_margin * s)
         scroll.x = -m_autoscroll_speed.x;
-    if (drag_pos.y < m_top_margin * s)
+    if (drag_pos.y < from.y + m_top_margin * s)
         scroll.y = m_autoscroll_speed.y;
-    if (drag_pos.y > area.y - m_bottom_margin * s)
+    if (drag_pos.y > to.y - m_bottom_margin * s)
         scroll.y = -m_autoscroll_speed.y;
     if (scroll == Vector2::ZERO)
         m_drag_scroll_armed = true;

@@ -16,6 +16,7 @@
 source "$(dirname "$0")/lib/common.sh"
 PROFILE="$WORK/player/profiles/00000001.xml"
 SHOTS="$BUILD_DIR/win_first_level"
+LEVEL_TIMES="$(dirname "$0")/../../data/game/GameConfig.xml"
 LOADED="cGame: level 1 of district 0 is loaded"
 GOAL_BUTTON="54 166"
 BRIEF_OK="512 480"
@@ -68,6 +69,10 @@ step() {
 cell_at() { echo "$((512 + 32 * $1 - 32 * $2)) $((90 + 16 * $1 + 16 * $2))"; }
 # profile_value KEY: the value the profile keeps for KEY.
 profile_value() { grep -o "<prop Name=\"$1\" Val=\"[^\"]*\"" "$PROFILE" | sed 's/.*Val="//;s/"$//'; }
+# level_times N: level N's gold and silver times in seconds, as "gold silver".
+level_times() {
+  grep -o '<Level t1="[0-9]*" t2="[0-9]*"' "$LEVEL_TIMES" | sed -n "$1p" | sed 's/.*t1="\([0-9]*\)" t2="\([0-9]*\)"/\1 \2/'
+}
 # wait_for_tip N: tutorial tip N is up.
 wait_for_tip() { wait_for_text "$LOG" "cTutorialManager: tip $1 shows" 60; }
 # tip_done N: the profile keeps tip N done.
@@ -238,7 +243,7 @@ build_on_glowing_plot() {
 # their stars and the profile keeps the level finished with its result and the next level
 # opened; the results' OK leads to the district map.
 win_level() {
-  local level=$1 stars seconds last r g b
+  local level=$1 stars seconds last r g b gold silver
   for _ in $(seq 6000); do
     grep -qF "cGame: the goals of level $level are met" "$LOG" && break
     collect_rents
@@ -251,7 +256,9 @@ win_level() {
   wait_for_text "$LOG" "cLevelAchievements: the results show" 60
   stars=$(grep -F "cLevelAchievements: the results show" "$LOG" | tail -n 1 | sed 's/.* show \([0-9]\) stars.*/\1/')
   seconds=$(grep -F "cGame: the goals of level $level are met after" "$LOG" | sed 's/.* after \([0-9]*\) s/\1/')
-  echo "level $level won in $seconds s of game time with $stars stars"
+  read -r gold silver <<< "$(level_times "$level")"
+  [ -n "$silver" ] || fail "no gold and silver times for level $level in $LEVEL_TIMES"
+  echo "level $level won in $seconds s of game time (gold $gold s, silver $silver s) with $stars stars"
   # The stars grow into their places one after another: the last one's centre turns golden.
   last=$((stars - 1))
   for _ in $(seq 100); do

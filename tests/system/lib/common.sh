@@ -17,6 +17,8 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   for log in "$WORK"/*/ruk.log; do [ -f "$log" ] && { echo "--- $log"; tail -n 40 "$log"; }; done
+  # The game's own output holds what the sanitizers report at its exit.
+  for out in "$WORK"/*.out; do [ -s "$out" ] && { echo "--- $out"; tail -n 30 "$out"; }; done
   echo "FAIL: $*" >&2
   exit 1
 }
