@@ -103,7 +103,8 @@ opened+='<prop Name="UnlockedLvl7" Val="1" Type="Int"/><prop Name="UnlockedLvl10
 add_to_profiles "$opened"
 # to_main_menu: the player's game from its start until its main menu stands still.
 to_main_menu() {
-  rm -f "$LOG"
+  # Without the save of the level that the last game left, which the map would offer.
+  rm -f "$LOG" "$WORK"/player/profiles/*.save
   start_game player
   wait_for_text "$LOG" "-*- Initialize main loop -*-"
   skip_logos "$LOG"
