@@ -7,7 +7,9 @@
 # taken. It measures an optimised build of its own (RelWithDebInfo with the benchmarks, in
 # build-perf beside the sources), brought up to date first; the build and every program
 # measured keep to the cores PERF_CPUS (2-7: the first two stay free for other timing).
-# PERF_ONLY=launch measures launch to first frame alone (and builds only what it needs).
+# PERF_ONLY=launch measures launch to first frame alone (and builds only what it needs);
+# PERF_ONLY=memory stops after the resident memory of each level (PERF_PLAYED_SECONDS of it,
+# the levels PERF_LEVELS, by default all twelve).
 #   scripts/measure-performance.sh [ROUNDS] [SECONDS]
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +23,7 @@ if [ -z "${DISPLAY_OWNED:-}" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUK_SANITIZE=OFF -DRUK_BUILD_BENCHMARKS=ON \
     > /dev/null || exit 1
   targets=(plumvale bareOgre data_packs)
-  [ "$PERF_ONLY" = launch ] || targets+=(cSpriteManager_bench cLevelAtScale_bench)
+  [ "$PERF_ONLY" = launch ] || targets+=(x11_close cSpriteManager_bench cLevelAtScale_bench)
   cmake --build "$BUILD" -j3 --target "${targets[@]}" \
     > "$BUILD/measure-build.log" 2>&1 || { tail -30 "$BUILD/measure-build.log"; exit 1; }
   exec env DISPLAY_OWNED=1 "$ROOT/tests/support/xvfb-run.sh" bash "$0" "$@"
@@ -87,8 +89,59 @@ echo "goal                                              figure       peer"
 row "launch to first frame (bare OGRE window)" "$(median < "$WORK/launch.game")" "$(median < "$WORK/launch.bare")" "ms"
 [ "$PERF_ONLY" = launch ] && exit 0
 
+# The levels below are played by a player who has every level open, each game started
+# afresh and entered from the district map.
+LOG="$WORK/player/ruk.log"
+LEVEL_BUTTONS=("262 300" "512 320" "762 300" "262 490" "512 510" "762 490")
+RIGHT_ARROW="980 400"
+new_player_left "$LOG" Measure
+opened='<prop Name="MaxFinishedLvl" Val="12" Type="Int"/><prop Name="Counter" Val="12" Type="Int"/>'
+opened+='<prop Name="DR0" Val="18" Type="Int"/><prop Name="DR1" Val="18" Type="Int"/>'
+for level in $(seq 12); do opened+="<prop Name=\"LR$level\" Val=\"4\" Type=\"Int\"/>"; done
+# The levels that open for stars (data/game/UnlockTable.xml), opened.
+opened+='<prop Name="UnlockedLvl7" Val="1" Type="Int"/><prop Name="UnlockedLvl10" Val="1" Type="Int"/>'
+add_to_profiles "$opened"
+# to_main_menu: the player's game from its start until its main menu stands still.
+to_main_menu() {
+  # Without the save of the level that the last game left, which the map would offer.
+  rm -f "$LOG" "$WORK"/player/profiles/*.save
+  start_game player
+  wait_for_text "$LOG" "-*- Initialize main loop -*-"
+  skip_logos "$LOG"
+  wait_for_text "$LOG" "userNameChanged(): player Measure"
+  wait_settled 512 330 200 60
+}
+# into_level LEVEL: from the main menu through the district map into LEVEL, past its comic.
+into_level() {
+  local level=$1 page=$((($1 - 1) / 6))
+  press_play "$LOG" "cMainMenu: district map requested (level -1)"
+  sleep 2
+  # shellcheck disable=SC2086
+  [ "$page" = 0 ] || { click_at $RIGHT_ARROW; sleep 2; }
+  # shellcheck disable=SC2086
+  click_until ${LEVEL_BUTTONS[$(((level - 1) % 6))]} 10 grep -qF -- "cMainMenu: level $level of district $page starts" "$LOG"
+  enter_level "$LOG" "$level" "$page"
+  skip_comic "$LOG"
+  point_at 1000 300
+}
+end_game() { kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null; }
+
+# Resident memory of each shipped level after it has run for a while (PERF_PLAYED_SECONDS),
+# a game per level, so that no figure holds what an earlier level left behind.
+PLAYED_SECONDS=${PERF_PLAYED_SECONDS:-120}
+rss_mb() { awk '/^VmRSS:/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+for level in ${PERF_LEVELS:-$(seq 12)}; do
+  to_main_menu
+  into_level "$level"
+  sleep "$PLAYED_SECONDS"
+  echo "  level $level after ${PLAYED_SECONDS}s running, resident MB: $(rss_mb "$GAME_PID")"
+  end_game
+done
+[ "$PERF_ONLY" = memory ] && exit 0
+
 # A running level, then the in-game menu over it (the level paused), against the bare
-# program filling the window with one textured quad a frame at the same rate.
+# program filling the window with one textured quad a frame at the same rate. Level 4
+# runs from its start: its fire burns, garbage comes and the traffic moves.
 quad_share() {
   "$BARE" quad > /dev/null 2>&1 &
   local pid=$!
@@ -96,18 +149,9 @@ quad_share() {
   cpu_share "$pid"
   kill "$pid"; wait "$pid" 2>/dev/null
 }
-start_game level
-LOG="$WORK/level/ruk.log"
-wait_for_text "$LOG" "-*- Initialize main loop -*-"
-skip_logos "$LOG"
-create_player "$LOG" Measure
-wait_settled 512 330 200 60
+to_main_menu
 echo "  idle in the main menu, CPU %: $(cpu_share "$GAME_PID")"
-click_at 512 330
-wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
-enter_level "$LOG" 1
-skip_comic "$LOG"
-point_at 1000 300
+into_level 4
 sleep 3
 : > "$WORK/level.game"; : > "$WORK/level.quad"
 for _ in $(seq "$ROUNDS"); do
@@ -115,15 +159,15 @@ for _ in $(seq "$ROUNDS"); do
   quad_share >> "$WORK/level.quad"
 done
 level=$(median < "$WORK/level.game")
-row "running level, CPU % (full-screen quad)" "$level" "$(median < "$WORK/level.quad")" "%"
+row "running level 4, CPU % (full-screen quad)" "$level" "$(median < "$WORK/level.quad")" "%"
 press_key Escape
-wait_for_text "$LOG" 'cUGameMenu: "Level 1" shown'
+wait_for_text "$LOG" 'cUGameMenu: "Level 4" shown'
 point_at 1000 300
 sleep 2
 : > "$WORK/modal.game"
 for _ in $(seq "$ROUNDS"); do cpu_share "$GAME_PID" >> "$WORK/modal.game"; done
 row "menu over the paused level, CPU % (level)" "$(median < "$WORK/modal.game")" "$level" "%"
-kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
+end_game
 
 # The sprite pass against SDL2's renderer: whole frames of the same scene in one
 # benchmark run, with glibc's default allocator and with its mmap and trim thresholds

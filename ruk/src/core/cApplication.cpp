@@ -4,6 +4,7 @@
 #include "core/cFrameRunner.h"
 #include "core/platform.h"
 #include "input/cInputManager.h"
+#include "sound/cSoundManager.h"
 #include "ogre/cWindowEvents.h"
 #include "utils/cStepTimer.h"
 #include <OgreRenderSystem.h>
@@ -93,7 +94,10 @@ void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
         if (!mRunning || !mFrames->run())
             break;
         if (first)
+        {
             timer.sinceLaunch("first frame shown after launch");
+            mEngine->mSoundManager->openDevice();
+        }
         pacer.frameDone();
     }
 }
@@ -126,7 +130,10 @@ Bool cApplication::processFrame(Float dt)
     if (!mRunning)
         return false;
     pumpMessages();
-    return mRunning && mFrames->run(dt);
+    if (!mRunning || !mFrames->run(dt))
+        return false;
+    mEngine->mSoundManager->openDevice();
+    return true;
 }
 
 void cApplication::setDrawChangesOnly(Bool on)

@@ -162,8 +162,9 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
 
     mTime = new cTime();
 
+    // The application opens the audio device once the first frame is shown.
     mSoundManager = new cSoundManager();
-    mSoundManager->initialize();
+    mSoundManager->install();
     timer.step("sound");
 
     mLogic = new cLogic();

@@ -20,7 +20,7 @@ Bool isMusic(kit::cKitSound* sound) { return (sound->getTag() & cSoundManager::M
 
 cSoundManager::cSoundManager()
     : m_soundSystem(nullptr), m_plugin(nullptr), m_soundVolume(1), m_musicVolume(1), m_soundEnabled(true),
-      m_musicEnabled(true), m_initialised(false), m_dispatchIndex(0), m_dispatching(false)
+      m_musicEnabled(true), m_initialised(false), m_deviceTried(false), m_dispatchIndex(0), m_dispatching(false)
 {
 }
 
@@ -29,27 +29,42 @@ cSoundManager::~cSoundManager() {}
 
 void cSoundManager::initialize()
 {
+    install();
+    openDevice();
+}
+
+void cSoundManager::install()
+{
     RUK_TRY
     logMessage("-*- Initialize Sound manager -*-");
     m_plugin = new kit::cKitPlugin();
     Ogre::Root::getSingleton().installPlugin(m_plugin);
     m_soundSystem = m_plugin->getManager();
+    // Read without a device all the same, so that shut-down stores the player's volumes unchanged.
+    readVolumes();
+    RUK_CATCH("void cSoundManager::install()")
+}
+
+void cSoundManager::openDevice()
+{
+    RUK_TRY
+    if (m_deviceTried || !m_soundSystem)
+        return;
+    m_deviceTried = true;
     if (!m_soundSystem->init("", 100, 64))
     {
         logWarning("Sound system not initialized (" + m_soundSystem->getLastError() + "): the game runs without sound");
-        // Read all the same, so that shut-down stores the player's volumes unchanged.
-        readVolumes();
         return;
     }
     m_soundSystem->setResourceGroupName(RESOURCE_GROUP_GAME_DATA);
     m_soundSystem->setDistanceModel(AL_LINEAR_DISTANCE);
-    readVolumes();
     Bool disable = false;
     cEngine::readConstant("sound", "disable", disable);
     m_initialised = true;
-    m_soundEnabled = !disable;
-    m_musicEnabled = !disable;
-    RUK_CATCH("void cSoundManager::initialize()")
+    // The switches the game may have set before the device opened stay as they are.
+    if (disable)
+        m_soundEnabled = m_musicEnabled = false;
+    RUK_CATCH("void cSoundManager::openDevice()")
 }
 
 void cSoundManager::readVolumes()

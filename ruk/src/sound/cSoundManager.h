@@ -23,7 +23,14 @@ public:
     cSoundManager();
     ~cSoundManager() override;
 
+    // install() and then openDevice().
     void initialize();
+    // Installs the sound plugin and reads the player's volumes; every sound stays silent
+    // until openDevice().
+    void install();
+    // Opens the audio device, once: opening it takes a while, which the engine spends after
+    // its first frame. Without a device the game runs silent.
+    void openDevice();
     void update(Float dt);
     void shutdown();
 
@@ -69,6 +76,7 @@ private:
     Bool m_soundEnabled;
     Bool m_musicEnabled;
     Bool m_initialised;
+    Bool m_deviceTried;
     std::vector<cSound*> m_sounds;
     // The sound whose events are being delivered, and whether delivery is under way.
     size_t m_dispatchIndex;

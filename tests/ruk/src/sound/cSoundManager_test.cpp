@@ -118,6 +118,25 @@ INSTANTIATE_TEST_SUITE_P(
                       sCategoryCase{"DisabledThenMusicOn", true, -1, 1, false, true}),
     [](const ::testing::TestParamInfo<sCategoryCase>& info) { return std::string(info.param.name); });
 
+// The engine opens the audio device after its first frame: until then the sounds are
+// silent, a switch the game set stays, and the device opens once.
+TEST_F(SoundManager, SoundsWaitForTheDeviceWhichOpensOnce)
+{
+    m_manager = new cSoundManager();
+    m_manager->install();
+    EXPECT_FALSE(m_manager->createSound("click.ogg", false, false));
+    EXPECT_FALSE(m_manager->createMusic("menu_theme.ogg", false, false, true));
+    m_manager->setMusicEnabled(false);
+    m_manager->setSoundVolume(0.3f);
+    m_manager->openDevice();
+    m_manager->openDevice();
+    EXPECT_FALSE(m_manager->isMusicEnabled());
+    SoundPtr sound = m_manager->createSound("click.ogg", false, false);
+    ASSERT_TRUE(sound);
+    EXPECT_FLOAT_EQ(kitSound("Sound_1")->getVolume(), 0.3f);
+    EXPECT_FALSE(m_manager->createMusic("menu_theme.ogg", false, false, true));
+}
+
 TEST_F(SoundManager, SwitchingSoundsOffStopsEffectsAndSwitchingOnRestartsNothing)
 {
     writeFile("long.wav", toneWav(5));
