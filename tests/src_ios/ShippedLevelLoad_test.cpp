@@ -1,8 +1,11 @@
+#include "Tutorial/BriefTip.h"
+#include "Tutorial/TutorialManager.h"
 #include "Tutorial/TutorialTips.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
 #include "cShippedGameFixture.h"
 #include "plotOnScreen.h"
+#include <memory>
 
 using namespace ruk;
 
@@ -86,4 +89,50 @@ TEST_F(ShippedLevelLoad, TheUnitsTheOpeningsPointAtShowWhereThePlayerSeesThem)
             << point.x << " " << point.y;
         EXPECT_FALSE(hudCovers(game, *game.getLevelUI(), point)) << point.x << " " << point.y;
     }
+}
+
+// The level's tip after the first platform is cleared asks for the house on the glowing
+// plot, not where the platform stood (water, which takes no house); the plot that glows
+// for it, a free plot chosen by the build hint as the tip names none, takes the house.
+TEST_F(ShippedLevelLoad, TheHouseAskedForAfterThePlatformFitsOnThePlotThatGlowsForIt)
+{
+    for (const char* effect : {"FlyingIconText", "FlyEcoRentText", "FlyEcoText", "FlyPowerText", "FlyPplText",
+                               "BuildTutorFlash"})
+        ship(std::string("effects/") + effect + ".xml", std::string("Effects/") + effect + ".xml");
+    for (const char* name : {"UI/HousePanel.xml", cTutorialManager::FILE_NAME, cBriefTip::FILE_NAME})
+        ship(name);
+    const std::unique_ptr<cTutorialManager> tutorial(new cTutorialManager());
+    const std::string text = tutorial->getTip(TIP_PLATFORM_HOUSE).text.asUTF8();
+    EXPECT_EQ(text.find("platform"), std::string::npos) << text;
+    EXPECT_NE(text.find("glowing plot"), std::string::npos) << text;
+    Vector2 named;
+    ASSERT_FALSE(tutorial->getTipArrowCell(TIP_PLATFORM_HOUSE, named)) << named.x << " " << named.y;
+
+    cGame& game = makeGame(1);
+    cGameConfig::getSingletonPtr()->m_game_size = Vector2(1024, 768);
+    loadSteps();
+    game.onLoadFinish();
+    const cUnitPtr platform = game.getUnitById(PLATFORM_TUTOR_ID);
+    ASSERT_TRUE(platform);
+    game.runLevel();
+    game.m_controller.destroyUnit(platform);
+    for (int frame = 0; frame < 400 && game.getUnitById(PLATFORM_TUTOR_ID); ++frame)
+        m_frames.frame(0.1f);
+    ASSERT_FALSE(game.getUnitById(PLATFORM_TUTOR_ID)) << "the platform is cleared";
+
+    game.showBuildTutorUnit(TUTORIAL_HOUSE_TYPE);
+    ASSERT_TRUE(game.m_build_tutor_unit);
+    const Vector2 glow = game.m_build_tutor_unit->getPosition();
+    const cUnitPtr* plot = nullptr;
+    for (const cUnitPtr& cell : game.m_cells)
+        if (game.cellCenterPoint(cell->getCellPos()).squaredDistance(glow) < 1e-6f)
+            plot = &cell;
+    ASSERT_TRUE(plot) << "no plot glows";
+    const Vector2 cell = (*plot)->getCellPos();
+    const cUnitTypePtr house = type(TUTORIAL_HOUSE_TYPE);
+    game.startDragHouse(house);
+    game.processDragHouse(pointerFor(game, cell), true);
+    ASSERT_EQ(game.m_drag_cell, cell);
+    EXPECT_TRUE(game.canBuildUnitHere(cell, house)) << cell.x << " " << cell.y;
+    game.stopDragHouse(true);
 }
