@@ -52,6 +52,19 @@ protected:
         const Vector2 ui = m_game->cellCenterPoint(cell) * cZoomObj::s_scale + cZoomObj::s_offset;
         return sprites.getViewportOffset() + ui * sprites.getViewportScale();
     }
+    // Level 1 in full screen with a cottage picked up from the build panel.
+    ::testing::AssertionResult startCarryingInFullScreen()
+    {
+        if (!startFullScreenLevel())
+            return ::testing::AssertionFailure() << "no full screen level";
+        cUnitsConfig& units = *cUnitsConfig::getSingletonPtr();
+        m_game->startDragHouse(units.getUnitType(units.unitIntType("Cottage")));
+        m_engine.app().frames(2);
+        if (!m_game->isDragging())
+            return ::testing::AssertionFailure() << "the cottage is not carried";
+        return ::testing::AssertionSuccess();
+    }
+
     // Whether the point of the UI lies inside the margins of the visible screen, where the
     // field does not scroll, and under no control of the HUD.
     bool reachable(const Vector2& ui) const
@@ -67,13 +80,9 @@ protected:
 TEST_F(HeldHouseOnScreen, ThePointerOnAPlotCarriesTheHouseOntoThatPlot)
 {
     cTestApplication& app = m_engine.app();
-    ASSERT_TRUE(startFullScreenLevel()) << "no full screen level";
+    ASSERT_TRUE(startCarryingInFullScreen());
     const Vector2 screen = getMonitorSize();
     SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
-    cUnitsConfig& units = *cUnitsConfig::getSingletonPtr();
-    m_game->startDragHouse(units.getUnitType(units.unitIntType("Cottage")));
-    app.frames(2);
-    ASSERT_TRUE(m_game->isDragging());
 
     const std::string window = std::to_string(app.windowId());
     int plots = 0;
@@ -97,13 +106,9 @@ TEST_F(HeldHouseOnScreen, ThePointerOnAPlotCarriesTheHouseOntoThatPlot)
 TEST_F(HeldHouseOnScreen, TheHouseFollowsThePointerAcrossTheWholeField)
 {
     cTestApplication& app = m_engine.app();
-    ASSERT_TRUE(startFullScreenLevel()) << "no full screen level";
+    ASSERT_TRUE(startCarryingInFullScreen());
     const Vector2 screen = getMonitorSize();
     SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
-    cUnitsConfig& units = *cUnitsConfig::getSingletonPtr();
-    m_game->startDragHouse(units.getUnitType(units.unitIntType("Cottage")));
-    app.frames(2);
-    ASSERT_TRUE(m_game->isDragging());
 
     // Points across the screen's width on rows of the field, the bands at its sides too.
     const cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
