@@ -13,15 +13,8 @@ SHOTS="$BUILD_DIR/level4_repair_tip"
 PLAY_BUTTON="512 330"
 LEVEL4_BUTTON="262 490"
 CONTINUE_BUTTON="512 730"
-FULL_SCREEN=1
 
-rm -rf "$SHOTS"
-keep_output() {
-  mkdir -p "$SHOTS"
-  cp "$WORK"/*.png "$SHOTS/" 2>/dev/null
-  cp "$LOG" "$SHOTS/" 2>/dev/null
-}
-trap 'keep_output; cleanup' EXIT
+keep_shots "$SHOTS"
 
 # tip_done N: the profile keeps tip N done.
 tip_done() { grep -qF "<prop Name=\"tut_$1\" Val=\"1\"" "$PROFILE" 2>/dev/null; }

@@ -52,13 +52,7 @@ START_BUTTON_DX=-22
 START_BUTTON_DY=18
 STEP=0
 
-rm -rf "$SHOTS"
-keep_output() {
-  mkdir -p "$SHOTS"
-  cp "$WORK"/*.png "$SHOTS/" 2>/dev/null
-  cp "$WORK/player/ruk.log" "$SHOTS/" 2>/dev/null
-}
-trap 'keep_output; cleanup' EXIT
+keep_shots "$SHOTS"
 
 # step NAME: the screenshot of the step, numbered in order.
 step() {

@@ -358,24 +358,10 @@ returning_player_plays() {
   press_play "$1" "cMainMenu: district map requested (level -1)"
 }
 
-# ui_xy X Y: window pixels of a point of the UI. A window shows it 1:1; in full screen
-# (FULL_SCREEN=1) its virtual screen, the windowed size in UI_SIZE, is stretched over a
-# centred 4:3 area.
-UI_SIZE="1024 768"
-FULL_SCREEN=0
-ui_xy() {
-  local geometry width height
-  geometry=$(xwininfo -id "$(game_window)") || fail "no window of class $WINDOW_CLASS"
-  width=$(awk '/Width:/ {print $2}' <<< "$geometry")
-  height=$(awk '/Height:/ {print $2}' <<< "$geometry")
-  awk -v x="$1" -v y="$2" -v w="$width" -v h="$height" -v ui="$UI_SIZE" -v full="$FULL_SCREEN" 'BEGIN {
-    split(ui, v, " "); fw = int(h * 4 / 3); if (fw > w) fw = w; fh = int(w * 3 / 4); if (fh > h) fh = h
-    if (!full) { fw = v[1]; fh = v[2]; w = fw; h = fh }
-    printf "%d %d\n", (w - fw) / 2 + x * fw / v[1], (h - fh) / 2 + y * fh / v[2] }'
-}
-
-# ui_click X Y: a click on a point of the UI.
-ui_click() {
-  # shellcheck disable=SC2046
-  click_at $(ui_xy "$1" "$2")
+# keep_shots FOLDER: the test's screenshots and the player's log are copied into FOLDER
+# (emptied now) when the test ends, to be looked at after a run.
+keep_shots() {
+  KEPT_SHOTS=$1
+  rm -rf "$KEPT_SHOTS"
+  trap 'mkdir -p "$KEPT_SHOTS"; cp "$WORK"/*.png "$WORK/player/ruk.log" "$KEPT_SHOTS/" 2>/dev/null; cleanup' EXIT
 }
