@@ -1,6 +1,7 @@
 #include "support/cTestApplication.h"
 #include "core/cApplication.h"
 #include "core/cEngine.h"
+#include "sound/cSoundManager.h"
 #include <OgreRenderWindow.h>
 #include <chrono>
 #include <filesystem>
@@ -59,6 +60,9 @@ void cTestApplication::start()
 {
     m_application.reset(new ruk::cApplication(&m_delegate));
     m_application->start(&m_params, false);
+    // The game tries the audio device after its first frame; a test tries it at once, so that
+    // a machine without one says so before the test looks at what is logged.
+    engine()->mSoundManager->openDevice();
 }
 
 void cTestApplication::writeSettings(const std::string& text)
