@@ -8,6 +8,7 @@
 #include "Tutorial/BriefTip.h"
 #include "Tutorial/TutorialManager.h"
 #include "Tutorial/TutorialGate.h"
+#include "Util/Util.h"
 #include "core/cProfile.h"
 #include "Level/levelFrameTime.h"
 #include "support/cTempDir.h"
