@@ -278,7 +278,7 @@ skip_logos() {
 
 # wait_for_name_dialog: waits until the new player's name dialog has faded in (its title;
 # the name field's cursor blinks).
-wait_for_name_dialog() { wait_settled 512 295 400 50; }
+wait_for_name_dialog() { wait_settled $(ui_box 512 295 400 50); }
 
 # create_player LOG NAME: types the first player's name into the new-profile dialog and
 # confirms it; returns once the main menu shows that name.
