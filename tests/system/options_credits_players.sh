@@ -144,9 +144,7 @@ wait_for_menu
 leave_game
 
 # With a window manager, the box switches to full screen and the setting outlives the run.
-openbox --sm-disable > /dev/null 2>&1 &
-GAME_PIDS+=("$!")
-sleep 1
+start_window_manager
 mv "$LOG" "$WORK/first_run.log"
 start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"

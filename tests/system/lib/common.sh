@@ -32,6 +32,16 @@ start_game() {
   GAME_PIDS+=("$GAME_PID")
 }
 
+# start_window_manager: openbox on the test's X server, as on a player's desktop, where the
+# window manager runs before the game maps its window (and so gives it the keyboard); returns
+# once openbox has announced itself on the root window.
+start_window_manager() {
+  openbox --sm-disable > /dev/null 2>&1 &
+  GAME_PIDS+=("$!")
+  eventually 30 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+    || fail "openbox did not start"
+}
+
 # Seconds a level may take to load: on two cores shared with other tests, under the
 # sanitizers, the first load takes over a minute.
 LEVEL_LOAD_LIMIT=150

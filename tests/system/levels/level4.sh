@@ -3,13 +3,13 @@
 # and the loading screen's Continue bring the level, whose storm comic runs to its end.
 # The first tip asks for a click on the damaged house and points its arrow at it; a click
 # where the arrow points is taken (the tip is done) and the repair tip follows. Each step's
-# screenshot and the log are kept in the build folder's "level4_repair_tip".
+# screenshot and the log are kept in the build folder's "level4".
 # The positions below are points of the UI's 1024 x 768 screen, placed with ui_xy.
 # shellcheck disable=SC2046,SC2086
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/../lib/common.sh"
 LOG="$WORK/player/ruk.log"
 PROFILE="$WORK/player/profiles/00000001.xml"
-SHOTS="$BUILD_DIR/level4_repair_tip"
+SHOTS="$BUILD_DIR/level4"
 PLAY_BUTTON="512 330"
 LEVEL4_BUTTON="262 490"
 CONTINUE_BUTTON="512 730"
@@ -42,8 +42,7 @@ arrow_shows() {
 }
 
 # The player's first start makes her profile; then the game closes.
-openbox --sm-disable > /dev/null 2>&1 &
-GAME_PIDS+=("$!")
+start_window_manager
 start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
@@ -99,4 +98,4 @@ point_at $(ui_xy 1000 20)
 sleep 1
 shot 04-tip-15
 grep -F "Error:" "$LOG" && fail "an error was logged"
-echo "level4_repair_tip: ok"
+echo "level4: ok"
