@@ -88,8 +88,7 @@ wait_for_count() {
 
 # box_print X Y WIDTH HEIGHT: a checksum of a box of the window centred on X Y.
 box_print() {
-  import -window "$(game_window)" png:- 2>/dev/null \
-    | convert - -crop "$3x$4+$(($1 - $3 / 2))+$(($2 - $4 / 2))" +repage rgb:- | md5sum
+  "$TOOLS/window_box" "$(game_window)" $(($1 - $3 / 2)) $(($2 - $4 / 2)) "$3" "$4"
 }
 
 # wait_settled X Y WIDTH HEIGHT [SECONDS]: waits until a box of the window centred on
