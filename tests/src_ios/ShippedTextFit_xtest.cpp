@@ -100,7 +100,12 @@ sRect iconOf(const sNode& icon, const Vector2& anchor)
 // size it is shown): a bubble's tail is no place for text, and the game mirrors the
 // bubble past its flip point, so texts keep to the part of the body that stays body
 // either way round.
-const std::map<String, sRect> PLATE_BODIES = {{"textures/tips/tip_panel.png", {13, 13, 187, 99}}};
+const std::map<String, sRect> PLATE_BODIES = {
+    {"textures/tips/tip_panel.png", {13, 13, 187, 99}},
+    // A build button's parchment face inside its wooden frame; the frame's shadow falls
+    // to the right and below.
+    {"textures/hud/build/house_button.png", {4.5f, 4.5f, 93.5f, 121.5f}},
+};
 
 // What of a plate a text may stand on.
 sRect bodyOf(const sNode& plate)
@@ -128,6 +133,14 @@ public:
 
     const std::string& name() const { return m_name; }
     const std::vector<std::unique_ptr<sNode>>& nodes() const { return m_nodes; }
+    // The element at that path, or null.
+    const sNode* find(const std::string& path) const
+    {
+        for (const auto& node : m_nodes)
+            if (node->path == path)
+                return node.get();
+        return nullptr;
+    }
 
     // The plate a text stands on: the smallest picture drawn under it (a lower "Deep")
     // that holds its anchor, looked for at its parent, then its grandparent and so on:
@@ -276,10 +289,8 @@ struct sNameFilter : cSelectProfile
 std::vector<UTFString> longestNames()
 {
     const cLayout layout("UI/SelectUser.xml");
-    iXml* field = nullptr;
-    for (const auto& node : layout.nodes())
-        if (node->path == "NameEdit")
-            field = node->xml;
+    const sNode* found = layout.find("NameEdit");
+    iXml* field = found ? found->xml : nullptr;
     EXPECT_NE(field, nullptr);
     if (!field)
         return {};
@@ -313,9 +324,64 @@ std::vector<UTFString> longestNames()
     return names;
 }
 
+// The most coins a player is thought to gather: five digits.
+const Int MOST_COINS = 99999;
+
+UTFString translated(const char* key) { return iStringManager::getSingletonPtr()->getString(UTFString(key)); }
+
+// Each lock's number of that attribute in the lock table, after the text and a blank when
+// there is a text.
+std::vector<UTFString> lockNumbers(const String& attribute, const UTFString& text)
+{
+    const auto table = xmlDocument(shippedData("UnlockTable.xml"), "UnlockTable.xml");
+    std::vector<UTFString> shown;
+    for (UInt i = 0;; ++i)
+    {
+        iXml* lock = nullptr;
+        if (!table->getChild(i, lock) || !lock)
+            break;
+        const UTFString number = decodeUtf8(lock->getAttribute(attribute));
+        shown.push_back(text.empty() ? number : text + UTFString(" ") + number);
+    }
+    return shown;
+}
+
+// Pictures the game shows beside a text of another element, by layout and text: the text
+// keeps clear of them as of its own icon.
+const std::map<std::pair<std::string, std::string>, std::string> ICONS_BESIDE = {
+    {{"UI/Map.xml", "LvlBtnLocked/Text"}, "LvlBtnLocked/StarIcon"},
+};
+
+// The first costs of that resource of every unit type a build button offers (a type
+// whose first upgrade has a plan).
+std::vector<UTFString> buildCosts(const char* resource)
+{
+    std::vector<UTFString> costs;
+    const auto units = xmlDocument(shippedData("Units/Units.xml"), "Units/Units.xml");
+    tXmlList types;
+    units->getChildren("Unit", types);
+    for (iXml* type : types)
+    {
+        iXml* upgrades = nullptr;
+        iXml* first = nullptr;
+        iXml* plan = nullptr;
+        iXml* price = nullptr;
+        if (!type->getChild("Upgrades", upgrades) || !upgrades->getChild(UInt(0), first) || !first ||
+            !first->getChild("Plan", plan) || !first->getChild("ResUp", price))
+            continue;
+        tXmlList items;
+        price->getChildren("Res", items);
+        for (iXml* item : items)
+            if (item->getAttribute("Name") == resource)
+                costs.push_back(decodeUtf8(item->getAttribute("Count")));
+    }
+    return costs;
+}
+
 // What the game puts into a view besides the layout's own string, by layout and view.
 typedef std::function<std::vector<UTFString>()> tShown;
-std::map<std::pair<std::string, std::string>, tShown> gameStrings()
+typedef std::map<std::pair<std::string, std::string>, tShown> tGameStrings;
+tGameStrings gameStrings()
 {
     const tShown houseNames = [] { return stringKeys("plan_"); };
     const tShown tipNames = [] { return unitTipNames(); };
@@ -351,10 +417,20 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
         return std::vector<UTFString>{most + "/" + most};
     };
     const tShown money = [] { return std::vector<UTFString>{toUTFString(cGameConfig::loaded().max_money_value)}; };
+    // A locked level's badge shows the stars its lock asks for; the unlock dialog writes
+    // the stars or the price, and the player's coins, after its texts.
+    const tShown lockStars = [] { return lockNumbers("stars", UTFString()); };
+    const tShown starsCost = [] { return lockNumbers("stars", translated("unlock_cost_stars")); };
+    const tShown coinsCost = [] { return lockNumbers("coins", translated("unlock_cost_coins")); };
+    const tShown purse = [] {
+        return std::vector<UTFString>{translated("unlock_purse") + UTFString(" ") + toUTFString(MOST_COINS)};
+    };
     const tShown goalTitles = [] { return attributesIn("Levels", "Goal", "title"); };
     const tShown goalTexts = [] { return attributesIn("Levels", "Goal", "descr"); };
     return {
         {{"UI/HousePanel.xml", "HouseBtnProto/Name"}, houseNames},
+        {{"UI/HousePanel.xml", "HouseBtnProto/MatsField"}, [] { return buildCosts(RES_MONEY); }},
+        {{"UI/HousePanel.xml", "HouseBtnProto/MenField"}, [] { return buildCosts(RES_MEN); }},
         {{"UI/Tooltip.xml", "NormalUnitTip/Texts/Name"}, tipNames},
         {{"UI/Tooltip.xml", "ProblemUnitTip/Texts/Name"}, tipNames},
         {{"UI/YesNo.xml", "Text"}, questions},
@@ -368,6 +444,10 @@ std::map<std::pair<std::string, std::string>, tShown> gameStrings()
          [] { return std::vector<UTFString>{toUTFString(cGameConfig::loaded().max_param_value)}; }},
         {{"Game.xml", "LevelUI/ParamsPanel/MenText"}, workers},
         {{"Game.xml", "LevelUI/Money"}, money},
+        {{"UI/Map.xml", "LvlBtnLocked/Text"}, lockStars},
+        {{"UI/UnlockLvl.xml", "StarsCost"}, starsCost},
+        {{"UI/UnlockLvl.xml", "CoinsCost"}, coinsCost},
+        {{"UI/UnlockLvl.xml", "PurseText"}, purse},
         {{"UI/Preloader.xml", "HintTitle"}, [] { return attributesIn("UI", "Hint", "title"); }},
         {{"UI/Preloader.xml", "HintDescr"}, [] { return attributesIn("UI", "Hint", "descr"); }},
         // A goal's tip beside its button in the goals column.
@@ -467,6 +547,69 @@ protected:
     const std::unique_ptr<cGameConfig> m_config{new cGameConfig()};
 };
 
+// A text that the walk lays out: not a hidden caption, and not a tip's row (a text with a
+// row "Height"), which is lent to the tips that show it and laid out by them.
+Bool isLaidOutText(const sNode& node)
+{
+    return node.isText() && !node.isHiddenCaption() && node.xml->getAttribute("Height").empty();
+}
+
+// Every string a text can show: its own, an action button's "Name" for the button's
+// caption, and what the game puts into it.
+std::vector<UTFString> stringsOf(const std::string& name, const sNode& node, const tGameStrings& shownByGame)
+{
+    std::vector<UTFString> strings;
+    UTFString own = decodeUtf8(node.xml->getAttribute("String"));
+    replaceLineBreaks(own);
+    if (!own.empty())
+        strings.push_back(own);
+    const String button = node.parent ? node.parent->xml->getAttribute("Name") : String();
+    if (node.xml->getElementName() == "Text" && !button.empty())
+        strings.push_back(decodeUtf8(button));
+    const auto game = shownByGame.find(std::make_pair(name, node.path));
+    if (game != shownByGame.end())
+    {
+        const std::vector<UTFString> more = game->second();
+        EXPECT_FALSE(more.empty()) << name << " " << node.path << ": the game shows nothing there";
+        strings.insert(strings.end(), more.begin(), more.end());
+    }
+    return strings;
+}
+
+// The boxes of a text's own icons.
+std::vector<sRect> iconsOf(const sNode& node)
+{
+    std::vector<sRect> icons;
+    for (const sNode* child : node.children)
+        if (child->xml->getElementName() == "Icon")
+            icons.push_back(iconOf(*child, node.centre));
+    return icons;
+}
+
+// Everything the other texts on a text's card take with any string they show: their
+// lines and their icons. A card is a plate whose children are texts (a build button).
+std::vector<std::pair<const sNode*, sRect>> cardNeighbours(const std::string& name, const sNode& node,
+                                                            const tGameStrings& shownByGame)
+{
+    std::vector<std::pair<const sNode*, sRect>> taken;
+    if (!node.parent || !node.parent->isPlate())
+        return taken;
+    for (const sNode* other : node.parent->children)
+    {
+        if (other == &node || !isLaidOutText(*other))
+            continue;
+        for (const sRect& icon : iconsOf(*other))
+            taken.emplace_back(other, icon);
+        for (const UTFString& shown : stringsOf(name, *other, shownByGame))
+        {
+            Vector2 block;
+            for (const sRect& line : layOut(*other, shown, &block))
+                taken.emplace_back(other, line);
+        }
+    }
+    return taken;
+}
+
 TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
 {
     const auto shownByGame = gameStrings();
@@ -476,36 +619,21 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
         const cLayout layout(name);
         for (const auto& node : layout.nodes())
         {
-            // The tips' rows (texts with a row "Height") are lent to the tips that show
-            // them, which lay them out.
-            if (!node->isText() || node->isHiddenCaption() || !node->xml->getAttribute("Height").empty())
+            if (!isLaidOutText(*node))
                 continue;
-            std::vector<UTFString> strings;
-            UTFString own = decodeUtf8(node->xml->getAttribute("String"));
-            replaceLineBreaks(own);
-            if (!own.empty())
-                strings.push_back(own);
-            // An action button's caption is its button's "Name".
-            const String button = node->parent ? node->parent->xml->getAttribute("Name") : String();
-            if (node->xml->getElementName() == "Text" && !button.empty())
-                strings.push_back(decodeUtf8(button));
-            const auto game = shownByGame.find(std::make_pair(name, node->path));
-            if (game != shownByGame.end())
-            {
-                const std::vector<UTFString> more = game->second();
-                EXPECT_FALSE(more.empty()) << name << " " << node->path << ": the game shows nothing there";
-                strings.insert(strings.end(), more.begin(), more.end());
-            }
+            const std::vector<UTFString> strings = stringsOf(name, *node, shownByGame);
             const sNode* plate = layout.plateOf(*node);
             const Vector2 box = pair(node->xml, "Size", Vector2(0, 0));
-            const sRect* icon = nullptr;
-            sRect iconBox{0, 0, 0, 0};
-            for (const sNode* child : node->children)
-                if (child->xml->getElementName() == "Icon")
-                {
-                    iconBox = iconOf(*child, node->centre);
-                    icon = &iconBox;
-                }
+            std::vector<sRect> icons = iconsOf(*node);
+            const auto neighbours = cardNeighbours(name, *node, shownByGame);
+            const auto beside = ICONS_BESIDE.find(std::make_pair(name, node->path));
+            if (beside != ICONS_BESIDE.end())
+            {
+                const sNode* icon = layout.find(beside->second);
+                EXPECT_NE(icon, nullptr) << name << " " << beside->second;
+                if (icon)
+                    icons.push_back(icon->rect());
+            }
             for (const UTFString& shown : strings)
             {
                 ++checked;
@@ -518,8 +646,15 @@ TEST_F(ShippedTextFit, EveryTextFitsItsBoxAndPlateWithEveryStringItCanShow)
                     EXPECT_LE(block.y, box.y) << where << ": taller than its box";
                 }
                 for (const sRect& line : lines)
-                    EXPECT_TRUE(!icon || !overlap(line, *icon))
-                        << where << ": the line " << describe(line) << " covers its icon " << describe(*icon);
+                {
+                    for (const sRect& icon : icons)
+                        EXPECT_FALSE(overlap(line, icon))
+                            << where << ": the line " << describe(line) << " covers its icon " << describe(icon);
+                    for (const auto& other : neighbours)
+                        EXPECT_FALSE(overlap(line, other.second)) << where << ": the line " << describe(line)
+                                                                  << " meets " << other.first->path << " "
+                                                                  << describe(other.second) << " on its card";
+                }
                 if (!plate)
                     continue;
                 sRect inside = bodyOf(*plate);

@@ -1,6 +1,6 @@
 # A player with too few coins and stars for level 7: its unlock dialog's buy button
 # fades the coin shop in over the dialog with the note that coins come from results; a
-# left click puts the note away, the arrow turns the coin tab to its second page (the
+# left click puts the note away and the coin tab shows its four packs on one page (the
 # reference picture), Escape gives the dialog back, and the dialog opens the same shop
 # again; after it the dialog closes back to the map. Nothing is bought and nothing is
 # logged as an error on the way.
@@ -10,9 +10,8 @@ LOG="$WORK/player/ruk.log"
 LEVEL7="262 300"
 BUY_BUTTON="580 470"
 DIALOG_CLOSE="604 540"
-RIGHT_ARROW="604 640"
-# The plum ribbon of the 1500 coins pack once it stands in the first column.
-RIBBON="240 180"
+# The plum ribbon of the 1500 coins pack in the fourth column.
+RIBBON="876 188"
 
 # shop_opened N: clicks the dialog's buy button until the shop has opened N times (the
 # button answers once the dialog has faded in).
@@ -47,13 +46,10 @@ done
 wait_for_text "$LOG" "cUnlockLevelDlg: level 7 is locked" 5
 shop_opened 1
 
-# The note goes with a left click; the arrow turns the page.
+# The note goes with a left click.
 click_at 512 384
-sleep 0.5
-# shellcheck disable=SC2086
-click_at $RIGHT_ARROW
 point_at 1000 20
-# Until the second page stands still: the pack's ribbon in place and two shots alike.
+# Until the page stands still: the pack's ribbon in place and two shots alike.
 settled=0
 for _ in $(seq 60); do
   shot shop
@@ -66,7 +62,7 @@ for _ in $(seq 60); do
   fi
   sleep 0.3
 done
-[ "$settled" = 1 ] || fail "the coin tab did not turn to its second page"
+[ "$settled" = 1 ] || fail "the coin tab did not settle with its four packs"
 # The district map around the shop is left out: its page may still be sliding to the
 # player's district.
 match_reference shop 0,0,1024,34 0,0,27,768 997,0,1024,768 0,743,1024,768

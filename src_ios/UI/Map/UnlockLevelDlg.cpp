@@ -29,6 +29,10 @@ const char* const UNLOCK_BUTTON = "UnlockButton";
 const char* const BUY_BUTTON = "BuyButton";
 const char* const CLOSE_BUTTON = "CloseBtn";
 const char* const BUY_COINS_BUTTON = "BuyCoinsBtn";
+const char* const LVL_TEXT = "LvlText";
+const char* const STARS_COST = "StarsCost";
+const char* const COINS_COST = "CoinsCost";
+const char* const PURSE_TEXT = "PurseText";
 // The icon's frames: the level can be unlocked with stars, or not.
 const UInt FRAME_ENOUGH_STARS = 0;
 const UInt FRAME_TOO_FEW_STARS = 1;
@@ -55,8 +59,12 @@ void cUnlockLevelDlg::loadXML(iXml* xml_doc)
 {
     RUK_TRY
     cComposite::loadXML(xml_doc);
-    if (cTextLine* lvl_text = getText("LvlText"))
-        m_lvl_text = lvl_text->m_text;
+    const std::pair<const char*, UTFString*> texts[] = {
+        {LVL_TEXT, &m_lvl_text}, {STARS_COST, &m_stars_cost_text}, {COINS_COST, &m_coins_cost_text},
+        {PURSE_TEXT, &m_purse_text}};
+    for (const auto& text : texts)
+        if (cTextLine* line = getText(text.first))
+            *text.second = line->m_text;
     if (cUIButton* buy = getButton(BUY_BUTTON))
         m_buy_text = buy->getCaption()->m_text;
     loadChild(xml_doc, "CoinsText", m_stars_txt);
@@ -71,8 +79,8 @@ void cUnlockLevelDlg::open(sLevelInfo& lvl_info)
     const Int repute = m_map->getCurrentRepute();
     if (lvl_info.level != m_lvl)
         fill(lvl_info.level, repute);
-    if (cTextLine* lvl_text = getText("LvlText"))
-        lvl_text->setText(m_lvl_text + UTFString(" ") + toUTFString(m_lvl));
+    showNumbered(LVL_TEXT, m_lvl_text, m_lvl);
+    showNumbered(PURSE_TEXT, m_purse_text, cProfile::getInt(PROFILE_MCOINS));
     if (cUIButton* unlock = getButton(UNLOCK_BUTTON))
         unlock->active(repute >= m_stars);
     if (cUIButton* buy = getButton(BUY_BUTTON))
@@ -116,6 +124,23 @@ void cUnlockLevelDlg::fill(Int lvl, Int repute)
     showOrHide(m_stars_txt, !enough);
     if (icon)
         icon->markChanged();
+    // What the shown button takes: the stars it asks for, or the coins it spends.
+    cTextLine* stars_cost = getText(STARS_COST);
+    cTextLine* coins_cost = getText(COINS_COST);
+    if (enough)
+        showNumbered(STARS_COST, m_stars_cost_text, m_stars);
+    else
+        showNumbered(COINS_COST, m_coins_cost_text, m_coins);
+    if (stars_cost)
+        showOrHide(stars_cost, enough);
+    if (coins_cost)
+        showOrHide(coins_cost, !enough);
+}
+
+void cUnlockLevelDlg::showNumbered(const char* name, const UTFString& text, Int number)
+{
+    if (cTextLine* line = getText(name))
+        line->setText(text + UTFString(" ") + toUTFString(number));
 }
 
 void cUnlockLevelDlg::onAlphaShow()

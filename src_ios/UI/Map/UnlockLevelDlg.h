@@ -7,7 +7,9 @@ class cMapView;
 
 // The dialog over the district map for a level the unlock table locks ("UI/UnlockLvl.xml"):
 // the lock's title, text and picture, and two ways out of the lock: free once the player's
-// repute reaches the lock's stars, or for the lock's price in coins. An unlocked level
+// repute reaches the lock's stars, or for the lock's price in coins. A line says which of
+// the two the dialog offers and how many stars or coins it takes, and another the coins the
+// player has. An unlocked level
 // starts after the fade-out; closing gives the map back. The map keeps the dialog, which
 // has no parent, and discards it with itself.
 class cUnlockLevelDlg : public cComposite
@@ -46,6 +48,8 @@ public:
 private:
     // Fills the texts, picture and the choice of buttons for another level.
     void fill(ruk::Int lvl, ruk::Int repute);
+    // The line of that name shows its loaded text, a blank and the number.
+    void showNumbered(const char* name, const ruk::UTFString& text, ruk::Int number);
 
     cMapView* m_map;
     ruk::Int m_lvl;
@@ -53,6 +57,10 @@ private:
     ruk::Int m_coins;
     ruk::UTFString m_lvl_text;
     ruk::UTFString m_buy_text;
+    // The loaded texts of "StarsCost", "CoinsCost" and "PurseText".
+    ruk::UTFString m_stars_cost_text;
+    ruk::UTFString m_coins_cost_text;
+    ruk::UTFString m_purse_text;
     ruk::Bool m_unlocked;
     sLevelInfo m_lvl_info;
     cIconText* m_stars_txt;

@@ -130,8 +130,11 @@ void cShopItem::update()
 {
     RUK_TRY
     cShopView* shop = cShopView::getSingletonPtr();
-    // A coin pack has no store to be paid in: no caption, no reaction.
-    if (m_info.isCoinPack() || !hasKnownAction())
+    // A coin pack has no store to be paid in: no caption, no reaction, and no button to
+    // press in vain (the lock screen says why).
+    const Bool acts = !m_info.isCoinPack() && hasKnownAction();
+    showOrHide(m_buy_btn, acts);
+    if (!acts)
     {
         m_done = false;
         m_buy_btn->setText(UTFString());

@@ -28,6 +28,10 @@ using namespace ruk;
 
 namespace
 {
+// The lock screen's rim and the space beside it, on each side.
+const Vector2 LOCK_SCREEN_RIM(24, 16);
+// A multi-line text's block centred on its position.
+const UInt VERTICAL_CENTRE = 0;
 UTFString translate(const UTFString& key)
 {
     iStringManager* strings = iStringManager::getSingletonPtr();
@@ -246,10 +250,15 @@ void cShopView::showLockScreen()
     if (!m_warning_label)
     {
         m_warning_label = new cMultilineText(*cNotificationManager::instance().m_warningPrototype);
-        m_warning_label->setText(m_warning_txt, false);
         m_warning_label->setParent(m_lock_screen);
-        // Drawn over the lock screen whatever depth the notifications use.
+        // Drawn over the lock screen whatever depth the notifications use, and wrapped
+        // inside its plate clear of the rim: a notification is one line of any width.
         m_warning_label->setDeep(m_lock_screen->getDeep() + 1);
+        m_warning_label->setPosition(m_lock_screen->getPosition());
+        m_warning_label->setSize(m_lock_screen->getSize() - 2 * LOCK_SCREEN_RIM);
+        m_warning_label->setWrapText(true);
+        m_warning_label->setVerticalAlign(VERTICAL_CENTRE);
+        m_warning_label->setText(m_warning_txt, false);
         m_warning_label->show();
     }
     m_lock_screen->enable();

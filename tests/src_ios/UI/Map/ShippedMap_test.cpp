@@ -7,6 +7,7 @@
 #include "utils/fromString.h"
 #include "support/shippedData.h"
 #include <regex>
+#include <set>
 
 using namespace ruk;
 
@@ -67,6 +68,43 @@ TEST_F(ShippedMap, AgreesWithTheConfigurationTheLocksAndTheFirstStart)
     EXPECT_EQ(start.district_max_repute, levels[0] * game.gold_rep);
     EXPECT_EQ(start.traffic_density, first_traffic);
     EXPECT_EQ(start.last_level, last_level);
+}
+
+// A lock is titled as a new district only on the level that opens a district: the locks of
+// those levels share one title, and a lock inside a district already open has another.
+TEST_F(ShippedMap, OnlyALevelThatOpensADistrictIsTitledAsOne)
+{
+    const cGameConfig& game = config();
+    iXml* root = cXmlManager::getSingletonPtr()->getXml(cMapView::LAYOUT)->getXml();
+    iXml* districts = nullptr;
+    ASSERT_TRUE(root->getChild("Districts", districts));
+    std::set<Int> openers;
+    for (UInt d = 0; d < districts->getChildCount(); ++d)
+    {
+        iXml* district = nullptr;
+        ASSERT_TRUE(districts->getChild(d, district));
+        Int open_lvl = 0;
+        fromString(open_lvl, district->getAttribute("open_lvl"));
+        openers.insert(open_lvl);
+    }
+    String district_title;
+    std::vector<Int> inside;
+    for (Int level = 1; level <= game.levels_number; ++level)
+    {
+        if (!game.isLevelLocked(level))
+            continue;
+        const String& title = game.getLockInfo(level).title;
+        if (!openers.count(level))
+            inside.push_back(level);
+        else if (district_title.empty())
+            district_title = title;
+        else
+            EXPECT_EQ(title, district_title) << level;
+    }
+    ASSERT_FALSE(district_title.empty()) << "a locked level opens a district";
+    ASSERT_FALSE(inside.empty()) << "a locked level stands inside a district";
+    for (Int level : inside)
+        EXPECT_NE(game.getLockInfo(level).title, district_title) << "level " << level << " opens no district";
 }
 
 // The repute hint's tip is the text its hidden caption names among the tips of the HUD

@@ -67,6 +67,40 @@ TEST_F(UnlockDialog, TooFewStarsOffersTheLevelForCoins)
     EXPECT_EQ(m_delegate.m_activeView, dialog);
 }
 
+// The dialog says which way it offers and what that takes, beside the coins the player has.
+struct sCostCase
+{
+    Int repute;
+    Int coins;
+    const char* shown;
+    const char* hidden;
+    const char* cost;
+};
+
+class UnlockDialogCost : public UnlockDialog, public ::testing::WithParamInterface<sCostCase>
+{
+};
+
+TEST_P(UnlockDialogCost, SaysWhatTheOfferedWayTakesAndShowsThePlayersCoins)
+{
+    const sCostCase& c = GetParam();
+    cProfile::setInt(PROFILE_MCOINS, c.coins);
+    cUnlockLevelDlg* dialog = choose(c.repute);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getText(c.shown), nullptr);
+    EXPECT_TRUE(dialog->getText(c.shown)->isVisible());
+    EXPECT_EQ(dialog->getText(c.shown)->m_text, UTFString(c.cost));
+    EXPECT_FALSE(dialog->getText(c.hidden)->isVisible());
+    ASSERT_NE(dialog->getText("PurseText"), nullptr);
+    EXPECT_TRUE(dialog->getText("PurseText")->isVisible());
+    EXPECT_EQ(dialog->getText("PurseText")->m_text, UTFString("Your coins: " + std::to_string(c.coins)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnlockDialogCost,
+                         ::testing::Values(sCostCase{40, 35, "CoinsCost", "StarsCost", "Spends coins: 100"},
+                                           sCostCase{50, 0, "StarsCost", "CoinsCost", "Stars needed: 50"},
+                                           sCostCase{0, 1500, "CoinsCost", "StarsCost", "Spends coins: 100"}));
+
 TEST_F(UnlockDialog, EnoughStarsUnlockForFreeAndStartTheLevel)
 {
     cUnlockLevelDlg* dialog = choose(50);

@@ -117,7 +117,10 @@ protected:
                "<Title type='txt' Visible='true' Localized='false'/>"
                "<Descr type='mtxt' Visible='true' Localized='false'/>"
                "<Icon type='pic' Visible='true' Size='64 64' FramesCount='2' AnimColumns='2'/>"
-               "<CoinsText Visible='true' Localized='false'/></Unlock>";
+               "<CoinsText Visible='true' Localized='false'/>"
+               "<StarsCost type='txt' Visible='true' Localized='false' String='Stars needed:'/>"
+               "<CoinsCost type='txt' Visible='true' Localized='false' String='Spends coins:'/>"
+               "<PurseText type='txt' Visible='true' Localized='false' String='Your coins:'/></Unlock>";
     }
 
     // The level-button prototypes, the panels and the other parts of the map's layout.

@@ -47,7 +47,14 @@ TEST_F(ShopView, OpeningSelectsTheFirstTabAndShowsTheLockScreenUntilALeftClick)
     ASSERT_NE(shop->getWarningLabel(), nullptr);
     EXPECT_EQ(shop->getWarningLabel()->getText(), UTFString("Coins come from results"));
     EXPECT_EQ(shop->getWarningLabel()->getParent(), shop->getLockScreen());
-    EXPECT_EQ(shop->getWarningLabel()->getSize(), Vector2(300, 30)) << "it has the look of the notifications' warnings";
+    const cMultilineText* label = shop->getWarningLabel();
+    EXPECT_EQ(label->getTextMultiplier(), cNotificationManager::getSingletonPtr()->m_warningPrototype->getTextMultiplier())
+        << "it has the look of the notifications' warnings";
+    // It wraps inside the lock screen, clear of its rim, and stands at its centre.
+    EXPECT_TRUE(label->isWrapText());
+    EXPECT_LT(label->getSize().x, shop->getLockScreen()->getSize().x);
+    EXPECT_LT(label->getSize().y, shop->getLockScreen()->getSize().y);
+    EXPECT_EQ(label->getPosition(), shop->getLockScreen()->getPosition());
 
     leftClick(OIS::MB_Right);
     EXPECT_TRUE(shop->getLockScreen()->isVisible()) << "a right click leaves it";
