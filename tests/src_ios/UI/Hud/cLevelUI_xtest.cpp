@@ -117,7 +117,9 @@ TEST_F(LevelHudInAWindow, TheHudShowsMoneyClockRentGoalsAndParameters)
     EXPECT_EQ(hud().m_time_text->m_text, "00:00");
     EXPECT_GT(count(s, 226, 56, 14, ink), 20) << "the clock's digits";
     EXPECT_GT(count(s, 146, 95, 6, wood), 40) << "the plate's frame";
-    EXPECT_EQ(hud().m_rent_text->m_text.substr(hud().m_rent_text->m_text.size() - 1), "$");
+    // The rent is money as the counter above it: a coin beside its digits, no dollar sign.
+    EXPECT_GT(count(s, 40, 74, 6, honey), 60) << "the coin of the rent";
+    EXPECT_EQ(hud().m_rent_text->m_text.asUTF8().find('$'), std::string::npos) << hud().m_rent_text->m_text.asUTF8();
     const cGoalsPanel& goals = *hud().m_goals_panel;
     ASSERT_EQ(goals.m_goal_items.size(), 2u);
     for (const cGoalItem* item : goals.m_goal_items)
