@@ -43,7 +43,7 @@ cLevelUI::cLevelUI(cGame* parent)
     m_param_panel = new cParamPanel(this);
     m_goals_panel = new cGoalsPanel(this);
     m_house_panel = new cHousePanel(this);
-    m_rent_text = new cTextLine(this);
+    m_rent_text = new cIconText(this);
     m_money = new cIconText(this);
     m_flash_proto = new cFlashEffect(this);
     m_flash_proto->hide();
@@ -163,11 +163,11 @@ void cLevelUI::updateCurrentRent(Int rent)
     RUK_TRY
     if (rent <= 0)
     {
-        m_rent_text->setText("0$");
+        m_rent_text->setText("0");
         return;
     }
     const Int shown = std::min(roundPrice(Float(rent)), cGameConfig::getSingletonPtr()->max_income_value);
-    m_rent_text->setText("+" + std::to_string(shown) + "$");
+    m_rent_text->setText("+" + std::to_string(shown));
     RUK_CATCH("void cLevelUI::updateCurrentRent( Int rent )")
 }
 

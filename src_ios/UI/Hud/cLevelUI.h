@@ -48,8 +48,8 @@ public:
     // Paused, the HUD takes no input and the clock stands; resumed, the tip
     // buttons answer.
     void setPause(ruk::Bool flag);
-    // "0$" for no rent, otherwise "+" and the rent rounded to 5, at most
-    // max_income_value.
+    // "0" for no rent, otherwise "+" and the rent rounded to 5, at most
+    // max_income_value; the coin beside it says it is money, as at the money counter.
     void updateCurrentRent(ruk::Int rent);
     void updateGameGoals();
     void updateTimer();
@@ -66,7 +66,8 @@ public:
     cParamPanel* m_param_panel;
     cGoalsPanel* m_goals_panel;
     cHousePanel* m_house_panel;
-    ruk::cTextLine* m_rent_text;
+    // The current rent with its coin.
+    cIconText* m_rent_text;
     cIconText* m_money;
     // Never shown: the parameter panel copies it for its own warning flashes.
     cFlashEffect* m_flash_proto;

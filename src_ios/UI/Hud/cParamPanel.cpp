@@ -64,6 +64,7 @@ cParamPanel::cParamPanel(cLevelUI* parent)
 {
     RUK_TRY
     std::fill(m_pos, m_pos + 5, Vector2::ZERO);
+    std::fill(m_field_x, m_field_x + 3, 0.0f);
     m_back = new cPicture(this);
     m_eco_text = new cIconTextExt(m_back);
     m_eco_tip_btn = new cUIButton(m_eco_text);
@@ -107,6 +108,9 @@ void cParamPanel::loadXML(iXml* xml_doc)
               cGameConfig::getSingletonPtr()->critical_eco_value);
     loadParam(xml_doc, "PplText", m_ppl_text, "PplTipBtn", m_ppl_tip_btn, 1);
     loadParam(xml_doc, "PowerText", m_power_text, "PowerTipBtn", m_power_tip_btn, 0);
+    const cIconTextExt* const texts[] = {m_eco_text, m_ppl_text, m_power_text};
+    for (Int i = 0; i < 3; ++i)
+        m_field_x[i] = texts[i]->getPosition().x - m_back->getPosition().x;
     m_power_flash = flashUnder(m_level_ui, m_power_text);
     m_eco_flash = flashUnder(m_level_ui, m_eco_text);
     m_ppl_flash = flashUnder(m_level_ui, m_ppl_text);
@@ -170,6 +174,7 @@ void cParamPanel::showPanel(Bool, Bool ppl, Bool power, Bool workers, Bool)
     }
     else
         m_power_text->hide();
+    placeFields(ppl, power);
     Vector2 target = m_pos[shown];
     m_back->show();
     if (workers)
@@ -187,6 +192,19 @@ void cParamPanel::showPanel(Bool, Bool ppl, Bool power, Bool workers, Bool)
         slide(m_men_mover, &m_men_panel, origin.x + m_pos[0].x);
     RUK_CATCH("void cParamPanel::showPanel( Bool eco, Bool ppl, Bool power, Bool "
               "workers, Bool is_cheat )")
+}
+
+void cParamPanel::placeFields(Bool ppl, Bool power)
+{
+    cIconTextExt* shown[3] = {m_eco_text, nullptr, nullptr};
+    Int count = 1;
+    if (ppl)
+        shown[count++] = m_ppl_text;
+    if (power)
+        shown[count++] = m_power_text;
+    const Float strip = m_back->getPosition().x;
+    for (Int i = 0; i < count; ++i)
+        shown[i]->setPosition(Vector2(strip + m_field_x[count - 1 - i], shown[i]->getPosition().y));
 }
 
 void cParamPanel::slide(cActionsController* mover, cControl* view, Float x)

@@ -71,6 +71,9 @@ public:
     // x offsets: 1 to 3 the strip's for that many parameters, 4 added with the
     // men panel, 0 the men panel's.
     ruk::Vector2 m_pos[5];
+    // The x offsets from the strip of its three fields, left to right, as the layout
+    // places ecology, people and power.
+    ruk::Float m_field_x[3];
     cActionsController* m_back_mover;
     cActionsController* m_men_mover;
     ruk::Float m_move_time;
@@ -89,6 +92,10 @@ private:
     // The parameter text with its tip button and its flash.
     void loadParam(ruk::iXml* xml_doc, const char* text_name, cIconTextExt* text, const char* tip_name,
                    cUIButton* tip_btn, ruk::Int threshold);
+    // The shown parameter texts, the one each level brings first at the right end of the
+    // strip's shown fields and each later one left of those before, so that a counter stands
+    // in the same place on every level that shows it.
+    void placeFields(ruk::Bool ppl, ruk::Bool power);
     // Whether the build panel is out of its slide; no tip is offered while it
     // moves.
     ruk::Bool offerTips() const;

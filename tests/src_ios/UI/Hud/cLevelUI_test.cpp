@@ -85,8 +85,8 @@ TEST_F(LevelUI, TheClockFollowsTheLevelOnlyWhileItRuns)
 TEST_F(LevelUI, TheRentIsRoundedToFivesAndCapped)
 {
     startLevel();
-    const std::pair<Int, const char*> cases[] = {{0, "0$"},      {-10, "0$"},    {7, "+5$"},     {8, "+10$"},
-                                                 {497, "+495$"}, {498, "+500$"}, {503, "+500$"}, {100000, "+500$"}};
+    const std::pair<Int, const char*> cases[] = {{0, "0"},      {-10, "0"},    {7, "+5"},     {8, "+10"},
+                                                 {497, "+495"}, {498, "+500"}, {503, "+500"}, {100000, "+500"}};
     for (const auto& c : cases)
     {
         hud().updateCurrentRent(c.first);
@@ -142,7 +142,7 @@ TEST_F(LevelUI, TheRulesReachTheHud)
     game.m_resources.changed();
     frames(3);
     EXPECT_EQ(hud().m_money->getValue(), 100);
-    EXPECT_EQ(hud().m_rent_text->m_text, "0$");
+    EXPECT_EQ(hud().m_rent_text->m_text, "0");
     EXPECT_EQ(params().m_men_text->m_text, "4/4");
 }
 

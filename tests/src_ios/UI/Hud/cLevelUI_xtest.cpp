@@ -25,6 +25,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // Level 1 of the shipped data, built by the level object in a 1024 x 768 window where one
 // virtual-screen unit is one pixel, for a player who has reached level 5: the HUD with
@@ -117,7 +118,9 @@ TEST_F(LevelHudInAWindow, TheHudShowsMoneyClockRentGoalsAndParameters)
     EXPECT_EQ(hud().m_time_text->m_text, "00:00");
     EXPECT_GT(count(s, 226, 56, 14, ink), 20) << "the clock's digits";
     EXPECT_GT(count(s, 146, 95, 6, wood), 40) << "the plate's frame";
-    EXPECT_EQ(hud().m_rent_text->m_text.substr(hud().m_rent_text->m_text.size() - 1), "$");
+    // The rent is money as the counter above it: a coin beside its digits, no dollar sign.
+    EXPECT_GT(count(s, 40, 74, 6, honey), 60) << "the coin of the rent";
+    EXPECT_EQ(hud().m_rent_text->m_text.asUTF8().find('$'), std::string::npos) << hud().m_rent_text->m_text.asUTF8();
     const cGoalsPanel& goals = *hud().m_goals_panel;
     ASSERT_EQ(goals.m_goal_items.size(), 2u);
     for (const cGoalItem* item : goals.m_goal_items)
@@ -125,11 +128,11 @@ TEST_F(LevelHudInAWindow, TheHudShowsMoneyClockRentGoalsAndParameters)
         const Vector2 at = item->getPosition();
         EXPECT_GT(count(s, int(at.x), int(at.y), 20, parchment), 300) << "goal button at " << at.x << " " << at.y;
     }
-    // All three parameters and the workers' board stand at the right edge.
+    // All three parameters stand at the right edge, the workers' board left of them.
     const cParamPanel& params = *hud().m_param_panel;
-    EXPECT_FLOAT_EQ(params.m_back->getPosition().x, 1024 - 152 - 116);
-    EXPECT_GT(count(s, 1024 - 152 - 116 - 147, 84, 3, wood), 15) << "the parameter strip's frame";
-    EXPECT_GT(count(s, 1024 - 60 - 57, 84, 3, wood), 15) << "the workers' board's frame";
+    EXPECT_FLOAT_EQ(params.m_back->getPosition().x, 1024 - 152);
+    EXPECT_GT(count(s, 1024 - 152 - 147, 84, 3, wood), 15) << "the parameter strip's frame";
+    EXPECT_GT(count(s, 1024 - 360 - 57, 84, 3, wood), 15) << "the workers' board's frame";
     for (cView* text : {static_cast<cView*>(params.m_eco_text), static_cast<cView*>(params.m_ppl_text),
                         static_cast<cView*>(params.m_power_text), static_cast<cView*>(params.m_men_text)})
         EXPECT_TRUE(text->isVisible());
@@ -161,41 +164,53 @@ TEST_F(LevelHudInAWindow, AGoalPressPausesTheClockUnderItsBriefAndOkResumes)
 }
 
 // The parameters a player's level brings, slid in at the window's right edge: every
-// shown field with its tip button inside the window and clear of the workers' board, and
-// nothing of the next field beside them.
+// shown field with its tip button inside the window, nothing of the next field beside them,
+// the workers' board clear of the fields, and each counter in the place it keeps on the
+// later levels, where all of them show.
 class ParamPanelAtTheEdge : public LevelHudInAWindow, public ::testing::WithParamInterface<Int>
 {
 protected:
     ParamPanelAtTheEdge() : LevelHudInAWindow(1, GetParam()) {}
 };
 
-TEST_P(ParamPanelAtTheEdge, ShowsItsFieldsWholeAndNoMore)
+TEST_P(ParamPanelAtTheEdge, ShowsItsFieldsWholeAndNoMoreEachInItsOwnPlace)
 {
     ASSERT_TRUE(app().runUntil([&] { return hud().m_param_panel->m_moves_left == 0; }));
-    const cParamPanel& params = *hud().m_param_panel;
+    cParamPanel& params = *hud().m_param_panel;
     const Float edge = cSpriteManager::getSingletonPtr()->getScreenBottomRight().x;
-    const Bool board = params.m_men_panel.isVisible();
-    // The board hides the strip from its left side to the edge.
-    const Float visible_end = board ? params.m_men_panel.getPosition().x - params.m_men_panel.getSize().x / 2 : edge;
-    if (board)
-        EXPECT_GE(params.m_men_panel.getPosition().x + params.m_men_panel.getSize().x / 2, edge)
-            << "the strip shows between the workers' board and the edge";
-    const std::pair<cView*, cUIButton*> fields[] = {{params.m_eco_text, params.m_eco_tip_btn},
-                                                    {params.m_ppl_text, params.m_ppl_tip_btn},
-                                                    {params.m_power_text, params.m_power_tip_btn}};
-    Int shown = 0;
+    const std::pair<cControl*, cUIButton*> fields[] = {{params.m_eco_text, params.m_eco_tip_btn},
+                                                       {params.m_ppl_text, params.m_ppl_tip_btn},
+                                                       {params.m_power_text, params.m_power_tip_btn}};
+    // The counters shown and where they stand.
+    std::vector<std::pair<const cControl*, Vector2>> places;
     for (const auto& [text, tip] : fields)
     {
         if (!text->isVisible())
             continue;
-        ++shown;
-        EXPECT_LE(tip->getPosition().x + tip->getSize().x / 2, visible_end) << "field " << shown << "'s tip button";
+        places.emplace_back(text, text->getScreenPosition());
+        EXPECT_LE(tip->getPosition().x + tip->getSize().x / 2, edge) << "field " << places.size() << "'s tip button";
     }
+    const Int shown = Int(places.size());
     // The strip's fields lie 100 apart from 8 px inside its left end.
     const Float strip_left = params.m_back->getPosition().x - params.m_back->getSize().x / 2;
-    EXPECT_GE(strip_left + 8 + 100 * shown, visible_end) << "the field after the " << shown << " shown";
-    if (board)
+    EXPECT_GE(strip_left + 8 + 100 * shown, edge) << "the field after the " << shown << " shown";
+    if (params.m_men_panel.isVisible())
+    {
+        const Float board_left = params.m_men_panel.getPosition().x - params.m_men_panel.getSize().x / 2;
+        EXPECT_GE(board_left, 0);
+        EXPECT_LE(board_left + params.m_men_panel.getSize().x, strip_left + 8) << "the board over the fields";
         EXPECT_LE(params.m_men_tip_btn->getPosition().x + params.m_men_tip_btn->getSize().x / 2, edge);
+        places.emplace_back(params.m_men_text, params.m_men_text->getScreenPosition());
+    }
+
+    // Every part, as the later levels show them: each counter stays where it stood.
+    params.showPanel(true, true, true, true, false);
+    ASSERT_TRUE(app().runUntil([&] { return params.m_moves_left == 0; }));
+    for (const auto& [counter, at] : places)
+    {
+        EXPECT_FLOAT_EQ(counter->getScreenPosition().x, at.x) << "the counter at " << at.x << " moved";
+        EXPECT_FLOAT_EQ(counter->getScreenPosition().y, at.y) << "the counter at " << at.x << " moved";
+    }
 }
 
 // The first level of each part of the panel: ecology, the workers, people, power.
