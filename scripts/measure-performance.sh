@@ -8,8 +8,8 @@
 # build-perf beside the sources), brought up to date first; the build and every program
 # measured keep to the cores PERF_CPUS (2-7: the first two stay free for other timing).
 # PERF_ONLY=launch measures launch to first frame alone (and builds only what it needs);
-# PERF_ONLY=memory stops after the resident memory of each level (PERF_PLAYED_SECONDS of it,
-# the levels PERF_LEVELS, by default all twelve).
+# PERF_ONLY=memory stops after the resident memory of each level in play (PERF_PLAYED_SECONDS
+# of it, by default 240; the levels PERF_LEVELS, by default all twelve).
 #   scripts/measure-performance.sh [ROUNDS] [SECONDS]
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,7 +23,7 @@ if [ -z "${DISPLAY_OWNED:-}" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUK_SANITIZE=OFF -DRUK_BUILD_BENCHMARKS=ON \
     > /dev/null || exit 1
   targets=(plumvale bareOgre data_packs)
-  [ "$PERF_ONLY" = launch ] || targets+=(x11_close cSpriteManager_bench cLevelAtScale_bench)
+  [ "$PERF_ONLY" = launch ] || targets+=(playedGame x11_close cSpriteManager_bench cLevelAtScale_bench)
   cmake --build "$BUILD" -j3 --target "${targets[@]}" \
     > "$BUILD/measure-build.log" 2>&1 || { tail -30 "$BUILD/measure-build.log"; exit 1; }
   exec env DISPLAY_OWNED=1 "$ROOT/tests/support/xvfb-run.sh" bash "$0" "$@"
@@ -126,22 +126,49 @@ into_level() {
 }
 end_game() { kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null; }
 
-# Resident memory of each shipped level after it has run for a while (PERF_PLAYED_SECONDS),
-# a game per level, so that no figure holds what an earlier level left behind.
-PLAYED_SECONDS=${PERF_PLAYED_SECONDS:-120}
-rss_mb() { awk '/^VmRSS:/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+# The levels below are played: perf/playedGame is the game with the head-less player at it,
+# who gives a level that waits for its first command or runs the commands its goals and
+# tips call for through the buttons on screen (houses built, upgraded and repaired, rent
+# taken, garbage cleared, the field zoomed out) and logs when a build is under way.
+GAME="$BUILD/perf/playedGame"
+# play_around: what a player does beside the commands: the field zoomed in and out with
+# the wheel and dragged about, then the in-game menu opened and closed again (a level
+# whose goals are met shows its results instead, and Escape there leaves them alone).
+play_around() {
+  local shown
+  point_at 512 400
+  xdotool click 4 click 4 click 5 click 5
+  xdotool mousedown 1 mousemove_relative --sync -- -120 -80 mousemove_relative --sync -- 240 160 mouseup 1
+  point_at 1000 300
+  shown=$(grep -c 'cUGameMenu: "Level ' "$LOG")
+  press_key Escape
+  eventually 10 holds_count "$LOG" 'cUGameMenu: "Level ' $((shown + 1)) && { sleep 2; press_key Escape; }
+}
+
+# Resident memory of each shipped level in play for PERF_PLAYED_SECONDS, a game per level,
+# so that no figure holds what an earlier level left behind: at the end and the most the
+# game held (VmHWM) since it started.
+PLAYED_SECONDS=${PERF_PLAYED_SECONDS:-240}
+rss_mb() { awk -v field="$2:" '$1 == field { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
 for level in ${PERF_LEVELS:-$(seq 12)}; do
   to_main_menu
   into_level "$level"
-  sleep "$PLAYED_SECONDS"
-  echo "  level $level after ${PLAYED_SECONDS}s running, resident MB: $(rss_mb "$GAME_PID")"
+  end=$((SECONDS + PLAYED_SECONDS))
+  while [ "$SECONDS" -lt "$end" ]; do
+    sleep 20
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in level $level"
+    play_around
+  done
+  echo "  level $level after ${PLAYED_SECONDS}s in play, resident MB: $(rss_mb "$GAME_PID" VmRSS)" \
+    "(most $(rss_mb "$GAME_PID" VmHWM)), houses built: $(grep -c "BuildActionItem: " "$LOG")"
   end_game
 done
 [ "$PERF_ONLY" = memory ] && exit 0
 
 # A running level, then the in-game menu over it (the level paused), against the bare
 # program filling the window with one textured quad a frame at the same rate. Level 4
-# runs from its start: its fire burns, garbage comes and the traffic moves.
+# runs from its start: its fire burns, garbage comes, the traffic moves and, once the
+# player's first house is ordered, a build is under way.
 quad_share() {
   "$BARE" quad > /dev/null 2>&1 &
   local pid=$!
@@ -152,14 +179,14 @@ quad_share() {
 to_main_menu
 echo "  idle in the main menu, CPU %: $(cpu_share "$GAME_PID")"
 into_level 4
-sleep 3
+wait_for_text "$LOG" "played game: a build is under way" 120
 : > "$WORK/level.game"; : > "$WORK/level.quad"
 for _ in $(seq "$ROUNDS"); do
   cpu_share "$GAME_PID" >> "$WORK/level.game"
   quad_share >> "$WORK/level.quad"
 done
 level=$(median < "$WORK/level.game")
-row "running level 4, CPU % (full-screen quad)" "$level" "$(median < "$WORK/level.quad")" "%"
+row "level 4 with a build under way, CPU % (full-screen quad)" "$level" "$(median < "$WORK/level.quad")" "%"
 press_key Escape
 wait_for_text "$LOG" 'cUGameMenu: "Level 4" shown'
 point_at 1000 300

@@ -1,0 +1,94 @@
+// The game with a player at it, for the measuring script: the whole game as the player
+// runs it, and once a level waits for its first command or runs, the head-less player
+// gives it commands through the buttons on screen every few frames, as a person clicks
+// (houses built, upgraded and repaired, rent taken, garbage cleared, the field zoomed),
+// until its goals are met. It stands aside while the in-game menu is up. The log tells
+// when a build comes to be under way and when none is, for the script to wait for one.
+#include "Controllers/BuildActionItem.h"
+#include "cAppDelegate.h"
+#include "cHeadlessPlayer.h"
+#include "UI/Menus/cUGameMenu.h"
+#include "core/cApplication.h"
+#include "core/cEngine.h"
+#include "core/cLogic.h"
+#include "core/entry.h"
+#include "core/iSubLogic.h"
+#include "core/log.h"
+#include <memory>
+
+namespace
+{
+// The player looks at the field every few frames, as in the head-less tests.
+const int FRAMES_PER_MOVE = 5;
+
+class cPlayer : public ruk::iSubLogic
+{
+public:
+    void process(ruk::Float) override
+    {
+        cGame* game = cGame::getSingletonPtr();
+        const bool playing = game && (game->m_level_state == LEVEL_READY || game->m_level_state == LEVEL_RUNNING);
+        if (!playing)
+        {
+            m_player.reset();
+            m_game = nullptr;
+            return;
+        }
+        const cUGameMenu* menu = cUGameMenu::getSingletonPtr();
+        if (menu && menu->isVisible())
+            return;
+        if (game != m_game)
+        {
+            m_game = game;
+            m_player.reset(new cHeadlessPlayer(*game));
+        }
+        if (++m_frames % FRAMES_PER_MOVE != 0)
+            return;
+        m_player->move();
+        const bool building = isBuilding(*game);
+        if (building != m_building)
+            ruk::logMessage(building ? "played game: a build is under way" : "played game: no build under way");
+        m_building = building;
+    }
+    ruk::Bool isPaused() override { return false; }
+    ruk::String getName() override { return "played game's player"; }
+    void onRegister() override {}
+    void onUnregister() override {}
+
+private:
+    static bool isBuilding(const cGame& game)
+    {
+        for (const auto& entry : game.m_controller.getStartedActions())
+            if (dynamic_cast<const BuildActionItem*>(entry.second.get()))
+                return true;
+        return false;
+    }
+
+    const cGame* m_game = nullptr;
+    bool m_building = false;
+    std::unique_ptr<cHeadlessPlayer> m_player;
+    unsigned m_frames = 0;
+};
+
+class cPlayedDelegate : public cAppDelegate
+{
+public:
+    void onInit() override
+    {
+        cAppDelegate::onInit();
+        ruk::cEngine::getSingletonPtr()->mLogic->addSubLogic(&m_player);
+    }
+    void onShutdown() override
+    {
+        ruk::cEngine::getSingletonPtr()->mLogic->removeSubLogic(&m_player);
+        cAppDelegate::onShutdown();
+    }
+
+private:
+    cPlayer m_player;
+};
+
+ruk::cApplication g_application(new cPlayedDelegate());
+}
+
+int main(int argc, char** argv) { return ruk::runApplication(ruk::joinArguments(argc, argv)); }
