@@ -11,7 +11,10 @@
 # panel; three cottages and gardens meet its goals, and its results lead to the map again.
 # The profile keeps each finished level and its result. The screenshot of every step and
 # the log are kept in the build folder's "win_first_level".
-# The positions below are points of the UI, as lib/play.sh takes them.
+# The positions below are points of the UI, as lib/play.sh takes them. With openbox on a
+# 16:9 screen (RUK_WINDOW_MANAGER=1, RUK_XVFB_SCREEN=1366x768) the game runs full screen and
+# the same clicks land through the UI's fit; the screenshots then go to
+# "win_first_level_16x9".
 # shellcheck disable=SC2046,SC2086
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/play.sh"
@@ -31,7 +34,12 @@ SECOND_PLOT="13 11"
 # The old platform's Clear button, beside it on the field.
 CLEAR_BUTTON="495 369"
 
-keep_shots "$BUILD_DIR/win_first_level"
+if [ "${RUK_WINDOW_MANAGER:-0}" = 1 ]; then
+  keep_shots "$BUILD_DIR/win_first_level_16x9"
+  start_window_manager
+else
+  keep_shots "$BUILD_DIR/win_first_level"
+fi
 
 start_game player
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
