@@ -1,0 +1,553 @@
+# Steps of the proofs that play levels through the window as a player does (sourced after
+# common.sh): tips, the build panel, carrying and building houses, the rent, the field's
+# plots, a tip's arrow, a player prepared as if she had won the levels before, the win and
+# its results.
+#
+# Every position a step takes or gives is a point of the UI's 1024 x 768 screen (where the
+# layouts place their views, and the field its cells), turned into window pixels with
+# ui_xy / ui_box when it is used: the same step serves a 4:3 window and a full screen of
+# any shape. Positions are "x y" pairs, split into the steps' two arguments.
+#
+# The proof of a level follows its tips by what the screen shows and, with PLAY_TO_WIN=1
+# in the environment (scripts/play-levels.sh), plays on to the level's win; without it
+# (as ctest runs it) it ends once the level's last tip has been followed:
+#
+#   follow the tips ...
+#   tips_followed level4          # ends here unless PLAY_TO_WIN=1
+#   play on ... ; win_level 4     # prints "level 4 won in S s of game time ..."
+#   finish_game level4
+#
+# The names of buttons are used by the proofs that source this.
+# shellcheck disable=SC2034,SC2046,SC2086
+PLAY_DATA="$(dirname "${BASH_SOURCE[0]}")/../../../data/game"
+LOG=${LOG:-$WORK/player/ruk.log}
+PROFILE=${PROFILE:-$WORK/player/profiles/00000001.xml}
+STEP=0
+
+# A point of the UI where the pointer is out of the way of the field and the panels.
+AWAY="1000 20"
+# The loading screen's Continue and the main menu's Play.
+CONTINUE_BUTTON="512 730"
+PLAY_BUTTON="512 330"
+# The HUD: the first goal of the goals panel, the OK of a goal's brief, the build button.
+GOAL_BUTTON="54 166"
+BRIEF_OK="512 480"
+BUILD_BUTTON="52 716"
+# The first card of the build panel's open tab, and the foot of that card, where its name
+# and price show, as a box (centre, width, height); the tabs of houses and eco buildings.
+FIRST_CARD="160 694"
+CARD_FOOT="160 728 80 44"
+HOUSE_TAB="150 598"
+ECO_TAB="306 598"
+# From a house's cell centre: its rent icon, and its start button while it is placed.
+RENT_ICON_DY=-105
+START_BUTTON_DX=-22
+START_BUTTON_DY=18
+# The results window: its OK and the centres of its three stars.
+RESULTS_OK="432 560"
+STAR_X=(412 512 612)
+STAR_Y=(300 280 300)
+
+# step NAME: the screenshot of the step, numbered in order.
+step() {
+  STEP=$((STEP + 1))
+  shot "$(printf '%02d' "$STEP")-$1"
+}
+
+# ui_point_at X Y: the pointer onto a point of the UI; point_away: out of the way.
+ui_point_at() { point_at $(ui_xy "$1" "$2"); }
+point_away() { ui_point_at $AWAY; }
+
+# The field's grid as the level view lays it out: cell (0, 0) centred at field_offset, a
+# step along x and one along y.
+read -r FIELD_X FIELD_Y RIGHT_X RIGHT_Y DOWN_X DOWN_Y <<< "$(tr '\n' ' ' < "$PLAY_DATA/Game.xml" |
+  sed -n 's/.*field_offset="\([-0-9]*\) \([-0-9]*\)" *cell_offset_right="\([-0-9]*\) \([-0-9]*\)" *cell_offset_down="\([-0-9]*\) \([-0-9]*\)".*/\1 \2 \3 \4 \5 \6/p')"
+[ -n "$DOWN_Y" ] || fail "no field grid in $PLAY_DATA/Game.xml"
+# cell_at X Y: the UI point of the centre of the field's cell (X, Y), as the log names
+# cells.
+cell_at() { echo $((FIELD_X + RIGHT_X * $1 + DOWN_X * $2)) $((FIELD_Y + RIGHT_Y * $1 + DOWN_Y * $2)); }
+
+# profile_value KEY: the value the profile keeps for KEY.
+profile_value() { grep -o "<prop Name=\"$1\" Val=\"[^\"]*\"" "$PROFILE" | sed 's/.*Val="//;s/"$//'; }
+
+# level_times N: level N's gold and silver times in seconds, as "gold silver".
+level_times() {
+  grep -o '<Level t1="[0-9]*" t2="[0-9]*"' "$PLAY_DATA/GameConfig.xml" | sed -n "$1p" |
+    sed 's/.*t1="\([0-9]*\)" t2="\([0-9]*\)"/\1 \2/'
+}
+
+# Tutorial tips: wait_for_tip N: tip N is up; tip_done N: the profile keeps tip N done;
+# wait_for_tip_done N: waits for that.
+wait_for_tip() { wait_for_text "$LOG" "cTutorialManager: tip $1 shows" 60; }
+tip_done() { grep -qF "<prop Name=\"tut_$1\" Val=\"1\"" "$PROFILE" 2>/dev/null; }
+wait_for_tip_done() { eventually 30 tip_done "$1" || fail "tip $1 is not done"; }
+
+# press_for_tip N X Y: a click on the UI point X Y, again while the button is still fading
+# in, until tip N is done; before another try the pointer leaves the button, as a player's
+# hand would, so that the button sees it come anew.
+press_for_tip() {
+  local tip=$1
+  for _ in 1 2 3 4 5; do
+    ui_click "$2" "$3"
+    eventually 3 tip_done "$tip" && return 0
+    point_away
+  done
+  step "tip-$tip-not-done"
+  fail "tip $tip is not done after five clicks at $2 $3"
+}
+
+# tip_ok N: the UI point of the OK button of tip N, which shows where the tutorial places
+# the tip.
+tip_ok() {
+  local cx cy ox oy
+  read -r cx cy <<< "$(grep -o "<!-- $1 --><Tip Center=\"[0-9]* [0-9]*\"" "$PLAY_DATA/Tutorial/Tutorial.xml" |
+    sed 's/.*Center="\([0-9]*\) \([0-9]*\)"/\1 \2/')"
+  read -r ox oy <<< "$(grep -o '<OkButton [^>]*Position="[-0-9]* [-0-9]*"' "$PLAY_DATA/Tutorial/BriefTip.xml" |
+    sed 's/.*Position="\([-0-9]*\) \([-0-9]*\)"/\1 \2/')"
+  { [ -n "$cy" ] && [ -n "$oy" ]; } || fail "no place for the OK of tip $1"
+  echo $((cx + ox)) $((cy + oy))
+}
+
+# arrow_aim NAME [DIRECTION]: where the tip's arrow in screenshot NAME points, as "x y" in
+# window pixels: just beyond its tip, in the middle of it. DIRECTION is where the arrow
+# points, as the player sees it: down (the default), up, left or right. The arrow's tail is
+# lit, its tip in shade: what it points at lies 80 UI points on from the tail (the arrow is
+# 52 long). The HUD's coins and the rent icons are of the same honey: the arrow is the band
+# of the screen along its direction, below the top panels, that holds most of it, and in
+# that band the unbroken stretch around its densest part. Nothing is printed while no arrow
+# shows.
+arrow_aim() {
+  local top unit
+  top=$(ui_xy 0 110 | cut -d' ' -f2)
+  # Window pixels of 20 UI points: the band's width and the arrow's size scale with them.
+  unit=$(( $(ui_xy 20 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) ))
+  convert "$WORK/$1.png" -depth 8 txt:- | awk -F'[(),: ]+' -v top="$top" -v unit="$unit" -v to="${2:-down}" '
+    NR > 1 && $2 > top && $3 >= 235 && $4 >= 185 && $4 <= 225 && $5 >= 60 && $5 <= 140 && $3 - $5 > 110 {
+      # across: the coordinate across the direction; along: the one along it, growing
+      # towards where the arrow points.
+      if (to == "down" || to == "up") { across[n] = $1; along[n] = (to == "down") ? $2 : -$2 }
+      else { across[n] = $2; along[n] = (to == "right") ? $1 : -$1 }
+      band[int(across[n] / unit)]++; n++ }
+    END {
+      for (b in band) if (best == "" || band[b] > band[best]) best = b
+      if (best == "" || band[best] < unit * unit / 4) exit
+      for (i = 0; i < n; i++) {
+        inside[i] = across[i] >= best * unit - unit && across[i] < best * unit + 2 * unit
+        if (inside[i]) stretch[int(along[i] / unit)]++ }
+      for (b in stretch) if (densest == "" || stretch[b] > stretch[densest]) densest = b
+      for (low = densest; (low - 1) in stretch; low--) ;
+      for (high = densest; (high + 1) in stretch; high++) ;
+      tail = ""
+      for (i = 0; i < n; i++) {
+        b = int(along[i] / unit)
+        if (inside[i] && b >= low && b <= high) {
+          sum += across[i]; count++; if (tail == "" || along[i] < tail) tail = along[i] } }
+      middle = int(sum / count); tip = tail + 4 * unit
+      if (to == "down") print middle, tip
+      else if (to == "up") print middle, -tip
+      else if (to == "right") print tip, middle
+      else print -tip, middle }'
+}
+# arrow_shows NAME [DIRECTION]: an arrow is in screenshot NAME; its aim goes into AIM.
+arrow_shows() {
+  AIM=$(arrow_aim "$1" "${2:-down}")
+  [ -n "$AIM" ]
+}
+# follow_arrow N NAME [DIRECTION]: tip N's arrow found on the screen (screenshot NAME) and a
+# click where it points, again while the click was not taken and the arrow still shows,
+# until tip N is done. It fails when nothing where the arrow points takes the click.
+follow_arrow() {
+  local tip=$1 name=$2 to=${3:-down}
+  point_away
+  eventually 20 shot_shows "$name" arrow_shows "$to" || fail "no arrow shows with tip $tip"
+  for _ in 1 2 3; do
+    click_at $AIM
+    eventually 5 tip_done "$tip" && return 0
+    shot "$name-not-taken"
+    arrow_shows "$name-not-taken" "$to" || fail "tip $tip's arrow went without the click being taken"
+  done
+  fail "nothing on the screen took the click at $AIM, where tip $tip's arrow points"
+}
+
+# follow_passing_tips: the tips of any level that come with what happens in play are
+# followed when they show: all workers out on jobs (its OK) and garbage dropped (a click on
+# the garbage its arrow points at).
+tip_shown() { grep -qF "cTutorialManager: tip $1 shows" "$LOG"; }
+follow_passing_tips() {
+  if tip_shown 18 && ! tip_done 18; then
+    step tip-no-workers
+    press_for_tip 18 $(tip_ok 18)
+  fi
+  if tip_shown 20 && ! tip_done 20; then follow_arrow 20 tip-garbage; fi
+  return 0
+}
+# tended CHECK [ARGS...]: the passing tips followed, then CHECK (for eventually).
+tended() {
+  follow_passing_tips
+  "$@"
+}
+
+# panel_buttons NAME: the centres of the lit plum buttons of the unit action panel in
+# screenshot NAME, as "x y" lines in window pixels, in their stair's order (left to right);
+# a greyed button, which takes no click, is left out. The field's middle alone is searched:
+# the menu button above and the build button below are of the same plum.
+panel_buttons() {
+  local top bottom cell
+  top=$(ui_xy 0 110 | cut -d' ' -f2)
+  bottom=$(ui_xy 0 640 | cut -d' ' -f2)
+  # Squares of 8 UI points; a button of 96 x 36 covers some forty of them.
+  cell=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
+  convert "$WORK/$1.png" -depth 8 txt:- | awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v cell="$cell" '
+    NR > 1 && $2 > top && $2 < bottom && $3 >= 75 && $3 <= 140 && $4 >= 25 && $4 <= 65 && $5 >= 65 && $5 <= 125 &&
+      $3 - $4 > 40 && $5 - $4 > 30 { count[int($1 / cell) "," int($2 / cell)]++ }
+    function find(k) { while (parent[k] != k) k = parent[k]; return k }
+    END {
+      # The squares mostly plum, joined with their plum neighbours into buttons.
+      for (k in count) if (count[k] * 2 >= cell * cell) parent[k] = k
+      for (k in parent) {
+        split(k, xy, ",")
+        for (d = 0; d < 2; d++) {
+          other = (xy[1] + 1 - d) "," (xy[2] + d)
+          if (other in parent) { a = find(k); b = find(other); if (a != b) parent[a] = b } } }
+      for (k in parent) { split(k, xy, ","); r = find(k); size[r]++; sx[r] += xy[1]; sy[r] += xy[2] }
+      for (r in size) if (size[r] >= 20) printf "%d %d\n", (sx[r] / size[r] + 0.5) * cell, (sy[r] / size[r] + 0.5) * cell }' |
+    sort -n
+}
+# panel_shows NAME: the unit action panel shows a lit button in screenshot NAME; the first
+# (leftmost) goes into BUTTON.
+panel_shows() {
+  BUTTON=$(panel_buttons "$1" | head -n 1)
+  [ -n "$BUTTON" ]
+}
+
+# repair X Y: the damaged building whose cell with the smallest x and y is (X, Y) clicked
+# (a little above that cell's centre, on its walls) and its action panel's Repair, the
+# first of the two buttons a damaged building offers (then Pull down), clicked; returns once
+# the panel has gone. While the town can't pay for the repair its button is greyed and
+# only Pull down shows lit: the building is clicked again a little later.
+repair() {
+  local cx cy
+  read -r cx cy <<< "$(cell_at "$1" "$2")"
+  for _ in 1 2 3 4 5 6; do
+    follow_passing_tips
+    ui_click "$cx" $((cy - 10))
+    if eventually 10 shot_shows panel repair_offered; then
+      step "repair-$1-$2"
+      click_at $BUTTON
+      eventually 10 shot_shows panel panel_gone || fail "the action panel of the building on $1 $2 stays"
+      return 0
+    fi
+    collect_rents
+  done
+  step "no-repair-$1-$2"
+  fail "the building on $1 $2 offers no repair within a minute"
+}
+# repair_offered NAME: screenshot NAME shows the action panel of a damaged building with
+# both its buttons lit; Repair, the first, is in BUTTON.
+repair_offered() { panel_shows "$1" && [ "$(panel_buttons "$1" | wc -l)" = 2 ]; }
+panel_gone() { ! panel_shows "$1"; }
+
+# The rent waiting at houses is collected by a click on each new rent icon.
+RENTS_SEEN=0
+collect_rents() {
+  local waiting x y cx cy
+  waiting=$(grep -c "RentActionItem: rent of .* waits at cell" "$LOG")
+  [ "$waiting" -gt "$RENTS_SEEN" ] || return 0
+  while read -r x y; do
+    read -r cx cy <<< "$(cell_at "$x" "$y")"
+    # The icon bubbles up into its place first.
+    sleep 0.4
+    ui_click "$cx" $((cy + RENT_ICON_DY))
+  done < <(grep "RentActionItem: rent of .* waits at cell" "$LOG" | sed -n "$((RENTS_SEEN + 1)),${waiting}p" |
+    sed 's/.* waits at cell //')
+  RENTS_SEEN=$waiting
+}
+
+# card_pixel: the colour of the build panel's first card where its price shows, as "r g b";
+# the grass shows there while the panel is closed.
+card_pixel() {
+  shot panel
+  rgb "$WORK/panel.png" $(ui_xy 130 745)
+  rm -f "$WORK/panel.png"
+}
+# panel_open: the build panel's first card is on the screen, lit or greyed.
+panel_open() {
+  local r g b
+  read -r r g b <<< "$(card_pixel)"
+  ! { [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]; }
+}
+# first_card_lit: the first card is lit; it is greyed while the town can't pay for it.
+first_card_lit() {
+  local r g b
+  read -r r g b <<< "$(card_pixel)"
+  [ "$r" -gt 230 ] && [ "$g" -gt 215 ] && [ "$b" -gt 180 ]
+}
+# pick_card [X Y]: the first card of the build panel, of its tab at UI point X Y when
+# given; the panel is opened when it is not open. A greyed card takes no click: while
+# the workers are all out on another job it is waited for, as a player would. The card
+# comes up on the pointer (at window pixels PX PY).
+pick_card() {
+  local tries
+  for tries in $(seq 20); do
+    panel_open && break
+    [ $((tries % 5)) = 1 ] && ui_click $BUILD_BUTTON
+    sleep 0.5
+  done
+  panel_open || fail "the build panel does not open"
+  # The tabs take clicks once the cards have risen into place (the foot of the first card
+  # stands still; a tip's arrow bobs above it); the pointer leaves them, so that no
+  # tooltip covers a card.
+  point_away
+  wait_settled $(ui_box $CARD_FOOT)
+  if [ $# = 2 ]; then
+    ui_click "$1" "$2"
+    point_away
+    wait_settled $(ui_box $CARD_FOOT)
+  fi
+  eventually 60 tended first_card_lit || fail "the first card stays greyed for a minute"
+  take_first_card
+}
+# take_first_card: a click on the first card of the open build panel.
+take_first_card() {
+  ui_click $FIRST_CARD
+  read -r PX PY <<< "$(ui_xy $FIRST_CARD)"
+}
+# take_card_for_tip N: the first card of the open build panel, as tip N asks.
+take_card_for_tip() {
+  take_first_card
+  wait_for_tip_done "$1"
+}
+
+# green_share NAME X Y W H: the percentage of the pixels of the box X Y W H (window
+# pixels, as ui_box gives it) of screenshot NAME in the start button's deep green (its
+# light tick, a glowing plot and the grass are lighter or greyer).
+green_share() {
+  convert "$WORK/$1.png" -crop "$4x$5+$(($2 - $4 / 2))+$(($3 - $5 / 2))" +repage -depth 8 txt:- |
+    awk -F'[(),]' -v all=$(($4 * $5)) 'NR > 1 && $3 < 70 && $4 > $3 + 50 && $4 > $5 + 50 { n++ }
+      END { print int(100 * n / all) }'
+}
+# start_button_ready X Y: the placed house's start button centred on UI point X Y is green
+# over most of its box: the house fits and may be built. A walker passing in front of it
+# hides only a part.
+START_GREEN=0
+start_button_ready() {
+  shot start
+  START_GREEN=$(green_share start $(ui_box "$1" "$2" 24 24))
+  rm -f "$WORK/start.png"
+  [ "$START_GREEN" -ge 26 ]
+}
+# carry_to X Y: what the pointer carries (from window pixels PX PY) moved in steps onto
+# UI point X Y.
+carry_to() {
+  local window step x y
+  window=$(game_window)
+  read -r x y <<< "$(ui_xy "$1" "$2")"
+  for step in 1 2 3 4; do
+    xdotool mousemove --window "$window" $((PX + (x - PX) * step / 4)) $((PY + (y - PY) * step / 4)) ||
+      fail "can't move the pointer"
+    sleep 0.2
+  done
+  PX=$x
+  PY=$y
+}
+# build TYPE X Y: the TYPE on the pointer carried onto plot (X, Y), put down and built
+# with its green tick; returns once it stands there, the rent collected meanwhile.
+build() {
+  local type=$1 x=$2 y=$3 cx cy bx by built
+  read -r cx cy <<< "$(cell_at "$x" "$y")"
+  bx=$((cx + START_BUTTON_DX))
+  by=$((cy + START_BUTTON_DY))
+  built=$(grep -c "BuildActionItem: $type built at cell $x $y" "$LOG")
+  carry_to "$cx" "$cy"
+  sleep 0.3
+  xdotool click 1 || fail "can't click"
+  if ! eventually 20 start_button_ready "$bx" "$by"; then
+    step "placed-$x-$y"
+    fail "the $type does not fit on plot $x $y: $START_GREEN% of its start button is green"
+  fi
+  step "placed-$x-$y"
+  ui_click "$bx" "$by"
+  read -r PX PY <<< "$(ui_xy "$bx" "$by")"
+  for _ in $(seq 600); do
+    [ "$(grep -c "BuildActionItem: $type built at cell $x $y" "$LOG")" -gt "$built" ] && return 0
+    collect_rents
+    follow_passing_tips
+    sleep 0.1
+  done
+  fail "no $type was built on plot $x $y"
+}
+# plot_glows X Y: the flashing house of the tip's hint stands on plot (X, Y): a small box of
+# its wall changes over a second and a half while the pointer stands still.
+plot_glows() {
+  local cx cy box prints
+  read -r cx cy <<< "$(cell_at "$1" "$2")"
+  box=$(ui_box "$cx" $((cy - 12)) 16 10)
+  prints=$(for _ in 1 2 3 4 5 6; do
+    box_print $box
+    sleep 0.25
+  done | sort -u | wc -l)
+  [ "$prints" -gt 1 ]
+}
+# build_on_glowing_plot STEP TYPE X Y: the TYPE on the pointer carried up onto the field,
+# where plot (X, Y) glows as the tip says, and built there.
+build_on_glowing_plot() {
+  carry_to 300 380
+  step "$1"
+  eventually 20 plot_glows "$3" "$4" || fail "plot $3 $4 does not glow"
+  build "$2" "$3" "$4"
+}
+
+# player_who_won N: a first start that makes the player Nell, closed again; her profile
+# then holds what the game writes once levels 1 to N-1 are won with gold: their results,
+# the districts' repute, level N opened, those levels' comics seen and tips done.
+player_who_won() {
+  local level=$1 won='' k tip comic gold district
+  start_game player
+  wait_for_text "$LOG" "-*- Initialize main loop -*-"
+  skip_logos "$LOG"
+  create_player "$LOG" Nell
+  wait_settled $(ui_box 512 300 300 200)
+  close_game "$LOG"
+  wait_for_exit "$GAME_PID"
+  [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+  mv "$LOG" "$WORK/first_run.log"
+
+  gold=$(grep -o 'gold_rep="[0-9]*"' "$PLAY_DATA/GameConfig.xml" | grep -o '[0-9]*')
+  declare -A repute=()
+  for ((k = 1; k < level; k++)); do
+    won+="<prop Name=\"LR$k\" Val=\"4\" Type=\"Int\"/>"
+    district=$(district_of "$k")
+    repute[$district]=$(( ${repute[$district]:-0} + gold ))
+    comic=$(grep -o 'comics="[0-9]*"' "$PLAY_DATA/Levels/n$k.xml" | grep -o '[0-9]*')
+    [ "${comic:-0}" = 0 ] || won+="<prop Name=\"comics$comic\" Val=\"1\" Type=\"Int\"/>"
+  done
+  for district in "${!repute[@]}"; do
+    won+="<prop Name=\"DR$district\" Val=\"${repute[$district]}\" Type=\"Int\"/>"
+  done
+  won+="<prop Name=\"LR$level\" Val=\"1\" Type=\"Int\"/>"
+  won+="<prop Name=\"MaxFinishedLvl\" Val=\"$((level - 1))\" Type=\"Int\"/>"
+  won+="<prop Name=\"MaxLaunchedLvl\" Val=\"$((level - 1))\" Type=\"Int\"/>"
+  won+="<prop Name=\"Counter\" Val=\"$((level - 1))\" Type=\"Int\"/>"
+  for tip in $(tips_of_levels_before "$level"); do won+="<prop Name=\"tut_$tip\" Val=\"1\" Type=\"Int\"/>"; done
+  add_to_profiles "$won"
+}
+# district_of N: the district of level N (each district opens at its first level).
+district_of() {
+  grep -o '<District open_lvl="[0-9]*"' "$PLAY_DATA/UI/Map.xml" | grep -o '[0-9]*' |
+    awk -v level="$1" '$1 <= level { district = NR - 1 } END { print district + 0 }'
+}
+# tips_of_levels_before N: the numbers of the tutorial's tips of levels 1 to N-1.
+tips_of_levels_before() {
+  grep -o '<!-- [0-9]* --><Tip [^>]*Level="[0-9-]*"' "$PLAY_DATA/Tutorial/Tutorial.xml" |
+    sed 's/<!-- \([0-9]*\) -->.*Level="\([0-9-]*\)"/\1 \2/' | awk -v level="$1" '$2 >= 1 && $2 < level { print $1 }'
+}
+
+# level_from_map N: the returning player's Play in the main menu, level N's button on the
+# district map (the page of its district) and the loading screen's Continue; returns once
+# the level is loaded (its opening comic may still run).
+level_from_map() {
+  local level=$1 district x y
+  start_game player
+  wait_for_text "$LOG" "-*- Initialize main loop -*-"
+  skip_logos "$LOG"
+  wait_for_text "$LOG" "userNameChanged(): player Nell"
+  wait_settled $(ui_box $PLAY_BUTTON 200 60)
+  click_until $(ui_xy $PLAY_BUTTON) 10 grep -qF "cMainMenu: district map requested" "$LOG"
+  district=$(district_of "$level")
+  read -r x y <<< "$(level_button "$level")"
+  wait_settled $(ui_box "$x" "$y" 100 100)
+  step map
+  click_until $(ui_xy "$x" "$y") 10 grep -qF "cMainMenu: level $level of district $district starts" "$LOG"
+  continue_into_level "$level"
+}
+# level_button N: the UI point of level N's button on its district's page of the map.
+level_button() {
+  tr '\n' ' ' < "$PLAY_DATA/UI/Map.xml" | grep -o '<Level open_rep="[0-9]*" pos="[0-9]* [0-9]*"' |
+    sed -n "$1p" | sed 's/.*pos="\([0-9]*\) \([0-9]*\)"/\1 \2/' | awk '{ print $1 % 1024, $2 }'
+}
+# continue_into_level N: on level N's loading screen, Continue once the level is ready
+# (again while the button did not take the press); returns once the level is loaded.
+continue_into_level() {
+  wait_for_text "$LOG" "cPreloader: level $1 is ready" "$LEVEL_LOAD_LIMIT"
+  wait_settled $(ui_box $CONTINUE_BUTTON 200 50)
+  click_until $(ui_xy $CONTINUE_BUTTON) 10 grep -qE "cGame: level $1 of district [0-9]+ is loaded" "$LOG"
+}
+
+# playing_to_win: the proof plays its level on to the win (PLAY_TO_WIN=1).
+playing_to_win() { [ "${PLAY_TO_WIN:-0}" = 1 ]; }
+# tips_followed NAME: after the level's last tip: unless the proof plays to the win, the
+# game is closed and the proof NAME ends here.
+tips_followed() {
+  playing_to_win && return 0
+  step tips-followed
+  finish_game "$1"
+}
+# finish_game NAME: no error was logged; the game closes with status 0 when asked; the
+# proof NAME ends.
+finish_game() {
+  if grep -F "Error:" "$LOG"; then fail "an error was logged"; fi
+  close_game "$LOG"
+  wait_for_exit "$GAME_PID"
+  [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+  echo "$1: ok"
+  exit 0
+}
+
+# goals_met N: the log tells that the goals of level N are met.
+goals_met() { grep -qF "cGame: the goals of level $1 are met" "$LOG"; }
+# wait_for_goals N [SECONDS]: the rent collected until the goals of level N are met.
+wait_for_goals() {
+  local end=$((SECONDS + ${2:-600}))
+  until goals_met "$1"; do
+    [ "$SECONDS" -lt "$end" ] || fail "the goals of level $1 were not met within ${2:-600}s"
+    collect_rents
+    follow_passing_tips
+    sleep 0.1
+  done
+}
+# report_win N: prints level N's win as the log tells it:
+# "level N won in S s of game time (gold G s, silver V s) with K stars".
+report_win() {
+  local seconds stars gold silver
+  seconds=$(grep -F "cGame: the goals of level $1 are met after" "$LOG" | tail -n 1 | sed 's/.* after \([0-9]*\) s.*/\1/')
+  stars=$(grep -F "cLevelAchievements: the results show" "$LOG" | tail -n 1 | sed 's/.* show \([0-9]\) stars.*/\1/')
+  read -r gold silver <<< "$(level_times "$1")"
+  [ -n "$silver" ] || fail "no gold and silver times for level $1"
+  echo "level $1 won in $seconds s of game time (gold $gold s, silver $silver s) with $stars stars"
+}
+# star_lit NAME N: star N (0..2) of the results in screenshot NAME is golden.
+star_lit() {
+  local r g b
+  read -r r g b <<< "$(rgb "$WORK/$1.png" $(ui_xy "${STAR_X[$2]}" "${STAR_Y[$2]}"))"
+  [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ]
+}
+# win_level N: the rent collected until the goals of level N are met; its results show
+# their stars (the win is printed) and the profile keeps the level finished with its
+# result and the next level opened; the results' OK leads to the district map.
+win_level() {
+  local level=$1 stars
+  wait_for_goals "$level"
+  point_away
+  step "goals-met-$level"
+  wait_for_text "$LOG" "cLevelAchievements: the results show" 60
+  report_win "$level"
+  stars=$(grep -F "cLevelAchievements: the results show" "$LOG" | tail -n 1 | sed 's/.* show \([0-9]\) stars.*/\1/')
+  # The stars grow into their places one after another: the last one's centre turns golden.
+  eventually 15 shot_shows results star_lit $((stars - 1)) || { step "results-$level"; fail "star $stars is not in its place"; }
+  step "results-$level"
+  if [ "$stars" -lt 3 ] && star_lit results 2; then fail "a third star shows for $stars stars"; fi
+
+  # The profile keeps the finished level, the next one opened and the level's result: gold
+  # (4) for three stars, silver (3) for two, none (2) for one.
+  [ "$(profile_value MaxFinishedLvl)" = "$level" ] || fail "MaxFinishedLvl is $(profile_value MaxFinishedLvl)"
+  [ "$(profile_value "LR$level")" = $((stars + 1)) ] || fail "LR$level is $(profile_value "LR$level") for $stars stars"
+  [ "$(profile_value "LR$((level + 1))")" = 1 ] ||
+    fail "level $((level + 1)) is not opened: LR$((level + 1)) is $(profile_value "LR$((level + 1))")"
+
+  # OK leaves the level for the district map.
+  ui_click $RESULTS_OK
+  wait_for_text "$LOG" "cGame: level $level ends (1)"
+  wait_for_text "$LOG" "cMainMenu: district map requested (level $level)" 30
+  wait_settled $(ui_box 512 384 300 200)
+  step "map-$level"
+}
