@@ -118,6 +118,7 @@ public:
     ruk::Float power_off_dt = 0;
     ruk::Float rent_sound_delay = 0;
     ruk::Float max_toolpanel_y = 0;
+    // The depth of a selected unit's action buttons, the same for every unit.
     ruk::Float toolpanel_btn_deep = 0;
     ruk::Float toolpanel_sel_deep = 0;
     ruk::Vector2 fly_param_offset = ruk::Vector2::ZERO;

@@ -251,15 +251,24 @@ void cGame::finishLevel(eAfterDestroy after)
         m_tool_panel = nullptr;
     }
     m_controller.Stop();
-    cGameBase::finishLevel();
+    // Left for the map or a new start, the level stays on the screen as it stands, without
+    // its HUD and taking no clicks, until the countdown hands it over: taken down here, it
+    // left the screen black for that time.
+    const Bool handed_over = m_level_ui && after != AFTER_DESTROY_NONE;
+    if (handed_over)
+        for (const cUnitPtr& unit : m_units)
+            unit->disable();
+    else
+        cGameBase::finishLevel();
     if (m_level_ui)
     {
         m_level_ui->hide();
         // The level's own per-frame work runs the countdown.
         enable();
-        for (cView* child : getChildren())
-            if (cControl* control = dynamic_cast<cControl*>(child))
-                setAlphaRecursive(control, 0);
+        if (!handed_over)
+            for (cView* child : getChildren())
+                if (cControl* control = dynamic_cast<cControl*>(child))
+                    setAlphaRecursive(control, 0);
         m_destroy_countdown = m_before_destroy_time;
     }
     if (cUGameMenu* menu = cUGameMenu::getSingletonPtr())
@@ -288,6 +297,7 @@ void cGame::processFinished(Float dt)
     const eAfterDestroy after = m_after_destroy;
     m_after_destroy = AFTER_DESTROY_NONE;
     sLevelInfo info = m_lvl_info;
+    cGameBase::finishLevel();
     destroyMe();
     if (cAppDelegate* delegate = cAppDelegate::getSingletonPtr())
         delegate->forgetView(this);

@@ -171,23 +171,20 @@ TEST_F(ShippedGameData, AMoneyGoalSaysItCountsTheHighestAmountThePurseReached)
     EXPECT_GT(goals, 0) << "no shipped level has a money goal";
 }
 
-// The rent a unit brings rises under the action buttons of a selected unit, whatever the
-// unit's depth: it must not hide their captions.
+// The rent a unit brings rises under the action buttons of a selected unit: it must not
+// hide their captions.
 TEST_F(ShippedGameData, RisingRentStaysUnderTheActionButtons)
 {
     for (const char* name : {"GameConfig.xml", "UnlockTable.xml"})
         ship(name);
     index();
     const cGameConfig& config = *new cGameConfig();
-    const auto game = xmlDocument(shippedData("Game.xml"), "Game.xml");
     const auto views = xmlDocument(shippedData("UI/GameUI.xml"), "UI/GameUI.xml");
-    Float cells_deep = 0;
-    fromString(cells_deep, game->getAttribute("cells_deep"));
     iXml* rising = nullptr;
     ASSERT_TRUE(views->getChild("FlyRentText", rising));
     Float rising_deep = 0;
     fromString(rising_deep, rising->getAttribute("Deep"));
-    EXPECT_LT(rising_deep, cells_deep + config.toolpanel_btn_deep);
+    EXPECT_LT(rising_deep, config.toolpanel_btn_deep);
 }
 
 // The exit question can come over any screen or dialog: every view of it lies above every

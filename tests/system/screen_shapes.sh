@@ -1,9 +1,12 @@
 # On monitors of three shapes (16:9 at 1366 x 768, 16:10 at 1440 x 900 and 4:3 at
-# 1024 x 768), full screen as a player of such a monitor has it, a new player's road from
-# the main menu through level 1's loading screen into the level: the UI fills the largest
-# 4:3 area in the middle of the screen; beside it the menu and the loading screen show
-# nothing, so nothing of the level being built shows before its Continue, and the level
-# shows its field there.
+# 1024 x 768), full screen beside a window manager as a player of such a monitor has it, a
+# new player's road from the main menu through level 1's loading screen into the level: the
+# UI fills the largest 4:3 area in the middle of the screen; beside it the menu and the
+# loading screen show nothing, so nothing of the level being built shows before its
+# Continue, and the level shows its field there. The in-game menu's Map then leaves the
+# level: watched every tenth of a second from the yes until the district map has settled,
+# no frame is black (nor black but for a tile of water), the level staying on the screen
+# until the map takes its place.
 source "$(dirname "$0")/lib/common.sh"
 
 # side_strips NAME: the mean brightness (0 to 100) of the parts of screenshot NAME beside
@@ -33,8 +36,39 @@ field_beside() {
   for mean in $(side_strips "$1"); do [ "$mean" -gt 5 ] || return 1; done
 }
 
+# The in-game menu's Map button.
+MAP_BUTTON="512 542"
+# Seconds of frames watched from the yes on: the level's hand-over and the map's coming.
+LEAVING_SECONDS=8
+
+# leave_for_map: Escape opens the in-game menu, its Map asks and the yes leaves the level;
+# every frame watched from the yes on goes into $WORK/$folder-frames, and a frame whose
+# pixels are near black for the most part fails.
+leave_for_map() {
+  local frames="$WORK/$folder-frames" dark
+  for _ in 1 2 3 4 5 6; do
+    press_key Escape
+    eventually 5 grep -qF 'cUGameMenu: "Level 1" shown' "$LOG" && break
+  done
+  grep -qF 'cUGameMenu: "Level 1" shown' "$LOG" || fail "on $screen the in-game menu did not open"
+  # shellcheck disable=SC2046
+  wait_settled $(ui_box 512 542 200 50)
+  # shellcheck disable=SC2046,SC2086
+  click_at $(ui_xy $MAP_BUTTON)
+  wait_for_question
+  mkdir -p "$frames"
+  # shellcheck disable=SC2086
+  ui_click $YES_BUTTON
+  "$TOOLS/x11_frames" "$LEAVING_SECONDS" 100 "$frames" > "$frames/dark.txt" || fail "on $screen no frames were taken"
+  grep -qF "cMainMenu: district map requested (level 1)" "$LOG" \
+    || fail "on $screen the map did not come within ${LEAVING_SECONDS}s of the yes"
+  dark=$(awk '$2 > 80 {printf "frame %s (%s%% black) ", $1, $2}' "$frames/dark.txt")
+  [ -z "$dark" ] || fail "on $screen the screen went black between the yes and the map: $dark"
+}
+
 for screen in 1366x768 1440x900 1024x768; do
   use_screen "$screen"
+  start_window_manager
   folder="player-$screen"
   LOG="$WORK/$folder/ruk.log"
   mkdir -p "$WORK/$folder/common"
@@ -75,6 +109,9 @@ for screen in 1366x768 1440x900 1024x768; do
   eventually 30 shot_shows "level-$screen" field_beside \
     || fail "on $screen the level's field does not reach beside the UI's middle: $(side_strips "level-$screen")"
 
+  leave_for_map
+  # shellcheck disable=SC2046
+  wait_settled $(ui_box 512 384 300 200)
   close_game "$LOG"
   wait_for_exit "$GAME_PID"
   [ "$EXIT_STATUS" = 0 ] || fail "on $screen the exit status is $EXIT_STATUS"

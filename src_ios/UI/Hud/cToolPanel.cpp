@@ -187,7 +187,10 @@ void cToolPanel::updateButtonsPos()
     Vector2 cell((first.x + last.x) / 2 - (count - 1) * m_next_btn_offset.x / 2 + m_first_btn_pos.x,
                  last.y + m_first_btn_pos.y);
     const cGameConfig* config = cGameConfig::getSingletonPtr();
-    const Float deep = m_unit_view->getDeep() + config->toolpanel_btn_deep;
+    // A layer of their own, whatever the unit's depth: over the field's bubbles and the goals
+    // column, where a unit at the left edge would put them under, and under the build panel,
+    // where the front units of a large level would put them over its cards.
+    const Float deep = config->toolpanel_btn_deep;
     const cUIButton* placed = nullptr;
     cRect row;
     for (cUIButton* btn : m_buttons)

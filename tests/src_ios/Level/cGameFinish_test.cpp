@@ -145,12 +145,17 @@ TEST_F(GameFinish, TheLevelEndRunsThroughAwardsResultsAndTeardown)
 
     game.finishLevel(AFTER_DESTROY_MAP);
     EXPECT_EQ(game.m_level_state, LEVEL_FINISHED);
-    EXPECT_TRUE(game.m_units.empty());
-    // The level leaves by itself once its countdown has run out.
+    // The level stays on the screen as it stands, taking no clicks, until its countdown
+    // hands it over; then it goes with its units.
+    ASSERT_FALSE(game.m_units.empty());
+    const cUnitWPtr unit = game.m_units.front();
+    for (const cUnitPtr& shown : game.m_units)
+        EXPECT_FALSE(shown->isEnabled());
     m_game.release();
     for (int frame = 0; frame < 100 && cGame::getSingletonPtr(); ++frame)
         m_frames.frame(0.05f);
     EXPECT_EQ(cGame::getSingletonPtr(), nullptr);
+    EXPECT_TRUE(unit.expired());
 }
 
 TEST_F(GameFinish, TheResultMarksTheLevelSaveAsFinishedInTheSameProfileWrite)

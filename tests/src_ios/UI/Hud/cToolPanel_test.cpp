@@ -39,7 +39,7 @@ TEST_F(ToolPanel, ThreeButtonsStandAroundTheMiddleOfTheBottomRowBelowTheUnit)
     ASSERT_EQ(shown(), (std::vector<int>{P::ECO_UP_1, P::POWER_UP_1, P::DESTROY_UNIT}));
     EXPECT_EQ(positions(), (std::vector<Vector2>{screen(Vector2(4, 7)), screen(Vector2(5, 7)), screen(Vector2(6, 7))}));
     for (int action : shown())
-        EXPECT_FLOAT_EQ(button(P::ACTION_TYPES(action))->getDeep(), villa->getDeep() + 100);
+        EXPECT_FLOAT_EQ(button(P::ACTION_TYPES(action))->getDeep(), 100) << "the buttons' own layer";
     EXPECT_TRUE(m_level->housePanel.empty()) << "a row above max_toolpanel_y leaves the build panel";
 }
 

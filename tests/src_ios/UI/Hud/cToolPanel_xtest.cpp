@@ -8,6 +8,12 @@
 #include "Config/cGameConfig.h"
 #include "UI/Buttons/cUIButton.h"
 #include "core/cEngine.h"
+#include "UI/Hud/cGoalBrief.h"
+#include "UI/Hud/cGoalsPanel.h"
+#include "UI/Hud/cHousePanel.h"
+#include "UI/Hud/cLevelUI.h"
+#include "UI/Hud/cSpecialProgress.h"
+#include "ui/input/uiInputManager.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
@@ -97,4 +103,148 @@ TEST(ToolPanelInAWindow, ClickingADamagedHouseFramesItAndItsRepairReachesTheCont
     game.release()->destroyMe();
     engine.app().frames(2);
 }
+
+bool covers(const cControl& control, const Vector2& point)
+{
+    const cRect box = control.getRect();
+    return control.isVisible() && point.x >= box.left && point.x < box.right && point.y >= box.top &&
+           point.y < box.bottom;
+}
+
+struct sLevelCase
+{
+    Int level;
+    // A unit's buttons lie over the goals column: level 10's sawmill by the left edge.
+    bool under_goals;
+    // A neighbour's warning bubble lies over one of a unit's active buttons.
+    bool under_bubble;
+};
+void PrintTo(const sLevelCase& c, std::ostream* out) { *out << "level " << c.level; }
+
+// A level of the shipped game running in the window, for a player who has reached it, whose
+// units all warn with their bubbles. Each of its units the player owns is selected in turn:
+// every action button stands inside the window and takes the pointer at its centre, also
+// where it lies over the goals column at the left edge or under a neighbour's bubble; a
+// click at the centre of such a button starts its action.
+class ToolButtonsOnTop : public ::testing::TestWithParam<sLevelCase>
+{
+protected:
+    ~ToolButtonsOnTop() override
+    {
+        if (m_game)
+            m_game->destroyMe();
+        m_engine.app().frames(2);
+        cProfile::clearProperties();
+    }
+    cTestApplication& app() { return m_engine.app(); }
+    // The pointer at the point, once the UI has seen it there.
+    void pointAt(const Vector2& point)
+    {
+        const auto [x, y] = app().movePointer(int(point.x), int(point.y));
+        const Vector2 arrived{Float(x), Float(y)};
+        EXPECT_TRUE(app().runUntil([&] { return cInputManagerUI::getSingletonPtr()->getMousePosition() == arrived; }));
+        app().frames(2);
+    }
+    // The unit selected as a player's click selects it, once the build panel has made room.
+    void select(const cUnitPtr& unit)
+    {
+        panel().start(unit.get());
+        // A row low on the screen sends the build panel down.
+        EXPECT_TRUE(app().runUntil([&] { return !m_game->m_level_ui->m_house_panel->m_moving; }, 10));
+        app().frames(2);
+    }
+    cToolPanel& panel() { return *dynamic_cast<cToolPanel*>(m_game->getToolPanel()); }
+    // A player's click at the centre of the button: its action starts and the panel closes.
+    void clickStarts(const cUnitPtr& unit, Int action)
+    {
+        const size_t started = m_game->m_controller.getStartedActions().size();
+        pointAt(panel().m_buttons[action]->getPosition());
+        ASSERT_TRUE(app().xdotool("click 1"));
+        EXPECT_TRUE(app().runUntil([&] { return !panel().isShown(); })) << unit->unitType()->m_name << " " << action;
+        EXPECT_NE(m_game->m_controller.getStartedActions().size(), started)
+            << "no action from " << unit->unitType()->m_name << "'s button " << action;
+        EXPECT_FALSE(m_game->m_level_ui->m_goals_panel->m_brief->isVisible()) << "the goals column took the click";
+    }
+
+    cLogCapture m_log;
+    cUiTestEngine m_engine{"common"};
+    std::unique_ptr<cGameConfig> m_config{new cGameConfig()};
+    std::unique_ptr<cUnitsConfig> m_units{new cUnitsConfig()};
+    cGame* m_game = nullptr;
+};
+
+TEST_P(ToolButtonsOnTop, EachButtonTakesThePointerAtItsCentre)
+{
+    cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, GetParam().level);
+    for (int comic = 1; comic <= 4; ++comic)
+        cProfile::setInt(PROFILE_COMICS + std::to_string(comic), 1);
+    sLevelInfo info;
+    info.level = GetParam().level;
+    m_game = new cGame(info, nullptr);
+    ASSERT_TRUE(app().runUntil([&] { return m_game->processLoad(); }, 60));
+    m_game->onLoadFinish();
+    ASSERT_TRUE(app().runUntil([&] { return m_game->m_level_state >= LEVEL_READY; }, 60));
+    m_game->buyRes(RES_MEN, 1, 0);
+    ASSERT_TRUE(app().runUntil([&] { return m_game->m_level_state == LEVEL_RUNNING; }, 30));
+    const Float width = Float(app().engine()->mWindow->getWidth());
+    const Float height = Float(app().engine()->mWindow->getHeight());
+    const cControl& goals = *m_game->m_level_ui->m_goals_panel;
+    // Every unit warns with its bubble, as when the money has run out, grown to its full size.
+    const tUnitsPtrList units = m_game->m_units;
+    for (const cUnitPtr& unit : units)
+        if (unit->getPlayer() && !unit->isCategoryOf(CATEGORY_CELL))
+        {
+            unit->showNoMoneyIcon(true);
+            ASSERT_TRUE(app().runUntil([&] { return !unit->m_statusIconGrowing; }, 10));
+        }
+
+    std::pair<cUnitPtr, Int> under_goals(cUnitPtr(), -1);
+    std::pair<cUnitPtr, Int> under_bubble(cUnitPtr(), -1);
+    for (const cUnitPtr& unit : units)
+    {
+        if (!unit->getPlayer() || unit->isCategoryOf(CATEGORY_CELL))
+            continue;
+        select(unit);
+        for (Int action = 0; action < Int(panel().m_buttons.size()); ++action)
+        {
+            cUIButton* button = panel().m_buttons[action];
+            if (!button->m_visible)
+                continue;
+            const Vector2 centre = button->getPosition();
+            const cRect box = button->getRect();
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height)
+                << unit->unitType()->m_name << "'s button " << action << " at " << centre.x << " " << centre.y;
+            const bool active = button->isActive();
+            if (active && covers(goals, centre) && !under_goals.first)
+                under_goals = {unit, action};
+            for (const cUnitPtr& other : units)
+                if (active && other != unit && other->m_statusIcon && covers(*other->m_statusIcon, centre) &&
+                    !under_bubble.first)
+                    under_bubble = {unit, action};
+            pointAt(centre);
+            EXPECT_EQ(button->getState(), cButtonPrototype::BS_HOVERED)
+                << unit->unitType()->m_name << "'s button " << action << " at " << centre.x << " " << centre.y
+                << (covers(goals, centre) ? ", over the goals column" : "");
+        }
+        panel().stop();
+        app().frames(2);
+    }
+
+    if (GetParam().under_bubble)
+    {
+        ASSERT_TRUE(under_bubble.first) << "no button under a neighbour's bubble";
+        select(under_bubble.first);
+        clickStarts(under_bubble.first, under_bubble.second);
+    }
+    if (GetParam().under_goals)
+    {
+        ASSERT_TRUE(under_goals.first) << "no button over the goals column";
+        select(under_goals.first);
+        clickStarts(under_goals.first, under_goals.second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ToolButtonsOnTop,
+                         ::testing::Values(sLevelCase{7, false, false}, sLevelCase{10, true, false},
+                                           sLevelCase{12, false, false}));
 } // namespace

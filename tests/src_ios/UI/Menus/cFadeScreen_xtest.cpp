@@ -6,6 +6,8 @@
 #include "src_ios/cShippedLevelFixture.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Menus/cUGameMenu.h"
+#include "UI/Hud/cLevelAchievements.h"
+#include "UI/Buttons/cUIButton.h"
 #include "Controllers/ActionItem.h"
 #include "Config/GameStatics.h"
 #include "Units/cUnit.h"
@@ -210,6 +212,78 @@ TEST_P(PausedLevelPicture, TheLayerDeletedWhileThePictureIsKeptLeavesNothingBehi
     ASSERT_TRUE(app.runUntil([this] { return m_game->isActive(); }, 5));
     const ULong running = sprites.getDrawCount();
     EXPECT_TRUE(app.runUntil([&] { return sprites.getDrawCount() >= running + 2; }, 5));
+}
+
+// The results' plate and the stars over its top, with a margin ("Achievements.xml").
+const Vector2 RESULTS_TOP_LEFT(270, 120);
+const Vector2 RESULTS_BOTTOM_RIGHT(754, 640);
+
+// The mean of the three channels over every third pixel of the box.
+double brightness(const cScreenshot& shown, const sBox& box)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = box.top; y < box.bottom; y += 3)
+        for (int x = box.left; x < box.right; x += 3)
+        {
+            const cScreenshot::sPixel p = shown.at(x, y);
+            sum += (p.r + p.g + p.b) / 3.0;
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
+// The level won: its results come over it, and the level shows dimmed around them, beside the
+// UI's 4:3 middle too; after their OK the level goes with no black frame before it is handed
+// over.
+TEST_P(PausedLevelPicture, TheResultsShowOverTheDimmedLevelAndTheirOkLeavesNoBlackFrame)
+{
+    cTestApplication& app = m_engine.app();
+    startRunningLevel();
+    const cScreenshot running = shot();
+    for (sGoal& goal : m_game->m_goals.m_goals)
+    {
+        goal.progress = goal.number;
+        goal.recount = false;
+    }
+    ASSERT_TRUE(app.runUntil(
+        [this] { return m_game->m_level_state == LEVEL_ACHIEVEMENTS && m_game->m_achievements->m_visible; }, 30));
+    cLevelAchievements& results = *m_game->m_achievements;
+    ASSERT_TRUE(app.runUntil([&] { return results.getAlphaState() == cAlphaBack::ALPHA_NONE; }, 10));
+    app.frames(30);
+    const cScreenshot shown = shot();
+    ASSERT_TRUE(running.ok() && shown.ok());
+    const sBox plate = toWindow(RESULTS_TOP_LEFT, RESULTS_BOTTOM_RIGHT);
+    // The win's sparkles at the goals and the level's last moves aside, the level is as it
+    // was; black would differ nearly everywhere.
+    EXPECT_LT(notDimmed(shown, running, window(), plate), 0.2) << "around the results";
+    const sBox middle = toWindow(Vector2::ZERO, Vector2(1024, 768));
+    for (const sBox& side : {sBox{0, 0, middle.left, window().bottom}, sBox{middle.right, 0, window().right, window().bottom}})
+        EXPECT_LT(notDimmed(shown, running, side, sBox{0, 0, 0, 0}), 0.02) << "beside the middle at " << side.left;
+
+    // OK, as a player presses it.
+    const cUIButton& ok = *results.m_ok_btn;
+    const sBox button = toWindow(ok.getPosition(), ok.getPosition());
+    app.movePointer(button.left, button.top);
+    ASSERT_TRUE(app.xdotool("click 1"));
+    // Every few frames until the level is handed over (the map then takes the screen): a
+    // black frame, or one black but for a tile of water, is far darker than the level.
+    int taken = 0;
+    const std::string handed = "cGame: level 1 is over";
+    while (taken < 200)
+    {
+        app.frames(3);
+        if (m_log.count(handed) > 0)
+            break;
+        const cScreenshot frame = shot();
+        ASSERT_TRUE(frame.ok());
+        ++taken;
+        EXPECT_GT(brightness(frame, window()), 30) << "frame " << taken << " after the OK is black";
+    }
+    EXPECT_GT(taken, 0);
+    ASSERT_GT(m_log.count(handed), 0u);
+    // The level is gone by its own countdown.
+    m_game = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(
