@@ -72,6 +72,16 @@ sLevelWorld& world()
     return *made;
 }
 
+#ifdef RUK_LIBFUZZER
+// The world is made before the first input: on a loaded machine its making alone outlasted
+// the fuzzer's time limit for one input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    world();
+    return 0;
+}
+#endif
+
 // The input as the save's file: a trailer at its end gets the checksum of the items before it.
 std::string saveBytes(const uint8_t* data, size_t size)
 {

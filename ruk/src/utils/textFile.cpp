@@ -14,6 +14,8 @@ namespace
 // The new content goes to the target's name with this suffix until it is whole.
 const char* const TEMPORARY_SUFFIX = ".tmp";
 
+Bool g_syncWrites = true;
+
 Bool writeWhole(const String& path, const String& bytes)
 {
     String reason;
@@ -71,7 +73,7 @@ Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
         return false;
     }
     // The bytes reach the disk before the name moves, so a crash leaves either file whole.
-    const Bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const Bool written = writeAll(fd, bytes) && (!g_syncWrites || ::fsync(fd) == 0);
     const int error = errno;
     if (::close(fd) != 0 || !written)
     {
@@ -86,10 +88,12 @@ Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
         return false;
     }
     // The new file is in place either way; only its survival of a power cut is in doubt.
-    if (!syncFolder(folder))
+    if (g_syncWrites && !syncFolder(folder))
         logWarning("can't sync the folder of '" + target + "': " + std::strerror(errno));
     return true;
 }
+
+void setWritesSynced(Bool synced) { g_syncWrites = synced; }
 
 void removeLeftTemporaries(const String& folder)
 {

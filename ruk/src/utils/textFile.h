@@ -10,6 +10,9 @@ namespace ruk
 Bool saveTextFile(const String& path, const UTFString& text);
 // The bytes as the whole file, the same way; false with the reason (nothing logged).
 Bool writeFileReplacing(const String& path, const String& bytes, String& reason);
+// Whether writeFileReplacing waits for the disk before and after the rename (the default).
+// Only a test that replaces thousands of files in a memory folder turns it off.
+void setWritesSynced(Bool synced);
 // Removes the temporary files that writes cut short (by a kill) left in the folder; each
 // is logged.
 void removeLeftTemporaries(const String& folder);

@@ -1,5 +1,6 @@
 #include "cFuzzEnvironment.h"
 #include "cFuzzArchive.h"
+#include "cFuzzManager.h"
 #include "cFuzzResources.h"
 #include "core/cEngine.h"
 #include "core/cFileManager.h"
@@ -10,6 +11,7 @@
 #include "support/cFakeStrings.h"
 #include "support/cQuietSoundManager.h"
 #include "support/cTempDir.h"
+#include "utils/textFile.h"
 #include <OgreArchiveManager.h>
 #include <OgreLogManager.h>
 #include <OgreResourceGroupManager.h>
@@ -30,13 +32,16 @@ cFuzzEnvironment::cFuzzEnvironment()
     logs->setLogDetail(Ogre::LL_LOW);
     ruk::replaceMessageBox([](const ruk::UTFString&, const ruk::UTFString&) {});
 
+    // The writable folder is a scratch folder: a power cut loses nothing of value there, and
+    // waiting for the disk took most of the time of the loaders that write files.
     m_writable = new cTempDir();
+    ruk::setWritesSynced(false);
     m_root = new Ogre::Root("", "", "");
     m_files = new ruk::cFileManager();
     m_engine = new ruk::cEngine();
     m_engine->mWritableDir = m_writable->path();
-    m_xml = new ruk::cXmlManager();
-    m_masks = new ruk::cMaskResourceManager();
+    m_xml = new cFuzzManager<ruk::cXmlManager>();
+    m_masks = new cFuzzManager<ruk::cMaskResourceManager>();
     new cFuzzResources();
     // Texts are their own translation; sounds play nowhere.
     new cFakeStrings();
@@ -56,14 +61,18 @@ cFuzzEnvironment::cFuzzEnvironment()
 
 void cFuzzEnvironment::replace(const std::string& name, const uint8_t* data, size_t size)
 {
+    m_xml->setAside(name);
+    m_masks->setAside(name);
     cFuzzArchive::replace(name, inputText(data, size));
+    m_replaced.push_back(name);
 }
 
 void cFuzzEnvironment::reset()
 {
     cFuzzArchive::clear();
-    m_xml->removeAll();
-    m_masks->removeAll();
+    m_xml->restore(m_replaced);
+    m_masks->restore(m_replaced);
+    m_replaced.clear();
 }
 
 const std::string& cFuzzEnvironment::writableDir() const { return m_writable->path(); }

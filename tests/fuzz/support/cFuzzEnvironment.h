@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Ogre
 {
@@ -15,12 +16,15 @@ class cXmlManager;
 class cMaskResourceManager;
 }
 class cTempDir;
+template <class tManager>
+class cFuzzManager;
 
 // What the loaders need, made once per process: a quiet log, OGRE's root without a render
-// system, the file manager, an engine object with a temporary writable folder, the XML and
-// mask resource managers, resources without textures, a string table, a quiet sound
-// manager, the RAW codec and the group "GameData" over the shipped game data
-// (its source folder), in which a harness replaces files by its input.
+// system, the file manager, an engine object with a temporary writable folder (whose
+// writes do not wait for the disk), the XML and mask resource managers, resources without
+// textures, a string table, a quiet sound manager, the RAW codec and the group "GameData"
+// over the shipped game data (its source folder), in which a harness replaces files by its
+// input. The documents and masks read from shipped files stay loaded between inputs.
 class cFuzzEnvironment
 {
 public:
@@ -30,9 +34,11 @@ public:
     static constexpr const char* INPUT_FILES[] = {"Fuzz/document.xml", "UI/Fuzz.xml", "Fuzz/picture.mask",
                                                   "Fuzz/picture.rawimage"};
 
-    // Serves the bytes as the file of that name in "GameData" until the next input.
+    // Serves the bytes as the file of that name in "GameData" until reset; the document or
+    // mask loaded from the shipped file of that name steps aside meanwhile.
     void replace(const std::string& name, const uint8_t* data, size_t size);
-    // Forgets the replaced files and every document and mask loaded from them.
+    // Forgets the replaced files and every document and mask loaded from them; what stepped
+    // aside comes back.
     void reset();
     // The writable folder, with a trailing slash.
     const std::string& writableDir() const;
@@ -44,8 +50,9 @@ private:
     Ogre::Root* m_root;
     ruk::cFileManager* m_files;
     ruk::cEngine* m_engine;
-    ruk::cXmlManager* m_xml;
-    ruk::cMaskResourceManager* m_masks;
+    cFuzzManager<ruk::cXmlManager>* m_xml;
+    cFuzzManager<ruk::cMaskResourceManager>* m_masks;
+    std::vector<std::string> m_replaced;
 };
 
 // The input as a string.

@@ -79,6 +79,22 @@ TEST_F(TextFile, TheFileAndThenItsFolderReachTheDisk)
     EXPECT_EQ(synced, (std::vector<std::string>{folder + "/f.txt.tmp", folder}));
 }
 
+TEST_F(TextFile, UnsyncedWritesStillReplaceTheWholeFile)
+{
+    const std::string path = m_dir.file("s/f.txt");
+    ASSERT_TRUE(saveTextFile(path, UTFString(String("the first content"))));
+    std::vector<std::string> synced;
+    g_synced = &synced;
+    setWritesSynced(false);
+    const bool saved = saveTextFile(path, UTFString(String("second")));
+    setWritesSynced(true);
+    g_synced = nullptr;
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(synced.empty());
+    EXPECT_EQ(readFile(path), "second");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
 TEST_F(TextFile, Utf16LittleEndianWithByteOrderMark)
 {
     UTFString text;
