@@ -1,5 +1,6 @@
 #include "render/cSpriteSnapshot.h"
 #include "render/iRenderable.h"
+#include "render/iSelfRenderable.h"
 #include <OgreAxisAlignedBox.h>
 #include <algorithm>
 #include <cstring>
@@ -39,7 +40,7 @@ size_t cSpriteSnapshot::drawnVertices(const sSpriteElement& sprite)
 Bool cSpriteSnapshot::boundsOf(const sSpriteElement& sprite, Float contentScale, Ogre::FloatRect& bounds)
 {
     if (sprite.selfRenderable)
-        return false;
+        return sprite.selfRenderable->getBounds(bounds);
     if (sprite.renderable)
     {
         Ogre::AxisAlignedBox box;
@@ -89,17 +90,12 @@ cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpr
     for (size_t i = 0; i < m_entries.size(); ++i)
     {
         const sSpriteElement& sprite = *sprites[first + i];
-        const sEntry& then = m_entries[i];
         // Another element in this place: the order of drawing changed.
-        if (&sprite != then.element)
+        if (&sprite != m_entries[i].element)
             return WHOLE;
-        const Bool same = !isLive(sprite) && sprite.texture == then.texture && sprite.renderFlags == then.renderFlags &&
-                          sprite.vertexCount == then.vertexCount && sprite.operationType == then.operationType &&
-                          drawnVertices(sprite) == then.drawnVertices &&
-                          (then.drawnVertices == 0 || std::memcmp(m_vertices.data() + then.firstVertex, sprite.vertices.data(),
-                                      then.drawnVertices * sizeof(sSpriteVertex)) == 0);
-        if (same)
+        if (drawsAsTaken(i, sprite))
             continue;
+        const sEntry& then = m_entries[i];
         Ogre::FloatRect now;
         if (!then.bounded || !boundsOf(sprite, contentScale, now))
             return WHOLE;
@@ -107,5 +103,15 @@ cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpr
         changed.add(now);
     }
     return changed.empty() ? SAME : AREA;
+}
+
+Bool cSpriteSnapshot::drawsAsTaken(size_t index, const sSpriteElement& sprite) const
+{
+    const sEntry& then = m_entries[index];
+    return !isLive(sprite) && sprite.texture == then.texture && sprite.renderFlags == then.renderFlags &&
+           sprite.vertexCount == then.vertexCount && sprite.operationType == then.operationType &&
+           drawnVertices(sprite) == then.drawnVertices &&
+           (then.drawnVertices == 0 || std::memcmp(m_vertices.data() + then.firstVertex, sprite.vertices.data(),
+                                                   then.drawnVertices * sizeof(sSpriteVertex)) == 0);
 }
 }

@@ -32,6 +32,21 @@ public:
     eDifference compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale,
                         cChangedAreas<Float>& changed, size_t first = 0) const;
 
+    // The taken elements, in the order they were drawn.
+    size_t size() const { return m_entries.size(); }
+    const sSpriteElement* elementAt(size_t index) const { return m_entries[index].element; }
+    // The element would draw exactly as the taken one of that index did.
+    Bool drawsAsTaken(size_t index, const sSpriteElement& sprite) const;
+    // False when the taken element could not be bounded.
+    Bool boundsAt(size_t index, Ogre::FloatRect& bounds) const
+    {
+        bounds = m_entries[index].bounds;
+        return m_entries[index].bounded;
+    }
+    // The element's bounds in drawn coordinates (before the screen transform); false when
+    // it cannot be bounded.
+    static Bool boundsOf(const sSpriteElement& sprite, Float contentScale, Ogre::FloatRect& bounds);
+
 private:
     struct sEntry
     {
@@ -50,8 +65,6 @@ private:
     static sEntry entryOf(const sSpriteElement& sprite, size_t firstVertex, Float contentScale);
     static Bool isLive(const sSpriteElement& sprite);
     static size_t drawnVertices(const sSpriteElement& sprite);
-    // False when the element cannot be bounded.
-    static Bool boundsOf(const sSpriteElement& sprite, Float contentScale, Ogre::FloatRect& bounds);
 
     Bool m_taken = false;
     Bool m_debugBatches = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <OgreCommon.h>
 
 namespace ruk
 {
@@ -9,5 +10,8 @@ class iSelfRenderable
 public:
     virtual ~iSelfRenderable() {}
     virtual void render() = 0;
+    // The rectangle of virtual-screen positions render() draws within, as the world matrix
+    // takes them; false when it cannot tell (it may then draw anywhere).
+    virtual bool getBounds(Ogre::FloatRect& bounds) const { return false; }
 };
 }

@@ -46,6 +46,8 @@ public:
     virtual void SetEmitting(bool emitting) = 0;
     virtual int GetParticleCount() const = 0;
     virtual float GetAge() const = 0;
+    // The screen rectangle Render fills; false without particles.
+    virtual bool GetBounds(float& left, float& top, float& right, float& bottom) const = 0;
 };
 
 class IPyroFile

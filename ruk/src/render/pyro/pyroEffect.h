@@ -45,6 +45,7 @@ public:
     void SetEmitting(bool emitting) override { m_emitting = emitting; }
     int GetParticleCount() const override { return int(m_particles.size()); }
     float GetAge() const override { return m_age; }
+    bool GetBounds(float& left, float& top, float& right, float& bottom) const override;
 
 private:
     struct sParticle
@@ -53,6 +54,8 @@ private:
     };
 
     float random();
+    // Half the side of a particle of that age.
+    float halfSize(float age) const;
 
     cLibrary& m_library;
     cPyroFile& m_file;

@@ -428,7 +428,7 @@ void cEmitter::Render()
                                               a.a + (b.a - a.a) * t};
             uint32_t packed = 0;
             device->ConvertColor(colour, &packed);
-            const float half = (m_desc.sizeStart + (m_desc.sizeEnd - m_desc.sizeStart) * t) * 0.5f;
+            const float half = halfSize(p.age);
             for (int k = 0; k < 4; ++k)
                 vertices[q * 4 + size_t(k)] =
                     sVertex{m_placeX + (p.x + corners[k][0] * half) * m_scale,
@@ -439,5 +439,34 @@ void cEmitter::Render()
             throw PyroGraphics::CPyroGraphicsException("Can't upload particles", -1);
         device->RenderQuads2(m_library.vertexBuffer(), 0, int(quads), 0);
     }
+}
+
+float cEmitter::halfSize(float age) const
+{
+    const float t = age / m_desc.life;
+    return (m_desc.sizeStart + (m_desc.sizeEnd - m_desc.sizeStart) * t) * 0.5f;
+}
+
+bool cEmitter::GetBounds(float& left, float& top, float& right, float& bottom) const
+{
+    if (m_particles.empty())
+        return false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (size_t i = 0; i < m_particles.size(); ++i)
+    {
+        const sParticle& p = m_particles[i];
+        const float half = std::fabs(halfSize(p.age));
+        minX = i ? std::min(minX, p.x - half) : p.x - half;
+        minY = i ? std::min(minY, p.y - half) : p.y - half;
+        maxX = i ? std::max(maxX, p.x + half) : p.x + half;
+        maxY = i ? std::max(maxY, p.y + half) : p.y + half;
+    }
+    const float x0 = m_placeX + minX * m_scale, x1 = m_placeX + maxX * m_scale;
+    const float y0 = m_placeY + minY * m_scale, y1 = m_placeY + maxY * m_scale;
+    left = std::min(x0, x1);
+    right = std::max(x0, x1);
+    top = std::min(y0, y1);
+    bottom = std::max(y0, y1);
+    return true;
 }
 }

@@ -428,4 +428,75 @@ TEST_F(KeptPicture, ALiveElementUnderItNeitherDrawsNorMakesTheFramesDraw)
     EXPECT_PIXEL(shot, 550, 350, 0, 128, 0);
     EXPECT_PIXEL(shot, 850, 350, 0, 0, 255);
 }
+
+// A scene drawn over the kept layers against the same scene drawn whole, on either path
+// (true: through the GPU programs): a backdrop, every kind of sprite, a house and a walker
+// that passes behind it, while sprites move, change their look, come and go.
+class KeptLayersWindow : public cSpriteWindow<::testing::TestWithParam<bool>>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(m_sprites.setShaderPath(GetParam()), GetParam());
+        m_sprites.setKeptLayers(true);
+    }
+
+    // This frame's picture over the kept layers and whole; answers the kept layers served.
+    bool expectWholeDrawsPicture(const char* when)
+    {
+        const ULong takes = m_sprites.getLayerTakes();
+        m_app.frames(1);
+        const bool served = m_sprites.getLayerTakes() == takes;
+        const cScreenshot layered(m_app.engine()->mWindow);
+        m_sprites.setKeptLayers(false);
+        m_app.frames(1);
+        const cScreenshot whole(m_app.engine()->mWindow);
+        m_sprites.setKeptLayers(true);
+        EXPECT_TRUE(layered.ok() && whole.ok());
+        EXPECT_EQ(differingPixels(layered, whole, 0), 0) << when;
+        return served;
+    }
+};
+
+TEST_P(KeptLayersWindow, ShowWhatAWholeDrawShows)
+{
+    std::vector<sSpriteElement>& s = m_queue.sprites;
+    const Ogre::TexturePtr ground = makeTexture("kept ground", {0x408040ff, 0x306030ff, 0x508050ff});
+    s.push_back(quad(0, 0, 1024, 768, ground->getHandle()));
+    queueEveryKind(s);
+    // The walker first: the house after it in the list hides it.
+    s.push_back(quad(760, 560, 780, 600, 0, 0, Color(0, 0, 1, 1)));
+    const size_t walker = s.size() - 1;
+    s.push_back(quad(800, 520, 900, 620, 0, 0, Color(0.8f, 0.5f, 0.3f, 0.8f)));
+    const size_t house = s.size() - 1;
+    m_app.frames(2);
+
+    int served = 0;
+    served += expectWholeDrawsPicture("at once");
+    for (int step = 0; step < 4; ++step)
+    {
+        s[walker].move(Vector2(40, 6));
+        served += expectWholeDrawsPicture("the walker walks behind the house");
+    }
+    s[house].texture = ground->getHandle();
+    served += expectWholeDrawsPicture("the house changed its look");
+    // The list points into the queue: emptied before the queue changes, and queued again
+    // in a frame of its own.
+    m_sprites.clearSprites();
+    s.erase(s.begin() + 2);
+    m_app.frames(1);
+    served += expectWholeDrawsPicture("a sprite went");
+    m_sprites.clearSprites();
+    s.push_back(quad(100, 600, 140, 640, 0, SPRITE_ADDITIVE, Color(0.5f, 0, 0, 1)));
+    m_app.frames(1);
+    served += expectWholeDrawsPicture("a sprite came");
+    EXPECT_GE(served, 4) << "the kept picture served most frames";
+    s.front().move(Vector2(1, 0));
+    EXPECT_FALSE(expectWholeDrawsPicture("the backdrop moved")) << "drawn anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, KeptLayersWindow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Shaders" : "Fixed");
+                         });
 }

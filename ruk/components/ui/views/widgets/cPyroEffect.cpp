@@ -265,4 +265,13 @@ void cPyroEffect::render()
     if (m_emitter)
         m_emitter->Render();
 }
+
+bool cPyroEffect::getBounds(Ogre::FloatRect& bounds) const
+{
+    // Without particles it draws nothing: a rectangle without area.
+    bounds = Ogre::FloatRect(0, 0, 0, 0);
+    if (m_emitter)
+        m_emitter->GetBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
+    return true;
+}
 }

@@ -39,6 +39,7 @@ public:
     virtual void setUseOffset(const Bool& use) { m_use_offset = use; }
 
     void render() override;
+    bool getBounds(Ogre::FloatRect& bounds) const override;
 
     // Runs the effect from its start for time seconds (or its "LiveTime" when time is
     // not positive; without either it runs until it is stopped or discarded). With

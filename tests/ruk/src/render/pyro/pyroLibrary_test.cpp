@@ -216,6 +216,26 @@ TEST_F(PyroLibraryTest, PlaceAndScaleMapTheEmittersSpaceToTheScreen)
     file->Delete();
 }
 
+TEST_F(PyroLibraryTest, TheBoundsHoldEveryParticleAsRenderDrawsIt)
+{
+    IPyroFile* file = load(FOUNTAIN);
+    std::unique_ptr<IPyroParticleEmitter> emitter(file->CreateEmitter("fountain"));
+    float left = 0, top = 0, right = 0, bottom = 0;
+    EXPECT_FALSE(emitter->GetBounds(left, top, right, bottom)) << "no particles";
+    emitter->Emit(10, 20, 1);
+    emitter->Emit(-10, 30, 1);
+    emitter->Place(100, 50);
+    emitter->Scale(2);
+    ASSERT_TRUE(emitter->GetBounds(left, top, right, bottom));
+    // Size 4 at (10, 20) and at (-10, 30), doubled and moved by (100, 50).
+    EXPECT_FLOAT_EQ(76, left);
+    EXPECT_FLOAT_EQ(86, top);
+    EXPECT_FLOAT_EQ(124, right);
+    EXPECT_FLOAT_EQ(114, bottom);
+    emitter.reset();
+    file->Delete();
+}
+
 TEST_F(PyroLibraryTest, EmitStopsAtTheMaximum)
 {
     IPyroFile* file = load(FOUNTAIN);

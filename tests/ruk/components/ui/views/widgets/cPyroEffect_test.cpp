@@ -37,6 +37,7 @@ public:
     void SetEmitting(bool) override {}
     int GetParticleCount() const override { return 0; }
     float GetAge() const override { return 0; }
+    bool GetBounds(float&, float&, float&, float&) const override { return false; }
 
 private:
     std::vector<sEmitterCall>& m_calls;
