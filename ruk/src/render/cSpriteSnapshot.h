@@ -43,7 +43,9 @@ private:
         // Where its drawn vertices start in m_vertices, and how many.
         size_t firstVertex;
         size_t drawnVertices;
-        // False for an element that cannot be bounded.
+        // A 3D or self-drawing element: its bounds are taken with it.
+        Bool live;
+        // False for such an element that cannot be bounded.
         Bool bounded;
         Ogre::FloatRect bounds;
     };
@@ -52,9 +54,13 @@ private:
     static size_t drawnVertices(const sSpriteElement& sprite);
     // False when the element cannot be bounded.
     static Bool boundsOf(const sSpriteElement& sprite, Float contentScale, Ogre::FloatRect& bounds);
+    static Bool boundsOf(const sSpriteVertex* vertices, size_t count, Float contentScale, Ogre::FloatRect& bounds);
+    // Where the entry's element was drawn; false when that cannot be bounded.
+    Bool boundsThen(const sEntry& then, Ogre::FloatRect& bounds) const;
 
     Bool m_taken = false;
     Bool m_debugBatches = false;
+    Float m_contentScale = 1;
     size_t m_first = 0;
     std::vector<sEntry> m_entries;
     // The vertices of every element, one after another.
