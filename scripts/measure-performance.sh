@@ -132,8 +132,9 @@ end_game() { kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null; }
 # taken, garbage cleared, the field zoomed out) and logs when a build is under way.
 GAME="$BUILD/perf/playedGame"
 # play_around: what a player does beside the commands: the field zoomed in and out with
-# the wheel and dragged about, then the in-game menu opened and closed again (a level
-# whose goals are met shows its results instead, and Escape there leaves them alone).
+# the wheel and dragged about, then the in-game menu opened and, once it shows, closed
+# again (Escape first gives up a house in hand; a level whose goals are met has left its
+# menu for the results).
 play_around() {
   local shown
   point_at 512 400
@@ -153,6 +154,7 @@ rss_mb() { awk -v field="$2:" '$1 == field { printf "%.0f", $2 / 1024 }' "/proc/
 for level in ${PERF_LEVELS:-$(seq 12)}; do
   to_main_menu
   into_level "$level"
+  at_start=$(rss_mb "$GAME_PID" VmRSS)
   end=$((SECONDS + PLAYED_SECONDS))
   while [ "$SECONDS" -lt "$end" ]; do
     sleep 20
@@ -160,7 +162,7 @@ for level in ${PERF_LEVELS:-$(seq 12)}; do
     play_around
   done
   echo "  level $level after ${PLAYED_SECONDS}s in play, resident MB: $(rss_mb "$GAME_PID" VmRSS)" \
-    "(most $(rss_mb "$GAME_PID" VmHWM)), houses built: $(grep -c "BuildActionItem: " "$LOG")"
+    "(most $(rss_mb "$GAME_PID" VmHWM), at the start $at_start), houses built: $(grep -c "BuildActionItem: " "$LOG")"
   end_game
 done
 [ "$PERF_ONLY" = memory ] && exit 0

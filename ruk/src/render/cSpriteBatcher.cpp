@@ -95,20 +95,23 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
             continue;
         }
         const Ogre::uint32 debugPacked = debugColour.getAsBYTE();
-        auto write = [&](const sSpriteVertex& vertex) {
-            vertices[written++] = toGpu(vertex, debugColours ? debugPacked : vertex.colour.getAsBYTE(), contentScale);
+        auto convert = [&](const sSpriteVertex& vertex) {
+            return toGpu(vertex, debugColours ? debugPacked : vertex.colour.getAsBYTE(), contentScale);
         };
         if (element.isQuad())
         {
+            // Each corner converted once, then placed in both triangles.
+            const sSpriteGpuVertex corners[4] = {convert(element.vertices[0]), convert(element.vertices[1]),
+                                                 convert(element.vertices[2]), convert(element.vertices[3])};
             for (UInt corner : QUAD_ORDER)
-                write(element.vertices[corner]);
+                vertices[written++] = corners[corner];
             batch.vertexCount += 6;
         }
         else
         {
             const UInt count = usableVertices(element);
             for (UInt i = 0; i < count; ++i)
-                write(element.vertices[i]);
+                vertices[written++] = convert(element.vertices[i]);
             batch.vertexCount += count;
         }
     }

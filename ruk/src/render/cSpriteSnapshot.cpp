@@ -24,9 +24,12 @@ void grow(Ogre::FloatRect& bounds, const Ogre::FloatRect& other)
 
 cSpriteSnapshot::sEntry cSpriteSnapshot::entryOf(const sSpriteElement& sprite, size_t firstVertex, Float contentScale)
 {
-    sEntry entry{&sprite, sprite.texture,       sprite.renderFlags, sprite.vertexCount, sprite.operationType,
-                 firstVertex, drawnVertices(sprite), false,            {}};
-    entry.bounded = boundsOf(sprite, contentScale, entry.bounds);
+    sEntry entry{&sprite,     sprite.texture,        sprite.renderFlags, sprite.vertexCount, sprite.operationType,
+                 firstVertex, drawnVertices(sprite), isLive(sprite),     false,              {}};
+    // A flat sprite's bounds follow from the vertices kept with it, when a change asks for
+    // them; those of a 3D object from its pose, which only now is known.
+    if (entry.live)
+        entry.bounded = boundsOf(sprite, contentScale, entry.bounds);
     return entry;
 }
 
@@ -50,17 +53,32 @@ Bool cSpriteSnapshot::boundsOf(const sSpriteElement& sprite, Float contentScale,
         bounds = Ogre::FloatRect(box.getMinimum().x, box.getMinimum().y, box.getMaximum().x, box.getMaximum().y);
         return true;
     }
-    const size_t count = drawnVertices(sprite);
+    return boundsOf(sprite.vertices.data(), drawnVertices(sprite), contentScale, bounds);
+}
+
+Bool cSpriteSnapshot::boundsOf(const sSpriteVertex* vertices, size_t count, Float contentScale,
+                               Ogre::FloatRect& bounds)
+{
     if (count == 0)
         return false;
-    const Vector2& first = sprite.vertices[0].position;
+    const Vector2& first = vertices[0].position;
     bounds = Ogre::FloatRect(first.x, first.y, first.x, first.y);
     for (size_t i = 1; i < count; ++i)
-        grow(bounds, Ogre::FloatRect(sprite.vertices[i].position.x, sprite.vertices[i].position.y,
-                                     sprite.vertices[i].position.x, sprite.vertices[i].position.y));
+        grow(bounds, Ogre::FloatRect(vertices[i].position.x, vertices[i].position.y, vertices[i].position.x,
+                                     vertices[i].position.y));
     bounds = Ogre::FloatRect(bounds.left * contentScale, bounds.top * contentScale, bounds.right * contentScale,
                              bounds.bottom * contentScale);
     return true;
+}
+
+Bool cSpriteSnapshot::boundsThen(const sEntry& then, Ogre::FloatRect& bounds) const
+{
+    if (then.live)
+    {
+        bounds = then.bounds;
+        return then.bounded;
+    }
+    return boundsOf(m_vertices.data() + then.firstVertex, then.drawnVertices, m_contentScale, bounds);
 }
 
 void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale,
@@ -68,6 +86,7 @@ void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debu
 {
     m_taken = true;
     m_debugBatches = debugBatches;
+    m_contentScale = contentScale;
     m_first = first;
     m_entries.clear();
     m_vertices.clear();
@@ -96,10 +115,10 @@ cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpr
         if (drawsAsTaken(i, sprite))
             continue;
         const sEntry& then = m_entries[i];
-        Ogre::FloatRect now;
-        if (!then.bounded || !boundsOf(sprite, contentScale, now))
+        Ogre::FloatRect was, now;
+        if (!boundsThen(then, was) || !boundsOf(sprite, contentScale, now))
             return WHOLE;
-        changed.add(then.bounds);
+        changed.add(was);
         changed.add(now);
     }
     return changed.empty() ? SAME : AREA;

@@ -38,11 +38,7 @@ public:
     // The element would draw exactly as the taken one of that index did.
     Bool drawsAsTaken(size_t index, const sSpriteElement& sprite) const;
     // False when the taken element could not be bounded.
-    Bool boundsAt(size_t index, Ogre::FloatRect& bounds) const
-    {
-        bounds = m_entries[index].bounds;
-        return m_entries[index].bounded;
-    }
+    Bool boundsAt(size_t index, Ogre::FloatRect& bounds) const { return boundsThen(m_entries[index], bounds); }
     // The element's bounds in drawn coordinates (before the screen transform); false when
     // it cannot be bounded.
     static Bool boundsOf(const sSpriteElement& sprite, Float contentScale, Ogre::FloatRect& bounds);
@@ -58,16 +54,22 @@ private:
         // Where its drawn vertices start in m_vertices, and how many.
         size_t firstVertex;
         size_t drawnVertices;
-        // False for an element that cannot be bounded.
+        // A 3D or self-drawing element: its bounds are taken with it.
+        Bool live;
+        // False for such an element that cannot be bounded.
         Bool bounded;
         Ogre::FloatRect bounds;
     };
     static sEntry entryOf(const sSpriteElement& sprite, size_t firstVertex, Float contentScale);
     static Bool isLive(const sSpriteElement& sprite);
     static size_t drawnVertices(const sSpriteElement& sprite);
+    static Bool boundsOf(const sSpriteVertex* vertices, size_t count, Float contentScale, Ogre::FloatRect& bounds);
+    // Where the entry's element was drawn; false when that cannot be bounded.
+    Bool boundsThen(const sEntry& then, Ogre::FloatRect& bounds) const;
 
     Bool m_taken = false;
     Bool m_debugBatches = false;
+    Float m_contentScale = 1;
     size_t m_first = 0;
     std::vector<sEntry> m_entries;
     // The vertices of every element, one after another.
