@@ -88,4 +88,25 @@ TEST_F(TutorialData, TheNoWorkersTipPointsUpAtTheWorkersCounter)
     EXPECT_FLOAT_EQ(tip.m_arrow->getPosition().y, point.y + 21);
     EXPECT_NEAR(tip.m_arrow->getAngle(), Ogre::Math::HALF_PI, 1e-5f);
 }
+
+TEST_F(TutorialData, TheGarbageTipPointsAtTheLitterItAsksToClick)
+{
+    ship(cTutorialManager::FILE_NAME);
+    makeManager();
+    // The tip points at the litter's view, placed at the unit's position, and ends with a
+    // click on it; the litter lies flat on its plot, its picture centred there.
+    const std::string view = shippedData("Units/Litter.xml");
+    std::smatch picture;
+    ASSERT_TRUE(std::regex_search(view, picture,
+                                  std::regex("Picture=\"textures/units/litter.png\" Size=\"([0-9]+) ([0-9]+)\" "
+                                             "pos_offset=\"0 0\"")));
+    const Float half_height = std::stof(picture[2].str()) / 2;
+    const cTutorialManager::sTipData& tip = manager().getTip(TIP_GARBAGE);
+    EXPECT_EQ(tip.dir, Vector2(0, 1));
+    // Pointing down, the arrow's tip comes to the point the offset gives: on the litter's
+    // picture, not above it over whatever stands behind.
+    EXPECT_EQ(tip.offset.x, 0);
+    EXPECT_LT(tip.offset.y, 0);
+    EXPECT_GE(tip.offset.y, -half_height) << "the arrow stops short of the litter";
+}
 }

@@ -111,8 +111,8 @@ tip_ok() {
 # arrow_aim NAME [DIRECTION]: where the tip's arrow in screenshot NAME points, as "x y" in
 # window pixels: just beyond its tip, in the middle of it. DIRECTION is where the arrow
 # points, as the player sees it: down (the default), up, left or right. The arrow's tail is
-# lit, its tip in shade: what it points at lies 80 UI points on from the tail (the arrow is
-# 52 long). The HUD's coins and the rent icons are of the same honey: the arrow is the band
+# lit, its tip in shade: what it points at lies 76 UI points on from the tail (the arrow is
+# 52 long, and stops short of its target by up to 14 as it bobs). The HUD's coins and the rent icons are of the same honey: the arrow is the band
 # of the screen along its direction, below the top panels, that holds most of it, and in
 # that band the unbroken stretch around its densest part. Nothing is printed while no arrow
 # shows.
@@ -142,7 +142,7 @@ arrow_aim() {
         b = int(along[i] / unit)
         if (inside[i] && b >= low && b <= high) {
           sum += across[i]; count++; if (tail == "" || along[i] < tail) tail = along[i] } }
-      middle = int(sum / count); tip = tail + 4 * unit
+      middle = int(sum / count); tip = tail + int(3.8 * unit)
       if (to == "down") print middle, tip
       else if (to == "up") print middle, -tip
       else if (to == "right") print tip, middle
@@ -220,27 +220,78 @@ panel_shows() {
   [ -n "$BUTTON" ]
 }
 
+# damage_icons NAME: the UI points of the damage icons (a red warning triangle on a
+# parchment badge) over the field in screenshot NAME, one "x y" a line. Roofs and fires
+# share the red, but not the badge on every side of it.
+damage_icons() {
+  local top bottom x0 y0 x1 unit
+  top=$(ui_xy 0 110 | cut -d' ' -f2)
+  bottom=$(ui_xy 0 640 | cut -d' ' -f2)
+  read -r x0 y0 <<< "$(ui_xy 0 0)"
+  x1=$(ui_xy 1024 0 | cut -d' ' -f1)
+  # Window pixels of 8 UI points: the squares counted; an icon is 32 across.
+  unit=$(( (x1 - x0) / 128 ))
+  convert "$WORK/$1.png" -depth 8 txt:- | awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v unit="$unit" \
+    -v x0="$x0" -v y0="$y0" -v width="$((x1 - x0))" '
+    NR > 1 && $2 > top && $2 < bottom {
+      k = int($1 / unit) "," int($2 / unit)
+      if ($3 >= 190 && $3 <= 210 && $4 >= 75 && $4 <= 95 && $5 >= 51 && $5 <= 71) red[k]++
+      else if ($3 >= 240 && $4 >= 225 && $5 >= 185 && $5 <= 235) plate[k]++ }
+    function at(a, x, y) { return a[x "," y] + 0 }
+    END {
+      # Pixels a square of 8 UI points holds at the window'"'"'s scale, over 64.
+      area = unit * unit / 64
+      for (k in red) {
+        split(k, xy, ","); x = xy[1]; y = xy[2]; r = 0
+        for (dx = -1; dx <= 1; dx++) for (dy = -1; dy <= 1; dy++) r += at(red, x + dx, y + dy)
+        if (r < 15 * area || r > 60 * area) continue
+        if (at(plate, x, y - 1) + at(plate, x, y - 2) < 20 * area || at(plate, x, y + 1) + at(plate, x, y + 2) < 20 * area ||
+            at(plate, x - 1, y) + at(plate, x - 2, y) < 20 * area || at(plate, x + 1, y) + at(plate, x + 2, y) < 20 * area) continue
+        # One point an icon: the squares of an icon found before are skipped.
+        for (o in found) { split(o, f, ","); if ((f[1] - x) ^ 2 + (f[2] - y) ^ 2 <= 9) next_icon = 1 }
+        if (next_icon) { next_icon = 0; continue }
+        found[k] = 1
+        printf "%d %d\n", ((x + 0.5) * unit - x0) * 1024 / width, ((y + 0.5) * unit - y0) * 1024 / width } }'
+}
+# repair_damaged: every damaged building on the screen (its damage icon over it) repaired:
+# a click on the building a little below its icon, and Repair on its action panel. A
+# building whose repair is not offered at once is left for a later look.
+repair_damaged() {
+  local x y
+  point_away
+  shot damage
+  while read -r x y; do
+    repair_at "$x" $((y + 75)) "damaged-$x-$y" 1 || true
+  done < <(damage_icons damage)
+}
+
 # repair X Y: the damaged building whose cell with the smallest x and y is (X, Y) clicked
-# (a little above that cell's centre, on its walls) and its action panel's Repair, the
-# first of the two buttons a damaged building offers (then Pull down), clicked; returns once
-# the panel has gone. While the town can't pay for the repair its button is greyed and
-# only Pull down shows lit: the building is clicked again a little later.
+# (a little above that cell's centre, on its walls) and repaired.
 repair() {
   local cx cy
   read -r cx cy <<< "$(cell_at "$1" "$2")"
-  for _ in 1 2 3 4 5 6; do
+  repair_at "$cx" $((cy - 10)) "$1-$2" || fail "the building on $1 $2 offers no repair within a minute"
+}
+# repair_at X Y NAME [TRIES]: the building at UI point X Y clicked and its action panel's
+# Repair, the first of the two buttons a damaged building offers (then Pull down), clicked;
+# returns once the panel has gone. While the town can't pay for the repair its button is
+# greyed and only Pull down shows lit: the building is clicked again a little later, up to
+# TRIES times (6) in all. Fails (status 1) when no repair was offered.
+repair_at() {
+  local tries
+  for tries in $(seq "${4:-6}"); do
+    [ "$tries" = 1 ] || collect_rents
     follow_passing_tips
-    ui_click "$cx" $((cy - 10))
-    if eventually 10 shot_shows panel repair_offered; then
-      step "repair-$1-$2"
+    ui_click "$1" "$2"
+    if eventually 8 shot_shows panel repair_offered; then
+      step "repair-$3"
       click_at $BUTTON
-      eventually 10 shot_shows panel panel_gone || fail "the action panel of the building on $1 $2 stays"
+      eventually 10 shot_shows panel panel_gone || fail "the action panel of the building at $1 $2 stays"
       return 0
     fi
-    collect_rents
   done
-  step "no-repair-$1-$2"
-  fail "the building on $1 $2 offers no repair within a minute"
+  step "no-repair-$3"
+  return 1
 }
 # repair_offered NAME: screenshot NAME shows the action panel of a damaged building with
 # both its buttons lit; Repair, the first, is in BUTTON.
@@ -406,7 +457,7 @@ player_who_won() {
   wait_for_text "$LOG" "-*- Initialize main loop -*-"
   skip_logos "$LOG"
   create_player "$LOG" Nell
-  wait_settled $(ui_box 512 300 300 200)
+  wait_settled $(ui_box 512 300 300 200) 90
   close_game "$LOG"
   wait_for_exit "$GAME_PID"
   [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
@@ -451,7 +502,8 @@ level_from_map() {
   wait_for_text "$LOG" "-*- Initialize main loop -*-"
   skip_logos "$LOG"
   wait_for_text "$LOG" "userNameChanged(): player Nell"
-  wait_settled $(ui_box $PLAY_BUTTON 200 60)
+  # The menu fades in after its pictures have loaded: on busy cores that takes long.
+  wait_settled $(ui_box $PLAY_BUTTON 200 60) 90
   click_until $(ui_xy $PLAY_BUTTON) 10 grep -qF "cMainMenu: district map requested" "$LOG"
   district=$(district_of "$level")
   read -r x y <<< "$(level_button "$level")"
