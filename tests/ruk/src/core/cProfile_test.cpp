@@ -458,9 +458,13 @@ TEST_F(ProfileRecovery, AValueOutsideItsRangeIsTakenFromAGoodBackupOrRefusedToIt
         EXPECT_EQ(read("00000001.xml.damaged"), damaged) << "kept before anything is written over it";
         EXPECT_EQ(cProfile::getInt("LR2"), 4);
         if (std::string(c.name) == "MusicVolume")
+        {
             EXPECT_FLOAT_EQ(volumes.music, 0.35f);
+        }
         if (std::string(c.name) == "SoundVolume")
+        {
             EXPECT_FLOAT_EQ(volumes.sound, std::stof(c.held) / 100);
+        }
         close();
 
         const std::string saved = read("00000001.xml");
