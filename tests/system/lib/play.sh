@@ -551,3 +551,31 @@ win_level() {
   wait_settled $(ui_box 512 384 300 200)
   step "map-$level"
 }
+
+# unit_action X Y N COUNT: the unit whose cell with the smallest x and y is (X, Y) clicked (a
+# little above that cell's centre) and, once its action panel shows COUNT lit buttons, the
+# N-th of them (from 1, left to right) clicked; returns once the panel has gone. While
+# fewer show lit (the town can't pay for one yet, or the workers are all out) the unit is
+# clicked again a little later, the rent collected meanwhile, as a player would wait.
+unit_action() {
+  local cx cy n=$3 count=$4
+  read -r cx cy <<< "$(cell_at "$1" "$2")"
+  for _ in $(seq 12); do
+    follow_passing_tips
+    ui_click "$cx" $((cy - 10))
+    if eventually 10 shot_shows panel panel_lit "$count"; then
+      step "action-$1-$2-$n"
+      click_at $(panel_buttons panel | sed -n "${n}p")
+      eventually 10 shot_shows panel panel_gone || fail "the action panel of the unit on $1 $2 stays"
+      return 0
+    fi
+    # The panel, if it shows, is closed with a click on the unit again.
+    panel_shows panel && ui_click "$cx" $((cy - 10))
+    collect_rents
+    sleep 2
+  done
+  step "no-action-$1-$2"
+  fail "the unit on $1 $2 offers no $count lit buttons within two minutes"
+}
+# panel_lit NAME COUNT: screenshot NAME shows the action panel with COUNT lit buttons.
+panel_lit() { [ "$(panel_buttons "$1" | wc -l)" = "$2" ]; }
