@@ -110,8 +110,34 @@ class ShippedLevelTutorial : public ShippedLevelRun
 {
 protected:
     ShippedLevelTutorial() : m_tutorial(*new cTutorialManager()) {}
+
+    // The shown tip's arrow comes down onto the picture of the unit in STATE from above,
+    // where a click on what it points at reaches the unit.
+    void expectArrowOnto(cViewState& state)
+    {
+        cBriefTip& tip = *m_tutorial.getBriefTip();
+        EXPECT_EQ(tip.m_pointed_control, &state);
+        ASSERT_TRUE(m_engine.app().runUntil([&] { return tip.m_arrow->isVisible(); }, 10)) << "the arrow shows";
+        EXPECT_EQ(tip.m_point.x, state.getPosition().x);
+        EXPECT_LT(tip.m_point.y, state.getPosition().y);
+        EXPECT_TRUE(state.pointInRect(tip.m_point)) << "the arrow points at " << tip.m_point;
+    }
+
     cTutorialManager& m_tutorial;
 };
+
+// Level 3 opens on the tip that asks for a click on the old house: its arrow aims at the
+// house's low picture, not at the plot behind it.
+TEST_F(ShippedLevelTutorial, LevelThreesFirstTipPointsAtTheOldHouse)
+{
+    ASSERT_TRUE(startLevel(3));
+    ASSERT_TRUE(m_engine.app().runUntil([&] { return m_tutorial.currentTipId() == TIP_TOOL_PANEL; }, 20));
+    const cUnitPtr house = m_game->getUnitById(OLD_HOUSE_TUTOR_ID);
+    ASSERT_TRUE(house);
+    cViewState* state = house->getCurrentState();
+    ASSERT_NE(state, nullptr);
+    expectArrowOnto(*state);
+}
 
 // Level 4 opens on the tip that asks for a click on the storm's damaged house: the tip's
 // arrow aims at that house, and a click on it, whose move reaches the level in the same
@@ -127,13 +153,7 @@ TEST_F(ShippedLevelTutorial, LevelFoursFirstTipPointsAtTheDamagedHouseThatTakesT
     EXPECT_TRUE(house->isDamaged()) << "the tip calls the house damaged";
     cViewState* state = house->getCurrentState();
     ASSERT_NE(state, nullptr);
-    cBriefTip& tip = *tutorial.getBriefTip();
-    EXPECT_EQ(tip.m_pointed_control, state);
-    ASSERT_TRUE(app.runUntil([&] { return tip.m_arrow->isVisible(); }, 10)) << "the arrow shows";
-    // The arrow comes down onto the house's picture from above.
-    EXPECT_EQ(tip.m_point.x, state->getPosition().x);
-    EXPECT_LT(tip.m_point.y, state->getPosition().y);
-    EXPECT_TRUE(state->pointInRect(tip.m_point)) << "the arrow points at " << tip.m_point;
+    expectArrowOnto(*state);
 
     // A point of the house's picture a little above its foot.
     Vector2 point = state->getPosition();

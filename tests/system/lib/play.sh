@@ -603,3 +603,45 @@ win_level() {
   wait_settled $(ui_box 512 384 300 200)
   step "map-$level"
 }
+
+# unit_action X Y N COUNT: the unit whose cell with the smallest x and y is (X, Y) clicked (a
+# little above that cell's centre; the pointer then leaves it, so that its tooltip covers
+# no button) and, once its action panel shows COUNT lit buttons, the N-th of them (from 1,
+# left to right) clicked; returns once the panel has gone. Plum that showed before the
+# click (a villa's roof) is no button. While fewer show lit (the town can't pay for one
+# yet, or the workers are all out) the unit is clicked again a little later, the rent
+# collected meanwhile, as a player would wait.
+unit_action() {
+  local cx cy n=$3 count=$4
+  read -r cx cy <<< "$(cell_at "$1" "$2")"
+  for _ in $(seq 12); do
+    follow_passing_tips
+    point_away
+    shot before-panel
+    panel_buttons before-panel > "$WORK/before-panel.txt"
+    ui_click "$cx" $((cy - 10))
+    point_away
+    if eventually 10 shot_shows panel panel_lit "$count"; then
+      step "action-$1-$2-$n"
+      click_at $(new_panel_buttons panel | sed -n "${n}p")
+      eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
+      return 0
+    fi
+    # The panel, if it shows, is closed with a click on the unit again.
+    [ "$(new_panel_buttons panel | wc -l)" = 0 ] || ui_click "$cx" $((cy - 10))
+    collect_rents
+    sleep 2
+  done
+  step "no-action-$1-$2"
+  fail "the unit on $1 $2 offers no $count lit buttons within two minutes"
+}
+# new_panel_buttons NAME: the lit buttons of screenshot NAME (as panel_buttons gives them)
+# that were not in screenshot before-panel (their centres in before-panel.txt).
+new_panel_buttons() {
+  panel_buttons "$1" | awk -v slack=$(( $(ui_xy 16 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) )) '
+    FILENAME != "-" { nb++; bx[nb] = $1; by[nb] = $2; next }
+    { for (i = 1; i <= nb; i++) if ((bx[i] - $1) ^ 2 + (by[i] - $2) ^ 2 <= slack ^ 2) next; print }' \
+    "$WORK/before-panel.txt" -
+}
+# panel_lit NAME COUNT: screenshot NAME shows the action panel with COUNT lit buttons.
+panel_lit() { [ "$(new_panel_buttons "$1" | wc -l)" = "$2" ]; }
