@@ -407,7 +407,8 @@ build_on_glowing_plot() {
 
 # player_who_won N: a first start that makes the player Nell, closed again; her profile
 # then holds what the game writes once levels 1 to N-1 are won with gold: their results,
-# the districts' repute, level N opened, those levels' comics seen and tips done.
+# the districts' repute, level N opened, the map's page of its district, those levels'
+# comics seen and tips done.
 player_who_won() {
   local level=$1 won='' k tip comic gold district
   start_game player
@@ -436,6 +437,9 @@ player_who_won() {
   won+="<prop Name=\"MaxFinishedLvl\" Val=\"$((level - 1))\" Type=\"Int\"/>"
   won+="<prop Name=\"MaxLaunchedLvl\" Val=\"$((level - 1))\" Type=\"Int\"/>"
   won+="<prop Name=\"Counter\" Val=\"$((level - 1))\" Type=\"Int\"/>"
+  # The map turns to the page of the next level after the results of the last level of a
+  # district, and keeps that page for the next start.
+  won+="<prop Name=\"CurrentDistrict\" Val=\"$(district_of "$level")\" Type=\"Int\"/>"
   for tip in $(tips_of_levels_before "$level"); do won+="<prop Name=\"tut_$tip\" Val=\"1\" Type=\"Int\"/>"; done
   add_to_profiles "$won"
 }
