@@ -17,3 +17,4 @@ level_from_map 10
 point_away
 step level
 tips_followed level10
+finish_game level10

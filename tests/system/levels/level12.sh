@@ -19,3 +19,4 @@ follow_arrow 27 tip-special-button
 point_away
 step tips-done
 tips_followed level12
+finish_game level12

@@ -26,3 +26,4 @@ press_for_tip 31 $(tip_ok 31)
 point_away
 step tips-done
 tips_followed level7
+finish_game level7

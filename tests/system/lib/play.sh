@@ -311,7 +311,10 @@ pick_card_number() {
     point_away
     wait_settled $(ui_box $CARD_FOOT)
   fi
-  eventually 60 tended card_lit "$card" || fail "card $card stays greyed for a minute"
+  if ! eventually 60 tended card_lit "$card"; then
+    step "card-$card-greyed"
+    fail "card $card stays greyed for a minute"
+  fi
   read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
   click_at "$PX" "$PY"
 }
