@@ -37,6 +37,8 @@ BUILD_BUTTON="52 716"
 # and price show, as a box (centre, width, height); the tabs of houses and eco buildings.
 FIRST_CARD="160 694"
 CARD_FOOT="160 728 80 44"
+# The step from one card of the build panel to the next along its row.
+CARD_STEP=104
 HOUSE_TAB="150 598"
 ECO_TAB="306 598"
 # From a house's cell centre: its rent icon, and its start button while it is placed.
@@ -314,11 +316,11 @@ collect_rents() {
   RENTS_SEEN=$waiting
 }
 
-# card_pixel: the colour of the build panel's first card where its price shows, as "r g b";
-# the grass shows there while the panel is closed.
+# card_pixel [K]: the colour of the build panel's card K (the first when not given) where
+# its price shows, as "r g b"; the grass shows there while the panel is closed.
 card_pixel() {
   shot panel
-  rgb "$WORK/panel.png" $(ui_xy 130 745)
+  rgb "$WORK/panel.png" $(ui_xy $((130 + CARD_STEP * (${1:-1} - 1))) 745)
   rm -f "$WORK/panel.png"
 }
 # panel_open: the build panel's first card is on the screen, lit or greyed.
@@ -327,18 +329,23 @@ panel_open() {
   read -r r g b <<< "$(card_pixel)"
   ! { [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]; }
 }
-# first_card_lit: the first card is lit; it is greyed while the town can't pay for it.
-first_card_lit() {
+# card_lit [K]: card K (the first when not given) is lit; it is greyed while the town
+# can't pay for it.
+card_lit() {
   local r g b
-  read -r r g b <<< "$(card_pixel)"
+  read -r r g b <<< "$(card_pixel "${1:-1}")"
   [ "$r" -gt 230 ] && [ "$g" -gt 215 ] && [ "$b" -gt 180 ]
 }
+first_card_lit() { card_lit 1; }
 # pick_card [X Y]: the first card of the build panel, of its tab at UI point X Y when
 # given; the panel is opened when it is not open. A greyed card takes no click: while
 # the workers are all out on another job it is waited for, as a player would. The card
 # comes up on the pointer (at window pixels PX PY).
-pick_card() {
-  local tries
+pick_card() { pick_card_number 1 "$@"; }
+# pick_card_number K [X Y]: as pick_card, card K of the tab (counted from 1, left to right).
+pick_card_number() {
+  local tries card=$1
+  shift
   for tries in $(seq 20); do
     panel_open && break
     [ $((tries % 5)) = 1 ] && ui_click $BUILD_BUTTON
@@ -355,8 +362,12 @@ pick_card() {
     point_away
     wait_settled $(ui_box $CARD_FOOT)
   fi
-  eventually 60 tended first_card_lit || fail "the first card stays greyed for a minute"
-  take_first_card
+  if ! eventually 60 tended card_lit "$card"; then
+    step "card-$card-greyed"
+    fail "card $card stays greyed for a minute"
+  fi
+  read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
+  click_at "$PX" "$PY"
 }
 # take_first_card: a click on the first card of the open build panel.
 take_first_card() {
@@ -450,7 +461,8 @@ build_on_glowing_plot() {
 
 # player_who_won N: a first start that makes the player Nell, closed again; her profile
 # then holds what the game writes once levels 1 to N-1 are won with gold: their results,
-# the districts' repute, level N opened, those levels' comics seen and tips done.
+# the districts' repute, level N opened, the map's page of its district, those levels'
+# comics seen and tips done.
 player_who_won() {
   local level=$1 won='' k tip comic gold district
   start_game player
@@ -479,6 +491,9 @@ player_who_won() {
   won+="<prop Name=\"MaxFinishedLvl\" Val=\"$((level - 1))\" Type=\"Int\"/>"
   won+="<prop Name=\"MaxLaunchedLvl\" Val=\"$((level - 1))\" Type=\"Int\"/>"
   won+="<prop Name=\"Counter\" Val=\"$((level - 1))\" Type=\"Int\"/>"
+  # The map turns to the page of the next level after the results of the last level of a
+  # district, and keeps that page for the next start.
+  won+="<prop Name=\"CurrentDistrict\" Val=\"$(district_of "$level")\" Type=\"Int\"/>"
   for tip in $(tips_of_levels_before "$level"); do won+="<prop Name=\"tut_$tip\" Val=\"1\" Type=\"Int\"/>"; done
   add_to_profiles "$won"
 }
@@ -494,7 +509,8 @@ tips_of_levels_before() {
 }
 
 # level_from_map N: the returning player's Play in the main menu, level N's button on the
-# district map (the page of its district) and the loading screen's Continue; returns once
+# district map (the page of its district), the Unlock of the dialog that a locked level's
+# button opens, and the loading screen's Continue; returns once
 # the level is loaded (its opening comic may still run).
 level_from_map() {
   local level=$1 district x y
@@ -509,8 +525,22 @@ level_from_map() {
   read -r x y <<< "$(level_button "$level")"
   wait_settled $(ui_box "$x" "$y" 100 100)
   step map
-  click_until $(ui_xy "$x" "$y") 10 grep -qF "cMainMenu: level $level of district $district starts" "$LOG"
+  click_until $(ui_xy "$x" "$y") 10 level_starts_or_locked "$level" "$district"
+  level_starts "$level" "$district" || unlock_level "$level" "$district"
   continue_into_level "$level"
+}
+# level_starts N D: the log tells that level N of district D starts.
+level_starts() { grep -qF "cMainMenu: level $1 of district $2 starts" "$LOG"; }
+# level_starts_or_locked N D: level N of district D starts, or its button opened the dialog
+# of a locked level.
+level_starts_or_locked() { level_starts "$1" "$2" || grep -qF "cUnlockLevelDlg: level $1 is locked" "$LOG"; }
+# unlock_level N D: the dialog of locked level N shows its Unlock, lit for a player with the
+# stars it asks; Unlock opens level N of district D.
+UNLOCK_BUTTON="580 470"
+unlock_level() {
+  wait_settled $(ui_box $UNLOCK_BUTTON 160 44)
+  step "unlock-$1"
+  click_until $(ui_xy $UNLOCK_BUTTON) 10 level_starts "$1" "$2"
 }
 # level_button N: the UI point of level N's button on its district's page of the map.
 level_button() {
