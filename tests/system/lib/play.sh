@@ -316,11 +316,12 @@ collect_rents() {
   RENTS_SEEN=$waiting
 }
 
-# card_pixel [K]: the colour of the build panel's card K (the first when not given) where
-# its price shows, as "r g b"; the grass shows there while the panel is closed.
+# card_pixel [K]: the colour of the build panel's card K (the first when not given) at the
+# foot of its picture's pale ground, left of the building, as "r g b"; the grass shows
+# there while the panel is closed.
 card_pixel() {
   shot panel
-  rgb "$WORK/panel.png" $(ui_xy $((130 + CARD_STEP * (${1:-1} - 1))) 745)
+  rgb "$WORK/panel.png" $(ui_xy $((125 + CARD_STEP * (${1:-1} - 1))) 690)
   rm -f "$WORK/panel.png"
 }
 # panel_open: the build panel's first card is on the screen, lit or greyed.
