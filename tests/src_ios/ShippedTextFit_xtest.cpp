@@ -256,10 +256,9 @@ std::vector<UTFString> stringKeys(const std::string& prefix)
     return keys;
 }
 
-// The names the unit tips show: a unit's first plan, or its type for a type no plan builds.
-std::vector<UTFString> unitTipNames()
+// Calls visit with every shipped unit type that has a first upgrade, and that upgrade.
+void forEachFirstUpgrade(const std::function<void(iXml* type, iXml* first)>& visit)
 {
-    std::vector<UTFString> names;
     const auto units = xmlDocument(shippedData("Units/Units.xml"), "Units/Units.xml");
     tXmlList types;
     units->getChildren("Unit", types);
@@ -267,12 +266,20 @@ std::vector<UTFString> unitTipNames()
     {
         iXml* upgrades = nullptr;
         iXml* first = nullptr;
-        if (!type->getChild("Upgrades", upgrades) || !upgrades->getChild(UInt(0), first) || !first)
-            continue;
+        if (type->getChild("Upgrades", upgrades) && upgrades->getChild(UInt(0), first) && first)
+            visit(type, first);
+    }
+}
+
+// The names the unit tips show: a unit's first plan, or its type for a type no plan builds.
+std::vector<UTFString> unitTipNames()
+{
+    std::vector<UTFString> names;
+    forEachFirstUpgrade([&](iXml* type, iXml* first) {
         iXml* plan = nullptr;
         const String name = first->getChild("Plan", plan) ? plan->getAttribute("Name") : String();
         names.push_back(decodeUtf8(name.empty() ? type->getAttribute("Name") : name));
-    }
+    });
     return names;
 }
 
@@ -357,24 +364,17 @@ const std::map<std::pair<std::string, std::string>, std::string> ICONS_BESIDE = 
 std::vector<UTFString> buildCosts(const char* resource)
 {
     std::vector<UTFString> costs;
-    const auto units = xmlDocument(shippedData("Units/Units.xml"), "Units/Units.xml");
-    tXmlList types;
-    units->getChildren("Unit", types);
-    for (iXml* type : types)
-    {
-        iXml* upgrades = nullptr;
-        iXml* first = nullptr;
+    forEachFirstUpgrade([&](iXml*, iXml* first) {
         iXml* plan = nullptr;
         iXml* price = nullptr;
-        if (!type->getChild("Upgrades", upgrades) || !upgrades->getChild(UInt(0), first) || !first ||
-            !first->getChild("Plan", plan) || !first->getChild("ResUp", price))
-            continue;
+        if (!first->getChild("Plan", plan) || !first->getChild("ResUp", price))
+            return;
         tXmlList items;
         price->getChildren("Res", items);
         for (iXml* item : items)
             if (item->getAttribute("Name") == resource)
                 costs.push_back(decodeUtf8(item->getAttribute("Count")));
-    }
+    });
     return costs;
 }
 
