@@ -233,21 +233,17 @@ echo "  allocations per drawn frame, our code and the OGRE calls it makes:" \
   "$(csv_counter "$WORK/allocs.csv" BM_RenderFrame/1000/1/process_time "frame allocs/frame") shader path"
 
 # A level at scale (300 houses, 100 movers, the HUD): its logic alone and whole drawn
-# frames, over the kept layers and drawn whole, CPU time per frame; the drawing is the
-# difference. Its floor: the bare program's full-screen quad, its CPU share at sixty
-# frames a second as time per frame. Rounds of the level and its floor interleaved.
-: > "$WORK/scale.logic"; : > "$WORK/scale.kept"; : > "$WORK/scale.whole"; : > "$WORK/scale.floor"
+# frames, CPU time per frame; the drawing is the difference. Its floor: the bare program's
+# full-screen quad, its CPU share at sixty frames a second as time per frame. Rounds of the
+# level and its floor interleaved.
+: > "$WORK/scale.logic"; : > "$WORK/scale.drawing"; : > "$WORK/scale.floor"
 for _ in $(seq "$ROUNDS"); do
   (cd "$BUILD" && "$BUILD/tests/cLevelAtScale_bench" --benchmark_format=csv 2> /dev/null) > "$WORK/scale.csv"
   logic=$(grep '^"BM_LevelAtScaleLogic"' "$WORK/scale.csv" | cut -d, -f4)
   echo "$logic" >> "$WORK/scale.logic"
-  for kind in 1:kept 0:whole; do
-    grep "^\"BM_LevelAtScaleFrame/${kind%%:*}/process_time\"" "$WORK/scale.csv" | cut -d, -f4 |
-      awk -v l="$logic" '{ printf "%.0f\n", $1 - l }' >> "$WORK/scale.${kind#*:}"
-  done
+  grep '^"BM_LevelAtScaleFrame/process_time"' "$WORK/scale.csv" | cut -d, -f4 |
+    awk -v l="$logic" '{ printf "%.0f\n", $1 - l }' >> "$WORK/scale.drawing"
   quad_share | awk '{ printf "%.0f\n", $1 * 1000000 / 100 / 60 }' >> "$WORK/scale.floor"
 done
-floor=$(median < "$WORK/scale.floor")
 echo "  level at scale, logic per frame: $(median < "$WORK/scale.logic") us CPU"
-row "level at scale, drawing per frame (floor)" "$(median < "$WORK/scale.kept")" "$floor" "us CPU"
-row "level at scale drawn whole, per frame (floor)" "$(median < "$WORK/scale.whole")" "$floor" "us CPU"
+row "level at scale, drawing per frame (floor)" "$(median < "$WORK/scale.drawing")" "$(median < "$WORK/scale.floor")" "us CPU"

@@ -40,9 +40,6 @@ void cComponentUI::install()
     cEngine::readConstant("ui", "sprite_shaders", spriteShaders);
     if (spriteShaders)
         m_spriteManager->setShaderPath(true);
-    Bool keptLayers = false;
-    cEngine::readConstant("ui", "kept_layers", keptLayers);
-    m_spriteManager->setKeptLayers(keptLayers);
     installDebugAids();
 }
 

@@ -22,16 +22,14 @@ cFrameRunner::cFrameRunner(Ogre::Root* root)
 Bool cFrameRunner::run(Float dt)
 {
     const eDraw draw = whatToDraw();
-    cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
     if (draw == DRAW_WHOLE)
     {
-        if (sprites && m_framesSinceWholeDraw + 1 >= MOST_UNDRAWN_FRAMES)
-            sprites->retakeKeptLayers();
         m_mustDraw = false;
         m_framesSinceWholeDraw = 0;
     }
     else
         ++m_framesSinceWholeDraw;
+    cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
     if (sprites && draw != DRAW_NOTHING)
         sprites->allowPartialDraw(draw == DRAW_CHANGES);
     // The frame's events as Root::renderOneFrame fires them, with a length measured here:

@@ -10,10 +10,9 @@ namespace ruk
 // work). With "draw changes only" a frame is drawn only when its picture would differ
 // from the one on screen, when the window has asked for a new picture, when a debug
 // overlay shows, or at the latest once a second as a safety net for a texture whose
-// content changed under the same sprite (which draws the sprite pass's kept layers anew).
-// A menu that stands still then costs its logic, not a full redraw by a software
-// rasterizer sixty times a second. With partial draws, a frame whose changes lie in a
-// part of the window draws only that part.
+// content changed under the same sprite. A menu that stands still then costs its logic,
+// not a full redraw by a software rasterizer sixty times a second. With partial draws,
+// a frame whose changes lie in a part of the window draws only that part.
 class cFrameRunner
 {
 public:

@@ -68,7 +68,6 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
     Color debugColour(0, 0, 0, 1);
     nextBatchColour(debugColour);
     sBatch batch;
-    batch.firstSprite = first;
     UInt written = 0;
     for (size_t index = first; index < sprites.size(); ++index)
     {
@@ -79,7 +78,6 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
         {
             m_batches.push_back(batch);
             batch = sBatch();
-            batch.firstSprite = index;
             batch.firstVertex = written;
             if (debugColours)
                 nextBatchColour(debugColour);

@@ -22,8 +22,6 @@ public:
     struct sBatch
     {
         Ogre::ResourceHandle texture = 0;
-        // The list's index of the batch's first element.
-        size_t firstSprite = 0;
         UInt firstVertex = 0;
         UInt vertexCount = 0;
         UInt renderFlags = 0;

@@ -32,13 +32,6 @@ const Ogre::Vector4 POINTS(1, 1, 0, 0);
 // software rasterizer a pass over every tile).
 const Ogre::uint32 VIEWPORT_CLEARS = Ogre::FBT_COLOUR;
 
-// Window pixels around a sprite's bounds that its filtering may reach.
-const Int EDGE_MARGIN = 2;
-
-// The most draws a kept layers' picture serves: a second at sixty frames, so that a
-// texture whose content changed under a sprite that stayed as it was shows soon.
-const ULong MOST_KEPT_DRAWS = 60;
-
 enum eSampler
 {
     LINEAR_CLAMP,
@@ -72,9 +65,7 @@ cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
       m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
       m_debugBatches(false), m_drawCount(0), m_partialAllowed(false), m_keepOver(nullptr), m_keepIndex(NOT_QUEUED),
-      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false), m_kept("ruk/keptPicture"), m_keptLayers(false),
-      m_layered(false), m_layerPlan(cKeptLayer::RETAKE), m_layer("ruk/keptLayers"), m_layerTakes(0),
-      m_layerTakenAt(0)
+      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false), m_kept("ruk/keptPicture")
 {
 }
 
@@ -129,7 +120,6 @@ void cSpriteManager::shutdown()
     m_kept.release();
     m_keptValid = false;
     m_keepOver = nullptr;
-    m_layer.release();
     if (m_sceneManager)
         m_sceneManager->removeRenderQueueListener(this);
     for (Ogre::SamplerPtr& sampler : m_samplers)
@@ -162,10 +152,7 @@ void cSpriteManager::viewportDimensionsChanged(Ogre::Viewport* viewport)
     updateVirtualScreen();
     // Drawn at the old size.
     m_keptValid = false;
-    m_layer.invalidate();
 }
-
-void cSpriteManager::setKeptLayers(Bool on) { m_keptLayers = on; }
 
 void cSpriteManager::updateProjection()
 {
@@ -208,13 +195,6 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
     // Taken before drawing: the draw empties the list for the next UI pass.
     m_lastDrawn.take(m_sprites, m_debugBatches, getContentScale(), capture ? m_keepIndex : first);
     buildBatches(first, capture ? m_keepIndex : 0);
-    // A picture kept under a modal view stands for the layers.
-    m_layered = m_keptLayers && !partial && m_keepIndex == NOT_QUEUED && !m_debugBatches;
-    if (m_layered && m_drawCount - m_layerTakenAt >= MOST_KEPT_DRAWS)
-        m_layer.invalidate();
-    if (m_layered)
-        m_layerPlan = m_layer.plan(m_sprites, m_batcher.batches(), getContentScale(), m_screen, m_viewportWidth,
-                                   m_viewportHeight);
     ++m_drawCount;
     setRenderState();
     if (m_fixedPipeline)
@@ -236,9 +216,16 @@ cSpriteSnapshot::eDifference cSpriteManager::findChanges(cChangedAreas<Int>& pix
         m_lastDrawn.compare(m_sprites, m_debugBatches, getContentScale(), changed, firstDrawnSprite());
     if (difference != cSpriteSnapshot::AREA)
         return difference;
+    // Filtering reaches a little past a sprite's edges.
+    const Int margin = 2;
     for (size_t i = 0; i < changed.size(); ++i)
     {
-        const IntRect part = m_screen.toPixels(changed[i], EDGE_MARGIN, m_viewportWidth, m_viewportHeight);
+        const Ogre::Vector3 a = m_screen.transform * Ogre::Vector3(changed[i].left, changed[i].top, 0);
+        const Ogre::Vector3 b = m_screen.transform * Ogre::Vector3(changed[i].right, changed[i].bottom, 0);
+        const IntRect part(std::max(0, Int(std::floor(std::min(a.x, b.x))) - margin),
+                           std::max(0, Int(std::floor(std::min(a.y, b.y))) - margin),
+                           std::min(m_viewportWidth, Int(std::ceil(std::max(a.x, b.x))) + margin),
+                           std::min(m_viewportHeight, Int(std::ceil(std::max(a.y, b.y))) + margin));
         // Changes wholly outside the window show nothing new.
         if (part.right > part.left && part.bottom > part.top)
             pixels.add(part);
@@ -252,9 +239,7 @@ cSpriteSnapshot::eDifference cSpriteManager::findChanges(cChangedAreas<Int>& pix
 
 void cSpriteManager::drawSprites(const cChangedAreas<Int>* parts, Bool capture)
 {
-    if (m_layered)
-        drawLayered();
-    else if (parts)
+    if (parts)
         renderParts(*parts);
     else
     {
@@ -369,8 +354,6 @@ void cSpriteManager::keepPictureUnder(const sSpriteElement* over)
     m_keepOver = over;
     m_keptValid = false;
     m_keepIndex = NOT_QUEUED;
-    // The scene under a modal view is drawn whole once it goes.
-    m_layer.invalidate();
     if (!over)
         return;
     over->heldMark.held = true;
@@ -391,60 +374,13 @@ void cSpriteManager::drawIntoKeptPicture()
     m_keptAt = m_keepIndex;
 }
 
-void cSpriteManager::drawLayered()
-{
-    if (m_layerPlan == cKeptLayer::RETAKE)
-    {
-        m_layer.picture().begin(m_renderSystem, m_viewport);
-        drawReaching(IntRect(0, 0, m_viewportWidth, m_viewportHeight));
-        cLastingPicture::end(m_renderSystem, m_viewport);
-        m_layer.taken(m_sprites, getContentScale());
-        ++m_layerTakes;
-        m_layerTakenAt = m_drawCount;
-    }
-    drawPicture(m_layer.picture());
-    if (m_layerPlan == cKeptLayer::DRAW_PARTS)
-    {
-        for (const IntRect& part : m_layer.parts())
-        {
-            m_renderSystem->setScissorTest(true, Ogre::Rect(part.left, part.top, part.right, part.bottom));
-            clearScissoredPart();
-            drawReaching(part);
-        }
-        m_renderSystem->setScissorTest(false);
-    }
-    m_renderSystem->setStencilState(Ogre::StencilState());
-}
-
-void cSpriteManager::drawReaching(const IntRect& pixels)
-{
-    const tBatchList& batches = m_batcher.batches();
-    for (size_t index = 0; index < batches.size(); ++index)
-    {
-        if (!m_layer.reaches(index, pixels))
-            continue;
-        const sBatch& batch = batches[index];
-        if (batch.renderable || batch.selfRenderable)
-        {
-            renderBatch(batch);
-            continue;
-        }
-        m_layer.forEachRun(batches, index, pixels, [&](UInt firstVertex, UInt vertexCount) {
-            sBatch run = batch;
-            run.firstVertex = firstVertex;
-            run.vertexCount = vertexCount;
-            renderBatch(run);
-        });
-    }
-}
-
-void cSpriteManager::drawPicture(const cLastingPicture& picture)
+void cSpriteManager::drawKeptPicture()
 {
     // The window's corners, placed through the screen transform as every sprite is.
     const Vector2 a = m_screen.toVirtual(Vector2(0, 0));
     const Vector2 b = m_screen.toVirtual(Vector2(Float(m_viewportWidth), Float(m_viewportHeight)));
     const Ogre::uint32 white = 0xffffffff;
-    const float top = picture.isUpsideDown() ? 1.0f : 0.0f;
+    const float top = m_kept.isUpsideDown() ? 1.0f : 0.0f;
     const sSpriteGpuVertex corners[4] = {{a.x, a.y, -1, white, 0, top},
                                          {b.x, a.y, -1, white, 1, top},
                                          {a.x, b.y, -1, white, 0, 1 - top},
@@ -455,7 +391,7 @@ void cSpriteManager::drawPicture(const cLastingPicture& picture)
     m_renderSystem->_setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0, false);
     m_renderSystem->_setCullingMode(Ogre::CULL_NONE);
     m_renderSystem->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
-    bindScreenQuad(picture.texture());
+    bindScreenQuad(m_kept.texture());
     m_renderSystem->_setSampler(0, *m_samplers[TEXEL_FOR_PIXEL]);
     m_renderSystem->_setTextureBlendMode(0, m_colourBlend);
     m_renderSystem->_setTextureBlendMode(0, m_alphaBlend);
@@ -575,7 +511,7 @@ void cSpriteManager::renderBatches(Bool clearDepthStencil, Bool capture)
     if (capture)
         drawIntoKeptPicture();
     if (keptPictureServes())
-        drawPicture(m_kept);
+        drawKeptPicture();
     const tBatchList& batches = m_batcher.batches();
     for (size_t index = capture ? m_batcher.batchesBeforeBreak() : 0; index < batches.size(); ++index)
         renderBatch(batches[index]);

@@ -1,5 +1,4 @@
 #pragma once
-#include "render/cKeptLayer.h"
 #include "render/cLastingPicture.h"
 #include "render/cSpriteBatcher.h"
 #include "render/cSpriteShaders.h"
@@ -72,18 +71,6 @@ public:
     void keepPictureUnder(const sSpriteElement* over);
     // The last draw showed the kept picture rather than the sprites under it.
     Bool isPictureKept() const { return m_lastDrawKept; }
-    // On, a whole draw keeps the picture of every sprite in a lasting picture and then
-    // shows it, drawing the sprites again only in the parts of the window where they
-    // changed; the picture is drawn anew when much has changed. Off (the default; the UI
-    // reads its constant "kept_layers"), every sprite is drawn each time, and a picture
-    // already kept waits for them to be on again.
-    void setKeptLayers(Bool on);
-    Bool isKeptLayers() const { return m_keptLayers; }
-    // How many times the kept layers' picture has been drawn.
-    ULong getLayerTakes() const { return m_layerTakes; }
-    // The next whole draw draws the kept layers' picture anew: a texture may have changed
-    // under a sprite that stayed as it was.
-    void retakeKeptLayers() { m_layer.invalidate(); }
     // How many times the UI has been drawn.
     ULong getDrawCount() const { return m_drawCount; }
     // The batches of the last draw.
@@ -116,12 +103,7 @@ private:
     size_t firstDrawnSprite() const { return keptPictureServes() ? m_keptAt : 0; }
     // Draws the batches before the batcher's break into the kept picture.
     void drawIntoKeptPicture();
-    // The picture as one quad over the window.
-    void drawPicture(const cLastingPicture& picture);
-    // With the kept layers: the picture drawn anew or shown, and the parts that changed.
-    void drawLayered();
-    // The elements that reach the window pixels, in runs of their batches.
-    void drawReaching(const IntRect& pixels);
+    void drawKeptPicture();
     // A quad in virtual coordinates with the texture (none: its colour alone), on either path.
     void bindScreenQuad(const Ogre::TexturePtr& texture);
     void buildBatches(size_t first, size_t breakBefore);
@@ -196,13 +178,5 @@ private:
     cLastingPicture m_kept;
     Ogre::HardwareVertexBufferSharedPtr m_keptBuffer;
     Ogre::RenderOperation m_keptOperation;
-    Bool m_keptLayers;
-    // This draw goes through the kept layers, and how.
-    Bool m_layered;
-    cKeptLayer::ePlan m_layerPlan;
-    cKeptLayer m_layer;
-    ULong m_layerTakes;
-    // m_drawCount when the kept layers' picture was drawn.
-    ULong m_layerTakenAt;
 };
 }

@@ -109,12 +109,17 @@ cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpr
     for (size_t i = 0; i < m_entries.size(); ++i)
     {
         const sSpriteElement& sprite = *sprites[first + i];
-        // Another element in this place: the order of drawing changed.
-        if (&sprite != m_entries[i].element)
-            return WHOLE;
-        if (drawsAsTaken(i, sprite))
-            continue;
         const sEntry& then = m_entries[i];
+        // Another element in this place: the order of drawing changed.
+        if (&sprite != then.element)
+            return WHOLE;
+        const Bool same = !isLive(sprite) && sprite.texture == then.texture && sprite.renderFlags == then.renderFlags &&
+                          sprite.vertexCount == then.vertexCount && sprite.operationType == then.operationType &&
+                          drawnVertices(sprite) == then.drawnVertices &&
+                          (then.drawnVertices == 0 || std::memcmp(m_vertices.data() + then.firstVertex, sprite.vertices.data(),
+                                      then.drawnVertices * sizeof(sSpriteVertex)) == 0);
+        if (same)
+            continue;
         Ogre::FloatRect was, now;
         if (!boundsThen(then, was) || !boundsOf(sprite, contentScale, now))
             return WHOLE;
@@ -122,15 +127,5 @@ cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpr
         changed.add(now);
     }
     return changed.empty() ? SAME : AREA;
-}
-
-Bool cSpriteSnapshot::drawsAsTaken(size_t index, const sSpriteElement& sprite) const
-{
-    const sEntry& then = m_entries[index];
-    return !isLive(sprite) && sprite.texture == then.texture && sprite.renderFlags == then.renderFlags &&
-           sprite.vertexCount == then.vertexCount && sprite.operationType == then.operationType &&
-           drawnVertices(sprite) == then.drawnVertices &&
-           (then.drawnVertices == 0 || std::memcmp(m_vertices.data() + then.firstVertex, sprite.vertices.data(),
-                                                   then.drawnVertices * sizeof(sSpriteVertex)) == 0);
 }
 }

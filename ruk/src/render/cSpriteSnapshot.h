@@ -32,17 +32,6 @@ public:
     eDifference compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale,
                         cChangedAreas<Float>& changed, size_t first = 0) const;
 
-    // The taken elements, in the order they were drawn.
-    size_t size() const { return m_entries.size(); }
-    const sSpriteElement* elementAt(size_t index) const { return m_entries[index].element; }
-    // The element would draw exactly as the taken one of that index did.
-    Bool drawsAsTaken(size_t index, const sSpriteElement& sprite) const;
-    // False when the taken element could not be bounded.
-    Bool boundsAt(size_t index, Ogre::FloatRect& bounds) const { return boundsThen(m_entries[index], bounds); }
-    // The element's bounds in drawn coordinates (before the screen transform); false when
-    // it cannot be bounded.
-    static Bool boundsOf(const sSpriteElement& sprite, Float contentScale, Ogre::FloatRect& bounds);
-
 private:
     struct sEntry
     {
@@ -63,6 +52,8 @@ private:
     static sEntry entryOf(const sSpriteElement& sprite, size_t firstVertex, Float contentScale);
     static Bool isLive(const sSpriteElement& sprite);
     static size_t drawnVertices(const sSpriteElement& sprite);
+    // False when the element cannot be bounded.
+    static Bool boundsOf(const sSpriteElement& sprite, Float contentScale, Ogre::FloatRect& bounds);
     static Bool boundsOf(const sSpriteVertex* vertices, size_t count, Float contentScale, Ogre::FloatRect& bounds);
     // Where the entry's element was drawn; false when that cannot be bounded.
     Bool boundsThen(const sEntry& then, Ogre::FloatRect& bounds) const;

@@ -1,6 +1,4 @@
 #include "render/sVirtualScreen.h"
-#include <algorithm>
-#include <cmath>
 
 namespace ruk
 {
@@ -18,15 +16,5 @@ sVirtualScreen sVirtualScreen::fit(const Vector2& virtualSize, const Vector2& vi
     screen.bottomRight = Vector2(virtualSize.x + screen.offset.x / screen.scale.x,
                                  virtualSize.y + screen.offset.y / screen.scale.y);
     return screen;
-}
-
-IntRect sVirtualScreen::toPixels(const Ogre::FloatRect& drawn, Int margin, Int width, Int height) const
-{
-    const Ogre::Vector3 a = transform * Ogre::Vector3(drawn.left, drawn.top, 0);
-    const Ogre::Vector3 b = transform * Ogre::Vector3(drawn.right, drawn.bottom, 0);
-    return IntRect(std::max(0, Int(std::floor(std::min(a.x, b.x))) - margin),
-                   std::max(0, Int(std::floor(std::min(a.y, b.y))) - margin),
-                   std::min(width, Int(std::ceil(std::max(a.x, b.x))) + margin),
-                   std::min(height, Int(std::ceil(std::max(a.y, b.y))) + margin));
 }
 }

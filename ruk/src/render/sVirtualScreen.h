@@ -1,6 +1,5 @@
 #pragma once
 #include "core/rukTypes.h"
-#include "utils/cRect.h"
 #include <OgreMatrix4.h>
 
 namespace ruk
@@ -25,11 +24,6 @@ struct sVirtualScreen
     // The largest 4:3 area of the window, in its middle, shows virtualSize; the window's
     // rest lies outside the virtual screen. viewport: the window in pixels.
     static sVirtualScreen fit(const Vector2& virtualSize, const Vector2& viewport);
-
-    // The window pixels a rectangle of drawn coordinates touches, widened by margin (filtering
-    // reaches a little past a sprite's edges) and kept within a window of width x height;
-    // without area when it lies wholly outside.
-    IntRect toPixels(const Ogre::FloatRect& drawn, Int margin, Int width, Int height) const;
 
     Vector2 toVirtual(const Vector2& window) const
     {

@@ -1,11 +1,9 @@
 // A level at scale in the game's window, with the shipped data and its HUD: 300 cottages
 // that pay rent, 100 cars and walkers on a grid of roads closed on every side. Measured
 // apart: the level's logic alone (time per frame) and whole drawn frames (the level's
-// logic, the UI pass and the drawing of every view); drawing is their difference. Frames
-// are drawn over the sprite pass's kept layers (argument 1) or whole (0).
+// logic, the UI pass and the drawing of every view); drawing is their difference.
 #include "Controllers/TrafficGeometry.h"
 #include "Units/cUnit.h"
-#include "render/cSpriteManager.h"
 #include "src_ios/cShippedLevelFixture.h"
 #include "support/cTempDir.h"
 #include <OgreArchive.h>
@@ -137,14 +135,9 @@ void levelLogic(benchmark::State& state)
 void levelFrames(benchmark::State& state)
 {
     cBenchLevelAtScale bench;
-    cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
-    sprites.setKeptLayers(state.range(0) != 0);
-    const ULong takes = sprites.getLayerTakes();
     for (auto _ : state)
         bench.app().frames(1);
     report(state, bench);
-    state.counters["layer takes/frame"] =
-        benchmark::Counter(double(sprites.getLayerTakes() - takes), benchmark::Counter::kAvgIterations);
 }
 
 // The game's errors are thrown as their trace.
@@ -165,7 +158,7 @@ BENCHMARK(BM_LevelAtScaleLogic)->Unit(benchmark::kMicrosecond);
 
 // CPU time of the whole process: the software renderer draws in threads of its own.
 void BM_LevelAtScaleFrame(benchmark::State& state) { run(state, levelFrames); }
-BENCHMARK(BM_LevelAtScaleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_LevelAtScaleFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 }
 
 BENCHMARK_MAIN();

@@ -60,30 +60,6 @@ TEST_P(FrameAllocations, DrawsOverAKeptPicture)
     EXPECT_TRUE(m_sprites.isPictureKept());
 }
 
-TEST_P(FrameAllocations, DrawsOverTheKeptLayersAndDrawsThemAnew)
-{
-    std::vector<sSpriteElement>& s = m_queue.sprites;
-    s.push_back(quad(0, 0, 1024, 768, 0, 0, Color(0.2f, 0.5f, 0.2f, 1)));
-    queueEveryKind(s);
-    s.push_back(quad(800, 600, 820, 620, 0, 0, Color(0, 0, 1, 1)));
-    m_sprites.setKeptLayers(true);
-    m_app.frames(3);
-    // A walker goes to and fro: its parts are drawn over the kept picture.
-    int step = 0;
-    auto walk = [&] { s.back().move(Vector2(++step % 40 < 20 ? 2.0f : -2.0f, 0)); };
-    frameAllocations(3, walk);
-    const ULong takes = m_sprites.getLayerTakes();
-    EXPECT_EQ(frameAllocations(ALLOCATION_FRAMES, walk), 0u);
-    // Drawn anew once a second at the most.
-    EXPECT_LE(m_sprites.getLayerTakes() - takes, ULong(ALLOCATION_FRAMES / 60 + 1)) << "the kept picture served";
-    // The backdrop under everything moves: the picture is drawn anew each frame.
-    auto scroll = [&] { s.front().move(Vector2(++step % 2 ? 1.0f : -1.0f, 0)); };
-    frameAllocations(3, scroll);
-    const ULong scrolled = m_sprites.getLayerTakes();
-    EXPECT_EQ(frameAllocations(ALLOCATION_FRAMES, scroll), 0u);
-    EXPECT_EQ(m_sprites.getLayerTakes(), scrolled + ALLOCATION_FRAMES);
-}
-
 INSTANTIATE_TEST_SUITE_P(BothPaths, FrameAllocations, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Shaders" : "Fixed");
