@@ -1,6 +1,7 @@
 #include "UI/Hud/cIconTextExt.h"
 #include "UI/Hud/cLevelUI.h"
 #include "UI/Hud/cParamPanel.h"
+#include "Tutorial/TutorialTips.h"
 #include "support/shippedData.h"
 #include "tutorialFixture.h"
 #include "ui/views/core/cPicture.h"
@@ -89,24 +90,37 @@ TEST_F(TutorialData, TheNoWorkersTipPointsUpAtTheWorkersCounter)
     EXPECT_NEAR(tip.m_arrow->getAngle(), Ogre::Math::HALF_PI, 1e-5f);
 }
 
-TEST_F(TutorialData, TheGarbageTipPointsAtTheLitterItAsksToClick)
+TEST_F(TutorialData, TheArrowsRestOnWhatTheyAskToClick)
 {
     ship(cTutorialManager::FILE_NAME);
     makeManager();
-    // The tip points at the litter's view, placed at the unit's position, and ends with a
-    // click on it; the litter lies flat on its plot, its picture centred there.
-    const std::string view = shippedData("Units/Litter.xml");
-    std::smatch picture;
-    ASSERT_TRUE(std::regex_search(view, picture,
-                                  std::regex("Picture=\"textures/units/litter.png\" Size=\"([0-9]+) ([0-9]+)\" "
-                                             "pos_offset=\"0 0\"")));
-    const Float half_height = std::stof(picture[2].str()) / 2;
-    const cTutorialManager::sTipData& tip = manager().getTip(TIP_GARBAGE);
-    EXPECT_EQ(tip.dir, Vector2(0, 1));
-    // Pointing down, the arrow's tip comes to the point the offset gives: on the litter's
-    // picture, not above it over whatever stands behind.
-    EXPECT_EQ(tip.offset.x, 0);
-    EXPECT_LT(tip.offset.y, 0);
-    EXPECT_GE(tip.offset.y, -half_height) << "the arrow stops short of the litter";
+    // Each tip points down at the view it waits a click on, placed at the view's centre:
+    // the litter lying flat on its plot, the special button in the middle of its bubble.
+    struct sCase
+    {
+        Int tip;
+        const char* layout;
+        const char* size;
+    };
+    const sCase cases[] = {
+        {TIP_GARBAGE, "Units/Litter.xml",
+         "Picture=\"textures/units/litter.png\" Size=\"([0-9]+) ([0-9]+)\" pos_offset=\"0 0\""},
+        {TIP_SPECIAL_BUTTON, "UI/SpecialProgress.xml", "<Btn [^>]*Size=\"([0-9]+) ([0-9]+)\""},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.layout);
+        const std::string view = shippedData(c.layout);
+        std::smatch size;
+        ASSERT_TRUE(std::regex_search(view, size, std::regex(c.size)));
+        const Float half_height = std::stof(size[2].str()) / 2;
+        const cTutorialManager::sTipData& tip = manager().getTip(c.tip);
+        EXPECT_EQ(tip.dir, Vector2(0, 1));
+        // Pointing down, the arrow's tip comes to the point the offset gives: on the view,
+        // not above it over whatever stands behind.
+        EXPECT_EQ(tip.offset.x, 0);
+        EXPECT_LT(tip.offset.y, 0);
+        EXPECT_GE(tip.offset.y, -half_height) << "the arrow stops short of the view it asks to click";
+    }
 }
 }
