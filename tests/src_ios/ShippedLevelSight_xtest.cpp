@@ -9,6 +9,7 @@
 #include "Units/cViewState.h"
 #include "core/cProfile.h"
 #include "plotOnScreen.h"
+#include "src_ios/releaseLevel.h"
 #include "support/cLogCapture.h"
 #include "support/cUiTestEngine.h"
 #include "support/shippedData.h"
@@ -66,14 +67,7 @@ protected:
             cottage->destroy();
         }
         m_cottages.clear();
-        m_game.release()->destroyMe();
-        m_engine.app().frames(2);
-        delete cUGameMenu::getSingletonPtr();
-        if (cGameUI* effects = cGameUI::getSingletonPtr())
-            cScavenger::discard(effects);
-        m_engine.app().frames(2);
-        delete m_units;
-        delete m_config;
+        releaseLevel(m_game, m_engine.app(), m_units, m_config);
         cProfile::clearProperties();
     }
 

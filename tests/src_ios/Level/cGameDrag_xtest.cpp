@@ -10,6 +10,7 @@
 #include "UI/Buttons/cUIButton.h"
 #include "core/cEngine.h"
 #include "Level/sLevelInfo.h"
+#include "src_ios/releaseLevel.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cUiTestEngine.h"
@@ -51,16 +52,7 @@ protected:
         input().unbindMouseMove(m_game.get(), cGame::s_onMouse);
         input().unbindMousePress(m_game.get(), cGame::s_onMouseClick);
         input().unbindMouseRelease(m_game.get(), cGame::onMouseRelease);
-        // The level goes as the game lets it go: at the end of a frame.
-        m_game.release()->destroyMe();
-        m_engine.app().frames(2);
-        // What the level made for the rest of the run goes with this test's engine.
-        delete cUGameMenu::getSingletonPtr();
-        if (cGameUI* effects = cGameUI::getSingletonPtr())
-            cScavenger::discard(effects);
-        m_engine.app().frames(2);
-        delete m_units;
-        delete m_config;
+        releaseLevel(m_game, m_engine.app(), m_units, m_config);
     }
     static cInputManagerUI& input() { return *cInputManagerUI::getSingletonPtr(); }
     OIS::MouseEvent event(const Vector2& pos)
