@@ -6,7 +6,7 @@ PACKAGES=(
   libogre-1.12-dev ogre-1.12-tools libois-dev libtinyxml-dev libboost-dev libboost-thread-dev
   libfreeimage-dev libfreetype-dev libzzip-dev zlib1g-dev libvorbis-dev libogg-dev libopenal-dev libasound2-dev
   libsdl2-dev libx11-dev libxrandr-dev libgl1-mesa-dri
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core sox openbox
   abcmidi fluidsynth fluid-soundfont-gm
   librsvg2-bin python3 python3-pil

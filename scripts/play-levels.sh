@@ -1,8 +1,9 @@
 #!/bin/bash
 # Plays the levels through the window to their wins, as a player would: every level's proof
 # (tests/system/levels/*.sh) and the proof of levels 1 and 2 (tests/system/win_first_level.sh,
-# in full screen), each with PLAY_TO_WIN=1 under a private Xvfb server with a 16:9 screen
-# of 1366 x 768, one after another. Prints a table: per level won or failed, the game
+# in full screen, then again in a 4:3 window), each with PLAY_TO_WIN=1 under a private Xvfb
+# server with a 16:9 screen of 1366 x 768 (the 4:3 window's on a screen of its own), one after
+# another. Prints a table: per level won or failed, the game
 # seconds of the win, its stars, the level's gold and silver times, and the wall time of
 # its proof. Each proof's output and screenshots stay in the build folder
 # ("play-levels/NAME.log", the proof's own screenshot folder).
@@ -59,6 +60,7 @@ play() {
 }
 
 play win_first_level "$ROOT/tests/system/win_first_level.sh" "1 2" RUK_WINDOW_MANAGER=1
+play win_first_level_4x3 "$ROOT/tests/system/win_first_level.sh" "1 2" RUK_XVFB_SCREEN=1280x1024
 for script in "$ROOT"/tests/system/levels/*.sh; do
   name=$(basename "$script" .sh)
   play "$name" "$script" "${name#level}"

@@ -1,26 +1,58 @@
 #include "support/cScreenshot.h"
-#include "support/cTempDir.h"
 #include <OgreRenderWindow.h>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include "ogre/x11.h"
 
+namespace
+{
+// One colour channel of an image's pixels, scaled to 0..255.
+struct sChannel
+{
+    explicit sChannel(unsigned long mask) : mask(mask)
+    {
+        while (mask && !((mask >> shift) & 1))
+            ++shift;
+        top = mask ? mask >> shift : 1;
+    }
+    unsigned char operator()(unsigned long pixel) const
+    {
+        return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / top);
+    }
+    unsigned long mask;
+    int shift = 0;
+    unsigned long top = 1;
+};
+}
+
+// Straight from the X server on the engine's own connection: a test takes hundreds of
+// pictures, and ImageMagick's import cost a process and a file each.
 cScreenshot::cScreenshot(Ogre::RenderWindow* window)
 {
-    unsigned long id = 0;
-    window->getCustomAttribute("WINDOW", &id);
+    const sX11Native x = nativeWindow(window);
+    if (!x.display || !x.window)
+        return;
     m_width = int(window->getWidth());
     m_height = int(window->getHeight());
-    cTempDir folder;
-    const std::string file = folder.file("shot.rgb");
-    const std::string command = "import -window " + std::to_string(id) + " -depth 8 rgb:" + file + " 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
+    // A window between two sizes gives no picture, rather than a part of one.
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(x.display, x.window, &attributes) || attributes.width != m_width ||
+        attributes.height != m_height || attributes.map_state != IsViewable)
         return;
-    std::ifstream stream(file, std::ios::binary);
-    m_rgb.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    if (m_rgb.size() != size_t(m_width) * size_t(m_height) * 3)
-        m_rgb.clear();
+    XImage* image = XGetImage(x.display, x.window, 0, 0, unsigned(m_width), unsigned(m_height), AllPlanes, ZPixmap);
+    if (!image)
+        return;
+    const sChannel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
+    m_rgb.resize(size_t(m_width) * size_t(m_height) * 3);
+    unsigned char* out = m_rgb.data();
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x)
+        {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            *out++ = red(pixel);
+            *out++ = green(pixel);
+            *out++ = blue(pixel);
+        }
+    XDestroyImage(image);
 }
 
 cScreenshot::sPixel cScreenshot::at(int x, int y) const

@@ -4,7 +4,7 @@
 
 namespace Ogre { class RenderWindow; }
 
-// The window's pixels as the X server shows them, taken with ImageMagick's import.
+// The window's pixels as the X server shows them.
 class cScreenshot
 {
 public:
@@ -13,7 +13,7 @@ public:
         int r, g, b;
     };
 
-    // Takes the picture of the window; ok() is false when import failed.
+    // Takes the picture of the window; ok() is false when the X server gave none.
     explicit cScreenshot(Ogre::RenderWindow* window);
 
     bool ok() const { return !m_rgb.empty(); }

@@ -40,7 +40,7 @@ add_to_profiles "$won"
 # plate_pixels NAME: the pixels of a tip's light plate in the box of level 2's tip (right
 # of the button, over the meadow) in screenshot NAME; the plate fills the box.
 plate_pixels() {
-  convert "$WORK/$1.png" -crop "$LEVEL2_TIP" +repage -depth 8 txt:- |
+  "$TOOLS/pixels" "$WORK/$1.png" --crop "$LEVEL2_TIP" |
     awk -F'[(),]' 'NR > 1 && $3 > 235 && $4 > 220 && $5 > 180 { n++ } END { print n + 0 }'
 }
 level2_tip_shown() { [ "$(plate_pixels "$1")" -ge 1800 ]; }

@@ -15,8 +15,8 @@ plate_at() {
 # arrow_near SHOT X0 Y0 X1 Y1: the tip's honey arrow has pixels in the rectangle.
 arrow_near() {
   local count
-  count=$(convert "$WORK/$1.png" -crop "$(($4 - $2))x$(($5 - $3))+$2+$3" +repage \
-    -fx '(r>0.8 && g>0.55 && g<0.9 && b<0.35) ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:)
+  count=$("$TOOLS/pixels" "$WORK/$1.png" --crop "$(($4 - $2))x$(($5 - $3))+$2+$3" --keep 205 255 141 229 0 89 |
+    tail -n +2 | wc -l)
   [ "$count" -gt 30 ]
 }
 # no_plate_at SHOT X Y: no tip plate is centred there.

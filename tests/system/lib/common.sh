@@ -245,9 +245,7 @@ shot_shows() {
 }
 
 # rgb FILE X Y: the red, green and blue (0..255) of a pixel of a screenshot.
-rgb() {
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
-}
+rgb() { "$TOOLS/pixels" "$1" --crop "1x1+$2+$3" | awk -F'[(),: ]+' 'NR == 2 { print $3, $4, $5 }'; }
 
 # shows NAME UX UY TEST: whether the pixel of screenshot NAME at the UI's point UX UY (a
 # point outside the UI's 4:3 middle too) has a colour (r g b) for which the awk condition

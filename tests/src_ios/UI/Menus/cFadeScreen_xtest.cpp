@@ -260,8 +260,10 @@ TEST_P(PausedLevelPicture, TheResultsShowOverTheDimmedLevelAndTheirOkLeavesNoBla
     const sBox middle = toWindow(Vector2::ZERO, Vector2(1024, 768));
     // A 4:3 screen has nothing beside its middle.
     for (const sBox& side : {sBox{0, 0, middle.left, window().bottom}, sBox{middle.right, 0, window().right, window().bottom}})
+    {
         if (side.right - side.left > 2)
             EXPECT_LT(notDimmed(shown, running, side, sBox{0, 0, 0, 0}), 0.02) << "beside the middle at " << side.left;
+    }
 
     // OK, as a player presses it.
     const cUIButton& ok = *results.m_ok_btn;
