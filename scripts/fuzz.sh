@@ -19,7 +19,7 @@ build=build-fuzz
 # allocation keeps three frames of its stack, not thirty: storing the deep stacks of the loaders'
 # many small strings took a third of each run. A finding's full report comes from replaying its
 # input in the test build (fuzz_replay).
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=3}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=4:malloc_context_size=3}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRUK_FUZZ=ON -DRUK_BUILD_TESTS=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
