@@ -15,8 +15,11 @@ build=build-fuzz
 # The harnesses' writable folders (profiles, packs) in memory where the machine has it.
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
 # Freed memory waits in a smaller quarantine than the sanitizer's 256 MB: the loaders' file buffers
-# otherwise come from fresh pages on every run, and the page faults took most of each run.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+# otherwise come from fresh pages on every run, and the page faults took most of each run. Each
+# allocation keeps three frames of its stack, not thirty: storing the deep stacks of the loaders'
+# many small strings took a third of each run. A finding's full report comes from replaying its
+# input in the test build (fuzz_replay).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=4:malloc_context_size=3}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRUK_FUZZ=ON -DRUK_BUILD_TESTS=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null

@@ -121,6 +121,11 @@ Bool cFileManager::createDirectory(const String& path)
     String folder = slashes(path);
     if (folder.empty() || folder.back() != '/')
         folder += "/";
+    // Every whole-file write asks for its folder, which is there nearly always: one look
+    // instead of a mkdir per level of the path.
+    struct stat status;
+    if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        return true;
     // Every level is created for the user alone; existing folders are left as they are.
     for (size_t slash = folder.find('/'); slash != String::npos; slash = folder.find('/', slash + 1))
     {
@@ -131,7 +136,6 @@ Bool cFileManager::createDirectory(const String& path)
             return false;
         }
     }
-    struct stat status;
     const bool exists = ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
     if (!exists)
         logError("can't create folder '" + folder + "'");
