@@ -61,6 +61,34 @@ TEST_F(ShippedLevelLoad, EveryPlotLiesWhereAPlayerCanPutAHouseOnIt)
     }
 }
 
+// Litter that drops on a shipped level lies where a click reaches it: the middle of each cell
+// it may drop on is under no other unit's click target (a house in front took the click
+// that the garbage tip's arrow asks for).
+TEST_F(ShippedLevelLoad, EveryCellLitterDropsOnTakesAClick)
+{
+    ship("UI/HousePanel.xml");
+    for (Int level = 1; level <= LEVELS; ++level)
+    {
+        cGame& game = makeGame(level);
+        cGameConfig::getSingletonPtr()->m_game_size = Vector2(1024, 768);
+        loadSteps();
+        game.onLoadFinish();
+        for (const cUnitPtr& cell : game.m_cells)
+        {
+            // Litter drops only where nothing stands.
+            if ((!cell->isWasteCell() && !cell->isWaterWasteCell()) || cell->getHolder())
+                continue;
+            const Vector2 pos = cell->getCellPos();
+            const Vector2 middle = game.cellCenterPoint(pos) * cZoomObj::s_scale + cZoomObj::s_offset;
+            for (const cUnitPtr& unit : game.m_units)
+                for (const cViewState::sPart& part : unit->getCurrentState()->getParts())
+                    EXPECT_FALSE(part.type == cViewState::PART_BUTTON && part.view->pointInRect(middle))
+                        << "level " << level << ": litter at " << pos.x << " " << pos.y << " lies under "
+                        << unit->unitType()->m_name << " at " << unit->getCellPos().x << " " << unit->getCellPos().y;
+        }
+    }
+}
+
 // The units each level's opening points a tip at stand where the player at the screen the
 // game opens on sees them: inside the screen and under none of the HUD's panels.
 TEST_F(ShippedLevelLoad, TheUnitsTheOpeningsPointAtShowWhereThePlayerSeesThem)
