@@ -13,10 +13,9 @@ if [ ! -s "$displayfile" ]; then
   kill "$xvfb" 2>/dev/null; rm -f "$displayfile"; exit 1
 fi
 export DISPLAY=":$(cat "$displayfile")"
-# Mesa's software renderer draws on the program's own thread: threads of its own cost a
-# sixth more of the cores in a shard of window tests, and with two tests on two cores at
-# once they would only crowd each other out.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+# Mesa's software renderer starts a thread per core in every process: with many tests at
+# once they would crowd each other out.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 rm -f "$displayfile"
 "$@"
 status=$?
