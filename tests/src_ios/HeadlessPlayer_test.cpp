@@ -170,7 +170,9 @@ TEST_P(HeadlessPlayer, WinsTheLevelAndTheProfileKeepsItsResult)
     // may take a fifth more.
     const Float HUMAN_REACTIONS = 1.2f;
     if (level == 1)
+    {
         EXPECT_LE(result.seconds * HUMAN_REACTIONS, Float(result.gold));
+    }
     // The profile keeps the level's medal by the clock: 4 gold, 3 silver, 2 none.
     const Int medal = result.seconds <= Float(result.gold) ? 4 : result.seconds <= Float(result.silver) ? 3 : 2;
     EXPECT_EQ(cProfile::getInt(PROFILE_LEVEL_STATE + std::to_string(level)), medal);

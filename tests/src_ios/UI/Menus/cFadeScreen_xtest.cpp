@@ -262,7 +262,9 @@ TEST_P(PausedLevelPicture, TheResultsShowOverTheDimmedLevelAndTheirOkLeavesNoBla
     for (const sBox& side : {sBox{0, 0, middle.left, window().bottom}, sBox{middle.right, 0, window().right, window().bottom}})
     {
         if (side.right - side.left > 2)
+        {
             EXPECT_LT(notDimmed(shown, running, side, sBox{0, 0, 0, 0}), 0.02) << "beside the middle at " << side.left;
+        }
     }
 
     // OK, as a player presses it.
