@@ -8,14 +8,9 @@ using namespace ruk;
 
 void cSpriteQueue::process(Float)
 {
-    cSpriteManager& manager = *cSpriteManager::getSingletonPtr();
-    manager.clearSprites();
-    for (size_t i = 0; i < sprites.size(); ++i)
-    {
-        if (i == groundEnd)
-            manager.markGroundEnd();
-        manager.addSprites(&sprites[i]);
-    }
+    cSpriteManager::getSingletonPtr()->clearSprites();
+    for (const sSpriteElement& sprite : sprites)
+        cSpriteManager::getSingletonPtr()->addSprites(&sprite);
 }
 
 Ogre::TexturePtr makeTexture(const String& name, const std::vector<Ogre::uint32>& rgbaPixels)
