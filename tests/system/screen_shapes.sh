@@ -5,8 +5,9 @@
 # loading screen show nothing, so nothing of the level being built shows before its
 # Continue, and the level shows its field there. The in-game menu's Map then leaves the
 # level: watched every tenth of a second from the yes until the district map has settled,
-# no frame is black (nor black but for a tile of water), the level staying on the screen
-# until the map takes its place.
+# the screen is never black (nor black but for a tile of water) for two looks running, the
+# level staying on the screen until the map fades in. The map's fade-in starts from black:
+# on a slow renderer its first frame stays up until the next, and one look may fall on it.
 source "$(dirname "$0")/lib/common.sh"
 
 # side_strips NAME: the mean brightness (0 to 100) of the parts of screenshot NAME beside
@@ -42,8 +43,8 @@ MAP_BUTTON="512 542"
 LEAVING_SECONDS=8
 
 # leave_for_map: Escape opens the in-game menu, its Map asks and the yes leaves the level;
-# every frame watched from the yes on goes into $WORK/$folder-frames, and a frame whose
-# pixels are near black for the most part fails.
+# every frame watched from the yes on goes into $WORK/$folder-frames, and two frames running
+# whose pixels are near black for the most part fail.
 leave_for_map() {
   local frames="$WORK/$folder-frames" dark
   for _ in 1 2 3 4 5 6; do
@@ -62,7 +63,8 @@ leave_for_map() {
   "$TOOLS/x11_frames" "$LEAVING_SECONDS" 100 "$frames" > "$frames/dark.txt" || fail "on $screen no frames were taken"
   grep -qF "cMainMenu: district map requested (level 1)" "$LOG" \
     || fail "on $screen the map did not come within ${LEAVING_SECONDS}s of the yes"
-  dark=$(awk '$2 > 80 {printf "frame %s (%s%% black) ", $1, $2}' "$frames/dark.txt")
+  dark=$(awk '$2 > 80 && last > 80 {printf "frames %s and %s (%s%% and %s%% black) ", $1 - 1, $1, last, $2}
+    { last = $2 }' "$frames/dark.txt")
   [ -z "$dark" ] || fail "on $screen the screen went black between the yes and the map: $dark"
 }
 
