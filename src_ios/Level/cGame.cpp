@@ -19,12 +19,14 @@
 #include "core/iXml.h"
 #include "core/log.h"
 #include "render/cSpriteManager.h"
+#include "ui/cLogicUI.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextLine.h"
 #include "utils/fromString.h"
 #include "core/readAttribute.h"
+#include <algorithm>
 
 using namespace ruk;
 
@@ -99,6 +101,9 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
     }
 
     loadXML(cXmlManager::getSingletonPtr()->getXml(GAME_FILE)->getXml());
+    // The water, the background, the plots and the roads lie under the field's lowest
+    // unit: the level's ground, whose picture is kept between frames while it stands still.
+    cLogicUI::setGroundDepth(std::min(m_initial_unit_deep, m_cells_deep + m_units_deep_growth));
 
     m_level_ui->hide();
     m_level_ui->disable();
@@ -153,6 +158,7 @@ cGame::~cGame()
     m_tutor_unit.reset();
     unbindFieldHandlers();
     cZoomObj::clearField();
+    cLogicUI::clearGroundDepth();
     // A comic the level made and did not play goes with it.
     if (cComics* comics = cComics::getSingletonPtr())
         if (!cScavenger::isInGarbage(comics))

@@ -8,9 +8,14 @@ using namespace ruk;
 
 void cSpriteQueue::process(Float)
 {
-    cSpriteManager::getSingletonPtr()->clearSprites();
-    for (const sSpriteElement& sprite : sprites)
-        cSpriteManager::getSingletonPtr()->addSprites(&sprite);
+    cSpriteManager& manager = *cSpriteManager::getSingletonPtr();
+    manager.clearSprites();
+    for (size_t i = 0; i < sprites.size(); ++i)
+    {
+        if (i == groundEnd)
+            manager.markGroundEnd();
+        manager.addSprites(&sprites[i]);
+    }
 }
 
 Ogre::TexturePtr makeTexture(const String& name, const std::vector<Ogre::uint32>& rgbaPixels)

@@ -19,6 +19,8 @@ public:
     void onUnregister() override {}
 
     std::vector<ruk::sSpriteElement> sprites;
+    // The sprites before this index are marked as the ground.
+    size_t groundEnd = size_t(-1);
 };
 
 // A texture of one row of RGBA pixels.

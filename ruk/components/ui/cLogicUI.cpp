@@ -12,6 +12,8 @@
 namespace ruk
 {
 UInt cLogicUI::ms_screenGeneration = 0;
+Bool cLogicUI::ms_hasGround = false;
+Float cLogicUI::ms_groundDepth = 0;
 
 cLogicUI::cLogicUI() : m_paused(false), m_inputManager(nullptr), m_userData(0), m_callback(nullptr) {}
 
@@ -116,6 +118,8 @@ void cLogicUI::renderControl(cControl* control)
     cSpriteManager* sprites = cSpriteManager::getSingletonPtr();
     if (!sprites)
         return;
+    if (ms_hasGround && control->getDeep() >= ms_groundDepth)
+        sprites->markGroundEnd();
     if (control->drawsSpriteVector())
     {
         for (const sSpriteElement& sprite : control->getSprites())

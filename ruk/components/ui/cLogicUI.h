@@ -38,6 +38,17 @@ public:
     // also when it was hidden at the moment of the change.
     static UInt getScreenGeneration() { return ms_screenGeneration; }
 
+    // The controls under the depth are the ground of the scene shown (a level's field under
+    // its units): the sprite manager may keep a picture of them while they stand still.
+    static void setGroundDepth(Float deep)
+    {
+        ms_groundDepth = deep;
+        ms_hasGround = true;
+    }
+    static void clearGroundDepth() { ms_hasGround = false; }
+    static Bool hasGroundDepth() { return ms_hasGround; }
+    static Float getGroundDepth() { return ms_groundDepth; }
+
 private:
     static void renderControl(cControl* control);
 
@@ -47,5 +58,7 @@ private:
     fCallback m_callback;
 
     static UInt ms_screenGeneration;
+    static Bool ms_hasGround;
+    static Float ms_groundDepth;
 };
 }

@@ -65,7 +65,8 @@ cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
       m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
       m_debugBatches(false), m_drawCount(0), m_partialAllowed(false), m_keepOver(nullptr), m_keepIndex(NOT_QUEUED),
-      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false), m_kept("ruk/keptPicture")
+      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false), m_kept("ruk/keptPicture"), m_lastDrawGround(false),
+      m_under(nullptr)
 {
 }
 
@@ -119,6 +120,7 @@ void cSpriteManager::shutdown()
     destroyVertexData();
     m_kept.release();
     m_keptValid = false;
+    m_ground.release();
     m_keepOver = nullptr;
     if (m_sceneManager)
         m_sceneManager->removeRenderQueueListener(this);
@@ -152,6 +154,7 @@ void cSpriteManager::viewportDimensionsChanged(Ogre::Viewport* viewport)
     updateVirtualScreen();
     // Drawn at the old size.
     m_keptValid = false;
+    m_ground.invalidate();
 }
 
 void cSpriteManager::updateProjection()
@@ -194,14 +197,32 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
     const size_t first = firstDrawnSprite();
     // Taken before drawing: the draw empties the list for the next UI pass.
     m_lastDrawn.take(m_sprites, m_debugBatches, getContentScale(), capture ? m_keepIndex : first);
-    buildBatches(first, capture ? m_keepIndex : 0);
+    // A kept picture holds the ground too.
+    const cLastingGround::eUse ground = m_keepIndex == NOT_QUEUED
+                                            ? m_ground.use(m_sprites, m_debugBatches, getContentScale(), !partial)
+                                            : cLastingGround::DRAWN;
+    const Bool captureGround = ground == cLastingGround::CAPTURE;
+    buildBatches(ground == cLastingGround::SHOWN ? m_ground.end() : first,
+                 capture ? m_keepIndex : captureGround ? m_ground.end() : 0);
+    if (capture || keptPictureServes())
+        m_under = &m_kept;
+    else
+        m_under = ground != cLastingGround::DRAWN ? &m_ground.picture() : nullptr;
     ++m_drawCount;
     setRenderState();
     if (m_fixedPipeline)
-        drawSprites(partial ? &parts : nullptr, capture);
+        drawSprites(partial ? &parts : nullptr, capture || captureGround);
     else
-        renderShaders(partial ? &parts : nullptr, capture);
+        renderShaders(partial ? &parts : nullptr, capture || captureGround);
+    if (capture)
+    {
+        m_keptValid = true;
+        m_keptAt = m_keepIndex;
+    }
+    if (captureGround)
+        m_ground.captured();
     m_lastDrawKept = keptPictureServes();
+    m_lastDrawGround = m_under == &m_ground.picture();
     clearSprites();
     // The scene manager applies its own matrices again for whatever it draws next.
     m_sceneManager->_markGpuParamsDirty(Ogre::GPV_ALL);
@@ -330,6 +351,7 @@ void cSpriteManager::clearSprites()
         sprite->heldMark.held = false;
     m_sprites.clear();
     m_keepIndex = NOT_QUEUED;
+    m_ground.clearMark();
     if (m_keepOver)
         m_keepOver->heldMark.held = true;
 }
@@ -345,6 +367,7 @@ void cSpriteManager::forget(const sSpriteElement* sprite)
     m_sprites.erase(queued);
     if (m_keepIndex != NOT_QUEUED && index < m_keepIndex)
         --m_keepIndex;
+    m_ground.forget(index);
 }
 
 void cSpriteManager::keepPictureUnder(const sSpriteElement* over)
@@ -363,24 +386,22 @@ void cSpriteManager::keepPictureUnder(const sSpriteElement* over)
         m_keepIndex = size_t(queued - m_sprites.begin());
 }
 
-void cSpriteManager::drawIntoKeptPicture()
+void cSpriteManager::drawIntoLastingPicture(cLastingPicture& picture)
 {
-    m_kept.begin(m_renderSystem, m_viewport);
+    picture.begin(m_renderSystem, m_viewport);
     const tBatchList& batches = m_batcher.batches();
     for (size_t index = 0; index < m_batcher.batchesBeforeBreak(); ++index)
         renderBatch(batches[index]);
     cLastingPicture::end(m_renderSystem, m_viewport);
-    m_keptValid = true;
-    m_keptAt = m_keepIndex;
 }
 
-void cSpriteManager::drawKeptPicture()
+void cSpriteManager::drawLastingPicture(const cLastingPicture& picture)
 {
     // The window's corners, placed through the screen transform as every sprite is.
     const Vector2 a = m_screen.toVirtual(Vector2(0, 0));
     const Vector2 b = m_screen.toVirtual(Vector2(Float(m_viewportWidth), Float(m_viewportHeight)));
     const Ogre::uint32 white = 0xffffffff;
-    const float top = m_kept.isUpsideDown() ? 1.0f : 0.0f;
+    const float top = picture.isUpsideDown() ? 1.0f : 0.0f;
     const sSpriteGpuVertex corners[4] = {{a.x, a.y, -1, white, 0, top},
                                          {b.x, a.y, -1, white, 1, top},
                                          {a.x, b.y, -1, white, 0, 1 - top},
@@ -391,7 +412,7 @@ void cSpriteManager::drawKeptPicture()
     m_renderSystem->_setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0, false);
     m_renderSystem->_setCullingMode(Ogre::CULL_NONE);
     m_renderSystem->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
-    bindScreenQuad(m_kept.texture());
+    bindScreenQuad(picture.texture());
     m_renderSystem->_setSampler(0, *m_samplers[TEXEL_FOR_PIXEL]);
     m_renderSystem->_setTextureBlendMode(0, m_colourBlend);
     m_renderSystem->_setTextureBlendMode(0, m_alphaBlend);
@@ -509,9 +530,9 @@ void cSpriteManager::renderBatches(Bool clearDepthStencil, Bool capture)
     if (clearDepthStencil && m_batcher.usesDepthOrStencil())
         m_renderSystem->clearFrameBuffer(Ogre::FBT_DEPTH | Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
     if (capture)
-        drawIntoKeptPicture();
-    if (keptPictureServes())
-        drawKeptPicture();
+        drawIntoLastingPicture(*m_under);
+    if (m_under)
+        drawLastingPicture(*m_under);
     const tBatchList& batches = m_batcher.batches();
     for (size_t index = capture ? m_batcher.batchesBeforeBreak() : 0; index < batches.size(); ++index)
         renderBatch(batches[index]);

@@ -1,4 +1,5 @@
 #pragma once
+#include "render/cLastingGround.h"
 #include "render/cLastingPicture.h"
 #include "render/cSpriteBatcher.h"
 #include "render/cSpriteShaders.h"
@@ -71,6 +72,12 @@ public:
     void keepPictureUnder(const sSpriteElement* over);
     // The last draw showed the kept picture rather than the sprites under it.
     Bool isPictureKept() const { return m_lastDrawKept; }
+    // The sprites queued so far are the ground of a scene (everything queued after them
+    // lies over them): while no picture is kept and they stay the same, a lasting picture
+    // of them is drawn in their place. The first call of a UI pass holds.
+    void markGroundEnd() { m_ground.mark(m_sprites.size()); }
+    // The last draw showed the ground's lasting picture rather than its sprites.
+    Bool isGroundKept() const { return m_lastDrawGround; }
     // How many times the UI has been drawn.
     ULong getDrawCount() const { return m_drawCount; }
     // The batches of the last draw.
@@ -101,9 +108,10 @@ private:
     Bool keptPictureServes() const { return m_keptValid && m_keepIndex == m_keptAt; }
     // The first sprite drawn one by one.
     size_t firstDrawnSprite() const { return keptPictureServes() ? m_keptAt : 0; }
-    // Draws the batches before the batcher's break into the kept picture.
-    void drawIntoKeptPicture();
-    void drawKeptPicture();
+    // Draws the batches before the batcher's break into the picture.
+    void drawIntoLastingPicture(cLastingPicture& picture);
+    // The picture over the whole window, texel for pixel.
+    void drawLastingPicture(const cLastingPicture& picture);
     // A quad in virtual coordinates with the texture (none: its colour alone), on either path.
     void bindScreenQuad(const Ogre::TexturePtr& texture);
     void buildBatches(size_t first, size_t breakBefore);
@@ -119,7 +127,8 @@ private:
     void clearScissoredPart();
     // clearDepthStencil: the viewport cleared the colour alone, and the depth and stencil
     // buffers are cleared here if a batch uses them; capture: the batches before the
-    // batcher's break are drawn into the kept picture, which then shows under the rest.
+    // batcher's break are drawn into the lasting picture in use, which then shows under
+    // the rest.
     void renderBatches(Bool clearDepthStencil, Bool capture = false);
     // Each part within its scissor: cleared, then every batch drawn.
     void renderParts(const cChangedAreas<Int>& parts);
@@ -176,6 +185,10 @@ private:
     size_t m_keptAt;
     Bool m_lastDrawKept;
     cLastingPicture m_kept;
+    cLastingGround m_ground;
+    Bool m_lastDrawGround;
+    // The lasting picture this draw shows under its batches: the kept one, the ground's or none.
+    cLastingPicture* m_under;
     Ogre::HardwareVertexBufferSharedPtr m_keptBuffer;
     Ogre::RenderOperation m_keptOperation;
 };

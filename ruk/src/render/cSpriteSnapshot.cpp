@@ -82,7 +82,7 @@ Bool cSpriteSnapshot::boundsThen(const sEntry& then, Ogre::FloatRect& bounds) co
 }
 
 void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale,
-                           size_t first)
+                           size_t first, size_t end)
 {
     m_taken = true;
     m_debugBatches = debugBatches;
@@ -90,7 +90,7 @@ void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debu
     m_first = first;
     m_entries.clear();
     m_vertices.clear();
-    for (size_t i = first; i < sprites.size(); ++i)
+    for (size_t i = first; i < std::min(end, sprites.size()); ++i)
     {
         const sSpriteElement* sprite = sprites[i];
         m_entries.push_back(entryOf(*sprite, m_vertices.size(), contentScale));
@@ -100,11 +100,12 @@ void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debu
 
 cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches,
                                                       Float contentScale, cChangedAreas<Float>& changed,
-                                                      size_t first) const
+                                                      size_t first, size_t end) const
 {
     changed.clear();
-    if (!m_taken || debugBatches != m_debugBatches || first != m_first || first > sprites.size() ||
-        sprites.size() - first != m_entries.size())
+    end = std::min(end, sprites.size());
+    if (!m_taken || debugBatches != m_debugBatches || first != m_first || first > end ||
+        end - first != m_entries.size())
         return WHOLE;
     for (size_t i = 0; i < m_entries.size(); ++i)
     {

@@ -23,14 +23,18 @@ public:
         WHOLE
     };
 
+    static const size_t ALL = size_t(-1);
+
     // contentScale: the factor from the elements' coordinates to the drawn ones. Only the
-    // elements from index first on are drawn one by one (those before it are a kept picture).
-    void take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale, size_t first = 0);
-    // How the sprites from index first on would draw differently from the snapshot; for
-    // AREA, changed covers the bounds (in drawn coordinates, before the screen transform)
-    // of every element that changed, where it was and where it is.
+    // elements from index first on are drawn one by one (those before it are a kept picture);
+    // those from index end on are left out.
+    void take(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale, size_t first = 0,
+              size_t end = ALL);
+    // How the sprites from index first up to end would draw differently from the snapshot;
+    // for AREA, changed covers the bounds (in drawn coordinates, before the screen
+    // transform) of every element that changed, where it was and where it is.
     eDifference compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches, Float contentScale,
-                        cChangedAreas<Float>& changed, size_t first = 0) const;
+                        cChangedAreas<Float>& changed, size_t first = 0, size_t end = ALL) const;
 
 private:
     struct sEntry

@@ -429,3 +429,134 @@ TEST_F(KeptPicture, ALiveElementUnderItNeitherDrawsNorMakesTheFramesDraw)
     EXPECT_PIXEL(shot, 850, 350, 0, 0, 255);
 }
 }
+
+// A scene's ground under what moves over it: a shaded background over the whole window,
+// red paint and a half-transparent green square; over them a blue square and a half-dark
+// strip.
+class LastingGround : public SpriteManagerWindow
+{
+protected:
+    enum
+    {
+        BACK,
+        PAINT,
+        GREEN,
+        BLUE,
+        STRIP
+    };
+    LastingGround()
+        : m_shade(makeTexture("ground shade", {0x203040ff, 0x80a0c0ff, 0x405060ff})),
+          m_paint(makeTexture("ground paint", {0xff0000ff}))
+    {
+        std::vector<sSpriteElement>& s = m_queue.sprites;
+        s.push_back(quad(0, 0, 1024, 768, m_shade->getHandle()));
+        s.push_back(quad(10, 10, 110, 110, m_paint->getHandle()));
+        s.push_back(quad(450, 250, 650, 450, 0, 0, Color(0, 1, 0, 0.5f)));
+        s.push_back(quad(500, 300, 600, 400, 0, 0, Color(0, 0, 1, 1)));
+        s.push_back(quad(0, 600, 1024, 700, 0, 0, Color(0, 0, 0, 0.5f)));
+    }
+    // The picture drawn sprite by sprite, with no ground marked.
+    cScreenshot drawnInFull()
+    {
+        const size_t ground = m_queue.groundEnd;
+        m_queue.groundEnd = size_t(-1);
+        const cScreenshot shot = draw();
+        EXPECT_FALSE(m_sprites.isGroundKept());
+        m_queue.groundEnd = ground;
+        return shot;
+    }
+    // Frames enough for the ground to stand still, be drawn into its picture and shown.
+    cScreenshot drawKept()
+    {
+        m_app.frames(4);
+        EXPECT_TRUE(m_sprites.isGroundKept());
+        return cScreenshot(m_app.engine()->mWindow);
+    }
+    // The ground kept and shown: the same picture as drawn in full.
+    void expectKeptAsDrawn()
+    {
+        const cScreenshot kept = drawKept();
+        EXPECT_EQ(m_sprites.getBatches().size(), 1u) << "only the square and the strip are drawn, in one batch";
+        const cScreenshot full = drawnInFull();
+        ASSERT_TRUE(kept.ok() && full.ok());
+        EXPECT_EQ(differingPixels(kept, full, 0), 0);
+    }
+    void keepsTheGroundWhileItStandsStill();
+
+    Ogre::TexturePtr m_shade;
+    Ogre::TexturePtr m_paint;
+};
+
+void LastingGround::keepsTheGroundWhileItStandsStill()
+{
+    m_queue.groundEnd = BLUE;
+    expectKeptAsDrawn();
+
+    // What lies over the ground moves over the kept picture.
+    drawKept();
+    m_queue.sprites[BLUE].move(Vector2(300, 0));
+    m_queue.sprites[STRIP].move(Vector2(0, -500));
+    m_app.frames(1);
+    EXPECT_TRUE(m_sprites.isGroundKept());
+    expectKeptAsDrawn();
+
+    // A change of the ground shows in the frame that draws it, then is kept again.
+    drawKept();
+    m_queue.sprites[GREEN].move(Vector2(-200, 0));
+    for (sSpriteVertex& corner : m_queue.sprites[PAINT].vertices)
+        corner.colour = Color(1, 1, 1, 0.5f);
+    m_app.frames(1);
+    EXPECT_FALSE(m_sprites.isGroundKept());
+    const cScreenshot changed(m_app.engine()->mWindow);
+    ASSERT_TRUE(changed.ok());
+    EXPECT_FALSE(near(changed.at(60, 60), 255, 0, 0)) << "the paint shows half through";
+    EXPECT_FALSE(near(changed.at(640, 440), 0, 255, 0, 100)) << "the green square left its right side";
+    EXPECT_EQ(differingPixels(changed, drawnInFull(), 0), 0);
+    expectKeptAsDrawn();
+}
+
+TEST_F(LastingGround, IsShownAsDrawnWhileItStandsStillAndDrawnAgainOnceItChanges)
+{
+    keepsTheGroundWhileItStandsStill();
+}
+
+TEST_F(LastingGround, ThroughShadersIsShownAsDrawnAsOnTheFixedPath)
+{
+    ASSERT_TRUE(m_sprites.setShaderPath(true));
+    keepsTheGroundWhileItStandsStill();
+}
+
+TEST_F(LastingGround, AGroundThatChangesEveryFrameOrHoldsALiveElementIsDrawnSpriteBySprite)
+{
+    m_queue.groundEnd = BLUE;
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        m_queue.sprites[GREEN].move(Vector2(1, 0));
+        m_app.frames(1);
+        EXPECT_FALSE(m_sprites.isGroundKept()) << "frame " << frame;
+    }
+
+    cLiveSquare live;
+    sSpriteElement element;
+    element.selfRenderable = &live;
+    m_sprites.clearSprites();
+    m_queue.sprites.insert(m_queue.sprites.begin() + GREEN, element);
+    m_queue.groundEnd = BLUE + 1;
+    const int renders = live.renders;
+    m_app.frames(5);
+    EXPECT_FALSE(m_sprites.isGroundKept());
+    EXPECT_GE(live.renders, renders + 4);
+}
+
+TEST_F(LastingGround, AKeptPictureOverItHoldsTheGroundAndItIsKeptAgainOnceLetGo)
+{
+    m_queue.groundEnd = BLUE;
+    m_sprites.keepPictureUnder(&m_queue.sprites[STRIP]);
+    const cScreenshot kept = draw();
+    EXPECT_TRUE(m_sprites.isPictureKept());
+    EXPECT_FALSE(m_sprites.isGroundKept());
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(differingPixels(kept, drawnInFull(), 0), 0);
+    m_sprites.keepPictureUnder(nullptr);
+    expectKeptAsDrawn();
+}
