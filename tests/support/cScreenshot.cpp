@@ -1,28 +1,8 @@
 #include "support/cScreenshot.h"
+#include "support/xChannel.h"
 #include <OgreRenderWindow.h>
 #include <cstdlib>
 #include "ogre/x11.h"
-
-namespace
-{
-// One colour channel of an image's pixels, scaled to 0..255.
-struct sChannel
-{
-    explicit sChannel(unsigned long mask) : mask(mask)
-    {
-        while (mask && !((mask >> shift) & 1))
-            ++shift;
-        top = mask ? mask >> shift : 1;
-    }
-    unsigned char operator()(unsigned long pixel) const
-    {
-        return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / top);
-    }
-    unsigned long mask;
-    int shift = 0;
-    unsigned long top = 1;
-};
-}
 
 // Straight from the X server on the engine's own connection: a test takes hundreds of
 // pictures, and ImageMagick's import cost a process and a file each.
@@ -41,7 +21,7 @@ cScreenshot::cScreenshot(Ogre::RenderWindow* window)
     XImage* image = XGetImage(x.display, x.window, 0, 0, unsigned(m_width), unsigned(m_height), AllPlanes, ZPixmap);
     if (!image)
         return;
-    const sChannel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
+    const sXChannel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
     m_rgb.resize(size_t(m_width) * size_t(m_height) * 3);
     unsigned char* out = m_rgb.data();
     for (int y = 0; y < m_height; ++y)

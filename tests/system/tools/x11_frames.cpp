@@ -7,6 +7,7 @@
 // usage.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include "support/xChannel.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,18 +19,6 @@ namespace
 {
 const int SHRINK = 4;
 const unsigned long NEAR_BLACK = 16;
-
-unsigned long channel(unsigned long pixel, unsigned long mask)
-{
-    if (!mask)
-        return 0;
-    int shift = 0;
-    while (!((mask >> shift) & 1))
-        ++shift;
-    const unsigned long value = (pixel & mask) >> shift;
-    const unsigned long most = mask >> shift;
-    return value * 255 / most;
-}
 
 // The frame's share of near-black pixels in percent; the shrunken picture into `path`.
 bool takeFrame(Display* display, const std::string& path, int& dark_percent)
@@ -44,13 +33,13 @@ bool takeFrame(Display* display, const std::string& path, int& dark_percent)
         return false;
     const int width = attributes.width / SHRINK, height = attributes.height / SHRINK;
     std::vector<unsigned char> small(size_t(width) * height * 3);
+    const sXChannel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
     long dark = 0;
     for (int y = 0; y < attributes.height; ++y)
         for (int x = 0; x < attributes.width; ++x)
         {
             const unsigned long pixel = XGetPixel(image, x, y);
-            const unsigned long rgb[] = {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
-                                         channel(pixel, image->blue_mask)};
+            const unsigned long rgb[] = {red(pixel), green(pixel), blue(pixel)};
             dark += rgb[0] < NEAR_BLACK && rgb[1] < NEAR_BLACK && rgb[2] < NEAR_BLACK;
             if (x % SHRINK == 0 && y % SHRINK == 0 && x / SHRINK < width && y / SHRINK < height)
                 for (int c = 0; c < 3; ++c)
