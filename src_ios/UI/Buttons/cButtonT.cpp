@@ -91,10 +91,16 @@ void cButtonT<T>::enabled()
     // Enabled under the pointer, the button is hovered as if the pointer had moved onto
     // it: its hover callback fired, so its unhover must follow once the pointer leaves.
     // The handler reads the pointer from the UI input manager, not from the event.
+    pointerCheck();
+    RUK_CATCH("void cButtonT::enabled()")
+}
+
+template <class T>
+void cButtonT<T>::pointerCheck()
+{
     static const OIS::MouseState s_noMouse;
     static const OIS::MouseEvent s_noEvent(nullptr, s_noMouse);
     mouseMoved(this, s_noEvent);
-    RUK_CATCH("void cButtonT::enabled()")
 }
 
 template <class T>

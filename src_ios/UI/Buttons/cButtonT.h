@@ -38,6 +38,8 @@ public:
     ruk::Bool isActive() const { return m_active; }
 
     static ruk::Bool mouseMoved(ruk::cView* _this, const OIS::MouseEvent& evt);
+    // Takes or drops the hover as if the pointer had just moved to where it rests.
+    void pointerCheck();
 
 protected:
     ruk::Bool m_active;

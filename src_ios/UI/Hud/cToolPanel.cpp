@@ -178,9 +178,12 @@ void cToolPanel::dropLostUnit()
 void cToolPanel::updateButtonsPos()
 {
     RUK_TRY
-    for (cUIButton* btn : m_buttons)
-        btn->hide();
+    // Laid out again as the money changes: a button still offered stays shown, so that the
+    // one under a resting pointer keeps its hover and its price tip.
     const Int count = updateActions();
+    for (size_t action = 0; action < m_buttons.size(); ++action)
+        if (!m_offered.test(action))
+            m_buttons[action]->hide();
     const Vector2& first = m_unit_view->getCellMin();
     const Vector2& last = m_unit_view->getCellMax();
     // Centred along x on the middle of the unit's bottom row; the y steps are not centred.
@@ -209,6 +212,10 @@ void cToolPanel::updateButtonsPos()
         for (cUIButton* btn : m_buttons)
             if (btn->m_visible)
                 btn->setPosition(btn->getPosition() + inside);
+    // The row may have moved under the pointer: each button takes or drops the hover there.
+    for (cUIButton* btn : m_buttons)
+        if (btn->isVisible())
+            btn->pointerCheck();
     // Screen y grows downwards: a row that low would lie under the build panel.
     if (placed && placed->getPosition().y >= config->max_toolpanel_y)
         m_game->openHousePanel(false);

@@ -79,7 +79,9 @@ Bool cToolPanel::affords(const cGameResources& cost) const { return m_game->m_re
 cUIButton* cToolPanel::offer(ACTION_TYPES action)
 {
     cUIButton* btn = m_buttons[action];
-    btn->show();
+    // Showing a shown button again would drop the hover of a resting pointer.
+    if (!btn->m_visible)
+        btn->show();
     m_offered.set(action);
     return btn;
 }

@@ -222,6 +222,9 @@ TEST_P(ToolButtonsOnTop, EachButtonTakesThePointerAtItsCentre)
                     !under_bubble.first)
                     under_bubble = {unit, action};
             pointAt(centre);
+            // Rent coming in lays the row out again under the resting pointer.
+            m_game->refreshToolPanel();
+            app().frames(2);
             EXPECT_EQ(button->getState(), cButtonPrototype::BS_HOVERED)
                 << unit->unitType()->m_name << "'s button " << action << " at " << centre.x << " " << centre.y
                 << (covers(goals, centre) ? ", over the goals column" : "");
