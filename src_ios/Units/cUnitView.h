@@ -112,6 +112,8 @@ public:
     void onStateChanged(cUnitPtr unit, ruk::Bool reset_anim);
     // The state the matrix names for the unit's upgrade level and the unit state, or null.
     cViewState* findState(ruk::Int state_index);
+    // The pointer's hover on the shown state ends, as the state is about to be hidden.
+    void releaseHover();
     void onUnitUpgraded(cUnitPtr unit);
     cViewState* getCurrentState() const { return m_current_state; }
     // Re-places every state at the view's position; the flag changes nothing.

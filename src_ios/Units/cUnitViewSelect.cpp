@@ -31,6 +31,14 @@ cViewState* cUnitView::findState(Int state_index)
     return found == m_states.end() ? nullptr : found->second;
 }
 
+void cUnitView::releaseHover()
+{
+    // A hidden button sends no unhover: what the hover showed (the units in front faded, the
+    // previews on the houses around) would stay when the pointer moves on.
+    if (m_current_state && m_current_state->isHovered())
+        unhovered();
+}
+
 void cUnitView::onStateChanged(cUnitPtr unit, Bool reset_anim)
 {
     RUK_TRY
@@ -41,6 +49,7 @@ void cUnitView::onStateChanged(cUnitPtr unit, Bool reset_anim)
         return;
     if (state == US_HIDDEN)
     {
+        releaseHover();
         hide();
         return;
     }
@@ -55,6 +64,7 @@ void cUnitView::onStateChanged(cUnitPtr unit, Bool reset_anim)
     }
     if (visual_state != m_current_state && m_current_state)
     {
+        releaseHover();
         m_current_state->hide();
         m_current_state = nullptr;
     }

@@ -131,6 +131,15 @@ void cViewState::loadXml(iXml* state_xml)
     RUK_CATCH("void cViewState::loadXml( iXml* state_xml )")
 }
 
+Bool cViewState::isHovered() const
+{
+    for (const sPart& part : m_parts)
+        if (part.type == PART_BUTTON &&
+            static_cast<const cGameButton*>(part.view)->getState() == cButtonPrototype::BS_HOVERED)
+            return true;
+    return false;
+}
+
 void cViewState::placePart(const sPart& part)
 {
     const Vector2 pos = getPosition() + part.pos_offset;

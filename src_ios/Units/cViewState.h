@@ -77,6 +77,8 @@ public:
     void processDestroyUnitEffect(const ruk::Float& cur_value, const ruk::Float& max_value);
 
     const tParts& getParts() const { return m_parts; }
+    // One of the state's buttons has the pointer's hover.
+    ruk::Bool isHovered() const;
     const ruk::Vector2& getLargestPartSize() const { return m_largest_part_size; }
     ruk::Float getFirstStateAngle() const { return m_first_angle; }
     ruk::Float getEndStateAngle() const { return m_end_angle; }

@@ -218,4 +218,35 @@ TEST_F(UnitViewSideEffects, NeighboursAreTheUnitsInFrontCloseEnoughToCoverAndOnl
     EXPECT_FLOAT_EQ(close->m_fadeDelay, 0.25f);
     EXPECT_FLOAT_EQ(busy->m_fadeDelay, 0);
 }
+
+// The pointer rests on a pond, behind a house that it fades and whose rent loss it shows;
+// the pond's look changes (an upgrade starts). The look that took the hover is hidden
+// without an unhover of its own: the house must not stay see-through and tinted.
+TEST_F(UnitViewSideEffects, ALookChangingUnderThePointerEndsTheHoverOfTheUnit)
+{
+    const std::string look = "<P type='abtn' Size='10 10' Visible='true' Enable='true'/>";
+    writeView("Pond", "", matrix({"idle='idle' upgrade='upgrade'"}) +
+                              states(state("idle", look, "Visible='true' Enable='true'") +
+                                     state("upgrade", look, "Visible='true' Enable='true'")));
+    cUnitPtr pond = idle("Pond", Vector2(5, 5));
+    cUnitPtr house = idle("Home", Vector2(6, 6));
+    pond->m_edges.clear();
+    pond->addEdge(house);
+    pond->updateNeighbours();
+    auto* hit = dynamic_cast<cButtonPrototype*>(pond->getCurrentState()->getParts()[0].view);
+    ASSERT_TRUE(hit);
+    hit->hovered();
+    frames(10);
+    auto* house_look = dynamic_cast<cControl*>(house->getCurrentState()->getParts()[0].view);
+    ASSERT_TRUE(house_look);
+    ASSERT_FLOAT_EQ(house_look->getAlpha(), 0.5f);
+    ASSERT_EQ(tint(house), config().red_unit_color);
+
+    pond->setState(US_UPGRADE, true);
+    frames(2);
+    EXPECT_FALSE(pond->m_selected);
+    EXPECT_FLOAT_EQ(house_look->getAlpha(), 1);
+    EXPECT_EQ(tint(house), Color::White);
+    EXPECT_FALSE(house->m_ecoRentIcon);
+}
 }
