@@ -13,6 +13,11 @@ Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
 // Whether writeFileReplacing waits for the disk before and after the rename (the default).
 // Only a test that replaces thousands of files in a memory folder turns it off.
 void setWritesSynced(Bool synced);
+// Takes the place of the disk for writeFileReplacing, and so for every whole-file write:
+// the function writes the bytes as the whole file or answers false with the reason. Only a
+// test that keeps its files in memory sets one; null gives the disk back.
+typedef Bool (*fWholeFileWriter)(const String& path, const String& bytes, String& reason);
+void setWholeFileWriter(fWholeFileWriter writer);
 // Removes the temporary files that writes cut short (by a kill) left in the folder; each
 // is logged.
 void removeLeftTemporaries(const String& folder);
