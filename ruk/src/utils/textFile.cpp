@@ -111,7 +111,9 @@ void removeLeftTemporaries(const String& folder)
             logMessage("Removed " + path + ", left by a write that did not end");
 }
 
-Bool saveTextFile(const String& path, const UTFString& text) { return writeWhole(path, text.asUTF8()); }
+Bool saveTextFile(const String& path, const UTFString& text) { return saveUtf8TextFile(path, text.asUTF8()); }
+
+Bool saveUtf8TextFile(const String& path, const String& utf8) { return writeWhole(path, utf8); }
 
 Bool saveTextFileUtf16(const String& path, const UTFString& text)
 {

@@ -8,6 +8,8 @@ namespace ruk
 // then replaces it, so a failed write leaves the previous file as it was. False (with
 // the reason logged) when the file could not be written.
 Bool saveTextFile(const String& path, const UTFString& text);
+// The same for a text already in UTF-8, written byte for byte.
+Bool saveUtf8TextFile(const String& path, const String& utf8);
 // The bytes as the whole file, the same way; false with the reason (nothing logged).
 Bool writeFileReplacing(const String& path, const String& bytes, String& reason);
 // Whether writeFileReplacing waits for the disk before and after the rename (the default).
