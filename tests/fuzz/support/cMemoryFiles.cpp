@@ -51,7 +51,9 @@ ruk::Bool cMemoryFiles::writeWhole(const ruk::String& path, const ruk::String& b
 ruk::iFileManager::tFileListPtr cMemoryFiles::listFiles(const ruk::String& folder, ruk::Bool recursive)
 {
     auto result = std::make_shared<std::vector<ruk::String>>();
-    const ruk::String prefix = keyOf(folder) + "/";
+    ruk::String prefix = keyOf(folder);
+    if (prefix.empty() || prefix.back() != '/')
+        prefix += "/";
     for (auto file = m_files.lower_bound(prefix); file != m_files.end(); ++file)
     {
         const ruk::String& key = file->first;
