@@ -3,11 +3,10 @@
 // open again without being taken for damaged.
 #include "core/cProfile.h"
 #include "support/cFuzzEnvironment.h"
+#include "support/cMemoryFiles.h"
 #include "support/fuzzTarget.h"
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace
 {
@@ -17,12 +16,13 @@ const char* const REGISTRY =
 const char* const PROPERTIES = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Props Name=\"Ann\">"
                                "<prop Name=\"MusicVolume\" Val=\"40\" Type=\"UInt\"/></Props>";
 
-void write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+bool isDamagedCopy(const std::string& path) { return Ogre::StringUtil::endsWith(path, ".damaged", false); }
 
-bool anyDamaged(const std::string& dir)
+bool anyDamaged(cMemoryFiles& files, const std::string& dir)
 {
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".damaged")
+    const ruk::iFileManager::tFileListPtr paths = files.listFiles(dir, false);
+    for (const std::string& path : *paths)
+        if (isDamagedCopy(path))
             return true;
     return false;
 }
@@ -39,22 +39,25 @@ void openAndClose()
     ruk::cProfile::clearProperties();
 }
 
-// The files as given, a profile opened and closed, then once more over what it saved.
+// The files as given, a profile opened and closed, then once more over what it saved. The
+// files are kept in memory: the profile reads and writes a dozen of them per opening.
 void run(const std::string& registry, const std::string& properties, const std::string& backup)
 {
+    cMemoryFiles& files = cFuzzEnvironment::get().memoryFiles();
     const std::string dir = ruk::cProfile::getProfilesDir();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    write(dir + "profiles.xml", registry);
-    write(dir + "00000001.xml", properties);
+    files.clear();
+    files.createDirectory(dir);
+    files.put(dir + "profiles.xml", registry);
+    files.put(dir + "00000001.xml", properties);
     if (!backup.empty())
-        write(dir + "00000001_b.xml", backup);
+        files.put(dir + "00000001_b.xml", backup);
     openAndClose();
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".damaged")
-            std::filesystem::remove(entry.path());
+    const ruk::iFileManager::tFileListPtr paths = files.listFiles(dir, false);
+    for (const std::string& path : *paths)
+        if (isDamagedCopy(path))
+            files.removeFile(path);
     openAndClose();
-    if (anyDamaged(dir))
+    if (anyDamaged(files, dir))
     {
         std::fprintf(stderr, "a profile saved files that it takes for damaged when it opens them again\n");
         std::abort();
@@ -64,7 +67,7 @@ void run(const std::string& registry, const std::string& properties, const std::
 
 RUK_FUZZ_TARGET(profile)
 {
-    cFuzzEnvironment::get();
+    cFuzzEnvironment::get().useShippedConstants();
     const std::string input = inputText(data, size);
     run(input, PROPERTIES, "");
     run(REGISTRY, input, "");

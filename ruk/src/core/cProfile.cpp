@@ -339,15 +339,15 @@ void cProfile::saveHeaders()
         text += "<Profile " + profileAttribute("Name", row.first.asUTF8()) +
                 profileAttribute("ID", toString(row.second)) + "/>\n";
     text += "</Profiles>";
-    const UTFString decoded = decodeUtf8(text);
-    writeFile(dir + REGISTRY_FILE, decoded);
-    writeFile(dir + REGISTRY_BACKUP, decoded);
+    const String bytes = validUtf8(text);
+    writeFile(dir + REGISTRY_FILE, bytes);
+    writeFile(dir + REGISTRY_BACKUP, bytes);
     RUK_CATCH("void cProfile::saveHeaders()")
 }
 
-void cProfile::writeFile(const String& path, const UTFString& text)
+void cProfile::writeFile(const String& path, const String& utf8)
 {
-    if (!saveTextFile(path, text))
+    if (!saveUtf8TextFile(path, utf8))
         OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE, "Can't write the profile file " + path,
                     "cProfile::writeFile");
 }

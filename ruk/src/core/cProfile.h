@@ -171,8 +171,8 @@ private:
     // that files of the profiles folder carry, so a registry started anew never takes
     // over the files of profiles it lost.
     ULong freeId() const;
-    // Writes the whole file; a file that can't be written is an error.
-    static void writeFile(const String& path, const UTFString& text);
+    // Writes the whole file from its valid UTF-8 bytes; a file that can't be written is an error.
+    static void writeFile(const String& path, const String& utf8);
     // Sets the sound manager's volumes from the profile's own; a volume the profile does not
     // hold keeps the current one.
     void applySoundSettings();

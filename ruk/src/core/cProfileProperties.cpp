@@ -193,7 +193,7 @@ void cProfile::saveAllProps()
     RUK_TRY
     if (m_name.empty())
         return;
-    const UTFString text = decodeUtf8(propertiesText(m_name));
+    const String text = validUtf8(propertiesText(m_name));
     const String path = getProfilesDir() + getProfileID();
     writeFile(path + ".xml", text);
     writeFile(path + "_b.xml", text);

@@ -15,6 +15,7 @@ namespace
 const char* const TEMPORARY_SUFFIX = ".tmp";
 
 Bool g_syncWrites = true;
+fWholeFileWriter g_writer = nullptr;
 
 Bool writeWhole(const String& path, const String& bytes)
 {
@@ -55,6 +56,8 @@ Bool syncFolder(const String& folder)
 
 Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
 {
+    if (g_writer)
+        return g_writer(path, bytes, reason);
     String folder, name;
     Ogre::StringUtil::splitFilename(path, name, folder);
     iFileManager* files = iFileManager::getSingletonPtr();
@@ -95,6 +98,8 @@ Bool writeFileReplacing(const String& path, const String& bytes, String& reason)
 
 void setWritesSynced(Bool synced) { g_syncWrites = synced; }
 
+void setWholeFileWriter(fWholeFileWriter writer) { g_writer = writer; }
+
 void removeLeftTemporaries(const String& folder)
 {
     iFileManager* files = iFileManager::getSingletonPtr();
@@ -106,7 +111,9 @@ void removeLeftTemporaries(const String& folder)
             logMessage("Removed " + path + ", left by a write that did not end");
 }
 
-Bool saveTextFile(const String& path, const UTFString& text) { return writeWhole(path, text.asUTF8()); }
+Bool saveTextFile(const String& path, const UTFString& text) { return saveUtf8TextFile(path, text.asUTF8()); }
+
+Bool saveUtf8TextFile(const String& path, const String& utf8) { return writeWhole(path, utf8); }
 
 Bool saveTextFileUtf16(const String& path, const UTFString& text)
 {

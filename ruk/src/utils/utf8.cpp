@@ -57,6 +57,8 @@ String latin1ToUtf8(const String& text)
     return result;
 }
 
+String validUtf8(const String& text) { return isValidUtf8(text) ? text : latin1ToUtf8(text); }
+
 UTFString decodeUtf8(const String& text)
 {
     if (isValidUtf8(text))

@@ -10,4 +10,7 @@ UTFString decodeUtf8(const String& text);
 Bool isValidUtf8(const String& text);
 // The UTF-8 form of a text read byte by byte as Latin-1.
 String latin1ToUtf8(const String& text);
+// The text as valid UTF-8: itself when it is, otherwise read as Latin-1; the same bytes as
+// decodeUtf8(text).asUTF8(), without the round trip through UTF-16.
+String validUtf8(const String& text);
 }

@@ -1,7 +1,9 @@
 #include "cFuzzEnvironment.h"
 #include "cFuzzArchive.h"
 #include "cFuzzManager.h"
+#include "cMemoryFiles.h"
 #include "cFuzzResources.h"
+#include "core/cConstants.h"
 #include "core/cEngine.h"
 #include "core/cFileManager.h"
 #include "core/cXmlManager.h"
@@ -76,3 +78,22 @@ void cFuzzEnvironment::reset()
 }
 
 const std::string& cFuzzEnvironment::writableDir() const { return m_writable->path(); }
+
+cMemoryFiles& cFuzzEnvironment::memoryFiles()
+{
+    if (!m_memoryFiles)
+    {
+        delete m_files;
+        m_files = nullptr;
+        m_memoryFiles = new cMemoryFiles();
+    }
+    return *m_memoryFiles;
+}
+
+void cFuzzEnvironment::useShippedConstants()
+{
+    if (m_constants)
+        return;
+    m_constants = new ruk::cConstants();
+    m_constants->load("common/constants.xml");
+}

@@ -10,12 +10,14 @@ class Root;
 }
 namespace ruk
 {
+class cConstants;
 class cEngine;
 class cFileManager;
 class cXmlManager;
 class cMaskResourceManager;
 }
 class cTempDir;
+class cMemoryFiles;
 template <class tManager>
 class cFuzzManager;
 
@@ -42,6 +44,14 @@ public:
     void reset();
     // The writable folder, with a trailing slash.
     const std::string& writableDir() const;
+    // From the first call on, the files of the writable folder are kept in memory, for a
+    // loader that reads and writes many of them per input: the file manager and the
+    // whole-file writes work there instead of on the disk.
+    cMemoryFiles& memoryFiles();
+    // From the first call on, the engine's constants are those of the shipped
+    // "common/constants.xml", as in the game, for the loaders that read them (the profiles'
+    // folder, the game's road side); without them every read is logged as missing.
+    void useShippedConstants();
 
 private:
     cFuzzEnvironment();
@@ -49,6 +59,8 @@ private:
     cTempDir* m_writable;
     Ogre::Root* m_root;
     ruk::cFileManager* m_files;
+    cMemoryFiles* m_memoryFiles = nullptr;
+    ruk::cConstants* m_constants = nullptr;
     ruk::cEngine* m_engine;
     cFuzzManager<ruk::cXmlManager>* m_xml;
     cFuzzManager<ruk::cMaskResourceManager>* m_masks;

@@ -95,6 +95,27 @@ TEST_F(TextFile, UnsyncedWritesStillReplaceTheWholeFile)
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
+TEST_F(TextFile, AWriterInPlaceOfTheDiskTakesTheWholeFilesUntilItIsTakenAway)
+{
+    static std::vector<std::pair<std::string, std::string>> written;
+    written.clear();
+    setWholeFileWriter([](const String& path, const String& bytes, String& reason) {
+        written.emplace_back(path, bytes);
+        reason = "full";
+        return path.find("refused") == String::npos;
+    });
+    const bool saved = saveUtf8TextFile(m_dir.file("kept.txt"), "in memory");
+    const bool refused = !saveTextFile(m_dir.file("refused.txt"), UTFString(String("no room")));
+    setWholeFileWriter(nullptr);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(written, (std::vector<std::pair<std::string, std::string>>{{m_dir.file("kept.txt"), "in memory"},
+                                                                         {m_dir.file("refused.txt"), "no room"}}));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.file("kept.txt")));
+    ASSERT_TRUE(saveUtf8TextFile(m_dir.file("kept.txt"), "on disk"));
+    EXPECT_EQ(readFile(m_dir.file("kept.txt")), "on disk");
+}
+
 TEST_F(TextFile, Utf16LittleEndianWithByteOrderMark)
 {
     UTFString text;
