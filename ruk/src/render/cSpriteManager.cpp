@@ -65,8 +65,8 @@ cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
       m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
       m_debugBatches(false), m_drawCount(0), m_partialAllowed(false), m_keepOver(nullptr), m_keepIndex(NOT_QUEUED),
-      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false), m_kept("ruk/keptPicture"), m_lastDrawGround(false),
-      m_under(nullptr)
+      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false), m_kept("ruk/keptPicture"), m_clearDrawn(false),
+      m_lastDrawGround(false), m_under(nullptr)
 {
 }
 
@@ -121,6 +121,7 @@ void cSpriteManager::shutdown()
     m_kept.release();
     m_keptValid = false;
     m_ground.release();
+    m_clearTextures.clear();
     m_keepOver = nullptr;
     if (m_sceneManager)
         m_sceneManager->removeRenderQueueListener(this);

@@ -1,4 +1,5 @@
 #pragma once
+#include "render/cClearTextures.h"
 #include "render/cLastingGround.h"
 #include "render/cLastingPicture.h"
 #include "render/cSpriteBatcher.h"
@@ -49,12 +50,19 @@ public:
     {
         if (sprite == m_keepOver)
             m_keepIndex = m_sprites.size();
+        if (!m_clearDrawn && m_clearTextures.drawsNothing(*sprite))
+            return;
         sprite->heldMark.held = true;
         m_sprites.push_back(sprite);
     }
     // The element goes: it leaves the list and, if the picture was kept under it, the
     // sprites under it are drawn one by one again.
     void forget(const sSpriteElement* sprite);
+    // A texture a view shows, once loaded: a wholly transparent one is found out the first
+    // time, and its sprites are left out of the draw (they still serve as click targets).
+    void noteTexture(Ogre::Texture& texture) { m_clearTextures.note(texture); }
+    // Draws the sprites of wholly transparent textures as well, for a picture to compare.
+    void setClearSpritesDrawn(Bool drawn) { m_clearDrawn = drawn; }
     // What the next draw will show, in order.
     const cSpriteBatcher::tSpriteList& getSprites() const { return m_sprites; }
     // How the next draw would differ from the last one; for AREA, pixels holds the parts
@@ -186,6 +194,8 @@ private:
     Bool m_lastDrawKept;
     cLastingPicture m_kept;
     cLastingGround m_ground;
+    cClearTextures m_clearTextures;
+    Bool m_clearDrawn;
     Bool m_lastDrawGround;
     // The lasting picture this draw shows under its batches: the kept one, the ground's or none.
     cLastingPicture* m_under;

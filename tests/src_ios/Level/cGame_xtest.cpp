@@ -1,6 +1,7 @@
 // The shipped first level in a running engine, its ground (water, background, plots and
-// road) kept as a picture between frames while it stands still: the picture is the same
-// as the level drawn sprite by sprite (within a step of rounding) while houses are built,
+// road) kept as a picture between frames while it stands still and the units' clear click
+// targets left out of the draw: the picture is the same as the level drawn sprite by
+// sprite, click targets and all (within a step of rounding), while houses are built,
 // upgraded and pulled down and the field scrolls and zooms, at once and seconds later.
 #include "src_ios/cShippedLevelFixture.h"
 #include "Units/cUnit.h"
@@ -27,19 +28,25 @@ protected:
             cApplication::getSingletonPtr()->processFrame(0);
         return cScreenshot(m_engine.app().engine()->mWindow);
     }
-    // The level as it stands now, with its ground kept and drawn in full: the same pixels.
+    // The level as it stands now, with its ground kept and its clear click targets left
+    // out, and drawn in full: the same pixels.
     void expectKeptAsDrawn(const char* when)
     {
         SCOPED_TRACE(when);
-        const cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
+        cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
         ASSERT_TRUE(cLogicUI::hasGroundDepth());
         const Float depth = cLogicUI::getGroundDepth();
         const cScreenshot kept = stillFrames(3);
         EXPECT_TRUE(sprites.isGroundKept());
+        const size_t batches = sprites.getBatches().size();
+        sprites.setClearSpritesDrawn(true);
+        stillFrames(3);
+        EXPECT_GT(sprites.getBatches().size(), batches) << "the click targets over the units are left out";
         cLogicUI::clearGroundDepth();
         const cScreenshot full = stillFrames(2);
         EXPECT_FALSE(sprites.isGroundKept());
         cLogicUI::setGroundDepth(depth);
+        sprites.setClearSpritesDrawn(false);
         ASSERT_TRUE(kept.ok() && full.ok());
         // Where a scrolled field's plots and roads meet, a few pixels of the ground's own
         // blending come out of the render texture one step of rounding apart.
@@ -49,7 +56,7 @@ protected:
     void play(double seconds) { m_engine.app().frames(int(seconds * 60)); }
 };
 
-TEST_F(LevelGround, TheKeptGroundShowsWhatTheLevelDrawnInFullShows)
+TEST_F(LevelGround, KeptGroundAndLeftOutClickTargetsShowWhatTheLevelDrawnInFullShows)
 {
     ASSERT_TRUE(startLevelOne());
     m_game->buyRes(RES_MEN, 1, 0);

@@ -560,3 +560,63 @@ TEST_F(LastingGround, AKeptPictureOverItHoldsTheGroundAndItIsKeptAgainOnceLetGo)
     m_sprites.keepPictureUnder(nullptr);
     expectKeptAsDrawn();
 }
+
+// Sprites of a wholly transparent picture of the tests' media over a textured backdrop.
+class ClearSprites : public SpriteManagerWindow
+{
+protected:
+    ClearSprites()
+        : m_clear(load("textures/controls/clear.png")), m_faint(load("textures/controls/faint.png")),
+          m_made(makeTexture("clear made in code", {0x00000000})), m_back(makeTexture("backdrop", {0x406080ff}))
+    {
+    }
+    static Ogre::TexturePtr load(const String& name)
+    {
+        return Ogre::TextureManager::getSingleton().load(name, RESOURCE_GROUP_GAME_DATA);
+    }
+
+    Ogre::TexturePtr m_clear;
+    Ogre::TexturePtr m_faint;
+    Ogre::TexturePtr m_made;
+    Ogre::TexturePtr m_back;
+};
+
+TEST_F(ClearSprites, AreLeftOutWhereBlendingByTheirAlphaLeavesEveryPixelAsItWas)
+{
+    for (const Ogre::TexturePtr& texture : {m_clear, m_faint, m_made})
+        m_sprites.noteTexture(*texture);
+    const Ogre::ResourceHandle clear = m_clear->getHandle();
+    struct sCase
+    {
+        const char* name;
+        Ogre::ResourceHandle texture;
+        UInt flags;
+        Bool drawn;
+    };
+    const sCase cases[] = {{"blended", clear, 0, false},
+                           {"added", clear, SPRITE_ADDITIVE, false},
+                           {"marking the stencil where its alpha passes", clear, SPRITE_STENCIL_WRITE, false},
+                           {"read through the stencil", clear, SPRITE_STENCIL_READ, false},
+                           {"opaque", clear, SPRITE_OPAQUE, true},
+                           {"multiplying the picture", clear, SPRITE_MULTIPLY_DEST, true},
+                           {"multiplying the picture, second flag", clear, SPRITE_MULTIPLY_DEST_2, true},
+                           {"multiplicative", clear, SPRITE_MULTIPLICATIVE, true},
+                           {"one faint texel", m_faint->getHandle(), 0, true},
+                           {"made in code", m_made->getHandle(), 0, true},
+                           {"untextured", 0, 0, true}};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_sprites.clearSprites();
+        m_queue.sprites = {quad(0, 0, 400, 300, m_back->getHandle()), quad(100, 100, 300, 200, c.texture, c.flags)};
+        const cScreenshot shot = draw();
+        EXPECT_EQ(m_sprites.getBatches().size(), c.drawn ? 2u : 1u);
+        m_sprites.setClearSpritesDrawn(true);
+        const cScreenshot full = draw();
+        m_sprites.setClearSpritesDrawn(false);
+        EXPECT_EQ(m_sprites.getBatches().size(), 2u);
+        ASSERT_TRUE(shot.ok() && full.ok());
+        EXPECT_EQ(differingPixels(shot, full, 0), 0);
+    }
+}
+

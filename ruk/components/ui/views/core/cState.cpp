@@ -2,6 +2,7 @@
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
+#include "render/cSpriteManager.h"
 #include "resources/iResourceManager.h"
 #include "resources/sTextureInfo.h"
 #include "ui/utils/layoutError.h"
@@ -43,6 +44,7 @@ void cState::setTexture(const Ogre::TexturePtr& texture)
     if (m_texture)
     {
         m_texture->addListener(this);
+        noteTexture();
         const Float width = Float(m_texture->getSrcWidth()), height = Float(m_texture->getSrcHeight());
         m_textureRect = cRect(0, 0, width, height);
         m_imageSize = Vector2(width, height);
@@ -53,6 +55,12 @@ void cState::setTexture(const Ogre::TexturePtr& texture)
         m_imageSize = Vector2(0, 0);
     }
     m_texturePadding = cRect();
+}
+
+void cState::noteTexture()
+{
+    if (cSpriteManager* sprites = cSpriteManager::getSingletonPtr())
+        sprites->noteTexture(*m_texture);
 }
 
 void cState::setTextureByName(const String& name)
@@ -88,6 +96,7 @@ void cState::loadingComplete(Ogre::Resource*)
         m_textureRect = cRect(0, 0, width, height);
         m_imageSize = Vector2(width, height);
     }
+    noteTexture();
     // The sprites built while the texture was loading showed nothing.
     markChanged();
     RUK_CATCH("void cState::loadingComplete( Resource* resource )")

@@ -93,6 +93,8 @@ protected:
 
 private:
     void updateSliced();
+    // Lets the sprite pass look at the loaded texture once (a wholly transparent one draws nothing).
+    void noteTexture();
     // Reads a frame-sheet count; 0 is refused with an error naming the file.
     void readCount(iXml* xml, const String& attribute, UInt& value);
 };
