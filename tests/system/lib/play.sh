@@ -258,15 +258,24 @@ damage_icons() {
         found[k] = 1
         printf "%d %d\n", ((x + 0.5) * unit - x0) * 1024 / width, ((y + 0.5) * unit - y0) * 1024 / width } }'
 }
-# repair_damaged: every damaged building on the screen (its damage icon over it) repaired:
-# a click on the building a little below its icon, and Repair on its action panel. A
-# building whose repair is not offered at once is left for a later look.
+# repair_damaged [X Y ...]: every damaged building on the screen (its damage icon over it)
+# repaired: a click on the building a little below its icon, and Repair on its action
+# panel. A building whose repair is not offered at once is left for a later look. The
+# buildings whose cells with the smallest x and y are given are left damaged (one that
+# earns nothing and that the town does without): their icons stand some 115 UI points
+# above those cells.
 repair_damaged() {
-  local x y
+  local x y cx cy k left
+  local cells=("$@")
   point_away
   shot damage
   while read -r x y; do
-    repair_at "$x" $((y + 75)) "damaged-$x-$y" 1 || true
+    left=0
+    for ((k = 0; k + 1 < ${#cells[@]}; k += 2)); do
+      read -r cx cy <<< "$(cell_at "${cells[k]}" "${cells[k + 1]}")"
+      if ((x > cx - 24 && x < cx + 24 && y > cy - 160 && y < cy - 60)); then left=1; fi
+    done
+    [ "$left" = 1 ] || repair_at "$x" $((y + 75)) "damaged-$x-$y" 1 || true
   done < <(damage_icons damage)
 }
 
@@ -300,7 +309,12 @@ repair_at() {
 }
 # repair_offered NAME: screenshot NAME shows the action panel of a damaged building with
 # both its buttons lit; Repair, the first, is in BUTTON.
-repair_offered() { panel_shows "$1" && [ "$(panel_buttons "$1" | wc -l)" = 2 ]; }
+repair_offered() {
+  local buttons
+  buttons=$(panel_buttons "$1")
+  BUTTON=$(head -n 1 <<< "$buttons")
+  [ "$(grep -c . <<< "$buttons")" = 2 ]
+}
 panel_gone() { ! panel_shows "$1"; }
 
 # The rent waiting at houses is collected by a click on each new rent icon.
