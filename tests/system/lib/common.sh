@@ -244,6 +244,18 @@ shot_shows() {
   shot "$name" && "$check" "$name" "$@"
 }
 
+# pixels FILE: the pixels of an image as ImageMagick's "txt:" format lists them: a header
+# line, then "x,y: (r,g,b)" a line, row by row. They are written from the image's raw bytes:
+# ImageMagick's own text of a full screenshot took tens of seconds on busy cores, game time
+# in which the level went on without the player.
+pixels() {
+  local width
+  width=$(identify -format '%w' "$1") || fail "no image $1"
+  convert "$1" -depth 8 rgb:- | od -An -v -tu1 -w3 | awk -v w="$width" '
+    BEGIN { print "# x,y: (r,g,b)" }
+    { printf "%d,%d: (%d,%d,%d)\n", (NR - 1) % w, int((NR - 1) / w), $1, $2, $3 }'
+}
+
 # rgb FILE X Y: the red, green and blue (0..255) of a pixel of a screenshot.
 rgb() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:

@@ -123,7 +123,7 @@ arrow_aim() {
   top=$(ui_xy 0 110 | cut -d' ' -f2)
   # Window pixels of 20 UI points: the band's width and the arrow's size scale with them.
   unit=$(( $(ui_xy 20 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) ))
-  convert "$WORK/$1.png" -depth 8 txt:- | awk -F'[(),: ]+' -v top="$top" -v unit="$unit" -v to="${2:-down}" '
+  pixels "$WORK/$1.png" | awk -F'[(),: ]+' -v top="$top" -v unit="$unit" -v to="${2:-down}" '
     NR > 1 && $2 > top && $3 >= 235 && $4 >= 185 && $4 <= 225 && $5 >= 60 && $5 <= 140 && $3 - $5 > 110 {
       # across: the coordinate across the direction; along: the one along it, growing
       # towards where the arrow points.
@@ -199,7 +199,7 @@ panel_buttons() {
   bottom=$(ui_xy 0 640 | cut -d' ' -f2)
   # Squares of 8 UI points; a button of 96 x 36 covers some forty of them.
   cell=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
-  convert "$WORK/$1.png" -depth 8 txt:- | awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v cell="$cell" '
+  pixels "$WORK/$1.png" | awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v cell="$cell" '
     NR > 1 && $2 > top && $2 < bottom && $3 >= 75 && $3 <= 140 && $4 >= 25 && $4 <= 65 && $5 >= 65 && $5 <= 125 &&
       $3 - $4 > 40 && $5 - $4 > 30 { count[int($1 / cell) "," int($2 / cell)]++ }
     function find(k) { while (parent[k] != k) k = parent[k]; return k }
@@ -233,7 +233,7 @@ damage_icons() {
   x1=$(ui_xy 1024 0 | cut -d' ' -f1)
   # Window pixels of 8 UI points: the squares counted; an icon is 32 across.
   unit=$(( (x1 - x0) / 128 ))
-  convert "$WORK/$1.png" -depth 8 txt:- | awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v unit="$unit" \
+  pixels "$WORK/$1.png" | awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v unit="$unit" \
     -v x0="$x0" -v y0="$y0" -v width="$((x1 - x0))" '
     NR > 1 && $2 > top && $2 < bottom {
       k = int($1 / unit) "," int($2 / unit)
