@@ -226,19 +226,21 @@ panel_shows() {
 
 # damage_icons NAME: the UI points of the damage icons (a red warning triangle on a
 # parchment badge) over the field in screenshot NAME, one "x y" a line. Roofs and fires
-# share the red, but not the badge on every side of it.
+# share the red, but not the badge on every side of it. The goals panel at the left is left
+# out: the rent goal's house has a red roof on its parchment too.
 damage_icons() {
-  local top bottom x0 y0 x1 unit
+  local top bottom left x0 y0 x1 unit
   top=$(ui_xy 0 110 | cut -d' ' -f2)
   bottom=$(ui_xy 0 640 | cut -d' ' -f2)
+  left=$(ui_xy 110 0 | cut -d' ' -f1)
   read -r x0 y0 <<< "$(ui_xy 0 0)"
   x1=$(ui_xy 1024 0 | cut -d' ' -f1)
   # Window pixels of 8 UI points: the squares counted; an icon is 32 across.
   unit=$(( (x1 - x0) / 128 ))
   "$TOOLS/pixels" "$WORK/$1.png" --keep 190 210 75 95 51 71 --keep 240 255 225 255 185 235 |
     awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v unit="$unit" \
-    -v x0="$x0" -v y0="$y0" -v width="$((x1 - x0))" '
-    NR > 1 && $2 > top && $2 < bottom {
+    -v x0="$x0" -v y0="$y0" -v width="$((x1 - x0))" -v left="$left" '
+    NR > 1 && $2 > top && $2 < bottom && $1 > left {
       k = int($1 / unit) "," int($2 / unit)
       if ($3 >= 190 && $3 <= 210 && $4 >= 75 && $4 <= 95 && $5 >= 51 && $5 <= 71) red[k]++
       else if ($3 >= 240 && $4 >= 225 && $5 >= 185 && $5 <= 235) plate[k]++ }
@@ -296,7 +298,9 @@ repair_at() {
   for tries in $(seq "${4:-6}"); do
     [ "$tries" = 1 ] || collect_rents
     follow_passing_tips
+    plum_before
     ui_click "$1" "$2"
+    point_away
     if eventually 8 shot_shows panel repair_offered; then
       step "repair-$3"
       click_at $BUTTON
@@ -308,14 +312,15 @@ repair_at() {
   return 1
 }
 # repair_offered NAME: screenshot NAME shows the action panel of a damaged building with
-# both its buttons lit; Repair, the first, is in BUTTON.
+# both its buttons lit; Repair, the first, is in BUTTON. Plum that showed before the click
+# (a villa's roof) is no button. The panel is read once per look.
 repair_offered() {
   local buttons
-  buttons=$(panel_buttons "$1")
+  buttons=$(new_panel_buttons "$1")
   BUTTON=$(head -n 1 <<< "$buttons")
   [ "$(grep -c . <<< "$buttons")" = 2 ]
 }
-panel_gone() { ! panel_shows "$1"; }
+panel_gone() { panel_lit "$1" 0; }
 
 # The rent waiting at houses is collected by a click on each new rent icon.
 RENTS_SEEN=0
@@ -605,6 +610,39 @@ wait_for_goals() {
     sleep 0.1
   done
 }
+# tend_until_goals N [SECONDS]: the buildings the storms damage repaired as their damage icons
+# show, the rent collected and the passing tips followed until the goals of level N are met.
+tend_until_goals() {
+  local end=$((SECONDS + ${2:-900}))
+  until goals_met "$1"; do
+    [ "$SECONDS" -lt "$end" ] || fail "the goals of level $1 were not met within ${2:-900}s"
+    repair_damaged
+    collect_rents
+    follow_passing_tips
+  done
+}
+# goal_ticked K: goal K (from 1) of the goals panel shows the tick of a met goal in place of
+# its count.
+GOAL_TICK="54 208"
+GOAL_STEP=100
+goal_ticked() {
+  shot goals
+  [ "$(green_share goals $(ui_box ${GOAL_TICK% *} $((${GOAL_TICK#* } + GOAL_STEP * ($1 - 1))) 28 28))" -ge 20 ]
+}
+# click_until_goal_met K X Y: a click at window pixels X Y, the passing tips followed first,
+# again while goal K shows no tick a few seconds later (a tip that came up meanwhile took
+# the click).
+click_until_goal_met() {
+  local goal=$1
+  shift
+  for _ in 1 2 3 4 5; do
+    follow_passing_tips
+    click_at "$@"
+    eventually 5 goal_ticked "$goal" && return 0
+  done
+  step "goal-$goal-not-met"
+  fail "goal $goal is not met after five clicks at $*"
+}
 # report_win N: prints level N's win as the log tells it:
 # "level N won in S s of game time (gold G s, silver V s) with K stars".
 report_win() {
@@ -658,18 +696,25 @@ win_level() {
 # left to right) clicked; returns once the panel has gone. Plum that showed before the
 # click (a villa's roof) is no button. While fewer show lit (the town can't pay for one
 # yet, or the workers are all out) the unit is clicked again a little later, the rent
-# collected meanwhile, as a player would wait.
+# collected meanwhile, as a player would wait. A unit that the storm has damaged (its
+# damage icon over it) offers its Repair and Pull down instead: Repair is clicked, and the
+# unit is clicked again once it is repaired.
 unit_action() {
   local cx cy n=$3 count=$4
   read -r cx cy <<< "$(cell_at "$1" "$2")"
   for _ in $(seq 12); do
     follow_passing_tips
-    point_away
-    shot before-panel
-    panel_buttons before-panel > "$WORK/before-panel.txt"
+    plum_before
     ui_click "$cx" $((cy - 10))
     point_away
-    if eventually 10 shot_shows panel panel_lit "$count"; then
+    if eventually 10 shot_shows panel panel_lit_or_repair "$count" "$1" "$2"; then
+      if ! panel_lit panel "$count"; then
+        step "repair-$1-$2"
+        click_at $(new_panel_buttons panel | head -n 1)
+        eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
+        sleep 2
+        continue
+      fi
       step "action-$1-$2-$n"
       click_at $(new_panel_buttons panel | sed -n "${n}p")
       eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
@@ -682,6 +727,29 @@ unit_action() {
   done
   step "no-action-$1-$2"
   fail "the unit on $1 $2 offers no $count lit buttons within two minutes"
+}
+# plum_before: the pointer out of the way, a screenshot (before-panel) of the field before a
+# unit is clicked, and the plum in it that new_panel_buttons leaves out.
+plum_before() {
+  point_away
+  shot before-panel
+  panel_buttons before-panel > "$WORK/before-panel.txt"
+}
+# unit_damaged NAME X Y: screenshot NAME shows a damage icon over the unit whose cell with the
+# smallest x and y is (X, Y): straight above that cell's centre (the middle of a unit of two
+# by two cells is straight below it), as high as the unit's badge stands.
+unit_damaged() {
+  local cx cy
+  read -r cx cy <<< "$(cell_at "$2" "$3")"
+  damage_icons "$1" | awk -v cx="$cx" -v cy="$cy" '
+    ($1 - cx) ^ 2 <= 144 && $2 < cy - 40 && $2 > cy - 170 { found = 1 } END { exit !found }'
+}
+# panel_lit_or_repair NAME COUNT X Y: screenshot NAME shows the action panel of the unit on
+# (X, Y) with COUNT lit buttons, or the two of a damaged unit (Repair, Pull down) while
+# screenshot before-panel showed its damage icon.
+panel_lit_or_repair() {
+  panel_lit "$1" "$2" && return 0
+  [ "$2" != 2 ] && panel_lit "$1" 2 && unit_damaged before-panel "$3" "$4"
 }
 # new_panel_buttons NAME: the lit buttons of screenshot NAME (as panel_buttons gives them)
 # that were not in screenshot before-panel (their centres in before-panel.txt).
