@@ -112,6 +112,12 @@ tip_ok() {
   echo $((cx + ox)) $((cy + oy))
 }
 
+# pixels_near NAME COLOUR FUZZ: the pixels of screenshot NAME within FUZZ (a percentage) of
+# COLOUR ("rgb(r,g,b)"), one "x y r g b" a line; far faster than reading every pixel.
+pixels_near() {
+  convert "$WORK/$1.png" -fuzz "$3" -fill black +opaque "$2" -transparent black sparse-color:- | tr ' ' '\n' |
+    awk -F'[(),]+' 'NF > 5 { print $1, $2, $4, $5, $6 }'
+}
 # arrow_aim NAME [DIRECTION]: where the tip's arrow in screenshot NAME points, as "x y" in
 # window pixels: just beyond its tip, in the middle of it. DIRECTION is where the arrow
 # points, as the player sees it: down (the default), up, left or right. The arrow's tail is
@@ -125,8 +131,8 @@ arrow_aim() {
   top=$(ui_xy 0 110 | cut -d' ' -f2)
   # Window pixels of 20 UI points: the band's width and the arrow's size scale with them.
   unit=$(( $(ui_xy 20 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) ))
-  convert "$WORK/$1.png" -depth 8 txt:- | awk -F'[(),: ]+' -v top="$top" -v unit="$unit" -v to="${2:-down}" '
-    NR > 1 && $2 > top && $3 >= 235 && $4 >= 185 && $4 <= 225 && $5 >= 60 && $5 <= 140 && $3 - $5 > 110 {
+  pixels_near "$1" "rgb(245,205,100)" 17% | awk -v top="$top" -v unit="$unit" -v to="${2:-down}" '
+    $2 > top && $3 >= 235 && $4 >= 185 && $4 <= 225 && $5 >= 60 && $5 <= 140 && $3 - $5 > 110 {
       # across: the coordinate across the direction; along: the one along it, growing
       # towards where the arrow points.
       if (to == "down" || to == "up") { across[n] = $1; along[n] = (to == "down") ? $2 : -$2 }
@@ -203,8 +209,10 @@ panel_buttons() {
   bottom=$(ui_xy 0 640 | cut -d' ' -f2)
   # Squares of 8 UI points; the letters of a caption, and its words, join across them.
   cell=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
-  convert "$WORK/$1.png" -depth 8 txt:- | awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v cell="$cell" '
-    NR > 1 && $2 > top && $2 < bottom && $3 == 255 && $4 == 255 && $5 == 255 {
+  # Only the pure white pixels are listed ("x,y,colour"), every other made transparent.
+  convert "$WORK/$1.png" -fill black +opaque white -transparent black sparse-color:- | tr ' ' '\n' |
+    awk -F, -v top="$top" -v bottom="$bottom" -v cell="$cell" '
+    $2 > top && $2 < bottom {
       k = int($1 / cell) "," int($2 / cell); count[k]++; sx[k] += $1; sy[k] += $2 }
     function find(k) { while (parent[k] != k) k = parent[k]; return k }
     END {
@@ -239,9 +247,10 @@ damage_icons() {
   x1=$(ui_xy 1024 0 | cut -d' ' -f1)
   # Window pixels of 8 UI points: the squares counted; an icon is 32 across.
   unit=$(( (x1 - x0) / 128 ))
-  convert "$WORK/$1.png" -depth 8 txt:- | awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v unit="$unit" \
-    -v x0="$x0" -v y0="$y0" -v width="$((x1 - x0))" '
-    NR > 1 && $2 > top && $2 < bottom {
+  # Only pixels near the icon's red and the badge's parchment are read, as "x y r g b".
+  { pixels_near "$1" "rgb(200,85,61)" 5%; pixels_near "$1" "rgb(247,240,210)" 11%; } |
+    awk -v top="$top" -v bottom="$bottom" -v unit="$unit" -v x0="$x0" -v y0="$y0" -v width="$((x1 - x0))" '
+    $2 > top && $2 < bottom {
       k = int($1 / unit) "," int($2 / unit)
       if ($3 >= 190 && $3 <= 210 && $4 >= 75 && $4 <= 95 && $5 >= 51 && $5 <= 71) red[k]++
       else if ($3 >= 240 && $4 >= 225 && $5 >= 185 && $5 <= 235) plate[k]++ }
@@ -296,9 +305,15 @@ repair_at() {
     ui_click "$1" "$2"
     if eventually 8 shot_shows panel repair_offered; then
       step "repair-$3"
-      click_at $BUTTON
-      eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the building at $1 $2 stays"
-      return 0
+      # A click the button did not take (it leaves the panel with both its buttons) is
+      # given again.
+      for _ in 1 2 3; do
+        click_at $BUTTON
+        point_away
+        eventually 10 shot_shows panel panel_lit 0 && return 0
+        repair_offered panel || break
+      done
+      fail "the action panel of the building at $1 $2 stays"
     fi
   done
   step "no-repair-$3"
