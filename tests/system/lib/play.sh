@@ -352,10 +352,13 @@ card_pixel() {
   rm -f "$WORK/panel.png"
 }
 # panel_open: the build panel's first card is on the screen, lit or greyed.
+# The cards' pale or greyed ground is neither the green of the grass (the autumn's
+# olive too) nor the pink of a blossoming tree beside the field, where the closed panel
+# leaves the point.
 panel_open() {
   local r g b
   read -r r g b <<< "$(card_pixel)"
-  ! { [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]; }
+  ! { [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 40)) ]; } && [ "$r" -le $((g + 20)) ]
 }
 # card_lit [K]: card K (the first when not given) is lit; it is greyed while the town
 # can't pay for it.
