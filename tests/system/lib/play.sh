@@ -202,17 +202,21 @@ tended() {
 # button, which takes no click, is left out. A button is found by its caption, the only
 # pure white over the field (a greyed caption is off-white, a hovered one golden): its plum
 # is that of the roofs, and a button over a town hall's roof would not stand apart from
-# it. The field's middle alone is searched: the menu button above has a white caption too.
+# it. The screen below the top panels is searched (the menu button there has a white
+# caption too), down to its foot: the buttons of a unit at the field's front, such as a
+# power station, come down over the closed build panel's place. The goals column, whose
+# met goals sparkle in white, is left out.
 panel_buttons() {
-  local top bottom cell
+  local left top bottom cell
+  left=$(ui_xy 110 0 | cut -d' ' -f1)
   top=$(ui_xy 0 110 | cut -d' ' -f2)
-  bottom=$(ui_xy 0 640 | cut -d' ' -f2)
+  bottom=$(ui_xy 0 768 | cut -d' ' -f2)
   # Squares of 8 UI points; the letters of a caption, and its words, join across them.
   cell=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
   # Only the pure white pixels are listed ("x,y,colour"), every other made transparent.
   convert "$WORK/$1.png" -fill black +opaque white -transparent black sparse-color:- | tr ' ' '\n' |
-    awk -F, -v top="$top" -v bottom="$bottom" -v cell="$cell" '
-    $2 > top && $2 < bottom {
+    awk -F, -v left="$left" -v top="$top" -v bottom="$bottom" -v cell="$cell" '
+    $1 > left && $2 > top && $2 < bottom {
       k = int($1 / cell) "," int($2 / cell); count[k]++; sx[k] += $1; sy[k] += $2 }
     function find(k) { while (parent[k] != k) k = parent[k]; return k }
     END {
