@@ -34,12 +34,14 @@ GOAL_BUTTON="54 166"
 BRIEF_OK="512 480"
 BUILD_BUTTON="52 716"
 # The first card of the build panel's open tab, and the foot of that card, where its name
-# and price show, as a box (centre, width, height); the tabs of houses and eco buildings.
+# and price show, as a box (centre, width, height); the tabs of houses, shops and eco
+# buildings.
 FIRST_CARD="160 694"
 CARD_FOOT="160 728 80 44"
 # The step from one card of the build panel to the next along its row.
 CARD_STEP=104
 HOUSE_TAB="150 598"
+COMMERCIAL_TAB="228 598"
 ECO_TAB="306 598"
 # From a house's cell centre: its rent icon, and its start button while it is placed.
 RENT_ICON_DY=-105
@@ -190,31 +192,40 @@ tended() {
   "$@"
 }
 
-# panel_buttons NAME: the centres of the lit plum buttons of the unit action panel in
-# screenshot NAME, as "x y" lines in window pixels, in their stair's order (left to right);
-# a greyed button, which takes no click, is left out. The field's middle alone is searched:
-# the menu button above and the build button below are of the same plum.
+# panel_buttons NAME: the centres of the lit buttons of the unit action panel in screenshot
+# NAME, as "x y" lines in window pixels, in their stair's order (left to right); a greyed
+# button, which takes no click, is left out. A button is found by its caption, the only
+# pure white over the field (a greyed caption is off-white, a hovered one golden): its plum
+# is that of the roofs, and a button over a town hall's roof would not stand apart from
+# it. The screen below the top panels is searched (the menu button there has a white
+# caption too), down to its foot: the buttons of a unit at the field's front, such as a
+# power station, come down over the closed build panel's place. The goals column, whose
+# met goals sparkle in white, is left out.
 panel_buttons() {
-  local top bottom cell
+  local left top bottom cell
+  left=$(ui_xy 110 0 | cut -d' ' -f1)
   top=$(ui_xy 0 110 | cut -d' ' -f2)
-  bottom=$(ui_xy 0 640 | cut -d' ' -f2)
-  # Squares of 8 UI points; a button of 96 x 36 covers some forty of them.
+  bottom=$(ui_xy 0 768 | cut -d' ' -f2)
+  # Squares of 8 UI points; the letters of a caption, and its words, join across them.
   cell=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
-  "$TOOLS/pixels" "$WORK/$1.png" --keep 75 140 25 65 65 125 |
-    awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v cell="$cell" '
-    NR > 1 && $2 > top && $2 < bottom && $3 >= 75 && $3 <= 140 && $4 >= 25 && $4 <= 65 && $5 >= 65 && $5 <= 125 &&
-      $3 - $4 > 40 && $5 - $4 > 30 { count[int($1 / cell) "," int($2 / cell)]++ }
+  # Only the pure white pixels are read.
+  "$TOOLS/pixels" "$WORK/$1.png" --keep 255 255 255 255 255 255 |
+    awk -F'[(),: ]+' -v left="$left" -v top="$top" -v bottom="$bottom" -v cell="$cell" '
+    NR > 1 && $1 > left && $2 > top && $2 < bottom {
+      k = int($1 / cell) "," int($2 / cell); count[k]++; sx[k] += $1; sy[k] += $2 }
     function find(k) { while (parent[k] != k) k = parent[k]; return k }
     END {
-      # The squares mostly plum, joined with their plum neighbours into buttons.
-      for (k in count) if (count[k] * 2 >= cell * cell) parent[k] = k
+      for (k in count) parent[k] = k
+      # Each square joined with its neighbours to the right and below (and below left).
       for (k in parent) {
         split(k, xy, ",")
-        for (d = 0; d < 2; d++) {
-          other = (xy[1] + 1 - d) "," (xy[2] + d)
+        for (dx = -1; dx <= 1; dx++) for (dy = 0; dy <= 1; dy++) {
+          if (dy == 0 && dx <= 0) continue
+          other = (xy[1] + dx) "," (xy[2] + dy)
           if (other in parent) { a = find(k); b = find(other); if (a != b) parent[a] = b } } }
-      for (k in parent) { split(k, xy, ","); r = find(k); size[r]++; sx[r] += xy[1]; sy[r] += xy[2] }
-      for (r in size) if (size[r] >= 20) printf "%d %d\n", (sx[r] / size[r] + 0.5) * cell, (sy[r] / size[r] + 0.5) * cell }' |
+      for (k in parent) { r = find(k); n[r] += count[k]; x[r] += sx[k]; y[r] += sy[k] }
+      # A caption holds some forty white pixels at least; a speck of white on the field less.
+      for (r in n) if (n[r] >= 40) printf "%d %d\n", x[r] / n[r], y[r] / n[r] }' |
     sort -n
 }
 # panel_shows NAME: the unit action panel shows a lit button in screenshot NAME; the first
@@ -298,14 +309,20 @@ repair_at() {
   for tries in $(seq "${4:-6}"); do
     [ "$tries" = 1 ] || collect_rents
     follow_passing_tips
-    plum_before
+    buttons_before
     ui_click "$1" "$2"
     point_away
     if eventually 8 shot_shows panel repair_offered; then
       step "repair-$3"
-      click_at $BUTTON
-      eventually 10 shot_shows panel panel_gone || fail "the action panel of the building at $1 $2 stays"
-      return 0
+      # A click the button did not take (it leaves the panel with both its buttons) is
+      # given again.
+      for _ in 1 2 3; do
+        click_at $BUTTON
+        point_away
+        eventually 10 shot_shows panel panel_lit 0 && return 0
+        repair_offered panel || break
+      done
+      fail "the action panel of the building at $1 $2 stays"
     fi
   done
   step "no-repair-$3"
@@ -347,10 +364,13 @@ card_pixel() {
   rm -f "$WORK/panel.png"
 }
 # panel_open: the build panel's first card is on the screen, lit or greyed.
+# The cards' pale or greyed ground is neither the green of the grass (the autumn's
+# olive too) nor the pink of a blossoming tree beside the field, where the closed panel
+# leaves the point.
 panel_open() {
   local r g b
   read -r r g b <<< "$(card_pixel)"
-  ! { [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]; }
+  ! { [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 40)) ]; } && [ "$r" -le $((g + 20)) ]
 }
 # card_lit [K]: card K (the first when not given) is lit; it is greyed while the town
 # can't pay for it.
@@ -366,6 +386,9 @@ first_card_lit() { card_lit 1; }
 # comes up on the pointer (at window pixels PX PY).
 pick_card() { pick_card_number 1 "$@"; }
 # pick_card_number K [X Y]: as pick_card, card K of the tab (counted from 1, left to right).
+# A greyed card is waited for up to CARD_WAIT seconds (a minute; a level whose town earns
+# the price of its dearer buildings over minutes sets more).
+CARD_WAIT=60
 pick_card_number() {
   local tries card=$1
   shift
@@ -385,9 +408,9 @@ pick_card_number() {
     point_away
     wait_settled $(ui_box $CARD_FOOT)
   fi
-  if ! eventually 60 tended card_lit "$card"; then
+  if ! eventually "$CARD_WAIT" tended card_lit "$card"; then
     step "card-$card-greyed"
-    fail "card $card stays greyed for a minute"
+    fail "card $card stays greyed for ${CARD_WAIT}s"
   fi
   read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
   click_at "$PX" "$PY"
@@ -704,7 +727,7 @@ unit_action() {
   read -r cx cy <<< "$(cell_at "$1" "$2")"
   for _ in $(seq 12); do
     follow_passing_tips
-    plum_before
+    buttons_before
     ui_click "$cx" $((cy - 10))
     point_away
     if eventually 10 shot_shows panel panel_lit_or_repair "$count" "$1" "$2"; then
@@ -728,9 +751,9 @@ unit_action() {
   step "no-action-$1-$2"
   fail "the unit on $1 $2 offers no $count lit buttons within two minutes"
 }
-# plum_before: the pointer out of the way, a screenshot (before-panel) of the field before a
-# unit is clicked, and the plum in it that new_panel_buttons leaves out.
-plum_before() {
+# buttons_before: the pointer out of the way, a screenshot (before-panel) of the field before a
+# unit is clicked, and what looked like a button in it, which new_panel_buttons leaves out.
+buttons_before() {
   point_away
   shot before-panel
   panel_buttons before-panel > "$WORK/before-panel.txt"
@@ -761,3 +784,63 @@ new_panel_buttons() {
 }
 # panel_lit NAME COUNT: screenshot NAME shows the action panel with COUNT lit buttons.
 panel_lit() { [ "$(new_panel_buttons "$1" | wc -l)" = "$2" ]; }
+
+# pull_down_button NAME X Y: the centre of the lit red button of the ring over the special
+# unit whose cell with the smallest x and y is (X, Y), in screenshot NAME, as "x y" in
+# window pixels; nothing is printed while the button is greyed (the town can't pay for the
+# stage), while a stage runs (an icon shows in its place) or once the unit has gone. The
+# box searched stands over the unit's middle, where its ring floats, narrow enough to
+# leave out the red of the neighbours' roofs and damage icons.
+pull_down_button() {
+  local cx cy x0 y0 x1 y1 unit
+  read -r cx cy <<< "$(cell_at "$2" "$3")"
+  read -r x0 y0 <<< "$(ui_xy $((cx - 40)) $((cy - 200)))"
+  read -r x1 y1 <<< "$(ui_xy $((cx + 40)) $((cy - 60)))"
+  # Window pixels of 8 UI points; the disc is 23 across.
+  unit=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
+  # Only the box is read; its pixels are counted from its corner.
+  convert "$WORK/$1.png" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -depth 8 txt:- |
+    awk -F'[(),: ]+' -v x0="$x0" -v y0="$y0" -v unit="$unit" '
+    NR > 1 && $3 >= 110 && $3 <= 215 && $4 >= 25 && $4 <= 95 && $5 >= 10 && $5 <= 72 && $3 - $4 > 75 {
+      x[n] = $1 + x0; y[n] = $2 + y0; square[int(x[n] / unit) "," int(y[n] / unit)]++; n++ }
+    END {
+      # The square of 8 UI points that holds most of the red, and the red within a disc of
+      # the button'"'"'s size around it.
+      for (k in square) if (best == "" || square[k] > square[best]) best = k
+      if (best == "") exit
+      split(best, b, ",")
+      bx = (b[1] + 0.5) * unit; by = (b[2] + 0.5) * unit
+      for (i = 0; i < n; i++) if ((x[i] - bx) ^ 2 + (y[i] - by) ^ 2 <= (2 * unit) ^ 2) { sx += x[i]; sy += y[i]; count++ }
+      # A lit disc of 23 UI points is red over some 200 of them, around its arrow.
+      if (count < 2 * unit * unit) exit
+      printf "%d %d\n", sx / count, sy / count }'
+}
+# pull_down_lit X Y: a fresh screenshot shows the red button over the unit on (X, Y) lit; its
+# centre goes into BUTTON.
+pull_down_lit() {
+  point_away
+  shot pull-down
+  BUTTON=$(pull_down_button pull-down "$1" "$2")
+  [ -n "$BUTTON" ]
+}
+pull_down_gone() { ! pull_down_lit "$@"; }
+# pull_down X Y [SECONDS]: the next stage of pulling down the special unit on (X, Y) started
+# with a click on the red button over it, once the button is lit: while the town can't pay
+# for the stage the rent is collected and the damaged buildings repaired, for up to SECONDS
+# (300). Returns once the button has gone for the stage's icon.
+pull_down() {
+  local end=$((SECONDS + ${3:-300}))
+  until pull_down_lit "$1" "$2"; do
+    [ "$SECONDS" -lt "$end" ] || { step "no-pull-down-$1-$2"; fail "the red button over the unit on $1 $2 is not lit within ${3:-300}s"; }
+    collect_rents
+    follow_passing_tips
+    sleep 1
+  done
+  step "pull-down-$1-$2"
+  for _ in 1 2 3; do
+    click_at $BUTTON
+    point_away
+    eventually 5 pull_down_gone "$1" "$2" && return 0
+  done
+  fail "the red button over the unit on $1 $2 takes no click"
+}
