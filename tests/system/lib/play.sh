@@ -329,8 +329,8 @@ repair_at() {
   return 1
 }
 # repair_offered NAME: screenshot NAME shows the action panel of a damaged building with
-# both its buttons lit; Repair, the first, is in BUTTON. Plum that showed before the click
-# (a villa's roof) is no button. The panel is read once per look.
+# both its buttons lit; Repair, the first, is in BUTTON. White that showed before the click
+# is no button. The panel is read once per look.
 repair_offered() {
   local buttons
   buttons=$(new_panel_buttons "$1")
@@ -716,8 +716,8 @@ win_level() {
 # unit_action X Y N COUNT: the unit whose cell with the smallest x and y is (X, Y) clicked (a
 # little above that cell's centre; the pointer then leaves it, so that its tooltip covers
 # no button) and, once its action panel shows COUNT lit buttons, the N-th of them (from 1,
-# left to right) clicked; returns once the panel has gone. Plum that showed before the
-# click (a villa's roof) is no button. While fewer show lit (the town can't pay for one
+# left to right) clicked; returns once the panel has gone. White that showed before the
+# click is no button. While fewer show lit (the town can't pay for one
 # yet, or the workers are all out) the unit is clicked again a little later, the rent
 # collected meanwhile, as a player would wait. A unit that the storm has damaged (its
 # damage icon over it) offers its Repair and Pull down instead: Repair is clicked, and the
