@@ -288,7 +288,10 @@ repair_damaged() {
       read -r cx cy <<< "$(cell_at "${cells[k]}" "${cells[k + 1]}")"
       if ((x > cx - 24 && x < cx + 24 && y > cy - 160 && y < cy - 60)); then left=1; fi
     done
-    [ "$left" = 1 ] || repair_at "$x" $((y + 75)) "damaged-$x-$y" 1 || true
+    [ "$left" = 1 ] && continue
+    # The rent that came in while the last building was repaired is not left waiting.
+    collect_rents
+    repair_at "$x" $((y + 75)) "damaged-$x-$y" 1 || true
   done < <(damage_icons damage)
 }
 
@@ -390,8 +393,20 @@ pick_card() { pick_card_number 1 "$@"; }
 # the price of its dearer buildings over minutes sets more).
 CARD_WAIT=60
 pick_card_number() {
-  local tries card=$1
+  local card=$1
   shift
+  show_cards "$@"
+  if ! eventually "$CARD_WAIT" card_ready "$card" "$@"; then
+    step "card-$card-greyed"
+    fail "card $card stays greyed for ${CARD_WAIT}s"
+  fi
+  read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
+  click_at "$PX" "$PY"
+}
+# show_cards [X Y]: the build panel opened when it is not open, and its tab at UI point X Y
+# when given, once the cards have risen into place.
+show_cards() {
+  local tries
   for tries in $(seq 20); do
     panel_open && break
     [ $((tries % 5)) = 1 ] && ui_click $BUILD_BUTTON
@@ -408,12 +423,16 @@ pick_card_number() {
     point_away
     wait_settled $(ui_box $CARD_FOOT)
   fi
-  if ! eventually "$CARD_WAIT" tended card_lit "$card"; then
-    step "card-$card-greyed"
-    fail "card $card stays greyed for ${CARD_WAIT}s"
-  fi
-  read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
-  click_at "$PX" "$PY"
+}
+# card_ready K [X Y]: the passing tips followed, then card K (of the tab at UI point X Y) is
+# lit. A click that a tip asked for elsewhere (on dropped garbage) closes the build panel:
+# it is opened again, as a player would, and the tab chosen again.
+card_ready() {
+  local card=$1
+  shift
+  follow_passing_tips
+  panel_open || show_cards "$@"
+  card_lit "$card"
 }
 # take_first_card: a click on the first card of the open build panel.
 take_first_card() {
