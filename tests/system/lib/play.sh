@@ -367,13 +367,15 @@ card_pixel() {
   rm -f "$WORK/panel.png"
 }
 # panel_open: the build panel's first card is on the screen, lit or greyed.
-# The cards' pale or greyed ground is neither the green of the grass (the autumn's
-# olive too) nor the pink of a blossoming tree beside the field, where the closed panel
-# leaves the point.
+# The cards' ground is a cool pale grey, light when lit and darker when greyed, but never
+# dark, and never warmer or greener than grey: where the closed panel leaves the point lie
+# the grass (the autumn's olive too), a blossoming or an autumn tree and, in a town of
+# roads, the dark asphalt.
 panel_open() {
   local r g b
   read -r r g b <<< "$(card_pixel)"
-  ! { [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 40)) ]; } && [ "$r" -le $((g + 20)) ]
+  [ "$r" -ge 150 ] && [ "$g" -ge $((r - 10)) ] && [ "$b" -ge $((r - 10)) ] && [ "$b" -le $((r + 40)) ] &&
+    [ "$g" -le $((r + 40)) ]
 }
 # card_lit [K]: card K (the first when not given) is lit; it is greyed while the town
 # can't pay for it.
