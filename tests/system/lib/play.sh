@@ -289,6 +289,9 @@ repair_damaged() {
       if ((x > cx - 24 && x < cx + 24 && y > cy - 160 && y < cy - 60)); then left=1; fi
     done
     [ "$left" = 1 ] && continue
+    # Once the goals are met the results cover the field: their buttons take no click
+    # meant for a building.
+    goals_met '[0-9]*' && break
     # The rent that came in while the last building was repaired is not left waiting.
     collect_rents
     repair_at "$x" $((y + 75)) "damaged-$x-$y" 1 || true
@@ -642,8 +645,8 @@ finish_game() {
   exit 0
 }
 
-# goals_met N: the log tells that the goals of level N are met.
-goals_met() { grep -qF "cGame: the goals of level $1 are met" "$LOG"; }
+# goals_met N: the log tells that the goals of level N (a pattern) are met.
+goals_met() { grep -q "cGame: the goals of level $1 are met" "$LOG"; }
 # wait_for_goals N [SECONDS]: the rent collected until the goals of level N are met.
 wait_for_goals() {
   local end=$((SECONDS + ${2:-600}))
