@@ -200,11 +200,10 @@ tended() {
 # it. The screen below the top panels is searched (the menu button there has a white
 # caption too), down to its foot: the buttons of a unit at the field's front, such as a
 # power station, come down over the closed build panel's place. The goals column, whose
-# met goals sparkle in white, is left out with the sparkles' glints beside it, which
-# flicker from look to look and were counted as buttons of a damaged unit's panel.
+# met goals sparkle in white, is left out.
 panel_buttons() {
   local left top bottom cell
-  left=$(ui_xy 140 0 | cut -d' ' -f1)
+  left=$(ui_xy 110 0 | cut -d' ' -f1)
   top=$(ui_xy 0 110 | cut -d' ' -f2)
   bottom=$(ui_xy 0 768 | cut -d' ' -f2)
   # Squares of 8 UI points; the letters of a caption, and its words, join across them.
