@@ -4,10 +4,12 @@
 # The first tip points its arrow at the damaged cottage: a click where it points opens the
 # cottage's actions, and the repair tip's arrow points at Repair, which is clicked there.
 # With PLAY_TO_WIN=1 the level is played on to its win: the damaged town house and the old
-# house by the fire are repaired from their action panels, cottages go up on the free plots,
-# every building the storms damage later is repaired as its damage icon shows, and the
-# rent is collected until the purse reaches its goal; the results show and the profile
-# keeps the level won. Tips that come with play (garbage dropped, every worker
+# house by the fire are repaired from their action panels, which meets the goal of three
+# repairs; then every building the storms damage later is repaired as its damage icon
+# shows (but the power station), and the rent is collected until the purse reaches its
+# goal. Nothing new is built: the purse's highest amount counts, and a house built would
+# take from it what its rent gives back only after minutes of storms. The results show and
+# the profile keeps the level won. Tips that come with play (garbage dropped, every worker
 # out) are followed as they show. Each step's screenshot and the log are kept in the
 # build folder's "level4".
 # The positions below are points of the UI, as lib/play.sh takes them.
@@ -17,8 +19,9 @@ source "$(dirname "$0")/../lib/play.sh"
 # The damaged town house and old house (their cells with the smallest x and y).
 TOWN_HOUSE="11 4"
 OLD_HOUSE="12 11"
-# Free plots beside the town house, for cottages.
-COTTAGE_PLOTS=("8 4" "9 4" "8 5" "9 5")
+# The power station: the town's own power keeps its houses lit without it, and it pays no
+# rent, so that storm damage to it is left as it is.
+POWER_STATION="4 12"
 
 keep_shots "$BUILD_DIR/level4"
 start_window_manager
@@ -36,21 +39,14 @@ follow_arrow 15 tip-15 right
 step repair-started
 tips_followed level4
 
-# The damaged town house and old house repaired; then cottages on the free plots, the
-# buildings the storms damage meanwhile repaired as their damage icons show.
+# The damaged town house and old house repaired.
 repair $TOWN_HOUSE
 repair $OLD_HOUSE
-for plot in "${COTTAGE_PLOTS[@]}"; do
-  goals_met 4 && break
-  repair_damaged
-  pick_card $HOUSE_TAB
-  build Cottage $plot
-done
 # The rent collected and the damaged buildings repaired until the goals are met.
 end=$((SECONDS + 900))
 until goals_met 4; do
   [ "$SECONDS" -lt "$end" ] || fail "the goals of level 4 were not met within 15 minutes"
-  repair_damaged
+  repair_damaged $POWER_STATION
   collect_rents
   follow_passing_tips
 done

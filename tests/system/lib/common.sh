@@ -48,10 +48,13 @@ LEVEL_LOAD_LIMIT=150
 
 # eventually SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds, for at most
 # SECONDS; a state the game reaches over some frames is awaited rather than slept for.
+# COMMAND runs twice at least: on busy cores one look at the screen may outlast SECONDS,
+# and the one look would have been taken before the game drew what a click asked for.
 eventually() {
-  local end=$((SECONDS + $1)); shift
+  local end=$((SECONDS + $1)) tries=0; shift
   until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
+    tries=$((tries + 1))
+    [ "$SECONDS" -lt "$end" ] || [ "$tries" = 1 ] || return 1
     sleep 0.25
   done
 }

@@ -34,12 +34,14 @@ GOAL_BUTTON="54 166"
 BRIEF_OK="512 480"
 BUILD_BUTTON="52 716"
 # The first card of the build panel's open tab, and the foot of that card, where its name
-# and price show, as a box (centre, width, height); the tabs of houses and eco buildings.
+# and price show, as a box (centre, width, height); the tabs of houses, shops and eco
+# buildings.
 FIRST_CARD="160 694"
 CARD_FOOT="160 728 80 44"
 # The step from one card of the build panel to the next along its row.
 CARD_STEP=104
 HOUSE_TAB="150 598"
+COMMERCIAL_TAB="228 598"
 ECO_TAB="306 598"
 # From a house's cell centre: its rent icon, and its start button while it is placed.
 RENT_ICON_DY=-105
@@ -190,31 +192,40 @@ tended() {
   "$@"
 }
 
-# panel_buttons NAME: the centres of the lit plum buttons of the unit action panel in
-# screenshot NAME, as "x y" lines in window pixels, in their stair's order (left to right);
-# a greyed button, which takes no click, is left out. The field's middle alone is searched:
-# the menu button above and the build button below are of the same plum.
+# panel_buttons NAME: the centres of the lit buttons of the unit action panel in screenshot
+# NAME, as "x y" lines in window pixels, in their stair's order (left to right); a greyed
+# button, which takes no click, is left out. A button is found by its caption, the only
+# pure white over the field (a greyed caption is off-white, a hovered one golden): its plum
+# is that of the roofs, and a button over a town hall's roof would not stand apart from
+# it. The screen below the top panels is searched (the menu button there has a white
+# caption too), down to its foot: the buttons of a unit at the field's front, such as a
+# power station, come down over the closed build panel's place. The goals column, whose
+# met goals sparkle in white, is left out.
 panel_buttons() {
-  local top bottom cell
+  local left top bottom cell
+  left=$(ui_xy 110 0 | cut -d' ' -f1)
   top=$(ui_xy 0 110 | cut -d' ' -f2)
-  bottom=$(ui_xy 0 640 | cut -d' ' -f2)
-  # Squares of 8 UI points; a button of 96 x 36 covers some forty of them.
+  bottom=$(ui_xy 0 768 | cut -d' ' -f2)
+  # Squares of 8 UI points; the letters of a caption, and its words, join across them.
   cell=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
-  "$TOOLS/pixels" "$WORK/$1.png" --keep 75 140 25 65 65 125 |
-    awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v cell="$cell" '
-    NR > 1 && $2 > top && $2 < bottom && $3 >= 75 && $3 <= 140 && $4 >= 25 && $4 <= 65 && $5 >= 65 && $5 <= 125 &&
-      $3 - $4 > 40 && $5 - $4 > 30 { count[int($1 / cell) "," int($2 / cell)]++ }
+  # Only the pure white pixels are read.
+  "$TOOLS/pixels" "$WORK/$1.png" --keep 255 255 255 255 255 255 |
+    awk -F'[(),: ]+' -v left="$left" -v top="$top" -v bottom="$bottom" -v cell="$cell" '
+    NR > 1 && $1 > left && $2 > top && $2 < bottom {
+      k = int($1 / cell) "," int($2 / cell); count[k]++; sx[k] += $1; sy[k] += $2 }
     function find(k) { while (parent[k] != k) k = parent[k]; return k }
     END {
-      # The squares mostly plum, joined with their plum neighbours into buttons.
-      for (k in count) if (count[k] * 2 >= cell * cell) parent[k] = k
+      for (k in count) parent[k] = k
+      # Each square joined with its neighbours to the right and below (and below left).
       for (k in parent) {
         split(k, xy, ",")
-        for (d = 0; d < 2; d++) {
-          other = (xy[1] + 1 - d) "," (xy[2] + d)
+        for (dx = -1; dx <= 1; dx++) for (dy = 0; dy <= 1; dy++) {
+          if (dy == 0 && dx <= 0) continue
+          other = (xy[1] + dx) "," (xy[2] + dy)
           if (other in parent) { a = find(k); b = find(other); if (a != b) parent[a] = b } } }
-      for (k in parent) { split(k, xy, ","); r = find(k); size[r]++; sx[r] += xy[1]; sy[r] += xy[2] }
-      for (r in size) if (size[r] >= 20) printf "%d %d\n", (sx[r] / size[r] + 0.5) * cell, (sy[r] / size[r] + 0.5) * cell }' |
+      for (k in parent) { r = find(k); n[r] += count[k]; x[r] += sx[k]; y[r] += sy[k] }
+      # A caption holds some forty white pixels at least; a speck of white on the field less.
+      for (r in n) if (n[r] >= 40) printf "%d %d\n", x[r] / n[r], y[r] / n[r] }' |
     sort -n
 }
 # panel_shows NAME: the unit action panel shows a lit button in screenshot NAME; the first
@@ -226,19 +237,21 @@ panel_shows() {
 
 # damage_icons NAME: the UI points of the damage icons (a red warning triangle on a
 # parchment badge) over the field in screenshot NAME, one "x y" a line. Roofs and fires
-# share the red, but not the badge on every side of it.
+# share the red, but not the badge on every side of it. The goals panel at the left is left
+# out: the rent goal's house has a red roof on its parchment too.
 damage_icons() {
-  local top bottom x0 y0 x1 unit
+  local top bottom left x0 y0 x1 unit
   top=$(ui_xy 0 110 | cut -d' ' -f2)
   bottom=$(ui_xy 0 640 | cut -d' ' -f2)
+  left=$(ui_xy 110 0 | cut -d' ' -f1)
   read -r x0 y0 <<< "$(ui_xy 0 0)"
   x1=$(ui_xy 1024 0 | cut -d' ' -f1)
   # Window pixels of 8 UI points: the squares counted; an icon is 32 across.
   unit=$(( (x1 - x0) / 128 ))
   "$TOOLS/pixels" "$WORK/$1.png" --keep 190 210 75 95 51 71 --keep 240 255 225 255 185 235 |
     awk -F'[(),: ]+' -v top="$top" -v bottom="$bottom" -v unit="$unit" \
-    -v x0="$x0" -v y0="$y0" -v width="$((x1 - x0))" '
-    NR > 1 && $2 > top && $2 < bottom {
+    -v x0="$x0" -v y0="$y0" -v width="$((x1 - x0))" -v left="$left" '
+    NR > 1 && $2 > top && $2 < bottom && $1 > left {
       k = int($1 / unit) "," int($2 / unit)
       if ($3 >= 190 && $3 <= 210 && $4 >= 75 && $4 <= 95 && $5 >= 51 && $5 <= 71) red[k]++
       else if ($3 >= 240 && $4 >= 225 && $5 >= 185 && $5 <= 235) plate[k]++ }
@@ -258,14 +271,29 @@ damage_icons() {
         found[k] = 1
         printf "%d %d\n", ((x + 0.5) * unit - x0) * 1024 / width, ((y + 0.5) * unit - y0) * 1024 / width } }'
 }
-# repair_damaged: every damaged building on the screen (its damage icon over it) repaired:
-# a click on the building a little below its icon, and Repair on its action panel. A
-# building whose repair is not offered at once is left for a later look.
+# repair_damaged [X Y ...]: every damaged building on the screen (its damage icon over it)
+# repaired: a click on the building a little below its icon, and Repair on its action
+# panel. A building whose repair is not offered at once is left for a later look. The
+# buildings whose cells with the smallest x and y are given are left damaged (one that
+# earns nothing and that the town does without): their icons stand some 115 UI points
+# above those cells.
 repair_damaged() {
-  local x y
+  local x y cx cy k left
+  local cells=("$@")
   point_away
   shot damage
   while read -r x y; do
+    left=0
+    for ((k = 0; k + 1 < ${#cells[@]}; k += 2)); do
+      read -r cx cy <<< "$(cell_at "${cells[k]}" "${cells[k + 1]}")"
+      if ((x > cx - 24 && x < cx + 24 && y > cy - 160 && y < cy - 60)); then left=1; fi
+    done
+    [ "$left" = 1 ] && continue
+    # Once the goals are met the results cover the field: their buttons take no click
+    # meant for a building.
+    goals_met '[0-9]*' && break
+    # The rent that came in while the last building was repaired is not left waiting.
+    collect_rents
     repair_at "$x" $((y + 75)) "damaged-$x-$y" 1 || true
   done < <(damage_icons damage)
 }
@@ -287,21 +315,35 @@ repair_at() {
   for tries in $(seq "${4:-6}"); do
     [ "$tries" = 1 ] || collect_rents
     follow_passing_tips
+    buttons_before
     ui_click "$1" "$2"
+    point_away
     if eventually 8 shot_shows panel repair_offered; then
       step "repair-$3"
-      click_at $BUTTON
-      eventually 10 shot_shows panel panel_gone || fail "the action panel of the building at $1 $2 stays"
-      return 0
+      # A click the button did not take (it leaves the panel with both its buttons) is
+      # given again.
+      for _ in 1 2 3; do
+        click_at $BUTTON
+        point_away
+        eventually 10 shot_shows panel panel_lit 0 && return 0
+        repair_offered panel || break
+      done
+      fail "the action panel of the building at $1 $2 stays"
     fi
   done
   step "no-repair-$3"
   return 1
 }
 # repair_offered NAME: screenshot NAME shows the action panel of a damaged building with
-# both its buttons lit; Repair, the first, is in BUTTON.
-repair_offered() { panel_shows "$1" && [ "$(panel_buttons "$1" | wc -l)" = 2 ]; }
-panel_gone() { ! panel_shows "$1"; }
+# both its buttons lit; Repair, the first, is in BUTTON. White that showed before the click
+# is no button. The panel is read once per look.
+repair_offered() {
+  local buttons
+  buttons=$(new_panel_buttons "$1")
+  BUTTON=$(head -n 1 <<< "$buttons")
+  [ "$(grep -c . <<< "$buttons")" = 2 ]
+}
+panel_gone() { panel_lit "$1" 0; }
 
 # The rent waiting at houses is collected by a click on each new rent icon.
 RENTS_SEEN=0
@@ -328,10 +370,15 @@ card_pixel() {
   rm -f "$WORK/panel.png"
 }
 # panel_open: the build panel's first card is on the screen, lit or greyed.
+# The cards' ground is a cool pale grey, light when lit and darker when greyed, but never
+# dark, and never warmer or greener than grey: where the closed panel leaves the point lie
+# the grass (the autumn's olive too), a blossoming or an autumn tree and, in a town of
+# roads, the dark asphalt.
 panel_open() {
   local r g b
   read -r r g b <<< "$(card_pixel)"
-  ! { [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 40)) ]; }
+  [ "$r" -ge 150 ] && [ "$g" -ge $((r - 10)) ] && [ "$b" -ge $((r - 10)) ] && [ "$b" -le $((r + 40)) ] &&
+    [ "$g" -le $((r + 40)) ]
 }
 # card_lit [K]: card K (the first when not given) is lit; it is greyed while the town
 # can't pay for it.
@@ -347,9 +394,24 @@ first_card_lit() { card_lit 1; }
 # comes up on the pointer (at window pixels PX PY).
 pick_card() { pick_card_number 1 "$@"; }
 # pick_card_number K [X Y]: as pick_card, card K of the tab (counted from 1, left to right).
+# A greyed card is waited for up to CARD_WAIT seconds (a minute; a level whose town earns
+# the price of its dearer buildings over minutes sets more).
+CARD_WAIT=60
 pick_card_number() {
-  local tries card=$1
+  local card=$1
   shift
+  show_cards "$@"
+  if ! eventually "$CARD_WAIT" card_ready "$card" "$@"; then
+    step "card-$card-greyed"
+    fail "card $card stays greyed for ${CARD_WAIT}s"
+  fi
+  read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
+  click_at "$PX" "$PY"
+}
+# show_cards [X Y]: the build panel opened when it is not open, and its tab at UI point X Y
+# when given, once the cards have risen into place.
+show_cards() {
+  local tries
   for tries in $(seq 20); do
     panel_open && break
     [ $((tries % 5)) = 1 ] && ui_click $BUILD_BUTTON
@@ -366,12 +428,16 @@ pick_card_number() {
     point_away
     wait_settled $(ui_box $CARD_FOOT)
   fi
-  if ! eventually 60 tended card_lit "$card"; then
-    step "card-$card-greyed"
-    fail "card $card stays greyed for a minute"
-  fi
-  read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
-  click_at "$PX" "$PY"
+}
+# card_ready K [X Y]: the passing tips followed, then card K (of the tab at UI point X Y) is
+# lit. A click that a tip asked for elsewhere (on dropped garbage) closes the build panel:
+# it is opened again, as a player would, and the tab chosen again.
+card_ready() {
+  local card=$1
+  shift
+  follow_passing_tips
+  panel_open || show_cards "$@"
+  card_lit "$card"
 }
 # take_first_card: a click on the first card of the open build panel.
 take_first_card() {
@@ -579,8 +645,8 @@ finish_game() {
   exit 0
 }
 
-# goals_met N: the log tells that the goals of level N are met.
-goals_met() { grep -qF "cGame: the goals of level $1 are met" "$LOG"; }
+# goals_met N: the log tells that the goals of level N (a pattern) are met.
+goals_met() { grep -q "cGame: the goals of level $1 are met" "$LOG"; }
 # wait_for_goals N [SECONDS]: the rent collected until the goals of level N are met.
 wait_for_goals() {
   local end=$((SECONDS + ${2:-600}))
@@ -590,6 +656,39 @@ wait_for_goals() {
     follow_passing_tips
     sleep 0.1
   done
+}
+# tend_until_goals N [SECONDS]: the buildings the storms damage repaired as their damage icons
+# show, the rent collected and the passing tips followed until the goals of level N are met.
+tend_until_goals() {
+  local end=$((SECONDS + ${2:-900}))
+  until goals_met "$1"; do
+    [ "$SECONDS" -lt "$end" ] || fail "the goals of level $1 were not met within ${2:-900}s"
+    repair_damaged
+    collect_rents
+    follow_passing_tips
+  done
+}
+# goal_ticked K: goal K (from 1) of the goals panel shows the tick of a met goal in place of
+# its count.
+GOAL_TICK="54 208"
+GOAL_STEP=100
+goal_ticked() {
+  shot goals
+  [ "$(green_share goals $(ui_box ${GOAL_TICK% *} $((${GOAL_TICK#* } + GOAL_STEP * ($1 - 1))) 28 28))" -ge 20 ]
+}
+# click_until_goal_met K X Y: a click at window pixels X Y, the passing tips followed first,
+# again while goal K shows no tick a few seconds later (a tip that came up meanwhile took
+# the click).
+click_until_goal_met() {
+  local goal=$1
+  shift
+  for _ in 1 2 3 4 5; do
+    follow_passing_tips
+    click_at "$@"
+    eventually 5 goal_ticked "$goal" && return 0
+  done
+  step "goal-$goal-not-met"
+  fail "goal $goal is not met after five clicks at $*"
 }
 # report_win N: prints level N's win as the log tells it:
 # "level N won in S s of game time (gold G s, silver V s) with K stars".
@@ -641,21 +740,28 @@ win_level() {
 # unit_action X Y N COUNT: the unit whose cell with the smallest x and y is (X, Y) clicked (a
 # little above that cell's centre; the pointer then leaves it, so that its tooltip covers
 # no button) and, once its action panel shows COUNT lit buttons, the N-th of them (from 1,
-# left to right) clicked; returns once the panel has gone. Plum that showed before the
-# click (a villa's roof) is no button. While fewer show lit (the town can't pay for one
+# left to right) clicked; returns once the panel has gone. White that showed before the
+# click is no button. While fewer show lit (the town can't pay for one
 # yet, or the workers are all out) the unit is clicked again a little later, the rent
-# collected meanwhile, as a player would wait.
+# collected meanwhile, as a player would wait. A unit that the storm has damaged (its
+# damage icon over it) offers its Repair and Pull down instead: Repair is clicked, and the
+# unit is clicked again once it is repaired.
 unit_action() {
   local cx cy n=$3 count=$4
   read -r cx cy <<< "$(cell_at "$1" "$2")"
   for _ in $(seq 12); do
     follow_passing_tips
-    point_away
-    shot before-panel
-    panel_buttons before-panel > "$WORK/before-panel.txt"
+    buttons_before
     ui_click "$cx" $((cy - 10))
     point_away
-    if eventually 10 shot_shows panel panel_lit "$count"; then
+    if eventually 10 shot_shows panel panel_lit_or_repair "$count" "$1" "$2"; then
+      if ! panel_lit panel "$count"; then
+        step "repair-$1-$2"
+        click_at $(new_panel_buttons panel | head -n 1)
+        eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
+        sleep 2
+        continue
+      fi
       step "action-$1-$2-$n"
       click_at $(new_panel_buttons panel | sed -n "${n}p")
       eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
@@ -669,6 +775,29 @@ unit_action() {
   step "no-action-$1-$2"
   fail "the unit on $1 $2 offers no $count lit buttons within two minutes"
 }
+# buttons_before: the pointer out of the way, a screenshot (before-panel) of the field before a
+# unit is clicked, and what looked like a button in it, which new_panel_buttons leaves out.
+buttons_before() {
+  point_away
+  shot before-panel
+  panel_buttons before-panel > "$WORK/before-panel.txt"
+}
+# unit_damaged NAME X Y: screenshot NAME shows a damage icon over the unit whose cell with the
+# smallest x and y is (X, Y): straight above that cell's centre (the middle of a unit of two
+# by two cells is straight below it), as high as the unit's badge stands.
+unit_damaged() {
+  local cx cy
+  read -r cx cy <<< "$(cell_at "$2" "$3")"
+  damage_icons "$1" | awk -v cx="$cx" -v cy="$cy" '
+    ($1 - cx) ^ 2 <= 144 && $2 < cy - 40 && $2 > cy - 170 { found = 1 } END { exit !found }'
+}
+# panel_lit_or_repair NAME COUNT X Y: screenshot NAME shows the action panel of the unit on
+# (X, Y) with COUNT lit buttons, or the two of a damaged unit (Repair, Pull down) while
+# screenshot before-panel showed its damage icon.
+panel_lit_or_repair() {
+  panel_lit "$1" "$2" && return 0
+  [ "$2" != 2 ] && panel_lit "$1" 2 && unit_damaged before-panel "$3" "$4"
+}
 # new_panel_buttons NAME: the lit buttons of screenshot NAME (as panel_buttons gives them)
 # that were not in screenshot before-panel (their centres in before-panel.txt).
 new_panel_buttons() {
@@ -679,3 +808,63 @@ new_panel_buttons() {
 }
 # panel_lit NAME COUNT: screenshot NAME shows the action panel with COUNT lit buttons.
 panel_lit() { [ "$(new_panel_buttons "$1" | wc -l)" = "$2" ]; }
+
+# pull_down_button NAME X Y: the centre of the lit red button of the ring over the special
+# unit whose cell with the smallest x and y is (X, Y), in screenshot NAME, as "x y" in
+# window pixels; nothing is printed while the button is greyed (the town can't pay for the
+# stage), while a stage runs (an icon shows in its place) or once the unit has gone. The
+# box searched stands over the unit's middle, where its ring floats, narrow enough to
+# leave out the red of the neighbours' roofs and damage icons.
+pull_down_button() {
+  local cx cy x0 y0 x1 y1 unit
+  read -r cx cy <<< "$(cell_at "$2" "$3")"
+  read -r x0 y0 <<< "$(ui_xy $((cx - 40)) $((cy - 200)))"
+  read -r x1 y1 <<< "$(ui_xy $((cx + 40)) $((cy - 60)))"
+  # Window pixels of 8 UI points; the disc is 23 across.
+  unit=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
+  # Only the box is read; its pixels are counted from its corner.
+  convert "$WORK/$1.png" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -depth 8 txt:- |
+    awk -F'[(),: ]+' -v x0="$x0" -v y0="$y0" -v unit="$unit" '
+    NR > 1 && $3 >= 110 && $3 <= 215 && $4 >= 25 && $4 <= 95 && $5 >= 10 && $5 <= 72 && $3 - $4 > 75 {
+      x[n] = $1 + x0; y[n] = $2 + y0; square[int(x[n] / unit) "," int(y[n] / unit)]++; n++ }
+    END {
+      # The square of 8 UI points that holds most of the red, and the red within a disc of
+      # the button'"'"'s size around it.
+      for (k in square) if (best == "" || square[k] > square[best]) best = k
+      if (best == "") exit
+      split(best, b, ",")
+      bx = (b[1] + 0.5) * unit; by = (b[2] + 0.5) * unit
+      for (i = 0; i < n; i++) if ((x[i] - bx) ^ 2 + (y[i] - by) ^ 2 <= (2 * unit) ^ 2) { sx += x[i]; sy += y[i]; count++ }
+      # A lit disc of 23 UI points is red over some 200 of them, around its arrow.
+      if (count < 2 * unit * unit) exit
+      printf "%d %d\n", sx / count, sy / count }'
+}
+# pull_down_lit X Y: a fresh screenshot shows the red button over the unit on (X, Y) lit; its
+# centre goes into BUTTON.
+pull_down_lit() {
+  point_away
+  shot pull-down
+  BUTTON=$(pull_down_button pull-down "$1" "$2")
+  [ -n "$BUTTON" ]
+}
+pull_down_gone() { ! pull_down_lit "$@"; }
+# pull_down X Y [SECONDS]: the next stage of pulling down the special unit on (X, Y) started
+# with a click on the red button over it, once the button is lit: while the town can't pay
+# for the stage the rent is collected and the damaged buildings repaired, for up to SECONDS
+# (300). Returns once the button has gone for the stage's icon.
+pull_down() {
+  local end=$((SECONDS + ${3:-300}))
+  until pull_down_lit "$1" "$2"; do
+    [ "$SECONDS" -lt "$end" ] || { step "no-pull-down-$1-$2"; fail "the red button over the unit on $1 $2 is not lit within ${3:-300}s"; }
+    collect_rents
+    follow_passing_tips
+    sleep 1
+  done
+  step "pull-down-$1-$2"
+  for _ in 1 2 3; do
+    click_at $BUTTON
+    point_away
+    eventually 5 pull_down_gone "$1" "$2" && return 0
+  done
+  fail "the red button over the unit on $1 $2 takes no click"
+}
