@@ -176,14 +176,23 @@ follow_arrow() {
 
 # follow_passing_tips: the tips of any level that come with what happens in play are
 # followed when they show: all workers out on jobs (its OK) and garbage dropped (a click on
-# the garbage its arrow points at).
+# the garbage its arrow points at, then on the one button of its action panel, which clears
+# it).
 tip_shown() { grep -qF "cTutorialManager: tip $1 shows" "$LOG"; }
 follow_passing_tips() {
   if tip_shown 18 && ! tip_done 18; then
     step tip-no-workers
     press_for_tip 18 $(tip_ok 18)
   fi
-  if tip_shown 20 && ! tip_done 20; then follow_arrow 20 tip-garbage; fi
+  if tip_shown 20 && ! tip_done 20; then
+    buttons_before
+    follow_arrow 20 tip-garbage
+    if eventually 10 shot_shows panel panel_lit 1; then
+      step garbage-panel
+      click_at $(new_panel_buttons panel)
+      eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the garbage stays"
+    fi
+  fi
   return 0
 }
 # tended CHECK [ARGS...]: the passing tips followed, then CHECK (for eventually).
@@ -365,12 +374,13 @@ card_pixel() {
 }
 # panel_open: the build panel's first card is on the screen, lit or greyed.
 # The cards' pale or greyed ground is neither the green of the grass (the autumn's
-# olive too) nor the pink of a blossoming tree beside the field, where the closed panel
-# leaves the point.
+# olive too), nor the pink of a blossoming tree beside the field, nor the darker grey of a
+# road, where the closed panel leaves the point (a greyed card dims its pale ground to some
+# half).
 panel_open() {
   local r g b
   read -r r g b <<< "$(card_pixel)"
-  ! { [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 40)) ]; } && [ "$r" -le $((g + 20)) ]
+  ! { [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 40)) ]; } && [ "$r" -le $((g + 20)) ] && [ "$r" -ge 115 ]
 }
 # card_lit [K]: card K (the first when not given) is lit; it is greyed while the town
 # can't pay for it.
@@ -390,8 +400,20 @@ pick_card() { pick_card_number 1 "$@"; }
 # the price of its dearer buildings over minutes sets more).
 CARD_WAIT=60
 pick_card_number() {
-  local tries card=$1
+  local card=$1
   shift
+  open_tab "$@"
+  if ! eventually "$CARD_WAIT" card_ready "$card" "$@"; then
+    step "card-$card-greyed"
+    fail "card $card stays greyed for ${CARD_WAIT}s"
+  fi
+  read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
+  click_at "$PX" "$PY"
+}
+# open_tab [X Y]: the build panel opened when it is not open, and its tab at UI point X Y
+# clicked when given.
+open_tab() {
+  local tries
   for tries in $(seq 20); do
     panel_open && break
     [ $((tries % 5)) = 1 ] && ui_click $BUILD_BUTTON
@@ -408,12 +430,16 @@ pick_card_number() {
     point_away
     wait_settled $(ui_box $CARD_FOOT)
   fi
-  if ! eventually "$CARD_WAIT" tended card_lit "$card"; then
-    step "card-$card-greyed"
-    fail "card $card stays greyed for ${CARD_WAIT}s"
-  fi
-  read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
-  click_at "$PX" "$PY"
+}
+# card_ready K [X Y]: the passing tips followed, then card K of the open build panel is lit
+# (for eventually). A click that a tip asked for on the field closes the panel: it is opened
+# again, on its tab at UI point X Y when given.
+card_ready() {
+  local card=$1
+  shift
+  follow_passing_tips
+  panel_open || open_tab "$@"
+  card_lit "$card"
 }
 # take_first_card: a click on the first card of the open build panel.
 take_first_card() {
