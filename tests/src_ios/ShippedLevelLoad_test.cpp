@@ -61,12 +61,15 @@ TEST_F(ShippedLevelLoad, EveryPlotLiesWhereAPlayerCanPutAHouseOnIt)
     }
 }
 
-// Litter that drops on a shipped level lies where a click reaches it: the middle of each cell
-// it may drop on is under no other unit's click target (a house in front took the click
-// that the garbage tip's arrow asks for).
+// Litter that drops on a shipped level lies where a click reaches it: the middle of its own
+// click target and the points a quarter of its height above and below, where the garbage
+// tip's arrow points as it bobs, are under no building's click target (a building in front
+// took the click there, even where the litter's middle stayed clear of it). What drops on
+// the field and goes again does not count.
 TEST_F(ShippedLevelLoad, EveryCellLitterDropsOnTakesAClick)
 {
     ship("UI/HousePanel.xml");
+    const cUnitsConfig& units = *cUnitsConfig::getSingletonPtr();
     for (Int level = 1; level <= LEVELS; ++level)
     {
         cGame& game = makeGame(level);
@@ -79,12 +82,33 @@ TEST_F(ShippedLevelLoad, EveryCellLitterDropsOnTakesAClick)
             if ((!cell->isWasteCell() && !cell->isWaterWasteCell()) || cell->getHolder())
                 continue;
             const Vector2 pos = cell->getCellPos();
-            const Vector2 middle = game.cellCenterPoint(pos) * cZoomObj::s_scale + cZoomObj::s_offset;
-            for (const cUnitPtr& unit : game.m_units)
-                for (const cViewState::sPart& part : unit->getCurrentState()->getParts())
-                    EXPECT_FALSE(part.type == cViewState::PART_BUTTON && part.view->pointInRect(middle))
-                        << "level " << level << ": litter at " << pos.x << " " << pos.y << " lies under "
-                        << unit->unitType()->m_name << " at " << unit->getCellPos().x << " " << unit->getCellPos().y;
+            tIntToUnitTypeMap types;
+            units.getUnitTypesByCategory(types, cell->isWasteCell() ? CATEGORY_DYNWASTE : CATEGORY_DYNWATERWASTE);
+            ASSERT_FALSE(types.empty());
+            game.m_controller.createDynGarbageAction(pos, types.front(), game.cellCenterPoint(pos));
+            const cUnitPtr litter = cell->getHolder();
+            ASSERT_TRUE(litter && litter->unitType() == types.front()) << "level " << level << " cell "
+                                                                               << pos.x << " " << pos.y;
+            for (const cViewState::sPart& own : litter->getCurrentState()->getParts())
+            {
+                if (own.type != cViewState::PART_BUTTON)
+                    continue;
+                const Vector2 middle = own.view->getScreenPosition();
+                const Float quarter = own.view->getSize().y * 0.25f;
+                for (Float dy : {-quarter, 0.0f, quarter})
+                    for (const cUnitPtr& unit : game.m_units)
+                    {
+                        if (unit->isGarbage() || unit->isCategoryOf(CATEGORY_DISASTER) ||
+                            unit->isCategoryOf(CATEGORY_TREASURE))
+                            continue;
+                        for (const cViewState::sPart& part : unit->getCurrentState()->getParts())
+                            EXPECT_FALSE(part.type == cViewState::PART_BUTTON &&
+                                         part.view->pointInRect(middle + Vector2(0, dy)))
+                                << "level " << level << ": litter at " << pos.x << " " << pos.y << " lies under "
+                                << unit->unitType()->m_name << " at " << unit->getCellPos().x << " "
+                                << unit->getCellPos().y;
+                    }
+            }
         }
     }
 }

@@ -24,7 +24,7 @@ HOTEL_CARD=6
 COMPLEX_CARD=4
 # Free plots of two by two cells, none of them where litter or a treasure may come.
 HOTEL_PLOT="14 8"
-COMPLEX_PLOTS=("7 6" "3 7" "6 8" "16 7" "3 12" "16 12" "14 14")
+COMPLEX_PLOTS=("7 6" "3 7" "6 8" "16 7" "3 12" "6 12" "14 14")
 
 keep_shots "$BUILD_DIR/level10"
 start_window_manager

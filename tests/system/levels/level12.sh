@@ -2,12 +2,31 @@
 # 1366 x 768 with a window manager, where the game runs in full screen: Play, level 12's
 # button on the map and the loading screen's Continue bring the level, which opens with no
 # comic. The tip about the town hall's new floor points its arrow at the button over the
-# town hall; a click where the arrow points is taken. Each step's screenshot and the log
-# are kept in the build folder's "level12".
+# town hall; a click where the arrow points is taken.
+# With PLAY_TO_WIN=1 the level is played on to its win: housing complexes go up from the
+# houses' tab until the people goal shows its tick, then the entertainment centre from the
+# shops' tab, an air control station (its clean air spares every house's ecology), forest
+# reserves and gardens from the eco tab until the ecology goal shows its tick; the rent is
+# then collected, and the buildings the storms damage repaired, until the purse reaches its
+# goal. Each step's screenshot and the log are kept in the build folder's "level12".
 # The positions below are points of the UI, as lib/play.sh takes them.
 # shellcheck disable=SC2046,SC2086
 source "$(dirname "$0")/../lib/common.sh"
 source "$(dirname "$0")/../lib/play.sh"
+# The cards of the housing complex on the houses' tab and of the entertainment centre on the
+# shops' tab; the goals of the people and of the ecology.
+COMPLEX_CARD=4
+ENTERTAINMENT_CARD=8
+PEOPLE_GOAL=1
+ECOLOGY_GOAL=3
+# Free plots of two by two cells, none of them where litter or a treasure may come: for the
+# housing complexes, round the lake's shore first and then south of the road, and for the
+# entertainment centre.
+COMPLEX_PLOTS=("12 4" "16 4" "12 7" "14 7" "16 6" "7 6" "4 11" "4 13" "8 13" "4 15" "10 15" "2 14")
+ENTERTAINMENT_PLOT="14 13"
+# The eco buildings as the ecology asks for them: the card on the eco tab, the unit type and
+# the plot (the air control station and the gardens take one cell, a forest reserve four).
+ECO_BUILDINGS=("3 AirControl 17 11" "8 ForestReserve 8 16" "8 ForestReserve 14 15" "1 Garden 17 12" "1 Garden 7 8" "1 Garden 8 11")
 
 keep_shots "$BUILD_DIR/level12"
 start_window_manager
@@ -19,4 +38,23 @@ follow_arrow 27 tip-special-button
 point_away
 step tips-done
 tips_followed level12
+
+CARD_WAIT=300
+for plot in "${COMPLEX_PLOTS[@]}"; do
+  goal_ticked $PEOPLE_GOAL && break
+  repair_damaged
+  pick_card_number $COMPLEX_CARD $HOUSE_TAB
+  build HousingComplex $plot
+done
+pick_card_number $ENTERTAINMENT_CARD $COMMERCIAL_TAB
+build IntertamentCenter $ENTERTAINMENT_PLOT
+for building in "${ECO_BUILDINGS[@]}"; do
+  goal_ticked $ECOLOGY_GOAL && break
+  repair_damaged
+  read -r card type x y <<< "$building"
+  pick_card_number "$card" $ECO_TAB
+  build "$type" "$x" "$y"
+done
+tend_until_goals 12
+win_level 12
 finish_game level12

@@ -5,7 +5,7 @@
 # runs to its end. The tip about the tankers then points at the power station they serve
 # and holds the level until its OK is clicked.
 # With PLAY_TO_WIN=1 the level is played on to its win: the damaged old house is repaired
-# from its action panel, two corner shops go up by the power station from the shops' tab,
+# from its action panel, two corner shops go up beside the power station from the shops' tab,
 # and nine town houses from the houses' tab for seventy people on the ridge; the rent is
 # then collected, and the buildings the storms damage repaired, until the purse reaches
 # its goal. Each step's screenshot and the log are kept in the build folder's "level7".
@@ -18,9 +18,10 @@ OLD_HOUSE="6 8"
 # The cards of the corner shop on the shops' tab and of the town house on the houses' tab.
 SHOP_CARD=3
 TOWN_HOUSE_CARD=2
-# Free plots: two of one cell by the power station for the shops, and of two by two cells
-# for town houses, none of them where litter or a treasure may come.
-SHOP_PLOTS=("14 14" "14 15")
+# Free plots: two of one cell on the open ground right of the power station for the shops
+# (the station's click target covers the plots left of it), and of two by two cells for
+# town houses, none of them where litter or a treasure may come.
+SHOP_PLOTS=("17 12" "17 13")
 TOWN_HOUSE_PLOTS=("2 6" "5 6" "7 6" "9 6" "2 8" "7 8" "9 8" "10 12" "12 12")
 
 keep_shots "$BUILD_DIR/level7"

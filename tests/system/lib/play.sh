@@ -176,14 +176,27 @@ follow_arrow() {
 
 # follow_passing_tips: the tips of any level that come with what happens in play are
 # followed when they show: all workers out on jobs (its OK) and garbage dropped (a click on
-# the garbage its arrow points at).
+# the garbage its arrow points at, then on the one button of its action panel, which clears
+# it). TIP_FOLLOWED is 1 when a tip was followed.
 tip_shown() { grep -qF "cTutorialManager: tip $1 shows" "$LOG"; }
+TIP_FOLLOWED=0
 follow_passing_tips() {
+  TIP_FOLLOWED=0
   if tip_shown 18 && ! tip_done 18; then
+    TIP_FOLLOWED=1
     step tip-no-workers
     press_for_tip 18 $(tip_ok 18)
   fi
-  if tip_shown 20 && ! tip_done 20; then follow_arrow 20 tip-garbage; fi
+  if tip_shown 20 && ! tip_done 20; then
+    TIP_FOLLOWED=1
+    buttons_before
+    follow_arrow 20 tip-garbage
+    if eventually 10 shot_shows panel panel_lit 1; then
+      step garbage-panel
+      click_at $(new_panel_buttons panel)
+      eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the garbage stays"
+    fi
+  fi
   return 0
 }
 # tended CHECK [ARGS...]: the passing tips followed, then CHECK (for eventually).
@@ -309,7 +322,9 @@ repair() {
 # Repair, the first of the two buttons a damaged building offers (then Pull down), clicked;
 # returns once the panel has gone. While the town can't pay for the repair its button is
 # greyed and only Pull down shows lit: the building is clicked again a little later, up to
-# TRIES times (6) in all. Fails (status 1) when no repair was offered.
+# TRIES times (6) in all; so too when Repair greyed before the click took (another repair
+# spent the money), the panel closed with a click on the building. Fails (status 1) when no
+# repair was offered.
 repair_at() {
   local tries
   for tries in $(seq "${4:-6}"); do
@@ -328,7 +343,10 @@ repair_at() {
         eventually 10 shot_shows panel panel_lit 0 && return 0
         repair_offered panel || break
       done
-      fail "the action panel of the building at $1 $2 stays"
+      repair_offered panel && fail "the action panel of the building at $1 $2 stays"
+      ui_click "$1" "$2"
+      point_away
+      eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the building at $1 $2 stays"
     fi
   done
   step "no-repair-$3"
@@ -430,13 +448,14 @@ show_cards() {
   fi
 }
 # card_ready K [X Y]: the passing tips followed, then card K (of the tab at UI point X Y) is
-# lit. A click that a tip asked for elsewhere (on dropped garbage) closes the build panel:
-# it is opened again, as a player would, and the tab chosen again.
+# lit. A click that a tip asked for elsewhere (on dropped garbage) closes the build panel or
+# turns it back to its first tab: it is opened again, as a player would, and the tab chosen
+# again.
 card_ready() {
   local card=$1
   shift
   follow_passing_tips
-  panel_open || show_cards "$@"
+  if [ "$TIP_FOLLOWED" = 1 ] || ! panel_open; then show_cards "$@"; fi
   card_lit "$card"
 }
 # take_first_card: a click on the first card of the open build panel.
