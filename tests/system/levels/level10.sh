@@ -46,18 +46,7 @@ build Hotel $HOTEL_PLOT
 pull_down $SOUTH_HALL
 # Housing complexes as the rent pays for them, the damaged buildings repaired meanwhile.
 CARD_WAIT=300
-for plot in "${COMPLEX_PLOTS[@]}"; do
-  goals_met 10 && break
-  repair_damaged
-  pick_card_number $COMPLEX_CARD $HOUSE_TAB
-  build HousingComplex $plot
-done
-end=$((SECONDS + 900))
-until goals_met 10; do
-  [ "$SECONDS" -lt "$end" ] || fail "the goals of level 10 were not met within 15 minutes"
-  repair_damaged
-  collect_rents
-  follow_passing_tips
-done
+build_each HousingComplex COMPLEX_PLOTS $COMPLEX_CARD $HOUSE_TAB goals_met 10
+tend_until_goals 10
 win_level 10
 finish_game level10

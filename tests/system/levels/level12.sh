@@ -40,12 +40,7 @@ step tips-done
 tips_followed level12
 
 CARD_WAIT=300
-for plot in "${COMPLEX_PLOTS[@]}"; do
-  goal_ticked $PEOPLE_GOAL && break
-  repair_damaged
-  pick_card_number $COMPLEX_CARD $HOUSE_TAB
-  build HousingComplex $plot
-done
+build_each HousingComplex COMPLEX_PLOTS $COMPLEX_CARD $HOUSE_TAB goal_ticked $PEOPLE_GOAL
 pick_card_number $ENTERTAINMENT_CARD $COMMERCIAL_TAB
 build IntertamentCenter $ENTERTAINMENT_PLOT
 for building in "${ECO_BUILDINGS[@]}"; do

@@ -49,18 +49,7 @@ done
 # Town houses as the purse pays for them, the damaged buildings repaired meanwhile, until
 # nine of them house the seventy people with the old houses and the cottage.
 CARD_WAIT=300
-for plot in "${TOWN_HOUSE_PLOTS[@]}"; do
-  goals_met 7 && break
-  repair_damaged
-  pick_card_number $TOWN_HOUSE_CARD $HOUSE_TAB
-  build TownHouse $plot
-done
-end=$((SECONDS + 900))
-until goals_met 7; do
-  [ "$SECONDS" -lt "$end" ] || fail "the goals of level 7 were not met within 15 minutes"
-  repair_damaged
-  collect_rents
-  follow_passing_tips
-done
+build_each TownHouse TOWN_HOUSE_PLOTS $TOWN_HOUSE_CARD $HOUSE_TAB goals_met 7
+tend_until_goals 7
 win_level 7
 finish_game level7

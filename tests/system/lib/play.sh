@@ -676,6 +676,20 @@ wait_for_goals() {
     sleep 0.1
   done
 }
+# build_each TYPE PLOTS CARD TAB_X TAB_Y CHECK [ARGS...]: a TYPE built from card CARD of the
+# build panel's tab at UI point TAB_X TAB_Y on each plot of the array named PLOTS in turn, as
+# the purse pays for it, the storms' damage repaired before each, until CHECK ARGS succeeds.
+build_each() {
+  local type=$1 card=$3 tab_x=$4 tab_y=$5 plot
+  local -n plots=$2
+  shift 5
+  for plot in "${plots[@]}"; do
+    "$@" && break
+    repair_damaged
+    pick_card_number "$card" "$tab_x" "$tab_y"
+    build "$type" $plot
+  done
+}
 # tend_until_goals N [SECONDS]: the buildings the storms damage repaired as their damage icons
 # show, the rent collected and the passing tips followed until the goals of level N are met.
 tend_until_goals() {
