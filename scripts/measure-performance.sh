@@ -23,7 +23,7 @@ if [ -z "${DISPLAY_OWNED:-}" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUK_SANITIZE=OFF -DRUK_BUILD_BENCHMARKS=ON \
     > /dev/null || exit 1
   targets=(plumvale bareOgre data_packs)
-  [ "$PERF_ONLY" = launch ] || targets+=(playedGame x11_close cSpriteManager_bench cLevelAtScale_bench)
+  [ "$PERF_ONLY" = launch ] || targets+=(playedGame x11_close window_box cSpriteManager_bench cLevelAtScale_bench)
   cmake --build "$BUILD" -j3 --target "${targets[@]}" \
     > "$BUILD/measure-build.log" 2>&1 || { tail -30 "$BUILD/measure-build.log"; exit 1; }
   exec env DISPLAY_OWNED=1 "$ROOT/tests/support/xvfb-run.sh" bash "$0" "$@"
@@ -35,7 +35,7 @@ BARE="$BUILD/perf/bareOgre"
 SPRITES_BENCH="$BUILD/tests/cSpriteManager_bench"
 # The whole-program tests' steps: start_game, skip_logos, create_player, enter_level, fail.
 source "$(dirname "$0")/../tests/system/lib/common.sh" "$BUILD"
-[ -x "$BARE" ] && { [ "$PERF_ONLY" = launch ] || [ -x "$SPRITES_BENCH" ]; } || fail "build with -DRUK_BUILD_BENCHMARKS=ON first"
+[ -x "$BARE" ] && { [ "$PERF_ONLY" = launch ] || { [ -x "$SPRITES_BENCH" ] && [ -x "$TOOLS/window_box" ]; }; } || fail "build with -DRUK_BUILD_BENCHMARKS=ON first"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -62,7 +62,10 @@ launch_game() {
   start_game "launch$1"
   log="$WORK/launch$1/ruk.log"
   until grep -q "first frame shown after launch" "$log" 2>/dev/null; do
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its first frame"
+    # The log read again once the process has gone: it may have written the line and ended
+    # since the last look.
+    kill -0 "$GAME_PID" 2>/dev/null || grep -q "first frame shown after launch" "$log" ||
+      fail "the game ended before its first frame"
     sleep 0.005
   done
   echo $(($(now_ms) - start))
@@ -74,7 +77,8 @@ launch_bare() {
   "$BARE" first-frame > "$out" 2>&1 &
   local pid=$!
   until grep -q "first frame shown" "$out" 2>/dev/null; do
-    kill -0 "$pid" 2>/dev/null || fail "the bare OGRE program ended before its first frame"
+    kill -0 "$pid" 2>/dev/null || grep -q "first frame shown" "$out" ||
+      fail "the bare OGRE program ended before its first frame"
     sleep 0.005
   done
   echo $(($(now_ms) - start))
@@ -189,7 +193,12 @@ for _ in $(seq "$ROUNDS"); do
 done
 level=$(median < "$WORK/level.game")
 row "level 4 with a build under way, CPU % (full-screen quad)" "$level" "$(median < "$WORK/level.quad")" "%"
-press_key Escape
+# Escape opens the in-game menu; the first gives up the house the head-less player may
+# hold at that moment.
+for _ in 1 2; do
+  press_key Escape
+  eventually 20 grep -qF 'cUGameMenu: "Level 4" shown' "$LOG" && break
+done
 wait_for_text "$LOG" 'cUGameMenu: "Level 4" shown'
 point_at 1000 300
 sleep 2
