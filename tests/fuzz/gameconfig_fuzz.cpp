@@ -5,6 +5,7 @@
 #include "support/fuzzTarget.h"
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -35,13 +36,20 @@ void load(const char* name, const uint8_t* data, size_t size)
     try
     {
         config = new cGameConfig();
-        askTable("\"EcoUpgradeK\" entry", 0, config->m_eco_upgrades_k.size(),
-                 [&](ruk::Int entry) { config->ecoUpgradeK(entry); });
-        askTable("the \"Timings\" of level", 1, config->m_lvl_timings.size(), [&](ruk::Int level) {
-            config->goldTime(level);
-            config->silverTime(level);
-        });
-        askTable("the \"MCoins\" of level", 1, config->m_lvl_mcoins.size(), [&](ruk::Int level) { config->mcoins(level); });
+        // The per-level tables come from the configuration file alone: with the input as the
+        // unlock table they are the shipped ones, whose answers and refusals (exceptions, the
+        // most of such an input's time) are the same for every input.
+        if (std::strcmp(name, cGameConfig::CONFIG_FILE) == 0)
+        {
+            askTable("\"EcoUpgradeK\" entry", 0, config->m_eco_upgrades_k.size(),
+                     [&](ruk::Int entry) { config->ecoUpgradeK(entry); });
+            askTable("the \"Timings\" of level", 1, config->m_lvl_timings.size(), [&](ruk::Int level) {
+                config->goldTime(level);
+                config->silverTime(level);
+            });
+            askTable("the \"MCoins\" of level", 1, config->m_lvl_mcoins.size(),
+                     [&](ruk::Int level) { config->mcoins(level); });
+        }
         // Locks may name any level.
         for (ruk::Int level = -1; level < 40; ++level)
             config->getLockInfo(level);
@@ -59,6 +67,6 @@ void load(const char* name, const uint8_t* data, size_t size)
 
 RUK_FUZZ_TARGET(gameconfig)
 {
-    load("GameConfig.xml", data, size);
-    load("UnlockTable.xml", data, size);
+    load(cGameConfig::CONFIG_FILE, data, size);
+    load(cGameConfig::UNLOCK_FILE, data, size);
 }

@@ -67,9 +67,12 @@ void run(const std::string& registry, const std::string& properties, const std::
 
 RUK_FUZZ_TARGET(profile)
 {
-    cFuzzEnvironment::get().useShippedConstants();
+    cFuzzEnvironment& environment = cFuzzEnvironment::get();
+    environment.useShippedConstants();
     const std::string input = inputText(data, size);
     run(input, PROPERTIES, "");
     run(REGISTRY, input, "");
     run(REGISTRY, "<Props", input);
+    // The documents that the input's links named and that do not exist.
+    environment.reset();
 }

@@ -37,8 +37,15 @@ Bool parseNumber(const String& text, T& result)
         if (first != String::npos && text[first] == '-')
             return false;
     }
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
+    // One stream per thread, made once: making a stream and its locale for every number
+    // took most of the time of reading a document's attributes.
+    thread_local std::istringstream stream = [] {
+        std::istringstream made;
+        made.imbue(std::locale::classic());
+        return made;
+    }();
+    stream.clear();
+    stream.str(text);
     return bool(stream >> result);
 }
 

@@ -60,7 +60,7 @@ Ogre::FileInfoListPtr cFuzzArchive::withReplacements(Ogre::FileInfoListPtr files
     for (const auto& entry : replacements())
     {
         const sFile& file = entry.second;
-        if (!Ogre::StringUtil::match(file.name, pattern, false) || m_disk->exists(file.name))
+        if (!Ogre::StringUtil::match(file.name, pattern, false) || onDisk(file.name))
             continue;
         Ogre::FileInfo info;
         info.archive = this;
@@ -76,9 +76,26 @@ Ogre::FileInfoListPtr cFuzzArchive::withReplacements(Ogre::FileInfoListPtr files
     return files;
 }
 
+const Ogre::FileInfoList& cFuzzArchive::diskFiles(bool recursive, bool dirs) const
+{
+    const auto kind = std::make_pair(recursive, dirs);
+    auto listed = m_diskFiles.find(kind);
+    if (listed == m_diskFiles.end())
+        listed = m_diskFiles.emplace(kind, *m_disk->listFileInfo(recursive, dirs)).first;
+    return listed->second;
+}
+
+bool cFuzzArchive::onDisk(const std::string& name) const
+{
+    if (m_diskNames.empty())
+        for (const Ogre::FileInfo& info : diskFiles(true, false))
+            m_diskNames.insert(info.filename);
+    return m_diskNames.count(name) > 0;
+}
+
 Ogre::FileInfoListPtr cFuzzArchive::listFileInfo(bool recursive, bool dirs) const
 {
-    return withReplacements(m_disk->listFileInfo(recursive, dirs), "*");
+    return withReplacements(std::make_shared<Ogre::FileInfoList>(diskFiles(recursive, dirs)), "*");
 }
 
 Ogre::FileInfoListPtr cFuzzArchive::findFileInfo(const Ogre::String& pattern, bool recursive, bool dirs) const
@@ -90,6 +107,7 @@ Ogre::StringVectorPtr cFuzzArchive::list(bool recursive, bool dirs) const
 {
     auto names = std::make_shared<Ogre::StringVector>();
     const Ogre::FileInfoListPtr files = listFileInfo(recursive, dirs);
+    names->reserve(files->size());
     for (const Ogre::FileInfo& info : *files)
         names->push_back(info.filename);
     return names;

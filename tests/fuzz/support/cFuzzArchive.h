@@ -2,11 +2,15 @@
 #include <OgreArchive.h>
 #include <OgreArchiveFactory.h>
 #include <map>
+#include <set>
 #include <string>
 
 // The archive type "Fuzz": the files of a folder on disk (the shipped game data) with
 // some of them replaced, or added, by texts held in memory (the input under test).
-// Replacements take effect at once, without indexing the resource group again.
+// Replacements take effect at once, without indexing the resource group again. The shipped
+// files do not change while a harness runs: the folder is listed once, as the game's pack
+// lists its index from memory, and not walked on the disk for every listing (a name that
+// the group does not index, as in a document's link to a missing file, lists the group).
 class cFuzzArchive : public Ogre::Archive
 {
 public:
@@ -40,8 +44,13 @@ private:
     static std::map<std::string, sFile>& replacements();
     static const std::string* replacement(const std::string& name);
     Ogre::FileInfoListPtr withReplacements(Ogre::FileInfoListPtr files, const std::string& pattern) const;
+    // The folder's files on disk, listed once for each kind of listing.
+    const Ogre::FileInfoList& diskFiles(bool recursive, bool dirs) const;
+    bool onDisk(const std::string& name) const;
 
     Ogre::Archive* m_disk;
+    mutable std::map<std::pair<bool, bool>, Ogre::FileInfoList> m_diskFiles;
+    mutable std::set<std::string> m_diskNames;
 };
 
 class cFuzzArchiveFactory : public Ogre::ArchiveFactory

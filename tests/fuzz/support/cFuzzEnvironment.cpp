@@ -75,6 +75,8 @@ void cFuzzEnvironment::reset()
     m_xml->restore(m_replaced);
     m_masks->restore(m_replaced);
     m_replaced.clear();
+    m_xml->forgetUnloaded();
+    m_masks->forgetUnloaded();
 }
 
 const std::string& cFuzzEnvironment::writableDir() const { return m_writable->path(); }

@@ -39,8 +39,8 @@ public:
     // Serves the bytes as the file of that name in "GameData" until reset; the document or
     // mask loaded from the shipped file of that name steps aside meanwhile.
     void replace(const std::string& name, const uint8_t* data, size_t size);
-    // Forgets the replaced files and every document and mask loaded from them; what stepped
-    // aside comes back.
+    // Forgets the replaced files, every document and mask loaded from them and those that
+    // failed to load; what stepped aside comes back.
     void reset();
     // The writable folder, with a trailing slash.
     const std::string& writableDir() const;

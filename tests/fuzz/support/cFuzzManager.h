@@ -43,6 +43,19 @@ public:
         m_setAside.clear();
     }
 
+    // The resources whose loading failed (a link to a file that does not exist) go: each one
+    // stays in the manager, unloaded, and every name an input made up would be one more
+    // for the look-ups of all the inputs after it.
+    void forgetUnloaded()
+    {
+        std::vector<Ogre::ResourcePtr> unloaded;
+        for (const auto& entry : this->mResourcesByHandle)
+            if (!entry.second->isLoaded())
+                unloaded.push_back(entry.second);
+        for (const Ogre::ResourcePtr& resource : unloaded)
+            this->remove(resource);
+    }
+
 private:
     static bool sameName(const std::string& a, const std::string& b)
     {

@@ -10,8 +10,13 @@ namespace
 ruk::String keyOf(const ruk::String& path)
 {
     ruk::String key = path;
-    std::replace(key.begin(), key.end(), '\\', '/');
-    key.erase(std::unique(key.begin(), key.end(), [](char a, char b) { return a == '/' && b == '/'; }), key.end());
+    // Most paths come as the loaders build them, with single forward slashes.
+    if (key.find('\\') != ruk::String::npos || key.find("//") != ruk::String::npos)
+    {
+        std::replace(key.begin(), key.end(), '\\', '/');
+        key.erase(std::unique(key.begin(), key.end(), [](char a, char b) { return a == '/' && b == '/'; }),
+                  key.end());
+    }
     if (key.size() > 1 && key.back() == '/')
         key.pop_back();
     return key;

@@ -185,3 +185,19 @@ INSTANTIATE_TEST_SUITE_P(
                       sColorCase{"WordInList", "1 x 0", Color(1, 0.2f, 0, 1)}),
     [](const ::testing::TestParamInfo<sColorCase>& info) { return std::string(info.param.name); });
 }
+
+// Each text is read from its start, whatever the text read before it left behind: a failed
+// read, a read that ended at the text's end, a longer text.
+TEST(NumberText, EachTextIsReadAfresh)
+{
+    Int i = 3;
+    fromString(i, String("x"));
+    EXPECT_EQ(fromString(i, String("42")), 42) << "after a failed read";
+    EXPECT_EQ(fromString(i, String("7")), 7) << "after a read that ended at the text's end";
+    Float f = 0;
+    fromString(f, String("123456.5 and a long tail of words after the number"));
+    EXPECT_FLOAT_EQ(fromString(f, String("2")), 2) << "after a longer text";
+    fromString(f, String("12px"));
+    EXPECT_FLOAT_EQ(fromString(f, String("  -3")), -3) << "after a read that stopped inside the text";
+    EXPECT_FLOAT_EQ(fromString(f, String("")), -3) << "an empty text after a number";
+}
