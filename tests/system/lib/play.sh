@@ -179,15 +179,19 @@ follow_arrow() {
 # the garbage its arrow points at, then on the one button of its action panel, which clears
 # it). TIP_FOLLOWED is 1 when a tip was followed.
 tip_shown() { grep -qF "cTutorialManager: tip $1 shows" "$LOG"; }
+# tip_waiting N: tip N shows and is not done yet; passing_tip_waiting: so is one of the
+# tips that come with play, which takes every click but the one it asks for.
+tip_waiting() { tip_shown "$1" && ! tip_done "$1"; }
+passing_tip_waiting() { tip_waiting 18 || tip_waiting 20; }
 TIP_FOLLOWED=0
 follow_passing_tips() {
   TIP_FOLLOWED=0
-  if tip_shown 18 && ! tip_done 18; then
+  if tip_waiting 18; then
     TIP_FOLLOWED=1
     step tip-no-workers
     press_for_tip 18 $(tip_ok 18)
   fi
-  if tip_shown 20 && ! tip_done 20; then
+  if tip_waiting 20; then
     TIP_FOLLOWED=1
     buttons_before
     follow_arrow 20 tip-garbage
@@ -335,6 +339,8 @@ repair_at() {
     point_away
     if eventually 8 shot_shows panel repair_offered; then
       step "repair-$3"
+      # A tip that came with play meanwhile would take the click: it is followed first.
+      passing_tip_waiting && continue
       # A click the button did not take (it leaves the panel with both its buttons) is
       # given again.
       for _ in 1 2 3; do
@@ -778,9 +784,10 @@ win_level() {
 # yet, or the workers are all out) the unit is clicked again a little later, the rent
 # collected meanwhile, as a player would wait. A unit that the storm has damaged (its
 # damage icon over it) offers its Repair and Pull down instead: Repair is clicked, and the
-# unit is clicked again once it is repaired.
+# unit is clicked again once it is repaired. A tip that comes with play while the panel
+# shows closes it and would take the click: the tip is followed, and the unit clicked again.
 unit_action() {
-  local cx cy n=$3 count=$4
+  local cx cy n=$3 count=$4 button name
   read -r cx cy <<< "$(cell_at "$1" "$2")"
   for _ in $(seq 12); do
     follow_passing_tips
@@ -788,17 +795,22 @@ unit_action() {
     ui_click "$cx" $((cy - 10))
     point_away
     if eventually 10 shot_shows panel panel_lit_or_repair "$count" "$1" "$2"; then
-      if ! panel_lit panel "$count"; then
-        step "repair-$1-$2"
-        click_at $(new_panel_buttons panel | head -n 1)
-        eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
-        sleep 2
-        continue
+      if panel_lit panel "$count"; then
+        button=$(new_panel_buttons panel | sed -n "${n}p")
+        name="action-$1-$2-$n"
+      else
+        button=$(new_panel_buttons panel | head -n 1)
+        name="repair-$1-$2"
       fi
-      step "action-$1-$2-$n"
-      click_at $(new_panel_buttons panel | sed -n "${n}p")
+      step "$name"
+      # A tip that came with play meanwhile would take the click: it is followed first,
+      # and the unit looked at again.
+      passing_tip_waiting && continue
+      click_at $button
       eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
-      return 0
+      [ "$name" = "repair-$1-$2" ] || return 0
+      sleep 2
+      continue
     fi
     # The panel, if it shows, is closed with a click on the unit again.
     [ "$(new_panel_buttons panel | wc -l)" = 0 ] || ui_click "$cx" $((cy - 10))
@@ -831,13 +843,36 @@ panel_lit_or_repair() {
   panel_lit "$1" "$2" && return 0
   [ "$2" != 2 ] && panel_lit "$1" 2 && unit_damaged before-panel "$3" "$4"
 }
+# The step from one button to the next in UI points, as "x y".
+BUTTON_STEP=$(grep -o 'next_btn_offset="[-0-9.]* [-0-9.]*"' "$PLAY_DATA/UI/ToolPanel.xml" | sed 's/.*="\(.*\)"/\1/' |
+  awk -v rx="$RIGHT_X" -v ry="$RIGHT_Y" -v dx="$DOWN_X" -v dy="$DOWN_Y" '{ print $1 * rx + $2 * dx, $1 * ry + $2 * dy }')
+[ -n "$BUTTON_STEP" ] || fail "no step between the action panel's buttons in $PLAY_DATA/UI/ToolPanel.xml"
 # new_panel_buttons NAME: the lit buttons of screenshot NAME (as panel_buttons gives them)
-# that were not in screenshot before-panel (their centres in before-panel.txt).
+# that were not in screenshot before-panel (their centres in before-panel.txt), of the one
+# stair they stand in. The panel lays its buttons out along the unit's front, each a step
+# of its layout's next_btn_offset (in cells) on from the one before, a greyed button
+# leaving its step empty: other white that came meanwhile (floating litter, a flying rent
+# text) is left out. While two stairs of as many buttons show, every new one is given.
 new_panel_buttons() {
-  panel_buttons "$1" | awk -v slack=$(( $(ui_xy 16 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) )) '
+  local scale
+  # Window pixels of 100 UI points.
+  scale=$(( $(ui_xy 100 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) ))
+  panel_buttons "$1" | awk -v scale="$scale" -v sx="${BUTTON_STEP% *}" -v sy="${BUTTON_STEP#* }" '
+    BEGIN { slack = 16 * scale / 100; sx *= scale / 100; sy *= scale / 100 }
     FILENAME != "-" { nb++; bx[nb] = $1; by[nb] = $2; next }
-    { for (i = 1; i <= nb; i++) if ((bx[i] - $1) ^ 2 + (by[i] - $2) ^ 2 <= slack ^ 2) next; print }' \
-    "$WORK/before-panel.txt" -
+    { for (i = 1; i <= nb; i++) if ((bx[i] - $1) ^ 2 + (by[i] - $2) ^ 2 <= slack ^ 2) next; n++; x[n] = $1; y[n] = $2 }
+    # j stands a whole number of steps on from i.
+    function in_stair(i, j,   k) {
+      k = (x[j] - x[i]) / sx; k = k < 0 ? int(k - 0.5) : int(k + 0.5)
+      return (x[j] - x[i] - k * sx) ^ 2 + (y[j] - y[i] - k * sy) ^ 2 <= (slack / 2) ^ 2 }
+    END {
+      for (i = 1; i <= n; i++) {
+        size[i] = 0
+        for (j = 1; j <= n; j++) size[i] += in_stair(i, j)
+        if (!best || size[i] > size[best]) best = i }
+      tied = 0
+      for (i = 1; i <= n; i++) if (size[i] == size[best] && !in_stair(best, i)) tied = 1
+      for (j = 1; j <= n; j++) if (tied || in_stair(best, j)) print x[j], y[j] }'
 }
 # panel_lit NAME COUNT: screenshot NAME shows the action panel with COUNT lit buttons.
 panel_lit() { [ "$(new_panel_buttons "$1" | wc -l)" = "$2" ]; }
