@@ -421,6 +421,9 @@ pick_card() { pick_card_number 1 "$@"; }
 # A greyed card is waited for up to CARD_WAIT seconds (a minute; a level whose town earns
 # the price of its dearer buildings over minutes sets more).
 CARD_WAIT=60
+# The card last picked, with its tab, as pick_card_number takes them ("" for a card the
+# tutorial asked for).
+PICKED_CARD=""
 pick_card_number() {
   local card=$1
   shift
@@ -431,6 +434,7 @@ pick_card_number() {
   fi
   read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
   click_at "$PX" "$PY"
+  PICKED_CARD="$card $*"
 }
 # show_cards [X Y]: the build panel opened when it is not open, and its tab at UI point X Y
 # when given, once the cards have risen into place.
@@ -466,6 +470,7 @@ card_ready() {
 }
 # take_first_card: a click on the first card of the open build panel.
 take_first_card() {
+  PICKED_CARD=""
   ui_click $FIRST_CARD
   read -r PX PY <<< "$(ui_xy $FIRST_CARD)"
 }
@@ -508,20 +513,27 @@ carry_to() {
   PY=$y
 }
 # build TYPE X Y: the TYPE on the pointer carried onto plot (X, Y), put down and built
-# with its green tick; returns once it stands there, the rent collected meanwhile.
+# with its green tick; returns once it stands there, the rent collected meanwhile. A tip
+# that came with play as the card was clicked is followed and the card picked again.
 build() {
-  local type=$1 x=$2 y=$3 cx cy bx by built
+  local type=$1 x=$2 y=$3 cx cy bx by built placed=0
   read -r cx cy <<< "$(cell_at "$x" "$y")"
   bx=$((cx + START_BUTTON_DX))
   by=$((cy + START_BUTTON_DY))
   built=$(grep -c "BuildActionItem: $type built at cell $x $y" "$LOG")
-  carry_to "$cx" "$cy"
-  sleep 0.3
-  xdotool click 1 || fail "can't click"
-  if ! eventually 20 start_button_ready "$bx" "$by"; then
+  for _ in 1 2 3; do
+    carry_to "$cx" "$cy"
+    sleep 0.3
+    xdotool click 1 || fail "can't click"
+    if eventually 20 start_button_ready "$bx" "$by"; then placed=1; break; fi
     step "placed-$x-$y"
-    fail "the $type does not fit on plot $x $y: $START_GREEN% of its start button is green"
-  fi
+    # A tip that came with play just before the card was clicked took that click (no tip
+    # comes while a house is carried): the tip is followed and the card picked again.
+    { [ -n "$PICKED_CARD" ] && passing_tip_waiting; } ||
+      fail "the $type does not fit on plot $x $y: $START_GREEN% of its start button is green"
+    pick_card_number $PICKED_CARD
+  done
+  [ "$placed" = 1 ] || fail "the $type is not carried onto plot $x $y"
   step "placed-$x-$y"
   ui_click "$bx" "$by"
   read -r PX PY <<< "$(ui_xy "$bx" "$by")"
@@ -685,13 +697,15 @@ wait_for_goals() {
 # build_each TYPE PLOTS CARD TAB_X TAB_Y CHECK [ARGS...]: a TYPE built from card CARD of the
 # build panel's tab at UI point TAB_X TAB_Y on each plot of the array named PLOTS in turn, as
 # the purse pays for it, the storms' damage repaired before each, until CHECK ARGS succeeds.
+# CHECK is asked after the repairs: the rent collected meanwhile may meet the goals, whose
+# results then cover the build panel.
 build_each() {
   local type=$1 card=$3 tab_x=$4 tab_y=$5 plot
   local -n plots=$2
   shift 5
   for plot in "${plots[@]}"; do
-    "$@" && break
     repair_damaged
+    "$@" && break
     pick_card_number "$card" "$tab_x" "$tab_y"
     build "$type" $plot
   done
@@ -852,7 +866,8 @@ BUTTON_STEP=$(grep -o 'next_btn_offset="[-0-9.]* [-0-9.]*"' "$PLAY_DATA/UI/ToolP
 # stair they stand in. The panel lays its buttons out along the unit's front, each a step
 # of its layout's next_btn_offset (in cells) on from the one before, a greyed button
 # leaving its step empty: other white that came meanwhile (floating litter, a flying rent
-# text) is left out. While two stairs of as many buttons show, every new one is given.
+# text) is left out. While two stairs of as many buttons show, none is given: the results'
+# OK and Replay, which stand side by side, are no panel's.
 new_panel_buttons() {
   local scale
   # Window pixels of 100 UI points.
@@ -870,9 +885,8 @@ new_panel_buttons() {
         size[i] = 0
         for (j = 1; j <= n; j++) size[i] += in_stair(i, j)
         if (!best || size[i] > size[best]) best = i }
-      tied = 0
-      for (i = 1; i <= n; i++) if (size[i] == size[best] && !in_stair(best, i)) tied = 1
-      for (j = 1; j <= n; j++) if (tied || in_stair(best, j)) print x[j], y[j] }'
+      for (i = 1; i <= n; i++) if (size[i] == size[best] && !in_stair(best, i)) exit
+      for (j = 1; j <= n; j++) if (in_stair(best, j)) print x[j], y[j] }'
 }
 # panel_lit NAME COUNT: screenshot NAME shows the action panel with COUNT lit buttons.
 panel_lit() { [ "$(new_panel_buttons "$1" | wc -l)" = "$2" ]; }
