@@ -288,24 +288,14 @@ damage_icons() {
         found[k] = 1
         printf "%d %d\n", ((x + 0.5) * unit - x0) * 1024 / width, ((y + 0.5) * unit - y0) * 1024 / width } }'
 }
-# repair_damaged [X Y ...]: every damaged building on the screen (its damage icon over it)
+# repair_damaged: every damaged building on the screen (its damage icon over it)
 # repaired: a click on the building a little below its icon, and Repair on its action
-# panel. A building whose repair is not offered at once is left for a later look. The
-# buildings whose cells with the smallest x and y are given are left damaged (one that
-# earns nothing and that the town does without): their icons stand some 115 UI points
-# above those cells.
+# panel. A building whose repair is not offered at once is left for a later look.
 repair_damaged() {
-  local x y cx cy k left
-  local cells=("$@")
+  local x y
   point_away
   shot damage
   while read -r x y; do
-    left=0
-    for ((k = 0; k + 1 < ${#cells[@]}; k += 2)); do
-      read -r cx cy <<< "$(cell_at "${cells[k]}" "${cells[k + 1]}")"
-      if ((x > cx - 24 && x < cx + 24 && y > cy - 160 && y < cy - 60)); then left=1; fi
-    done
-    [ "$left" = 1 ] && continue
     # Once the goals are met the results cover the field: their buttons take no click
     # meant for a building.
     goals_met '[0-9]*' && break
