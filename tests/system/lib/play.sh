@@ -409,7 +409,8 @@ first_card_lit() { card_lit 1; }
 pick_card() { pick_card_number 1 "$@"; }
 # pick_card_number K [X Y]: as pick_card, card K of the tab (counted from 1, left to right).
 # A greyed card is waited for up to CARD_WAIT seconds (a minute; a level whose town earns
-# the price of its dearer buildings over minutes sets more).
+# the price of its dearer buildings over minutes sets more). Once the goals are met (their
+# results cover the panel) no card is picked and the status is 1.
 CARD_WAIT=60
 # The card last picked, with its tab, as pick_card_number takes them ("" for a card the
 # tutorial asked for).
@@ -417,11 +418,12 @@ PICKED_CARD=""
 pick_card_number() {
   local card=$1
   shift
-  show_cards "$@"
+  show_cards "$@" || return 1
   if ! eventually "$CARD_WAIT" card_ready "$card" "$@"; then
     step "card-$card-greyed"
     fail "card $card stays greyed for ${CARD_WAIT}s"
   fi
+  goals_met '[0-9]*' && return 1
   read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
   click_at "$PX" "$PY"
   PICKED_CARD="$card $*"
@@ -435,7 +437,11 @@ show_cards() {
     [ $((tries % 5)) = 1 ] && ui_click $BUILD_BUTTON
     sleep 0.5
   done
-  panel_open || fail "the build panel does not open"
+  if ! panel_open; then
+    # Once the goals are met the results cover the build panel.
+    goals_met '[0-9]*' && return 1
+    fail "the build panel does not open"
+  fi
   # The tabs take clicks once the cards have risen into place (the foot of the first card
   # stands still; a tip's arrow bobs above it); the pointer leaves them, so that no
   # tooltip covers a card.
@@ -455,6 +461,7 @@ card_ready() {
   local card=$1
   shift
   follow_passing_tips
+  goals_met '[0-9]*' && return 0
   if [ "$TIP_FOLLOWED" = 1 ] || ! panel_open; then show_cards "$@"; fi
   card_lit "$card"
 }
@@ -696,7 +703,7 @@ build_each() {
   for plot in "${plots[@]}"; do
     repair_damaged
     "$@" && break
-    pick_card_number "$card" "$tab_x" "$tab_y"
+    pick_card_number "$card" "$tab_x" "$tab_y" || break
     build "$type" $plot
   done
 }
@@ -789,9 +796,10 @@ win_level() {
 # collected meanwhile, as a player would wait. A unit that the storm has damaged (its
 # damage icon over it) offers its Repair and Pull down instead: Repair is clicked, and the
 # unit is clicked again once it is repaired. A tip that comes with play while the panel
-# shows closes it and would take the click: the tip is followed, and the unit clicked again.
+# shows closes it and would take the click, and a storm may strike the unit as it shows:
+# the button is clicked only while the last look still shows the same panel.
 unit_action() {
-  local cx cy n=$3 count=$4 button name
+  local cx cy n=$3 count=$4 button name shown
   read -r cx cy <<< "$(cell_at "$1" "$2")"
   for _ in $(seq 12); do
     follow_passing_tips
@@ -799,22 +807,26 @@ unit_action() {
     ui_click "$cx" $((cy - 10))
     point_away
     if eventually 10 shot_shows panel panel_lit_or_repair "$count" "$1" "$2"; then
+      shown=2
       if panel_lit panel "$count"; then
         button=$(new_panel_buttons panel | sed -n "${n}p")
         name="action-$1-$2-$n"
+        shown=$count
       else
         button=$(new_panel_buttons panel | head -n 1)
         name="repair-$1-$2"
       fi
       step "$name"
-      # A tip that came with play meanwhile would take the click: it is followed first,
-      # and the unit looked at again.
-      passing_tip_waiting && continue
-      click_at $button
-      eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
-      [ "$name" = "repair-$1-$2" ] || return 0
-      sleep 2
-      continue
+      # The step's screenshot is the last look: a storm that struck the unit meanwhile
+      # turned its panel into the two buttons of a damaged one, and a tip that came with
+      # play would take the click (it is followed first): the unit is looked at again.
+      if panel_lit "$(printf '%02d' "$STEP")-$name" "$shown" && ! passing_tip_waiting; then
+        click_at $button
+        eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
+        [ "$name" = "repair-$1-$2" ] || return 0
+        sleep 2
+        continue
+      fi
     fi
     # The panel, if it shows, is closed with a click on the unit again.
     [ "$(new_panel_buttons panel | wc -l)" = 0 ] || ui_click "$cx" $((cy - 10))
