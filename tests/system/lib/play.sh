@@ -423,7 +423,7 @@ pick_card_number() {
     step "card-$card-greyed"
     fail "card $card stays greyed for ${CARD_WAIT}s"
   fi
-  goals_met '[0-9]*' && return 1
+  results_cover && return 1
   read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
   click_at "$PX" "$PY"
   PICKED_CARD="$card $*"
@@ -438,8 +438,7 @@ show_cards() {
     sleep 0.5
   done
   if ! panel_open; then
-    # Once the goals are met the results cover the build panel.
-    goals_met '[0-9]*' && return 1
+    results_cover && return 1
     fail "the build panel does not open"
   fi
   # The tabs take clicks once the cards have risen into place (the foot of the first card
@@ -461,7 +460,7 @@ card_ready() {
   local card=$1
   shift
   follow_passing_tips
-  goals_met '[0-9]*' && return 0
+  results_cover && return 0
   if [ "$TIP_FOLLOWED" = 1 ] || ! panel_open; then show_cards "$@"; fi
   card_lit "$card"
 }
@@ -681,6 +680,12 @@ finish_game() {
 
 # goals_met N: the log tells that the goals of level N (a pattern) are met.
 goals_met() { grep -q "cGame: the goals of level $1 are met" "$LOG"; }
+# results_cover: the goals of the level last loaded are met, and its results cover the
+# field and the build panel.
+results_cover() {
+  grep -E "cGame: (level [0-9]+ of district [0-9]+ is loaded|the goals of level [0-9]+ are met)" "$LOG" | tail -n 1 |
+    grep -q "are met"
+}
 # wait_for_goals N [SECONDS]: the rent collected until the goals of level N are met.
 wait_for_goals() {
   local end=$((SECONDS + ${2:-600}))
