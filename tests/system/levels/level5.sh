@@ -25,18 +25,16 @@ tips_followed level5
 # To the win: the hire button the tip pointed at hires once more, until the goal of twenty
 # workers shows its tick; the two cottages get a garden each (their rent grows, the town's
 # reaches 150) and then a solar roof each, repaired first when a storm has damaged them;
-# two more cottages go up beside them, so that the rent stays at 150 while the storms,
-# which strike cottages most, keep one of them damaged; then the storms' damage is
-# repaired until every goal is met at once.
+# two more cottages go up beside them (unless the goals are met before), so that the rent
+# stays at 150 while the storms, which strike cottages most, keep one of them damaged;
+# then the storms' damage is repaired until every goal is met at once.
 HIRE_BUTTON=$AIM
 WORKERS_GOAL=4
 click_until_goal_met $WORKERS_GOAL $HIRE_BUTTON
 for house in "12 5" "13 5"; do unit_action $house 1 4; done
 for house in "12 5" "13 5"; do unit_action $house 1 3; done
-for plot in "13 7" "14 7"; do
-  pick_card $HOUSE_TAB
-  build Cottage $plot
-done
+COTTAGE_PLOTS=("13 7" "14 7")
+build_each Cottage COTTAGE_PLOTS 1 $HOUSE_TAB goals_met 5
 tend_until_goals 5
 win_level 5
 finish_game level5

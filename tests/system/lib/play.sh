@@ -179,15 +179,19 @@ follow_arrow() {
 # the garbage its arrow points at, then on the one button of its action panel, which clears
 # it). TIP_FOLLOWED is 1 when a tip was followed.
 tip_shown() { grep -qF "cTutorialManager: tip $1 shows" "$LOG"; }
+# tip_waiting N: tip N shows and is not done yet; passing_tip_waiting: so is one of the
+# tips that come with play, which takes every click but the one it asks for.
+tip_waiting() { tip_shown "$1" && ! tip_done "$1"; }
+passing_tip_waiting() { tip_waiting 18 || tip_waiting 20; }
 TIP_FOLLOWED=0
 follow_passing_tips() {
   TIP_FOLLOWED=0
-  if tip_shown 18 && ! tip_done 18; then
+  if tip_waiting 18; then
     TIP_FOLLOWED=1
     step tip-no-workers
     press_for_tip 18 $(tip_ok 18)
   fi
-  if tip_shown 20 && ! tip_done 20; then
+  if tip_waiting 20; then
     TIP_FOLLOWED=1
     buttons_before
     follow_arrow 20 tip-garbage
@@ -284,24 +288,14 @@ damage_icons() {
         found[k] = 1
         printf "%d %d\n", ((x + 0.5) * unit - x0) * 1024 / width, ((y + 0.5) * unit - y0) * 1024 / width } }'
 }
-# repair_damaged [X Y ...]: every damaged building on the screen (its damage icon over it)
+# repair_damaged: every damaged building on the screen (its damage icon over it)
 # repaired: a click on the building a little below its icon, and Repair on its action
-# panel. A building whose repair is not offered at once is left for a later look. The
-# buildings whose cells with the smallest x and y are given are left damaged (one that
-# earns nothing and that the town does without): their icons stand some 115 UI points
-# above those cells.
+# panel. A building whose repair is not offered at once is left for a later look.
 repair_damaged() {
-  local x y cx cy k left
-  local cells=("$@")
+  local x y
   point_away
   shot damage
   while read -r x y; do
-    left=0
-    for ((k = 0; k + 1 < ${#cells[@]}; k += 2)); do
-      read -r cx cy <<< "$(cell_at "${cells[k]}" "${cells[k + 1]}")"
-      if ((x > cx - 24 && x < cx + 24 && y > cy - 160 && y < cy - 60)); then left=1; fi
-    done
-    [ "$left" = 1 ] && continue
     # Once the goals are met the results cover the field: their buttons take no click
     # meant for a building.
     goals_met '[0-9]*' && break
@@ -335,6 +329,8 @@ repair_at() {
     point_away
     if eventually 8 shot_shows panel repair_offered; then
       step "repair-$3"
+      # A tip that came with play meanwhile would take the click: it is followed first.
+      passing_tip_waiting && continue
       # A click the button did not take (it leaves the panel with both its buttons) is
       # given again.
       for _ in 1 2 3; do
@@ -413,18 +409,24 @@ first_card_lit() { card_lit 1; }
 pick_card() { pick_card_number 1 "$@"; }
 # pick_card_number K [X Y]: as pick_card, card K of the tab (counted from 1, left to right).
 # A greyed card is waited for up to CARD_WAIT seconds (a minute; a level whose town earns
-# the price of its dearer buildings over minutes sets more).
+# the price of its dearer buildings over minutes sets more). Once the goals are met (their
+# results cover the panel) no card is picked and the status is 1.
 CARD_WAIT=60
+# The card last picked, with its tab, as pick_card_number takes them ("" for a card the
+# tutorial asked for).
+PICKED_CARD=""
 pick_card_number() {
   local card=$1
   shift
-  show_cards "$@"
+  show_cards "$@" || return 1
   if ! eventually "$CARD_WAIT" card_ready "$card" "$@"; then
     step "card-$card-greyed"
     fail "card $card stays greyed for ${CARD_WAIT}s"
   fi
+  results_cover && return 1
   read -r PX PY <<< "$(ui_xy $((${FIRST_CARD% *} + CARD_STEP * (card - 1))) ${FIRST_CARD#* })"
   click_at "$PX" "$PY"
+  PICKED_CARD="$card $*"
 }
 # show_cards [X Y]: the build panel opened when it is not open, and its tab at UI point X Y
 # when given, once the cards have risen into place.
@@ -435,7 +437,10 @@ show_cards() {
     [ $((tries % 5)) = 1 ] && ui_click $BUILD_BUTTON
     sleep 0.5
   done
-  panel_open || fail "the build panel does not open"
+  if ! panel_open; then
+    results_cover && return 1
+    fail "the build panel does not open"
+  fi
   # The tabs take clicks once the cards have risen into place (the foot of the first card
   # stands still; a tip's arrow bobs above it); the pointer leaves them, so that no
   # tooltip covers a card.
@@ -455,11 +460,13 @@ card_ready() {
   local card=$1
   shift
   follow_passing_tips
+  results_cover && return 0
   if [ "$TIP_FOLLOWED" = 1 ] || ! panel_open; then show_cards "$@"; fi
   card_lit "$card"
 }
 # take_first_card: a click on the first card of the open build panel.
 take_first_card() {
+  PICKED_CARD=""
   ui_click $FIRST_CARD
   read -r PX PY <<< "$(ui_xy $FIRST_CARD)"
 }
@@ -502,20 +509,27 @@ carry_to() {
   PY=$y
 }
 # build TYPE X Y: the TYPE on the pointer carried onto plot (X, Y), put down and built
-# with its green tick; returns once it stands there, the rent collected meanwhile.
+# with its green tick; returns once it stands there, the rent collected meanwhile. A tip
+# that came with play as the card was clicked is followed and the card picked again.
 build() {
-  local type=$1 x=$2 y=$3 cx cy bx by built
+  local type=$1 x=$2 y=$3 cx cy bx by built placed=0
   read -r cx cy <<< "$(cell_at "$x" "$y")"
   bx=$((cx + START_BUTTON_DX))
   by=$((cy + START_BUTTON_DY))
   built=$(grep -c "BuildActionItem: $type built at cell $x $y" "$LOG")
-  carry_to "$cx" "$cy"
-  sleep 0.3
-  xdotool click 1 || fail "can't click"
-  if ! eventually 20 start_button_ready "$bx" "$by"; then
+  for _ in 1 2 3; do
+    carry_to "$cx" "$cy"
+    sleep 0.3
+    xdotool click 1 || fail "can't click"
+    if eventually 20 start_button_ready "$bx" "$by"; then placed=1; break; fi
     step "placed-$x-$y"
-    fail "the $type does not fit on plot $x $y: $START_GREEN% of its start button is green"
-  fi
+    # A tip that came with play just before the card was clicked took that click (no tip
+    # comes while a house is carried): the tip is followed and the card picked again.
+    { [ -n "$PICKED_CARD" ] && passing_tip_waiting; } ||
+      fail "the $type does not fit on plot $x $y: $START_GREEN% of its start button is green"
+    pick_card_number $PICKED_CARD
+  done
+  [ "$placed" = 1 ] || fail "the $type is not carried onto plot $x $y"
   step "placed-$x-$y"
   ui_click "$bx" "$by"
   read -r PX PY <<< "$(ui_xy "$bx" "$by")"
@@ -666,6 +680,12 @@ finish_game() {
 
 # goals_met N: the log tells that the goals of level N (a pattern) are met.
 goals_met() { grep -q "cGame: the goals of level $1 are met" "$LOG"; }
+# results_cover: the goals of the level last loaded are met, and its results cover the
+# field and the build panel.
+results_cover() {
+  grep -E "cGame: (level [0-9]+ of district [0-9]+ is loaded|the goals of level [0-9]+ are met)" "$LOG" | tail -n 1 |
+    grep -q "are met"
+}
 # wait_for_goals N [SECONDS]: the rent collected until the goals of level N are met.
 wait_for_goals() {
   local end=$((SECONDS + ${2:-600}))
@@ -679,14 +699,16 @@ wait_for_goals() {
 # build_each TYPE PLOTS CARD TAB_X TAB_Y CHECK [ARGS...]: a TYPE built from card CARD of the
 # build panel's tab at UI point TAB_X TAB_Y on each plot of the array named PLOTS in turn, as
 # the purse pays for it, the storms' damage repaired before each, until CHECK ARGS succeeds.
+# CHECK is asked after the repairs: the rent collected meanwhile may meet the goals, whose
+# results then cover the build panel.
 build_each() {
   local type=$1 card=$3 tab_x=$4 tab_y=$5 plot
   local -n plots=$2
   shift 5
   for plot in "${plots[@]}"; do
-    "$@" && break
     repair_damaged
-    pick_card_number "$card" "$tab_x" "$tab_y"
+    "$@" && break
+    pick_card_number "$card" "$tab_x" "$tab_y" || break
     build "$type" $plot
   done
 }
@@ -778,9 +800,11 @@ win_level() {
 # yet, or the workers are all out) the unit is clicked again a little later, the rent
 # collected meanwhile, as a player would wait. A unit that the storm has damaged (its
 # damage icon over it) offers its Repair and Pull down instead: Repair is clicked, and the
-# unit is clicked again once it is repaired.
+# unit is clicked again once it is repaired. A tip that comes with play while the panel
+# shows closes it and would take the click, and a storm may strike the unit as it shows:
+# the button is clicked only while the last look still shows the same panel.
 unit_action() {
-  local cx cy n=$3 count=$4
+  local cx cy n=$3 count=$4 button name shown
   read -r cx cy <<< "$(cell_at "$1" "$2")"
   for _ in $(seq 12); do
     follow_passing_tips
@@ -788,17 +812,26 @@ unit_action() {
     ui_click "$cx" $((cy - 10))
     point_away
     if eventually 10 shot_shows panel panel_lit_or_repair "$count" "$1" "$2"; then
-      if ! panel_lit panel "$count"; then
-        step "repair-$1-$2"
-        click_at $(new_panel_buttons panel | head -n 1)
+      shown=2
+      if panel_lit panel "$count"; then
+        button=$(new_panel_buttons panel | sed -n "${n}p")
+        name="action-$1-$2-$n"
+        shown=$count
+      else
+        button=$(new_panel_buttons panel | head -n 1)
+        name="repair-$1-$2"
+      fi
+      step "$name"
+      # The step's screenshot is the last look: a storm that struck the unit meanwhile
+      # turned its panel into the two buttons of a damaged one, and a tip that came with
+      # play would take the click (it is followed first): the unit is looked at again.
+      if panel_lit "$(printf '%02d' "$STEP")-$name" "$shown" && ! passing_tip_waiting; then
+        click_at $button
         eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
+        [ "$name" = "repair-$1-$2" ] || return 0
         sleep 2
         continue
       fi
-      step "action-$1-$2-$n"
-      click_at $(new_panel_buttons panel | sed -n "${n}p")
-      eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the unit on $1 $2 stays"
-      return 0
     fi
     # The panel, if it shows, is closed with a click on the unit again.
     [ "$(new_panel_buttons panel | wc -l)" = 0 ] || ui_click "$cx" $((cy - 10))
@@ -831,13 +864,36 @@ panel_lit_or_repair() {
   panel_lit "$1" "$2" && return 0
   [ "$2" != 2 ] && panel_lit "$1" 2 && unit_damaged before-panel "$3" "$4"
 }
+# The step from one button to the next in UI points, as "x y".
+BUTTON_STEP=$(grep -o 'next_btn_offset="[-0-9.]* [-0-9.]*"' "$PLAY_DATA/UI/ToolPanel.xml" | sed 's/.*="\(.*\)"/\1/' |
+  awk -v rx="$RIGHT_X" -v ry="$RIGHT_Y" -v dx="$DOWN_X" -v dy="$DOWN_Y" '{ print $1 * rx + $2 * dx, $1 * ry + $2 * dy }')
+[ -n "$BUTTON_STEP" ] || fail "no step between the action panel's buttons in $PLAY_DATA/UI/ToolPanel.xml"
 # new_panel_buttons NAME: the lit buttons of screenshot NAME (as panel_buttons gives them)
-# that were not in screenshot before-panel (their centres in before-panel.txt).
+# that were not in screenshot before-panel (their centres in before-panel.txt), of the one
+# stair they stand in. The panel lays its buttons out along the unit's front, each a step
+# of its layout's next_btn_offset (in cells) on from the one before, a greyed button
+# leaving its step empty: other white that came meanwhile (floating litter, a flying rent
+# text) is left out. While two stairs of as many buttons show, none is given: the results'
+# OK and Replay, which stand side by side, are no panel's.
 new_panel_buttons() {
-  panel_buttons "$1" | awk -v slack=$(( $(ui_xy 16 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) )) '
+  local scale
+  # Window pixels of 100 UI points.
+  scale=$(( $(ui_xy 100 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) ))
+  panel_buttons "$1" | awk -v scale="$scale" -v sx="${BUTTON_STEP% *}" -v sy="${BUTTON_STEP#* }" '
+    BEGIN { slack = 16 * scale / 100; sx *= scale / 100; sy *= scale / 100 }
     FILENAME != "-" { nb++; bx[nb] = $1; by[nb] = $2; next }
-    { for (i = 1; i <= nb; i++) if ((bx[i] - $1) ^ 2 + (by[i] - $2) ^ 2 <= slack ^ 2) next; print }' \
-    "$WORK/before-panel.txt" -
+    { for (i = 1; i <= nb; i++) if ((bx[i] - $1) ^ 2 + (by[i] - $2) ^ 2 <= slack ^ 2) next; n++; x[n] = $1; y[n] = $2 }
+    # j stands a whole number of steps on from i.
+    function in_stair(i, j,   k) {
+      k = (x[j] - x[i]) / sx; k = k < 0 ? int(k - 0.5) : int(k + 0.5)
+      return (x[j] - x[i] - k * sx) ^ 2 + (y[j] - y[i] - k * sy) ^ 2 <= (slack / 2) ^ 2 }
+    END {
+      for (i = 1; i <= n; i++) {
+        size[i] = 0
+        for (j = 1; j <= n; j++) size[i] += in_stair(i, j)
+        if (!best || size[i] > size[best]) best = i }
+      for (i = 1; i <= n; i++) if (size[i] == size[best] && !in_stair(best, i)) exit
+      for (j = 1; j <= n; j++) if (in_stair(best, j)) print x[j], y[j] }'
 }
 # panel_lit NAME COUNT: screenshot NAME shows the action panel with COUNT lit buttons.
 panel_lit() { [ "$(new_panel_buttons "$1" | wc -l)" = "$2" ]; }
