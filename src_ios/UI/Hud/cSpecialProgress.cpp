@@ -170,6 +170,10 @@ void cSpecialProgress::updateActionButton()
 void cSpecialProgress::onClick()
 {
     RUK_TRY
+    // The click that puts a carried house down, or presses its tick, is not for a button
+    // the house stands over.
+    if (iGame::isRunning() && iGame::instance()->isDragging())
+        return;
     const cUnitPtr unit = m_unit_view->getUnit();
     // A unit with no stage left to run has nothing to start.
     if (!unit || priceIndex() < 0)

@@ -159,6 +159,27 @@ TEST_F(SpecialProgress, TheButtonStartsTheUpgradeOrTheDemolitionAndItsHoverShows
     progress->onClick();
     EXPECT_EQ(started(), std::vector<Int>{AT_SPECIAL_DESTROY});
 }
+// A house on the pointer, or put down and waiting for its tick, may stand under the
+// button: the click that puts it down, or presses its tick, starts neither an upgrade nor a
+// demolition stage the player never asked for.
+TEST_F(SpecialProgress, TheButtonStartsNothingWhileAHouseIsBeingPlaced)
+{
+    for (const Bool for_build : {true, false})
+    {
+        cSpecialProgress* progress = widget("Tower", 1, for_build);
+        setMoney(9999);
+        loadCells(lots(0, 0, 4, 4));
+        m_game.dragging = true;
+        progress->m_action_btn->getOnUnclick()(progress->m_action_btn);
+        EXPECT_EQ(started(), std::vector<Int>{}) << for_build;
+        EXPECT_TRUE(progress->m_action_btn->m_visible);
+
+        m_game.dragging = false;
+        progress->m_action_btn->getOnUnclick()(progress->m_action_btn);
+        EXPECT_EQ(started(), std::vector<Int>{for_build ? AT_UPGRADE : AT_SPECIAL_DESTROY});
+        m_level->m_controller.Stop();
+    }
+}
 // The button's tip says what a press starts: the next upgrade, or the next stage of pulling
 // the unit down, and how many stages the whole job takes.
 TEST_F(SpecialProgress, TheButtonsTipNamesTheActionAndItsStage)
