@@ -31,8 +31,8 @@ PEOPLE_GOAL=2
 # Free plots, none of them where litter or a treasure may come, nor behind a building
 # whose walls would cover the point where a house the storm damaged is clicked for its
 # repair: of two by two cells for the hotel and the complexes (the last one under the
-# red button over the south hall, built once the hall is down), and single cells for the
-# cottages.
+# red button over the south hall, built once the hall is down and its button gone), and
+# single cells for the cottages.
 HOTEL_PLOT="14 8"
 COMPLEX_PLOTS=("6 6" "7 8" "3 12" "16 7" "14 12" "14 14")
 LAST_COMPLEX_PLOTS=("3 8")
