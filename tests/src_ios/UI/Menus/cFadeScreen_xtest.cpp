@@ -86,7 +86,16 @@ protected:
         app.movePointer(int(window().right) / 2, int(window().bottom) / 2);
         return app.xdotool("key Escape") && app.runUntil([] { return cUGameMenu::getSingletonPtr()->isVisible(); }, 5);
     }
-    cScreenshot shot() { return cScreenshot(m_engine.app().engine()->mWindow); }
+    // The window's picture once it is at the size the engine knows: under a window manager
+    // a full-screen window can be between two sizes for a few frames on a loaded machine.
+    cScreenshot shot()
+    {
+        Ogre::RenderWindow* window = m_engine.app().engine()->mWindow;
+        cScreenshot picture(window);
+        if (!picture.ok())
+            m_engine.app().runUntil([&] { return (picture = cScreenshot(window)).ok(); }, 5);
+        return picture;
+    }
     // A box of the virtual screen in window pixels.
     static sBox toWindow(const Vector2& topLeft, const Vector2& bottomRight)
     {
