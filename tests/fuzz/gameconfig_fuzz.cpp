@@ -1,5 +1,6 @@
-// The game configuration: the input as "GameConfig.xml" and as "UnlockTable.xml"; a loaded
-// configuration is asked for its per-level values and locks.
+// The game configuration: the input's first byte chooses its role (takeRole), the rest is the
+// file: '0' "GameConfig.xml", '1' "UnlockTable.xml". A loaded configuration is asked for its
+// per-level values and locks.
 #include "Config/cGameConfig.h"
 #include "support/cFuzzEnvironment.h"
 #include "support/fuzzTarget.h"
@@ -67,6 +68,7 @@ void load(const char* name, const uint8_t* data, size_t size)
 
 RUK_FUZZ_TARGET(gameconfig)
 {
-    load(cGameConfig::CONFIG_FILE, data, size);
-    load(cGameConfig::UNLOCK_FILE, data, size);
+    const char* const files[] = {cGameConfig::CONFIG_FILE, cGameConfig::UNLOCK_FILE};
+    const size_t role = takeRole(data, size, 2);
+    load(files[role], data, size);
 }

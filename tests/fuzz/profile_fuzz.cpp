@@ -1,6 +1,7 @@
-// Profiles: the input as the registry "profiles.xml", as a property file and as the backup
-// of a damaged one. The profile is opened and closed (which saves it); what it saved must
-// open again without being taken for damaged.
+// Profiles: the input's first byte chooses its role (takeRole), the rest is the file: '0' the
+// registry "profiles.xml", '1' a property file, '2' the backup of a damaged property file.
+// The profile is opened and closed (which saves it); what it saved must open again without
+// being taken for damaged.
 #include "core/cProfile.h"
 #include "support/cFuzzEnvironment.h"
 #include "support/cMemoryFiles.h"
@@ -69,10 +70,14 @@ RUK_FUZZ_TARGET(profile)
 {
     cFuzzEnvironment& environment = cFuzzEnvironment::get();
     environment.useShippedConstants();
+    const size_t role = takeRole(data, size, 3);
     const std::string input = inputText(data, size);
-    run(input, PROPERTIES, "");
-    run(REGISTRY, input, "");
-    run(REGISTRY, "<Props", input);
+    if (role == 0)
+        run(input, PROPERTIES, "");
+    else if (role == 1)
+        run(REGISTRY, input, "");
+    else
+        run(REGISTRY, "<Props", input);
     // The documents that the input's links named and that do not exist.
     environment.reset();
 }
