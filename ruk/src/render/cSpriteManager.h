@@ -166,6 +166,8 @@ private:
     cSpriteBatcher m_batcher;
     Ogre::RenderSystem* m_renderSystem;
     Ogre::Viewport* m_viewport;
+    // The render system is OpenGL, whose state the fixed path sets beside OGRE.
+    Bool m_openGL;
     Int m_viewportWidth;
     Int m_viewportHeight;
     Ogre::Matrix4 m_projection;
