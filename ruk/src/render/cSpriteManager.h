@@ -152,6 +152,9 @@ private:
     // renderBatches).
     void drawSprites(const cChangedAreas<Int>* parts, Bool capture);
     void setWorldMatrix(const Ogre::Matrix4& world);
+    // The screen transform as the world matrix, set only when another was set since: each
+    // change makes the driver check its fixed-function state again at the next draw.
+    void setScreenWorld();
     void setStencil(UInt flags);
     void setBlending(UInt flags);
     void setTextureFiltering(UInt flags);
@@ -175,6 +178,8 @@ private:
     Ogre::LayerBlendModeEx m_colourBlend;
     Ogre::LayerBlendModeEx m_alphaBlend;
     Bool m_fixedPipeline;
+    // The fixed path's world matrix is the screen transform.
+    Bool m_worldIsScreen;
     Bool m_debugBatches;
     cSpriteSnapshot m_lastDrawn;
     ULong m_drawCount;

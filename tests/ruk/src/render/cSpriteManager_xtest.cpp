@@ -156,6 +156,39 @@ TEST_F(SpriteManagerWindow, TheFixedPathDrawsWithoutTheColourSumAndLeavesItAsItW
     EXPECT_EQ(std::count(probe.sumOn.begin(), probe.sumOn.end(), false), 0);
 }
 
+// Draws nothing but leaves the fixed pipeline's world matrix moved 300 pixels to the
+// right, as an object that draws itself through the render system may.
+class cMatrixMover : public iSelfRenderable
+{
+public:
+    void render() override
+    {
+        // OGRE's logical index of the world matrix among the fixed-function parameters.
+        const size_t world = 0;
+        Ogre::RenderSystem* rs = Ogre::Root::getSingleton().getRenderSystem();
+        const Ogre::GpuProgramParametersPtr& params = rs->getFixedFunctionParams(Ogre::TVC_NONE, Ogre::FOG_NONE);
+        Ogre::Matrix4 moved = Ogre::Matrix4::IDENTITY;
+        moved.makeTrans(300, 0, 0);
+        params->setConstant(world, moved);
+        rs->applyFixedFunctionParams(params, Ogre::GPV_PER_OBJECT);
+    }
+};
+
+// The fixed path sets the screen transform only when another world matrix was set since.
+TEST_F(SpriteManagerWindow, ASpriteAfterAnObjectThatSetsItsOwnWorldMatrixIsDrawnInItsPlace)
+{
+    cMatrixMover mover;
+    sSpriteElement element;
+    element.selfRenderable = &mover;
+    m_queue.sprites = {quad(10, 10, 60, 60, 0, 0, Color(0, 1, 0, 1)), element,
+                       quad(10, 100, 60, 150, 0, 0, Color(0, 0, 1, 1))};
+    const cScreenshot shot = draw();
+    ASSERT_TRUE(shot.ok());
+    EXPECT_PIXEL(shot, 35, 35, 0, 255, 0);
+    EXPECT_PIXEL(shot, 35, 125, 0, 0, 255);
+    EXPECT_PIXEL(shot, 335, 125, 0, 0, 0);
+}
+
 TEST_F(SpriteManagerWindow, ARenderSystemWithoutTheFixedPipelineDrawsThroughShaders)
 {
     m_sprites.shutdown();
