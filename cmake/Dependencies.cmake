@@ -2,6 +2,8 @@
 find_package(OGRE 1.12 REQUIRED COMPONENTS Bites Overlay CONFIG)
 find_package(Boost 1.74 REQUIRED COMPONENTS thread)
 find_package(Threads REQUIRED)
+# The sprite pass sets one piece of OpenGL state that OGRE's GL render system leaves alone.
+find_package(OpenGL REQUIRED)
 find_package(X11 REQUIRED)
 if(NOT X11_Xrandr_FOUND)
   message(FATAL_ERROR "The X11 RandR library is missing (package libxrandr-dev)")

@@ -5,7 +5,7 @@ PACKAGES=(
   build-essential cmake ninja-build lld pkg-config ccache clang libclang-rt-14-dev
   libogre-1.12-dev ogre-1.12-tools libois-dev libtinyxml-dev libboost-dev libboost-thread-dev
   libfreeimage-dev libfreetype-dev libzzip-dev zlib1g-dev libvorbis-dev libogg-dev libopenal-dev libasound2-dev
-  libsdl2-dev libx11-dev libxrandr-dev libgl1-mesa-dri
+  libsdl2-dev libx11-dev libxrandr-dev libgl-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core sox openbox
   abcmidi fluidsynth fluid-soundfont-gm

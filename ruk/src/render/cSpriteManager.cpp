@@ -1,4 +1,5 @@
 #include "render/cSpriteManager.h"
+#include "render/cColourSumOff.h"
 #include "core/cEngine.h"
 #include "core/log.h"
 #include "core/platform.h"
@@ -63,10 +64,10 @@ Ogre::SamplerPtr makeSampler(Ogre::FilterOptions filter, Ogre::TextureAddressing
 
 cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
-      m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY), m_fixedPipeline(true),
-      m_debugBatches(false), m_drawCount(0), m_partialAllowed(false), m_keepOver(nullptr), m_keepIndex(NOT_QUEUED),
-      m_keptValid(false), m_keptAt(0), m_lastDrawKept(false), m_kept("ruk/keptPicture"), m_clearDrawn(false),
-      m_lastDrawGround(false), m_under(nullptr)
+      m_openGL(false), m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY),
+      m_fixedPipeline(true), m_worldIsScreen(false), m_debugBatches(false), m_drawCount(0), m_partialAllowed(false),
+      m_keepOver(nullptr), m_keepIndex(NOT_QUEUED), m_keptValid(false), m_keptAt(0), m_lastDrawKept(false),
+      m_kept("ruk/keptPicture"), m_clearDrawn(false), m_lastDrawGround(false), m_under(nullptr)
 {
 }
 
@@ -81,6 +82,8 @@ void cSpriteManager::initialize(Ogre::SceneManager* sceneManager, Ogre::Viewport
     // OGRE only announces queue groups that exist; the sprites may be all the group holds.
     m_sceneManager->getRenderQueue()->getQueueGroup(queueId);
     m_renderSystem = Ogre::Root::getSingleton().getRenderSystem();
+    // OGRE's OpenGL render systems are named so.
+    m_openGL = m_renderSystem->getName().rfind("OpenGL", 0) == 0;
     m_viewport = viewport;
     m_viewport->addListener(this);
     m_viewport->setClearEveryFrame(true, VIEWPORT_CLEARS);
@@ -212,7 +215,10 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
     ++m_drawCount;
     setRenderState();
     if (m_fixedPipeline)
+    {
+        const cColourSumOff colourSumOff(m_openGL);
         drawSprites(partial ? &parts : nullptr, capture || captureGround);
+    }
     else
         renderShaders(partial ? &parts : nullptr, capture || captureGround);
     if (capture)
@@ -425,7 +431,7 @@ void cSpriteManager::bindScreenQuad(const Ogre::TexturePtr& texture)
     if (m_fixedPipeline)
     {
         m_renderSystem->_setTexture(0, bool(texture), texture);
-        setWorldMatrix(m_screen.transform);
+        setScreenWorld();
     }
     else
     {
@@ -492,6 +498,15 @@ void cSpriteManager::setWorldMatrix(const Ogre::Matrix4& world)
     const Ogre::GpuProgramParametersPtr& params = m_renderSystem->getFixedFunctionParams(Ogre::TVC_NONE, Ogre::FOG_NONE);
     params->setConstant(WORLD_MATRIX, world);
     m_renderSystem->applyFixedFunctionParams(params, Ogre::GPV_PER_OBJECT);
+    m_worldIsScreen = false;
+}
+
+void cSpriteManager::setScreenWorld()
+{
+    if (m_worldIsScreen)
+        return;
+    setWorldMatrix(m_screen.transform);
+    m_worldIsScreen = true;
 }
 
 void cSpriteManager::setRenderState()
@@ -508,6 +523,7 @@ void cSpriteManager::setRenderState()
     params->setConstant(PROJECTION_MATRIX, m_projection);
     params->setConstant(POINT_PARAMETERS, POINTS);
     rs->applyFixedFunctionParams(params, Ogre::GPV_GLOBAL | Ogre::GPV_PER_OBJECT);
+    m_worldIsScreen = true;
 
     rs->_setTextureMatrix(0, Ogre::Matrix4::IDENTITY);
     rs->_setTextureCoordSet(0, 0);
@@ -600,8 +616,14 @@ Ogre::Matrix4 cSpriteManager::batchWorld(const sBatch& batch) const
 void cSpriteManager::renderBatchFixed(const sBatch& batch)
 {
     setStencil(batch.renderFlags);
-    setWorldMatrix(batchWorld(batch));
+    if (batch.renderable)
+        setWorldMatrix(batchWorld(batch));
+    else
+        setScreenWorld();
     drawBatch(batch);
+    // An object that draws itself may have set a matrix of its own.
+    if (batch.selfRenderable)
+        m_worldIsScreen = false;
 }
 
 void cSpriteManager::drawBatch(const sBatch& batch)

@@ -152,6 +152,9 @@ private:
     // renderBatches).
     void drawSprites(const cChangedAreas<Int>* parts, Bool capture);
     void setWorldMatrix(const Ogre::Matrix4& world);
+    // The screen transform as the world matrix, set only when another was set since: each
+    // change makes the driver check its fixed-function state again at the next draw.
+    void setScreenWorld();
     void setStencil(UInt flags);
     void setBlending(UInt flags);
     void setTextureFiltering(UInt flags);
@@ -166,6 +169,8 @@ private:
     cSpriteBatcher m_batcher;
     Ogre::RenderSystem* m_renderSystem;
     Ogre::Viewport* m_viewport;
+    // The render system is OpenGL, whose state the fixed path sets beside OGRE.
+    Bool m_openGL;
     Int m_viewportWidth;
     Int m_viewportHeight;
     Ogre::Matrix4 m_projection;
@@ -173,6 +178,8 @@ private:
     Ogre::LayerBlendModeEx m_colourBlend;
     Ogre::LayerBlendModeEx m_alphaBlend;
     Bool m_fixedPipeline;
+    // The fixed path's world matrix is the screen transform.
+    Bool m_worldIsScreen;
     Bool m_debugBatches;
     cSpriteSnapshot m_lastDrawn;
     ULong m_drawCount;

@@ -1,3 +1,4 @@
+#include "render/cColourSumOff.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
 #include "support/cSpriteWindow.h"
@@ -6,6 +7,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreTextureManager.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -120,6 +122,71 @@ TEST_F(SpriteManagerWindow, TheShaderPathDrawsWhatTheFixedPathDraws)
     EXPECT_FALSE(m_sprites.setShaderPath(false));
     const cScreenshot again = draw();
     EXPECT_EQ(differingPixels(fixed, again, 0), 0);
+}
+
+// Notes whether OpenGL adds the secondary colour while the sprite pass has it drawn.
+class cColourSumProbe : public iSelfRenderable
+{
+public:
+    void render() override { sumOn.push_back(cColourSumOff::isOn()); }
+    std::vector<bool> sumOn;
+};
+
+// The sprites are unlit: the fixed path draws them without the colour sum OGRE turns on
+// for its lit passes (it costs the software rasterizer a part of every fragment), and
+// leaves it on again for whatever OGRE draws after them.
+TEST_F(SpriteManagerWindow, TheFixedPathDrawsWithoutTheColourSumAndLeavesItAsItWas)
+{
+    cColourSumProbe probe;
+    sSpriteElement element;
+    element.selfRenderable = &probe;
+    m_queue.sprites = {quad(10, 10, 60, 60, 0, 0, Color(0, 1, 0, 1)), element};
+    const cScreenshot shot = draw();
+    ASSERT_TRUE(shot.ok());
+    EXPECT_PIXEL(shot, 35, 35, 0, 255, 0);
+    ASSERT_FALSE(probe.sumOn.empty());
+    EXPECT_EQ(std::count(probe.sumOn.begin(), probe.sumOn.end(), true), 0);
+    EXPECT_TRUE(cColourSumOff::isOn()) << "OGRE's own set-up after the pass";
+
+    // The shader path's programs take no colour sum: it is left as it is.
+    ASSERT_TRUE(m_sprites.setShaderPath(true));
+    probe.sumOn.clear();
+    m_app.frames(2);
+    ASSERT_FALSE(probe.sumOn.empty());
+    EXPECT_EQ(std::count(probe.sumOn.begin(), probe.sumOn.end(), false), 0);
+}
+
+// Draws nothing but leaves the fixed pipeline's world matrix moved 300 pixels to the
+// right, as an object that draws itself through the render system may.
+class cMatrixMover : public iSelfRenderable
+{
+public:
+    void render() override
+    {
+        // OGRE's logical index of the world matrix among the fixed-function parameters.
+        const size_t world = 0;
+        Ogre::RenderSystem* rs = Ogre::Root::getSingleton().getRenderSystem();
+        const Ogre::GpuProgramParametersPtr& params = rs->getFixedFunctionParams(Ogre::TVC_NONE, Ogre::FOG_NONE);
+        Ogre::Matrix4 moved = Ogre::Matrix4::IDENTITY;
+        moved.makeTrans(300, 0, 0);
+        params->setConstant(world, moved);
+        rs->applyFixedFunctionParams(params, Ogre::GPV_PER_OBJECT);
+    }
+};
+
+// The fixed path sets the screen transform only when another world matrix was set since.
+TEST_F(SpriteManagerWindow, ASpriteAfterAnObjectThatSetsItsOwnWorldMatrixIsDrawnInItsPlace)
+{
+    cMatrixMover mover;
+    sSpriteElement element;
+    element.selfRenderable = &mover;
+    m_queue.sprites = {quad(10, 10, 60, 60, 0, 0, Color(0, 1, 0, 1)), element,
+                       quad(10, 100, 60, 150, 0, 0, Color(0, 0, 1, 1))};
+    const cScreenshot shot = draw();
+    ASSERT_TRUE(shot.ok());
+    EXPECT_PIXEL(shot, 35, 35, 0, 255, 0);
+    EXPECT_PIXEL(shot, 35, 125, 0, 0, 255);
+    EXPECT_PIXEL(shot, 335, 125, 0, 0, 0);
 }
 
 TEST_F(SpriteManagerWindow, ARenderSystemWithoutTheFixedPipelineDrawsThroughShaders)
