@@ -98,6 +98,7 @@ for round in $(seq "$ROUNDS"); do
 done
 echo "goal                                              figure       peer"
 row "launch to first frame (bare OGRE window)" "$(median < "$WORK/launch.game")" "$(median < "$WORK/launch.bare")" "ms"
+exec {PAUSE}<&-
 [ "$PERF_ONLY" = launch ] && exit 0
 
 # The levels below are played by a player who has every level open, each game started
