@@ -55,33 +55,40 @@ cpu_share() {
 }
 
 # Launch to first shown frame: from the start of the process until the game's log, or
-# the bare program's output, reports the first frame (polled every 5 ms).
-launch_game() {
-  local start log
-  start=$(now_ms)
-  start_game "launch$1"
-  log="$WORK/launch$1/ruk.log"
-  until grep -q "first frame shown after launch" "$log" 2>/dev/null; do
-    # The log read again once the process has gone: it may have written the line and ended
-    # since the last look.
-    kill -0 "$GAME_PID" 2>/dev/null || grep -q "first frame shown after launch" "$log" ||
-      fail "the game ended before its first frame"
-    sleep 0.005
+# the bare program's output, reports the first frame. The wait starts no process of its
+# own: a grep and a sleep every few milliseconds took the cores from the program measured,
+# and from the game more than from the bare program, which ends once it has drawn, while
+# the game goes on with its audio device and next frames until the wait has seen the line.
+exec {PAUSE}<> <(:)
+# shown FILE TEXT: whether FILE holds TEXT.
+shown() {
+  local lines
+  [ -r "$1" ] && mapfile -t lines < "$1" && [[ "${lines[*]}" == *"$2"* ]]
+}
+# wait_shown FILE TEXT PID WHAT: waits, looking every 5 ms, until FILE holds TEXT; the file
+# is read again once the process has gone: it may have written the line and ended since
+# the last look.
+wait_shown() {
+  until shown "$1" "$2"; do
+    kill -0 "$3" 2>/dev/null || shown "$1" "$2" || fail "$4 ended before its first frame"
+    read -r -t 0.005 -u "$PAUSE"
   done
-  echo $(($(now_ms) - start))
+}
+# since_ms START: milliseconds since START, a reading of EPOCHREALTIME without its point.
+since_ms() { local now=${EPOCHREALTIME/./}; echo $(((now - $1) / 1000)); }
+launch_game() {
+  local start=${EPOCHREALTIME/./}
+  start_game "launch$1"
+  wait_shown "$WORK/launch$1/ruk.log" "first frame shown after launch" "$GAME_PID" "the game"
+  since_ms "$start"
   kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null
 }
 launch_bare() {
-  local start out="$WORK/bare$1.out"
-  start=$(now_ms)
+  local start=${EPOCHREALTIME/./} out="$WORK/bare$1.out"
   "$BARE" first-frame > "$out" 2>&1 &
   local pid=$!
-  until grep -q "first frame shown" "$out" 2>/dev/null; do
-    kill -0 "$pid" 2>/dev/null || grep -q "first frame shown" "$out" ||
-      fail "the bare OGRE program ended before its first frame"
-    sleep 0.005
-  done
-  echo $(($(now_ms) - start))
+  wait_shown "$out" "first frame shown" "$pid" "the bare OGRE program"
+  since_ms "$start"
   wait "$pid" 2>/dev/null
 }
 : > "$WORK/launch.game"; : > "$WORK/launch.bare"
@@ -91,6 +98,7 @@ for round in $(seq "$ROUNDS"); do
 done
 echo "goal                                              figure       peer"
 row "launch to first frame (bare OGRE window)" "$(median < "$WORK/launch.game")" "$(median < "$WORK/launch.bare")" "ms"
+exec {PAUSE}<&-
 [ "$PERF_ONLY" = launch ] && exit 0
 
 # The levels below are played by a player who has every level open, each game started

@@ -257,7 +257,8 @@ void cEngine::createRenderWindow(const Ogre::NameValuePairList& pairs)
     creation["wndClassName"] = getWindowClassName(application->getSharedDir());
 
     mRoot->initialise(false, "OGRE Render Window", "");
-    const Bool full = !fitsMonitor() || fullScreen;
+    // Measured once: before there is a window each look at the monitor opens a display connection.
+    const Bool full = !fitsMonitor(monitor) || fullScreen;
     const Vector2 size = full ? monitor : mWindowSize;
     mWindow = mRoot->createRenderWindow(title.asUTF8(), unsigned(size.x), unsigned(size.y), full, &creation);
     if (!mWindow)
@@ -421,10 +422,11 @@ Vector2 cEngine::getViewportSize()
 
 Bool cEngine::isFullScreen() { return mWindow && mWindow->isFullScreen(); }
 
-Bool cEngine::fitsMonitor()
+Bool cEngine::fitsMonitor() { return fitsMonitor(getMonitorSize()); }
+
+Bool cEngine::fitsMonitor(const Vector2& monitor)
 {
     const Vector2 outer = adjustWindowSize(mWindowSize);
-    const Vector2 monitor = getMonitorSize();
     return outer.x <= monitor.x && outer.y <= monitor.y;
 }
 

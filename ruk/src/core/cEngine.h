@@ -59,6 +59,8 @@ public:
 
     Bool isFullScreen();
     Bool fitsMonitor();
+    // The same for a monitor of the size given.
+    Bool fitsMonitor(const Vector2& monitor);
     void setFullScreen(Bool fullScreen);
     void toggleFullScreen();
     void onWindowResized(Ogre::RenderWindow* window);
