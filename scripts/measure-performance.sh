@@ -37,7 +37,6 @@ SPRITES_BENCH="$BUILD/tests/cSpriteManager_bench"
 source "$(dirname "$0")/../tests/system/lib/common.sh" "$BUILD"
 [ -x "$BARE" ] && { [ "$PERF_ONLY" = launch ] || { [ -x "$SPRITES_BENCH" ] && [ -x "$TOOLS/window_box" ]; }; } || fail "build with -DRUK_BUILD_BENCHMARKS=ON first"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }'; }
 # row NAME FIGURE PEER UNIT: one goal's line.
