@@ -65,9 +65,9 @@ Ogre::SamplerPtr makeSampler(Ogre::FilterOptions filter, Ogre::TextureAddressing
 cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
       m_openGL(false), m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY),
-      m_fixedPipeline(true), m_worldIsScreen(false), m_textureBlendSet(false), m_debugBatches(false), m_drawCount(0), m_partialAllowed(false),
-      m_keepOver(nullptr), m_keepIndex(NOT_QUEUED), m_keptValid(false), m_keptAt(0), m_lastDrawKept(false),
-      m_kept("ruk/keptPicture"), m_clearDrawn(false), m_lastDrawGround(false), m_under(nullptr)
+      m_fixedPipeline(true), m_worldIsScreen(false), m_textureBlendSet(false), m_debugBatches(false), m_drawCount(0),
+      m_partialAllowed(false), m_keepOver(nullptr), m_keepIndex(NOT_QUEUED), m_keptValid(false), m_keptAt(0),
+      m_lastDrawKept(false), m_kept("ruk/keptPicture"), m_clearDrawn(false), m_lastDrawGround(false), m_under(nullptr)
 {
 }
 
