@@ -1,5 +1,6 @@
 #include "render/cSpriteBatcher.h"
 #include <algorithm>
+#include <cstring>
 
 namespace ruk
 {
@@ -22,6 +23,17 @@ Bool startsNewBatch(const cSpriteBatcher::sBatch& batch, const sSpriteElement& e
     return element.renderFlags != batch.renderFlags || element.texture != batch.texture ||
            element.operationType != batch.operationType || element.renderable || element.selfRenderable ||
            batch.renderable || batch.selfRenderable || !isListType(element.operationType);
+}
+
+// The colour as VET_UBYTE4_NORM bytes, each channel converted as Ogre::ColourValue does; inline
+// rather than OGRE's out-of-line packing, which every corner of every sprite would call.
+Ogre::uint32 rgbaBytes(const Color& colour)
+{
+    const Ogre::uint8 bytes[4] = {Ogre::uint8(colour.r * 255), Ogre::uint8(colour.g * 255),
+                                  Ogre::uint8(colour.b * 255), Ogre::uint8(colour.a * 255)};
+    Ogre::uint32 packed;
+    std::memcpy(&packed, bytes, sizeof(packed));
+    return packed;
 }
 
 sSpriteGpuVertex toGpu(const sSpriteVertex& vertex, const Ogre::uint32 colour, Float contentScale)
@@ -92,9 +104,9 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
             batch.selfRenderable = element.selfRenderable;
             continue;
         }
-        const Ogre::uint32 debugPacked = debugColour.getAsBYTE();
+        const Ogre::uint32 debugPacked = rgbaBytes(debugColour);
         auto convert = [&](const sSpriteVertex& vertex) {
-            return toGpu(vertex, debugColours ? debugPacked : vertex.colour.getAsBYTE(), contentScale);
+            return toGpu(vertex, debugColours ? debugPacked : rgbaBytes(vertex.colour), contentScale);
         };
         if (element.isQuad())
         {

@@ -65,9 +65,9 @@ Ogre::SamplerPtr makeSampler(Ogre::FilterOptions filter, Ogre::TextureAddressing
 cSpriteManager::cSpriteManager()
     : m_queueId(Ogre::RENDER_QUEUE_OVERLAY), m_sceneManager(nullptr), m_renderSystem(nullptr), m_viewport(nullptr),
       m_openGL(false), m_viewportWidth(0), m_viewportHeight(0), m_projection(Ogre::Matrix4::IDENTITY),
-      m_fixedPipeline(true), m_worldIsScreen(false), m_debugBatches(false), m_drawCount(0), m_partialAllowed(false),
-      m_keepOver(nullptr), m_keepIndex(NOT_QUEUED), m_keptValid(false), m_keptAt(0), m_lastDrawKept(false),
-      m_kept("ruk/keptPicture"), m_clearDrawn(false), m_lastDrawGround(false), m_under(nullptr)
+      m_fixedPipeline(true), m_worldIsScreen(false), m_textureBlendSet(false), m_debugBatches(false), m_drawCount(0),
+      m_partialAllowed(false), m_keepOver(nullptr), m_keepIndex(NOT_QUEUED), m_keptValid(false), m_keptAt(0),
+      m_lastDrawKept(false), m_kept("ruk/keptPicture"), m_clearDrawn(false), m_lastDrawGround(false), m_under(nullptr)
 {
 }
 
@@ -528,8 +528,8 @@ void cSpriteManager::setRenderState()
     rs->_setTextureMatrix(0, Ogre::Matrix4::IDENTITY);
     rs->_setTextureCoordSet(0, 0);
     rs->_setTextureCoordCalculation(0, Ogre::TEXCALC_NONE);
-    rs->_setTextureBlendMode(0, m_colourBlend);
-    rs->_setTextureBlendMode(0, m_alphaBlend);
+    m_textureBlendSet = false;
+    setTextureBlending();
     rs->_disableTextureUnitsFrom(1);
     rs->setColourBlendState(blendState(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA));
     rs->_setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0, false);
@@ -600,6 +600,15 @@ void cSpriteManager::setBlending(UInt flags)
         m_renderSystem->_setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0, false);
 }
 
+void cSpriteManager::setTextureBlending()
+{
+    if (m_textureBlendSet)
+        return;
+    m_renderSystem->_setTextureBlendMode(0, m_colourBlend);
+    m_renderSystem->_setTextureBlendMode(0, m_alphaBlend);
+    m_textureBlendSet = true;
+}
+
 void cSpriteManager::setTextureFiltering(UInt flags)
 {
     const Bool anisotropic = flags & SPRITE_ANISOTROPIC;
@@ -633,6 +642,7 @@ void cSpriteManager::drawBatch(const sBatch& batch)
     {
         rs->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
         batch.selfRenderable->render();
+        m_textureBlendSet = false;
         return;
     }
     if (batch.renderable)
@@ -659,7 +669,7 @@ void cSpriteManager::drawBatch(const sBatch& batch)
     rs->_setTexture(0, textured || !m_fixedPipeline, texture);
     if (texture)
         setTextureFiltering(batch.renderFlags);
-    rs->_setTextureBlendMode(0, m_colourBlend);
+    setTextureBlending();
 
     if (batch.renderable)
     {

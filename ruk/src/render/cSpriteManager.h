@@ -158,6 +158,10 @@ private:
     void setStencil(UInt flags);
     void setBlending(UInt flags);
     void setTextureFiltering(UInt flags);
+    // Texture unit 0 modulates the texture by the vertex colour, set only when something
+    // else may have set it since: each set makes the GL driver build its fixed-function
+    // state again at the next draw.
+    void setTextureBlending();
 
     Ogre::uint8 m_queueId;
     // The frame's vertices, kept in memory and written to the buffer at once; the batches
@@ -180,6 +184,8 @@ private:
     Bool m_fixedPipeline;
     // The fixed path's world matrix is the screen transform.
     Bool m_worldIsScreen;
+    // Texture unit 0 blends as setTextureBlending sets it.
+    Bool m_textureBlendSet;
     Bool m_debugBatches;
     cSpriteSnapshot m_lastDrawn;
     ULong m_drawCount;

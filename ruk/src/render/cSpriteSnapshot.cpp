@@ -88,14 +88,21 @@ void cSpriteSnapshot::take(const cSpriteBatcher::tSpriteList& sprites, Bool debu
     m_debugBatches = debugBatches;
     m_contentScale = contentScale;
     m_first = first;
-    m_entries.clear();
-    m_vertices.clear();
-    for (size_t i = first; i < std::min(end, sprites.size()); ++i)
+    // Sized once and then filled, rather than grown sprite by sprite: it is taken every
+    // drawn frame.
+    const size_t stop = std::min(end, sprites.size());
+    m_entries.resize(stop > first ? stop - first : 0);
+    size_t vertices = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i)
     {
-        const sSpriteElement* sprite = sprites[i];
-        m_entries.push_back(entryOf(*sprite, m_vertices.size(), contentScale));
-        m_vertices.insert(m_vertices.end(), sprite->vertices.begin(), sprite->vertices.begin() + drawnVertices(*sprite));
+        m_entries[i] = entryOf(*sprites[first + i], vertices, contentScale);
+        vertices += m_entries[i].drawnVertices;
     }
+    m_vertices.resize(vertices);
+    for (const sEntry& entry : m_entries)
+        if (entry.drawnVertices > 0)
+            std::memcpy(m_vertices.data() + entry.firstVertex, entry.element->vertices.data(),
+                        entry.drawnVertices * sizeof(sSpriteVertex));
 }
 
 cSpriteSnapshot::eDifference cSpriteSnapshot::compare(const cSpriteBatcher::tSpriteList& sprites, Bool debugBatches,

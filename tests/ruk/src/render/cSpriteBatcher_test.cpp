@@ -108,6 +108,21 @@ TEST_F(SpriteBatcher, ColoursArePackedAsRgbaBytes)
     EXPECT_NEAR(bytes[3], 64, 1);
 }
 
+// Byte for byte as OGRE packs a colour, whatever the channel.
+TEST_F(SpriteBatcher, ColoursArePackedAsOgrePacksThem)
+{
+    const Color colours[] = {Color(0, 0, 0, 0), Color(1, 1, 1, 1), Color(0.2f, 0.4f, 0.6f, 0.8f),
+                             Color(1.0f / 255, 0.999f, 0.5f, 0.501f), Color(0.25f, 0.75f, 0.1f, 0.9f)};
+    for (const Color& colour : colours)
+    {
+        sSpriteElement a = quad(1);
+        a.vertices[2].colour = colour;
+        build({&a});
+        // The corner of index 2 is the fifth vertex of the two triangles.
+        EXPECT_EQ(m_vertices[4].colour, colour.getAsBYTE()) << colour;
+    }
+}
+
 struct sSplitCase
 {
     const char* name;

@@ -189,6 +189,38 @@ TEST_F(SpriteManagerWindow, ASpriteAfterAnObjectThatSetsItsOwnWorldMatrixIsDrawn
     EXPECT_PIXEL(shot, 335, 125, 0, 0, 0);
 }
 
+// Draws nothing but leaves texture unit 0 showing the texture alone, without the vertex
+// colour, as an object that draws itself through the render system may.
+class cBlendChanger : public iSelfRenderable
+{
+public:
+    void render() override
+    {
+        Ogre::LayerBlendModeEx textureAlone;
+        textureAlone.blendType = Ogre::LBT_COLOUR;
+        textureAlone.operation = Ogre::LBX_SOURCE1;
+        textureAlone.source1 = Ogre::LBS_TEXTURE;
+        textureAlone.source2 = Ogre::LBS_CURRENT;
+        Ogre::Root::getSingleton().getRenderSystem()->_setTextureBlendMode(0, textureAlone);
+    }
+};
+
+// The fixed path sets the texture blending once a frame, and again after an object that
+// draws itself: a coloured sprite after it still tints its texture.
+TEST_F(SpriteManagerWindow, ASpriteAfterAnObjectThatSetsItsOwnTextureBlendingIsTinted)
+{
+    const Ogre::ResourceHandle white = makeTexture("blend white", {0xffffffff})->getHandle();
+    cBlendChanger changer;
+    sSpriteElement element;
+    element.selfRenderable = &changer;
+    m_queue.sprites = {quad(10, 10, 60, 60, white, 0, Color(0, 1, 0, 1)), element,
+                       quad(10, 100, 60, 150, white, 0, Color(0, 0, 1, 1))};
+    const cScreenshot shot = draw();
+    ASSERT_TRUE(shot.ok());
+    EXPECT_PIXEL(shot, 35, 35, 0, 255, 0);
+    EXPECT_PIXEL(shot, 35, 125, 0, 0, 255);
+}
+
 TEST_F(SpriteManagerWindow, ARenderSystemWithoutTheFixedPipelineDrawsThroughShaders)
 {
     m_sprites.shutdown();
