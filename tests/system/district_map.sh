@@ -121,6 +121,9 @@ eventually 10 shot_shows turned_page not_level2_open || fail "the drag from leve
 drag_map 200 320 400
 eventually 10 shot_shows first_page level2_open || fail "the drag back did not bring the first page"
 grep -qF "cMainMenu: level 2 of district 0 starts" "$LOG" && fail "a drag started level 2"
+# The page may still glide into place after the picture first shows it: a player clicks once it rests.
+point_at 1000 700
+wait_settled 512 400 600 300
 
 # shellcheck disable=SC2086
 click_at $LEVEL2
