@@ -630,9 +630,6 @@ void cSpriteManager::renderBatchFixed(const sBatch& batch)
     else
         setScreenWorld();
     drawBatch(batch);
-    // An object that draws itself may have set a matrix of its own.
-    if (batch.selfRenderable)
-        m_worldIsScreen = false;
 }
 
 void cSpriteManager::drawBatch(const sBatch& batch)
@@ -642,6 +639,8 @@ void cSpriteManager::drawBatch(const sBatch& batch)
     {
         rs->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
         batch.selfRenderable->render();
+        // It may have set a world matrix and texture blending of its own.
+        m_worldIsScreen = false;
         m_textureBlendSet = false;
         return;
     }
