@@ -71,6 +71,16 @@ void cSpriteBatcher::nextBatchColour(Color& colour)
         colour.b = 0;
 }
 
+void cSpriteBatcher::store(sSpriteGpuVertex* vertices, UInt index, const sSpriteGpuVertex& vertex)
+{
+    if (std::memcmp(&vertices[index], &vertex, sizeof(vertex)) == 0)
+        return;
+    vertices[index] = vertex;
+    if (m_changedBegin == m_changedEnd)
+        m_changedBegin = index;
+    m_changedEnd = index + 1;
+}
+
 void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertices, Bool debugColours,
                            Float contentScale, size_t first, size_t breakBefore)
 {
@@ -79,6 +89,10 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
         return;
     Color debugColour(0, 0, 0, 1);
     nextBatchColour(debugColour);
+    Ogre::uint32 debugPacked = rgbaBytes(debugColour);
+    auto convert = [&](const sSpriteVertex& vertex) {
+        return toGpu(vertex, debugColours ? debugPacked : rgbaBytes(vertex.colour), contentScale);
+    };
     sBatch batch;
     UInt written = 0;
     for (size_t index = first; index < sprites.size(); ++index)
@@ -92,7 +106,10 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
             batch = sBatch();
             batch.firstVertex = written;
             if (debugColours)
+            {
                 nextBatchColour(debugColour);
+                debugPacked = rgbaBytes(debugColour);
+            }
         }
         batch.renderFlags = element.renderFlags;
         batch.texture = element.texture;
@@ -104,24 +121,20 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
             batch.selfRenderable = element.selfRenderable;
             continue;
         }
-        const Ogre::uint32 debugPacked = rgbaBytes(debugColour);
-        auto convert = [&](const sSpriteVertex& vertex) {
-            return toGpu(vertex, debugColours ? debugPacked : rgbaBytes(vertex.colour), contentScale);
-        };
         if (element.isQuad())
         {
             // Each corner converted once, then placed in both triangles.
             const sSpriteGpuVertex corners[4] = {convert(element.vertices[0]), convert(element.vertices[1]),
                                                  convert(element.vertices[2]), convert(element.vertices[3])};
             for (UInt corner : QUAD_ORDER)
-                vertices[written++] = corners[corner];
+                store(vertices, written++, corners[corner]);
             batch.vertexCount += 6;
         }
         else
         {
             const UInt count = usableVertices(element);
             for (UInt i = 0; i < count; ++i)
-                vertices[written++] = convert(element.vertices[i]);
+                store(vertices, written++, convert(element.vertices[i]));
             batch.vertexCount += count;
         }
     }

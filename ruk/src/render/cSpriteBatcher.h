@@ -42,7 +42,9 @@ public:
     // Writes the vertices of the sprites from index first on into `vertices` (room for
     // vertexBudget) and rebuilds the batch list. debugColours paints each batch in its own
     // flat colour. With breakBefore past first, the element of that index starts a batch,
-    // so that the batches before it draw exactly the elements before it.
+    // so that the batches before it draw exactly the elements before it. A vertex equal to
+    // the one already in its place is left as it is: changedBegin and changedEnd then bound
+    // the vertices that differ from what `vertices` held before.
     void build(const tSpriteList& sprites, sSpriteGpuVertex* vertices, Bool debugColours, Float contentScale,
                size_t first = 0, size_t breakBefore = 0);
     void clear()
@@ -50,20 +52,30 @@ public:
         m_batches.clear();
         m_batchesBeforeBreak = 0;
         m_vertexCount = 0;
+        m_changedBegin = m_changedEnd = 0;
         m_depthOrStencil = false;
     }
     const tBatchList& batches() const { return m_batches; }
     // The vertices the last build wrote, from the start of `vertices`.
     UInt vertexCount() const { return m_vertexCount; }
+    // The vertices the last build changed lie in [changedBegin, changedEnd); empty when none did.
+    UInt changedBegin() const { return m_changedBegin; }
+    UInt changedEnd() const { return m_changedEnd; }
     // How many batches draw the elements before breakBefore.
     size_t batchesBeforeBreak() const { return m_batchesBeforeBreak; }
     // Some batch of the last build tests or writes depth (a 3D renderable) or stencil.
     Bool usesDepthOrStencil() const { return m_depthOrStencil; }
 
 private:
+    // Puts the vertex in slot index (each build fills the slots in rising order) unless
+    // the slot holds it already.
+    void store(sSpriteGpuVertex* vertices, UInt index, const sSpriteGpuVertex& vertex);
+
     tBatchList m_batches;
     size_t m_batchesBeforeBreak = 0;
     UInt m_vertexCount = 0;
+    UInt m_changedBegin = 0;
+    UInt m_changedEnd = 0;
     Bool m_depthOrStencil = false;
 };
 }

@@ -323,6 +323,7 @@ void cSpriteManager::createVertexData(UInt vertexCount)
 {
     destroyVertexData();
     makeOperation(m_spriteOperation, m_vertexBuffer, vertexCount, Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    m_uploadedVertices = 0;
 }
 
 void cSpriteManager::destroyVertexData()
@@ -485,12 +486,22 @@ void cSpriteManager::buildBatches(size_t first, size_t breakBefore)
     if (m_sprites.empty())
         return;
     m_batcher.build(m_sprites, m_vertices.data(), m_debugBatches, getContentScale(), first, breakBefore);
-    const size_t used = m_batcher.vertexCount();
-    // One write of the part this frame uses, from the kept copy, rather than a lock: the
+    // The buffer holds what the kept copy held: it is given the vertices that changed, and
+    // those it has never been given. One write from the kept copy rather than a lock: the
     // driver neither maps the buffer nor waits for the last frame's draws from it, and
-    // without a discard it keeps the buffer's storage instead of allocating it anew.
-    if (used > 0)
-        m_vertexBuffer->writeData(0, used * sizeof(sSpriteGpuVertex), m_vertices.data(), false);
+    // without a discard it keeps the buffer's storage instead of allocating it anew. Most
+    // of a frame is what the last one drew, and then little or nothing is written.
+    const UInt used = m_batcher.vertexCount();
+    UInt begin = m_batcher.changedBegin(), end = m_batcher.changedEnd();
+    if (m_uploadedVertices < used)
+    {
+        begin = begin == end ? m_uploadedVertices : std::min(begin, m_uploadedVertices);
+        end = std::max(end, used);
+        m_uploadedVertices = used;
+    }
+    if (end > begin)
+        m_vertexBuffer->writeData(begin * sizeof(sSpriteGpuVertex), (end - begin) * sizeof(sSpriteGpuVertex),
+                                  m_vertices.data() + begin, false);
 }
 
 void cSpriteManager::setWorldMatrix(const Ogre::Matrix4& world)

@@ -168,6 +168,8 @@ private:
     // draw ranges of both.
     std::vector<sSpriteGpuVertex> m_vertices;
     Ogre::HardwareVertexBufferSharedPtr m_vertexBuffer;
+    // The vertex buffer holds the kept copy's first vertices up to here.
+    UInt m_uploadedVertices = 0;
     Ogre::SceneManager* m_sceneManager;
     cSpriteBatcher::tSpriteList m_sprites;
     cSpriteBatcher m_batcher;

@@ -294,3 +294,30 @@ TEST_F(SpriteBatcher, KnowsWhetherAnyBatchUsesDepthOrStencil)
         EXPECT_FALSE(m_batcher.usesDepthOrStencil()) << c.name << ", then flat sprites alone";
     }
 }
+
+// The sprite pass gives the GPU buffer only the vertices a build changed: a build must
+// name every slot it changed, and none it left as it was.
+TEST_F(SpriteBatcher, ABuildNamesTheVerticesItChangedSinceTheLastOne)
+{
+    sSpriteElement a = quad(3, 0, 0), b = quad(3, 0, 20), c = quad(3, 0, 40);
+    const std::vector<const sSpriteElement*> list{&a, &b, &c};
+    build(list);
+    EXPECT_EQ(m_batcher.changedBegin(), 0u);
+    EXPECT_EQ(m_batcher.changedEnd(), 18u) << "every slot held something else before";
+
+    m_batcher.build(list, m_vertices.data(), false, 1.0f);
+    EXPECT_EQ(m_batcher.changedBegin(), m_batcher.changedEnd()) << "the same list again changes nothing";
+
+    b.vertices[2].colour = Color(1, 0, 0, 1);
+    m_batcher.build(list, m_vertices.data(), false, 1.0f);
+    // Corner 2 is the fifth of a quad's six slots (corners 1, 3, 0, 1, 2, 3); b's are 6 to 11.
+    EXPECT_EQ(m_batcher.changedBegin(), 10u);
+    EXPECT_EQ(m_batcher.changedEnd(), 11u);
+    EXPECT_EQ(m_vertices[10].colour, Color(1, 0, 0, 1).getAsBYTE());
+
+    // Dropping a sprite moves the ones after it: each slot from there on changes.
+    m_batcher.build({&a, &c}, m_vertices.data(), false, 1.0f);
+    EXPECT_EQ(m_batcher.changedBegin(), 6u);
+    EXPECT_EQ(m_batcher.changedEnd(), 12u);
+    EXPECT_EQ(m_vertices[6].x, c.vertices[1].position.x);
+}

@@ -26,6 +26,13 @@ protected:
     // Moves sprites in a settled window: their places are drawn at once, the whole
     // within a second.
     void redrawsTheChangedPartsThenTheWhole();
+    // Draws through the path asked for, from an empty list.
+    void startOver(Bool shaders)
+    {
+        m_sprites.setShaderPath(shaders);
+        m_sprites.clearSprites();
+        m_queue.sprites.clear();
+    }
 };
 
 #define EXPECT_PIXEL(shot, x, y, r, g, b) \
@@ -270,9 +277,7 @@ TEST_F(SpriteManagerWindow, EachBatchDrawsItsOwnRangeOfTheFramesVerticesOnEither
     for (const Bool shaders : {false, true})
     {
         SCOPED_TRACE(shaders ? "shaders" : "fixed function");
-        m_sprites.setShaderPath(shaders);
-        m_sprites.clearSprites();
-        m_queue.sprites.clear();
+        startOver(shaders);
         for (int i = 0; i < 40; ++i)
             m_queue.sprites.push_back(quad(Float(20 * i), 600, Float(20 * i + 10), 610, i % 2 ? red : blue));
         m_app.frames(3);
@@ -288,6 +293,43 @@ TEST_F(SpriteManagerWindow, EachBatchDrawsItsOwnRangeOfTheFramesVerticesOnEither
         EXPECT_PIXEL(shot, 125, 35, 0, 0, 255);
         EXPECT_PIXEL(shot, 25, 605, 0, 0, 0);
         EXPECT_PIXEL(shot, 5, 605, 0, 0, 0);
+    }
+}
+
+// The vertex buffer is given only what changed since the frame before: a sprite that
+// moves is drawn where it is now, and when the buffer grows, the new one is given the
+// sprites that did not change too.
+TEST_F(SpriteManagerWindow, TheVertexBufferIsGivenWhatChangedAndEverythingOnceItGrows)
+{
+    const Ogre::ResourceHandle red = makeTexture("changed red", {0xff0000ff})->getHandle();
+    const Ogre::ResourceHandle blue = makeTexture("changed blue", {0x0000ffff})->getHandle();
+    for (const Bool shaders : {false, true})
+    {
+        SCOPED_TRACE(shaders ? "shaders" : "fixed function");
+        startOver(shaders);
+        m_queue.sprites.push_back(quad(10, 10, 60, 60, red));
+        m_queue.sprites.push_back(quad(100, 10, 150, 60, blue));
+        cScreenshot shot = draw();
+        ASSERT_TRUE(shot.ok());
+        EXPECT_PIXEL(shot, 125, 35, 0, 0, 255);
+
+        m_queue.sprites[1] = quad(200, 10, 250, 60, blue);
+        shot = draw();
+        EXPECT_PIXEL(shot, 35, 35, 255, 0, 0);
+        EXPECT_PIXEL(shot, 125, 35, 0, 0, 0);
+        EXPECT_PIXEL(shot, 225, 35, 0, 0, 255);
+
+        // More sprites than either path's turn has drawn before.
+        const size_t capacity = m_sprites.getVertexCapacity();
+        m_sprites.clearSprites();
+        for (int i = 0; i < (shaders ? 600 : 300); ++i)
+            m_queue.sprites.push_back(quad(Float(2 * (i % 100)), Float(600 + 2 * (i / 100)),
+                                           Float(2 * (i % 100) + 1), Float(601 + 2 * (i / 100)), red));
+        shot = draw();
+        ASSERT_GT(m_sprites.getVertexCapacity(), capacity);
+        EXPECT_PIXEL(shot, 35, 35, 255, 0, 0);
+        EXPECT_PIXEL(shot, 225, 35, 0, 0, 255);
+        EXPECT_PIXEL(shot, 0, 600, 255, 0, 0);
     }
 }
 
