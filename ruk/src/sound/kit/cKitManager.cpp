@@ -1,5 +1,6 @@
 #include "sound/kit/cKitManager.h"
 #include "core/log.h"
+#include "sound/kit/audioBackends.h"
 #include "sound/kit/audioLibraryLog.h"
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
@@ -36,6 +37,7 @@ Bool cKitManager::init(const String& device, UInt maxSources, UInt queueSize)
     if (m_running)
         return true;
     routeAudioLibraryLog();
+    chooseAudioBackends();
     m_device = alcOpenDevice(device.empty() ? nullptr : device.c_str());
     if (!m_device)
     {
