@@ -1,12 +1,9 @@
 // The shipped layers of the loading screen: it covers the whole level while the level
 // builds itself behind it (the level and its HUD show from the level's start on), and the
 // exit question asked during a load comes over it.
-#include "render/sVirtualScreen.h"
+#include "support/layoutCovers.h"
 #include "support/layoutDepths.h"
-#include "support/shippedData.h"
 #include <gtest/gtest.h>
-#include <regex>
-#include <string>
 
 namespace
 {
@@ -27,22 +24,8 @@ TEST(LoadingLayers, TheLoadingScreenLiesOverTheLevelAndUnderTheExitQuestion)
 // never shows beside the loading picture.
 TEST(LoadingLayers, TheLoadingScreenCoversTheWholeWindowAtEveryShape)
 {
-    const std::string text = shippedData("UI/Preloader.xml");
-    const std::regex view(" Position=\"(-?[0-9.]+) (-?[0-9.]+)\" Size=\"([0-9.]+) ([0-9.]+)\"");
-    for (const ruk::Vector2 window : {ruk::Vector2(1366, 768), ruk::Vector2(1920, 1080), ruk::Vector2(2560, 1080),
-                                      ruk::Vector2(1440, 900), ruk::Vector2(1280, 1024), ruk::Vector2(1024, 768)})
-    {
-        const ruk::sVirtualScreen screen = ruk::sVirtualScreen::fit(ruk::sVirtualScreen::LAYOUT_SIZE, window);
-        bool covered = false;
-        for (std::sregex_iterator it(text.begin(), text.end(), view), end; it != end && !covered; ++it)
-        {
-            const float x = std::stof((*it)[1].str()), y = std::stof((*it)[2].str());
-            const float half_w = std::stof((*it)[3].str()) / 2, half_h = std::stof((*it)[4].str()) / 2;
-            covered = x - half_w <= screen.topLeft.x && y - half_h <= screen.topLeft.y &&
-                      x + half_w >= screen.bottomRight.x && y + half_h >= screen.bottomRight.y;
-        }
-        EXPECT_TRUE(covered) << "a window of " << window.x << " x " << window.y
-                             << " shows the level beside the loading screen";
-    }
+    for (const ruk::Vector2& window : playersWindowShapes())
+        EXPECT_TRUE(layoutCoversWindow("UI/Preloader.xml", window))
+            << "a window of " << window.x << " x " << window.y << " shows the level beside the loading screen";
 }
 }

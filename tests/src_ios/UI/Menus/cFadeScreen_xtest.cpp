@@ -15,7 +15,7 @@
 #include "core/cEngine.h"
 #include "render/cSpriteManager.h"
 #include "support/cScreenshot.h"
-#include "support/cWindowManager.h"
+#include "support/windowCases.h"
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/widgets/cTextAnimButton.h"
 #include <OgreRenderWindow.h>
@@ -25,21 +25,6 @@
 namespace
 {
 using namespace ruk;
-
-struct sWindowCase
-{
-    const char* name;
-    // The player's settings file.
-    const char* settings;
-};
-void PrintTo(const sWindowCase& windowCase, std::ostream* out) { *out << windowCase.name; }
-
-// Started before the engine, so that its window is managed from the first.
-class cWithWindowManager
-{
-protected:
-    cWindowManager m_windowManager;
-};
 
 // A box of the window in window pixels.
 struct sBox
@@ -86,16 +71,7 @@ protected:
         app.movePointer(int(window().right) / 2, int(window().bottom) / 2);
         return app.xdotool("key Escape") && app.runUntil([] { return cUGameMenu::getSingletonPtr()->isVisible(); }, 5);
     }
-    // The window's picture once it is at the size the engine knows: under a window manager
-    // a full-screen window can be between two sizes for a few frames on a loaded machine.
-    cScreenshot shot()
-    {
-        Ogre::RenderWindow* window = m_engine.app().engine()->mWindow;
-        cScreenshot picture(window);
-        if (!picture.ok())
-            m_engine.app().runUntil([&] { return (picture = cScreenshot(window)).ok(); }, 5);
-        return picture;
-    }
+    cScreenshot shot() { return shotAtItsSize(m_engine.app()); }
     // A box of the virtual screen in window pixels.
     static sBox toWindow(const Vector2& topLeft, const Vector2& bottomRight)
     {
@@ -301,12 +277,5 @@ TEST_P(PausedLevelPicture, TheResultsShowOverTheDimmedLevelAndTheirOkLeavesNoBla
     m_game = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, PausedLevelPicture,
-    ::testing::Values(
-        sWindowCase{"FullScreen", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph fsaa=\"0\" full_screen=\"1\" "
-                                  "resolution=\"1366 768\" vsync=\"0\" /></main>"},
-        sWindowCase{"Window1024x768", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph fsaa=\"0\" "
-                                      "full_screen=\"0\" resolution=\"1024 768\" vsync=\"0\" /></main>"}),
-    [](const ::testing::TestParamInfo<sWindowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, PausedLevelPicture, playersWindows(), windowCaseName);
 }
