@@ -57,6 +57,8 @@ public:
     // The action numbers of the feature tips.
     static const ruk::Int ACTION_POWER_FEATURE = 4;
     static const ruk::Int ACTION_ECO_FEATURE = 1;
+    // The action number of the hire button's tip, apart from the unit actions.
+    static const ruk::Int ACTION_HIRE = -2;
 
     // Fails when a manager exists already, or naming the layout file when it is missing.
     TooltipManager();
@@ -111,14 +113,16 @@ public:
     void showInOutResTip(cUnitView* unit_view, const ruk::Vector2& pos, ruk::Int action_type,
                          const cGameResources& in, const cGameResources& out) override;
     void showSpecialTip(cUnitView* unit_view, const ruk::Vector2& pos, const ruk::UTFString& title,
-                        const cGameResources& cost) override;
+                        const cGameResources& cost, ruk::Int power_effect) override;
+    void showHireTip(ruk::cView* button, const ruk::UTFString& title, const cGameResources& cost,
+                     const cGameResources& gain) override;
     void showUpgradeTip(cUnitView* unit_view, ruk::Int feature_index, ruk::Bool is_power,
                         const ruk::Vector2& pos) override;
     void fillChildResources(cChildTip* child, const cGameResources& res, ruk::Bool is_input);
     // The action button's tip: a title row when there is a title, then what the action
-    // costs (in) and yields (out).
+    // costs (in), yields (out) and does to the power balance (no row for 0).
     void showActionTip(cUnitView* unit_view, const ruk::Vector2& pos, ruk::Int action_type, const ruk::UTFString& title,
-                       const cGameResources& in, const cGameResources& out);
+                       const cGameResources& in, const cGameResources& out, ruk::Int power_effect = 0);
     void toolBtnUnhovered() override;
 
     cTip* getNormalUnitTip() const { return m_normal_unit_tip; }

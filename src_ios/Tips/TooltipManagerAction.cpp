@@ -76,15 +76,26 @@ void TooltipManager::showInOutResTip(cUnitView* unit_view, const Vector2& pos, I
 }
 
 void TooltipManager::showSpecialTip(cUnitView* unit_view, const Vector2& pos, const UTFString& title,
-                                    const cGameResources& cost)
+                                    const cGameResources& cost, Int power_effect)
 {
     RUK_TRY
-    showActionTip(unit_view, pos, cToolPanel::UPGRADE_UNIT, title, cost, cGameResources());
+    showActionTip(unit_view, pos, cToolPanel::UPGRADE_UNIT, title, cost, cGameResources(), power_effect);
     RUK_CATCH("void TooltipManager::showSpecialTip(...)")
 }
 
+void TooltipManager::showHireTip(cView* button, const UTFString& title, const cGameResources& cost,
+                                 const cGameResources& gain)
+{
+    RUK_TRY
+    const cControl* control = dynamic_cast<const cControl*>(button);
+    if (!control)
+        return;
+    showActionTip(nullptr, control->getScreenPosition(), ACTION_HIRE, title, cost, gain);
+    RUK_CATCH("void TooltipManager::showHireTip(...)")
+}
+
 void TooltipManager::showActionTip(cUnitView* unit_view, const Vector2& pos, Int action_type, const UTFString& title,
-                                   const cGameResources& in, const cGameResources& out)
+                                   const cGameResources& in, const cGameResources& out, Int power_effect)
 {
     RUK_TRY
     hideAllNotUnitTips();
@@ -113,6 +124,11 @@ void TooltipManager::showActionTip(cUnitView* unit_view, const Vector2& pos, Int
     {
         child->addRow(m_rows[ROW_INCOME_LBL]);
         fillChildResources(child, out, false);
+    }
+    if (power_effect != 0)
+    {
+        child->addRow(m_rows[ROW_EFFECTS_LBL]);
+        setRow(ROW_PWR_EFFECT, signedText(power_effect), power_effect > 0, child);
     }
     record->setActionType(action_type);
     record->m_unit_view = unit_view;

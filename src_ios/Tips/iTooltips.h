@@ -43,9 +43,14 @@ public:
     // costs (in) and what it yields (out), a row per resource.
     virtual void showInOutResTip(cUnitView* unit_view, const ruk::Vector2& pos, ruk::Int action_type,
                                  const cGameResources& in, const cGameResources& out) = 0;
-    // The tip of a special unit's button at pos: what it starts (title) and what that costs.
+    // The tip of a special unit's button at pos: what it starts (title), what that costs
+    // and how it changes the unit's power balance (no row for 0).
     virtual void showSpecialTip(cUnitView* unit_view, const ruk::Vector2& pos, const ruk::UTFString& title,
-                                const cGameResources& cost) = 0;
+                                const cGameResources& cost, ruk::Int power_effect) = 0;
+    // The tip of the HUD's hire button: what it does (title), what it costs and what it
+    // brings, beside the button.
+    virtual void showHireTip(ruk::cView* button, const ruk::UTFString& title, const cGameResources& cost,
+                             const cGameResources& gain) = 0;
     // The tip of the unit's power or eco feature level feature_index, with its price and effects.
     virtual void showUpgradeTip(cUnitView* unit_view, ruk::Int feature_index, ruk::Bool is_power,
                                 const ruk::Vector2& pos) = 0;

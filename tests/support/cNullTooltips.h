@@ -20,7 +20,11 @@ public:
                          const cGameResources&) override
     {
     }
-    void showSpecialTip(cUnitView*, const ruk::Vector2&, const ruk::UTFString&, const cGameResources&) override {}
+    void showSpecialTip(cUnitView*, const ruk::Vector2&, const ruk::UTFString&, const cGameResources&,
+                        ruk::Int) override
+    {
+    }
+    void showHireTip(ruk::cView*, const ruk::UTFString&, const cGameResources&, const cGameResources&) override {}
     void showUpgradeTip(cUnitView*, ruk::Int, ruk::Bool, const ruk::Vector2&) override {}
     void showGuiInfoTip(const ruk::UTFString&, ruk::cView*) override {}
     void showGoalTip(const ruk::UTFString&, ruk::cView*) override {}

@@ -18,6 +18,7 @@
 #include "core/cEngine.h"
 #include "core/cProfile.h"
 #include "core/callStack.h"
+#include "core/iStringManager.h"
 #include "core/iXml.h"
 #include "ui/utils/loadChild.h"
 #include "ui/utils/uiScavenger.h"
@@ -32,6 +33,8 @@ Int clampParam(Int value, Int limit) { return std::max(-limit, std::min(value, l
 
 // The workers' tip while hiring is not open yet: it promises no hire.
 const char* const HIRE_LATER_TIP = "tip_workers_later";
+// The key in the string table of what the hire button does.
+const char* const HIRE_TITLE = "hire_workers";
 
 // Hiring opens with the tip that teaches it.
 Bool hiringOpen()
@@ -127,6 +130,8 @@ void cParamPanel::loadXML(iXml* xml_doc)
         m_men_tip_tag = m_men_tip_btn->getCaption()->m_text;
     m_men_panel.hide();
     m_men_btn->setOnClick(onMenClick_s);
+    m_men_btn->setOnHover(onMenHover_s);
+    m_men_btn->setOnUnhover(onHideTips_s);
     for (cUIButton* tip : {m_eco_tip_btn, m_ppl_tip_btn, m_power_tip_btn, m_men_tip_btn})
     {
         tip->setOnHover(onTipParamHover_s);
@@ -289,6 +294,25 @@ void cParamPanel::onMenClick_s(cView* btn)
         return;
     panel->m_on_buy_men(table.front().amount, table.front().price);
     RUK_CATCH("void cParamPanel::onMenClick_s( cView* btn )")
+}
+
+void cParamPanel::onMenHover_s(cView* btn)
+{
+    RUK_TRY
+    makeWayForHudTip();
+    iTooltips* tips = iTooltips::get();
+    const RES_PRICES& table = cGameConfig::getSingletonPtr()->m_buy_men_table;
+    if (!tips || table.empty())
+        return;
+    if (!hiringOpen())
+    {
+        tips->showGuiInfoTip(HIRE_LATER_TIP, btn);
+        return;
+    }
+    iStringManager* strings = iStringManager::getSingletonPtr();
+    tips->showHireTip(btn, strings ? strings->getString(HIRE_TITLE) : UTFString(HIRE_TITLE),
+                      cGameResources::price(table.front().price, 0), cGameResources::price(0, table.front().amount));
+    RUK_CATCH("void cParamPanel::onMenHover_s( cView* btn )")
 }
 
 void cParamPanel::onTipParamHover_s(cView* _btn)

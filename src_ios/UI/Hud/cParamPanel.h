@@ -46,6 +46,9 @@ public:
     static void onTipParamHover_s(ruk::cView* _btn);
     static void onHideTips_s(ruk::cView* _btn);
     static void onMenClick_s(ruk::cView* btn);
+    // The hire button's tip: what it does, its price and the workers it brings; while
+    // hiring is not open yet, the tip that says so.
+    static void onMenHover_s(ruk::cView* btn);
     static void onMoveFinished_s(void* data);
 
     void onFullScreenChanged(ruk::Bool isFullScreen) override;

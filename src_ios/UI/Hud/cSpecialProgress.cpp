@@ -24,7 +24,10 @@ const char* const cSpecialProgress::LAYOUT_FILE = "UI/SpecialProgress.xml";
 
 namespace
 {
-// The tutorial tip that points at the button.
+// The keys in the string table of what the button starts.
+const char* const STRING_SPECIAL_UPGRADE = "special_upgrade";
+const char* const STRING_SPECIAL_PULL_DOWN = "special_pull_down";
+const char* const STRING_SPECIAL_CLEAR_SITE = "special_clear_site";
 
 // A zoomable picture under the widget that the zoom scales but never moves.
 cPicture* fieldPicture(cView* parent)
@@ -55,9 +58,11 @@ cSpecialProgress* widgetOf(cView* btn)
 
 cSpecialProgress::cSpecialProgress(cUnitView* unit_view)
     : cControl(unit_view), m_action_btn(nullptr), m_unit_view(unit_view), m_icon(nullptr), m_lines(nullptr),
-      m_part_size(1.0f / 3), m_for_build(true), m_parts_count(3)
+      m_part_size(1.0f / 3), m_for_build(true), m_parts_count(3), m_start_level(0)
 {
     RUK_TRY
+    if (const cUnitPtr unit = unit_view ? unit_view->getUnit() : cUnitPtr())
+        m_start_level = unit->upgradeLevel();
     // Each upgrade after the first level covers an equal part: a third with four levels.
     const Int levels = levelsOf(unit_view);
     if (levels >= 2)
@@ -199,14 +204,32 @@ UTFString cSpecialProgress::actionTitle() const
     const Int index = unit ? priceIndex() : -1;
     if (index < 0)
         return UTFString();
-    // Building runs the upgrades after the first level; pulling down runs them back, the
-    // last stage taking the unit away.
-    const Int stages = levelsOf(m_unit_view) - 1;
-    const Int stage = m_for_build ? index : stages + 1 - index;
-    const UTFString action(m_for_build ? "special_upgrade" : "special_pull_down");
+    // Building runs the upgrades up to the last level; pulling down runs them back, the
+    // stage from level 1 taking the building away with the ground under it.
+    const Int level = unit->upgradeLevel();
+    const Int stages = m_for_build ? levelsOf(m_unit_view) - 1 - m_start_level : m_start_level;
+    const Int stage = m_for_build ? level - m_start_level + 1 : m_start_level - level + 1;
+    const char* action = m_for_build ? STRING_SPECIAL_UPGRADE
+                         : index == 1 ? STRING_SPECIAL_CLEAR_SITE
+                                      : STRING_SPECIAL_PULL_DOWN;
     iStringManager* strings = iStringManager::getSingletonPtr();
-    return (strings ? strings->getString(action) : action) + " " + toUTFString(stage) + "/" + toUTFString(stages);
+    UTFString title = strings ? strings->getString(action) : UTFString(action);
+    if (stages > 1)
+        title = title + " " + toUTFString(stage) + "/" + toUTFString(stages);
+    return title;
     RUK_CATCH("ruk::UTFString cSpecialProgress::actionTitle() const")
+}
+
+Int cSpecialProgress::powerEffect() const
+{
+    RUK_TRY
+    const cUnitPtr unit = m_unit_view->getUnit();
+    // A building's power stays that of its first level whatever its floors: only the
+    // stage that takes it away changes the balance, giving back what it drew.
+    if (!unit || m_for_build || priceIndex() != 1 || !unit->unitType()->m_power)
+        return 0;
+    return unit->powerConsumption() - unit->powerSupply();
+    RUK_CATCH("ruk::Int cSpecialProgress::powerEffect() const")
 }
 
 void cSpecialProgress::onHover_s(cView* v)
@@ -221,7 +244,7 @@ void cSpecialProgress::onHover_s(cView* v)
         return;
     if (iTooltips* tips = iTooltips::get())
         tips->showSpecialTip(widget->m_unit_view, static_cast<cControl*>(v)->getPosition(), widget->actionTitle(),
-                             unit->unitType()->m_upgrades[index]->m_res_up);
+                             unit->unitType()->m_upgrades[index]->m_res_up, widget->powerEffect());
     RUK_CATCH("void cSpecialProgress::onHover_s( cView* v )")
 }
 

@@ -45,9 +45,13 @@ public:
     void updateActionButton();
     // Starts the button's action through the level's game controller.
     void onClick();
-    // What the button starts, for its tip: "Upgrade: stage 2/3" or "Pull down: stage 1/2";
-    // empty when the unit has no stage left to run.
+    // What the button starts, for its tip: the next floor, a floor pulled down, or the last
+    // stage that clears the site, with its stage of the job ("1/2" on the first press) when
+    // the job has more than one; empty when the unit has no stage left to run.
     ruk::UTFString actionTitle() const;
+    // How the level's power balance changes when the button's stage has run: the stage
+    // that takes the building away gives back the power it drew; other stages change none.
+    ruk::Int powerEffect() const;
 
     static void onHover_s(ruk::cView* v);
     static void onUnHover_s(ruk::cView* btn);
@@ -67,6 +71,9 @@ private:
 
     // How many parts the animation has: one per upgrade after the first level.
     ruk::Int m_parts_count;
+    // The unit's upgrade level when the widget was made (the level's start, or its save):
+    // the job the button's stages count runs from there.
+    ruk::Int m_start_level;
 };
 
 // On the field the widget is built under its unit view.

@@ -10,8 +10,8 @@ using namespace ruk;
 
 namespace
 {
-// Special units of four and of three upgrade levels; each level costs 100 coins more and
-// takes 10 s.
+// Special units of four and of three upgrade levels, one of them drawing power; each level
+// costs 100 coins more and takes 10 s.
 const char* const SPECIAL_TYPES =
     "<Unit Name='Tower' Category='special' Size='1 1'><Upgrades>"
     "<U UpgradeTime='10'><ResUp><R Name='Money' Count='50'/></ResUp></U>"
@@ -23,6 +23,11 @@ const char* const SPECIAL_TYPES =
     "<U UpgradeTime='10'><ResUp><R Name='Money' Count='50'/></ResUp></U>"
     "<U UpgradeTime='10'><ResUp><R Name='Money' Count='100'/></ResUp></U>"
     "<U UpgradeTime='10'><ResUp><R Name='Money' Count='200'/></ResUp></U>"
+    "</Upgrades></Unit>"
+    "<Unit Name='Hall' Category='special' Power='true' Size='1 1'><Upgrades>"
+    "<U UpgradeTime='10' PowerConsumption='2'><ResUp><R Name='Money' Count='50'/></ResUp></U>"
+    "<U UpgradeTime='10' PowerConsumption='3'><ResUp><R Name='Money' Count='100'/></ResUp></U>"
+    "<U UpgradeTime='10' PowerConsumption='4'><ResUp><R Name='Money' Count='200'/></ResUp></U>"
     "</Upgrades></Unit>";
 
 class SpecialProgress : public cLevelFixture
@@ -142,7 +147,7 @@ TEST_F(SpecialProgress, TheButtonStartsTheUpgradeOrTheDemolitionAndItsHoverShows
     setMoney(9999);
     cSpecialProgress::onHover_s(progress->m_action_btn);
     EXPECT_EQ(m_game.panel.stops, 1) << "the action panel closes first";
-    EXPECT_EQ(m_tooltips.title, "special_upgrade 2/3");
+    EXPECT_EQ(m_tooltips.title, "special_upgrade 1/2");
     EXPECT_EQ(m_tooltips.inBag.getItems(), m_unit->unitType()->m_upgrades[2]->m_res_up.getItems());
 
     progress->m_action_btn->getOnUnclick()(progress->m_action_btn);
@@ -180,20 +185,26 @@ TEST_F(SpecialProgress, TheButtonStartsNothingWhileAHouseIsBeingPlaced)
         m_level->m_controller.Stop();
     }
 }
-// The button's tip says what a press starts: the next upgrade, or the next stage of pulling
-// the unit down, and how many stages the whole job takes.
-TEST_F(SpecialProgress, TheButtonsTipNamesTheActionAndItsStage)
+// The button's tip says what a press starts: the next floor, a floor pulled down, or the
+// stage that takes the building away, and which stage of the job the level gave it is next,
+// counted from the first press (the job begins where the unit stood when its widget was
+// made); a job of one stage names none.
+TEST_F(SpecialProgress, TheButtonsTipNamesTheActionAndItsStageFromTheFirstPress)
 {
     const struct
     {
         const char* type;
         Int level;
         Bool for_build;
-        const char* title;
-    } cases[] = {{"Tower", 0, true, "special_upgrade 1/3"},    {"Tower", 2, true, "special_upgrade 3/3"},
-                 {"Mill", 1, true, "special_upgrade 2/2"},     {"Mill", 2, false, "special_pull_down 1/2"},
-                 {"Mill", 1, false, "special_pull_down 2/2"},  {"Tower", 3, false, "special_pull_down 1/3"},
-                 {"Tower", 1, false, "special_pull_down 3/3"}};
+        const char* first;
+        const char* second;
+    } cases[] = {{"Tower", 0, true, "special_upgrade 1/3", "special_upgrade 2/3"},
+                 {"Tower", 1, true, "special_upgrade 1/2", "special_upgrade 2/2"},
+                 {"Tower", 2, true, "special_upgrade", ""},
+                 {"Mill", 1, true, "special_upgrade", ""},
+                 {"Mill", 2, false, "special_pull_down 1/2", "special_clear_site 2/2"},
+                 {"Tower", 3, false, "special_pull_down 1/3", "special_pull_down 2/3"},
+                 {"Mill", 1, false, "special_clear_site", ""}};
     Float x = 0;
     for (const auto& c : cases)
     {
@@ -201,12 +212,37 @@ TEST_F(SpecialProgress, TheButtonsTipNamesTheActionAndItsStage)
         cSpecialProgress* progress = widget(c.type, c.level, c.for_build, Vector2(x++, 5));
         m_tooltips.title.clear();
         cSpecialProgress::onHover_s(progress->m_action_btn);
-        EXPECT_EQ(m_tooltips.title, c.title);
-        EXPECT_EQ(progress->actionTitle(), c.title);
+        EXPECT_EQ(m_tooltips.title, c.first);
+        EXPECT_EQ(progress->actionTitle(), c.first);
+        // The first stage has run: the unit stands a level further.
+        m_unit->setUpgradeLevel(c.level + (c.for_build ? 1 : -1), US_IDLE, true);
+        EXPECT_EQ(progress->actionTitle(), c.second);
         m_unit->deleteSpecProgress();
     }
     // With no stage left to run the button has no tip.
     cSpecialProgress* done = widget("Mill", 2, true, Vector2(x, 5));
     EXPECT_EQ(done->actionTitle(), "");
+}
+
+// A building's power is that of its first level: only the stage that takes it away changes
+// the balance, and its tip says so.
+TEST_F(SpecialProgress, OnlyTheLastStageOfPullingDownGivesItsPowerBack)
+{
+    const struct
+    {
+        Int level;
+        Bool for_build;
+        Int power;
+    } cases[] = {{1, true, 0}, {2, false, 0}, {1, false, 2}};
+    Float x = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.level) + (c.for_build ? " up" : " down"));
+        cSpecialProgress* progress = widget("Hall", c.level, c.for_build, Vector2(x++, 5));
+        m_tooltips.powerEffect = -1;
+        cSpecialProgress::onHover_s(progress->m_action_btn);
+        EXPECT_EQ(m_tooltips.powerEffect, c.power);
+        m_unit->deleteSpecProgress();
+    }
 }
 } // namespace

@@ -66,12 +66,13 @@ public:
         ++tips;
     }
     void showSpecialTip(cUnitView* unit_view, const ruk::Vector2& pos, const ruk::UTFString& tip_title,
-                        const cGameResources& cost) override
+                        const cGameResources& cost, ruk::Int power_effect) override
     {
         view = unit_view;
         at = pos;
         title = tip_title;
         inBag = cost;
+        powerEffect = power_effect;
         ++tips;
     }
     void showUpgradeTip(cUnitView* unit_view, ruk::Int feature_index, ruk::Bool is_power,
@@ -88,6 +89,7 @@ public:
     ruk::Vector2 at = ruk::Vector2::ZERO;
     ruk::Int action = -1;
     ruk::UTFString title;
+    ruk::Int powerEffect = 0;
     cGameResources inBag;
     cGameResources outBag;
     ruk::Int feature = -1;
