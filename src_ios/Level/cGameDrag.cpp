@@ -9,6 +9,7 @@
 #include "Units/cViewState.h"
 #include "Effects/cFlashEffect.h"
 #include "Level/cGame.h"
+#include "Level/dragRefusal.h"
 #include "UI/Buttons/cUIButton.h"
 #include "core/cProfile.h"
 #include "core/callStack.h"
@@ -218,6 +219,7 @@ void cGame::processDragHouse(const Vector2& drag_pos, Bool force_update)
         m_drag_unit->setDeep(m_drag_unit_deep);
 
         const Bool fits = canBuildDragHouseHere();
+        showDragRefusal(*this, fits);
         showDragSourcePreview();
         const sFootprint footprint(*m_drag_unit_type, m_drag_cell);
         m_drag_unit->setCellMin(footprint.topLeft());
@@ -341,6 +343,7 @@ void cGame::unbindDragHandlers()
 void cGame::finishDrag()
 {
     unbindDragHandlers();
+    showDragRefusal(*this, true);
     for (const cUnitPtr& unit : m_units)
     {
         if (unit->getState() != US_DESTROY)

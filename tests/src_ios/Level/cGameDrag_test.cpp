@@ -1,5 +1,6 @@
 #include "Controllers/ActionItem.h"
 #include "src_ios/cDragFixture.h"
+#include "support/cNullTooltips.h"
 #include "UI/Hud/cLevelUI.h"
 #include "UI/Menus/cUGameMenu.h"
 #include "core/cProfile.h"
@@ -111,6 +112,49 @@ TEST_F(MouseDrag, ARightClickCancelsExceptWhileTheBuildTipShows)
     EXPECT_EQ(game.m_units.size(), units);
     EXPECT_EQ(buildCommands(game), 0);
     EXPECT_EQ(cell(5, 5)->getState(), US_IDLE);
+}
+
+// Tooltips that keep the messages shown and count the hides of the message tips.
+class cMessageTips : public cNullTooltips
+{
+public:
+    cMessageTips() { install(this); }
+    ~cMessageTips() override { install(nullptr); }
+    void showInfotip(const UTFString& msg, const Vector2&) override { shown.push_back(msg.asUTF8()); }
+    void hideAllNotUnitTips() override { ++hidden; }
+    std::vector<std::string> shown;
+    int hidden = 0;
+};
+
+// The site of a building pulled down has no plots left: a building carried there turns red
+// and, as no plot can show why, a tip says it; it goes where the building fits, over plots
+// that are only taken (they show why themselves), and with the drag.
+TEST_F(MouseDrag, ABuildingOverGroundWithoutPlotsSaysWhy)
+{
+    cMessageTips tips;
+    cGame& game = field();
+    for (int x : {5, 6})
+        for (int y : {5, 6})
+            game.deleteCell(cell(x, y));
+    const std::vector<std::string> why = {"tip_no_plots"};
+    game.startDragHouse(type("Two"));
+    follow(at(1, 1));
+    EXPECT_TRUE(tips.shown.empty()) << "the building fits";
+    follow(at(5, 5));
+    EXPECT_EQ(tips.shown, why);
+    follow(at(6, 6));
+    EXPECT_EQ(tips.shown.size(), 2u) << "the tip follows the building";
+
+    int hidden = tips.hidden;
+    follow(at(3, 3));
+    EXPECT_GT(tips.hidden, hidden) << "over the old house the plots show why";
+    EXPECT_EQ(tips.shown.size(), 2u);
+    follow(at(5, 5));
+    EXPECT_EQ(tips.shown.size(), 3u);
+    hidden = tips.hidden;
+    clickAt(5, 5, OIS::MB_Right);
+    EXPECT_FALSE(game.isDragging());
+    EXPECT_GT(tips.hidden, hidden) << "the tip goes with the drag";
 }
 
 TEST_F(MouseDrag, AStillPointerRepeatsNoTest)
