@@ -8,7 +8,9 @@
 # shops' tab, an air control station (its clean air spares every house's ecology), forest
 # reserves and gardens from the eco tab until the ecology goal shows its tick; the rent is
 # then collected, and the buildings the storms damage repaired, until the purse reaches its
-# goal. Each step's screenshot and the log are kept in the build folder's "level12".
+# goal. The closing comic then opens over the won level: its first scene looks as the comic
+# does alone, with nothing of the town or its HUD over it or beside it; the results follow.
+# Each step's screenshot and the log are kept in the build folder's "level12".
 # The positions below are points of the UI, as lib/play.sh takes them.
 # shellcheck disable=SC2046,SC2086
 source "$(dirname "$0")/../lib/common.sh"
@@ -27,6 +29,26 @@ ENTERTAINMENT_PLOT="14 13"
 # The eco buildings as the ecology asks for them: the card on the eco tab, the unit type and
 # the plot (the air control station and the gardens take one cell, a forest reserve four).
 ECO_BUILDINGS=("3 AirControl 17 11" "8 ForestReserve 8 16" "8 ForestReserve 14 15" "1 Garden 17 12" "1 Garden 7 8" "1 Garden 8 11")
+
+# ui_rect X0 Y0 X1 Y1: a rectangle of the UI as match_reference leaves it out.
+ui_rect() {
+  local x0 y0 x1 y1
+  read -r x0 y0 <<< "$(ui_xy "$1" "$2")"
+  read -r x1 y1 <<< "$(ui_xy "$3" "$4")"
+  echo "$x0,$y0,$x1,$y1"
+}
+# final_comic_alone: once the picture and the first line of the closing comic's first scene
+# have come in, the window looks like the comic's reference, nothing of the town over the
+# page or beside it (left out: the second line, which comes later, and the skip button).
+final_comic_alone() {
+  wait_for_text "$LOG" "cComics: comic 4 starts" 60
+  point_away
+  wait_settled $(ui_box 512 340 1024 560)
+  step final-comic
+  cp "$WORK/$(printf '%02d' "$STEP")-final-comic.png" "$WORK/final-comic.png"
+  match_reference final-comic "$(ui_rect 112 617 912 673)" "$(ui_rect 820 708 980 752)"
+  if grep -qF "cComics: comic 4 shows scene 2" "$LOG"; then fail "the first scene ended before its picture was taken"; fi
+}
 
 keep_shots "$BUILD_DIR/level12"
 start_window_manager
@@ -51,5 +73,6 @@ for building in "${ECO_BUILDINGS[@]}"; do
   build "$type" "$x" "$y"
 done
 tend_until_goals 12
+final_comic_alone
 win_level 12
 finish_game level12
