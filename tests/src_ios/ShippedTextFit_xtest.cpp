@@ -455,8 +455,9 @@ tGameStrings gameStrings()
     };
 }
 
-// The titles of a special unit's button tip, for the special type of the most upgrades.
-std::vector<UTFString> specialTipTitles()
+// The titles of the action tips: a special unit's button's, for the special type of the
+// most upgrades, and the hire button's.
+std::vector<UTFString> actionTipTitles()
 {
     const auto units = xmlDocument(shippedData("Units/Units.xml"), "Units/Units.xml");
     tXmlList types;
@@ -468,10 +469,10 @@ std::vector<UTFString> specialTipTitles()
         if (type->getAttribute("Category") == CATEGORY_SPECIAL && type->getChild("Upgrades", upgrades))
             stages = std::max(stages, Int(upgrades->getChildCount()) - 1);
     }
-    std::vector<UTFString> titles;
-    for (const char* action : {"special_upgrade", "special_pull_down"})
-        titles.push_back(iStringManager::getSingletonPtr()->getString(UTFString(action)) + " " + toUTFString(stages) +
-                         "/" + toUTFString(stages));
+    iStringManager& strings = *iStringManager::getSingletonPtr();
+    std::vector<UTFString> titles = {strings.getString("hire_workers")};
+    for (const char* action : {"special_upgrade", "special_pull_down", "special_clear_site"})
+        titles.push_back(strings.getString(UTFString(action)) + " " + toUTFString(stages) + "/" + toUTFString(stages));
     return titles;
 }
 
@@ -494,8 +495,9 @@ std::vector<UTFString> rowStrings(const String& row)
         {"PplCapValue", {number + "/" + number}},
         {"MoneyValue", {number, thousands}},
         {"MenValue", {number}},
-        // The title of a special unit's button tip: its action and stage, at the most stages.
-        {"ActionBtn", specialTipTitles()},
+        // The title of an action tip: a special unit's action and stage, at the most stages,
+        // or the hire button's.
+        {"ActionBtn", actionTipTitles()},
     };
     const auto found = shown.find(row);
     return found == shown.end() ? std::vector<UTFString>() : found->second;
