@@ -391,6 +391,9 @@ public:
     // Mouse mode: a left press builds, a right press cancels.
     static bool mouseDown_s(ruk::cView* _this, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
     // Zoom mode: the held house is put down.
+    // Gives up what the player holds: a carried house, else the selected unit; true when
+    // something was let go (the tutorial may keep either in hand).
+    ruk::Bool letGoOfHeld();
     static bool unclick_s(ruk::cView* _this, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
 
     // The level's own mouse handling of the field; the level binds these while it runs.

@@ -151,6 +151,20 @@ void cGame::openHousePanel(Bool open)
     RUK_CATCH("void cGame::openHousePanel( Bool open )")
 }
 
+Bool cGame::letGoOfHeld()
+{
+    if (isDragging())
+    {
+        stopDragHouse(true);
+        return !isDragging();
+    }
+    iToolPanel* panel = getToolPanel();
+    if (!panel || !panel->getUnitView())
+        return false;
+    panel->stop();
+    return !panel->getUnitView();
+}
+
 bool cGame::onShowGameMenu_key(cView*, const OIS::KeyEvent& evt)
 {
     RUK_TRY
@@ -159,12 +173,9 @@ bool cGame::onShowGameMenu_key(cView*, const OIS::KeyEvent& evt)
     cGame* game = getSingletonPtr();
     if (!game)
         return false;
-    // Escape first gives up a carried house; the next one opens the menu. A house the
-    // tutorial keeps in hand (mouse mode) leaves the menu to this press.
-    const Bool carried = game->isDragging();
-    if (carried)
-        game->stopDragHouse(true);
-    if (!carried || game->isDragging())
+    // Escape first gives up a carried house or lets go of the selected unit; the next one
+    // opens the menu. What the tutorial keeps in hand leaves the menu to this press.
+    if (!game->letGoOfHeld())
         showGameMenu(*game);
     return false;
     RUK_CATCH("bool cGame::onShowGameMenu_key( cView* btn, const OIS::KeyEvent& evt)")
