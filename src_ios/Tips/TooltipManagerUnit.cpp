@@ -60,6 +60,14 @@ Int customersMax(const cUnit& unit)
 {
     return unit.isCategoryOf(CATEGORY_HOUSE) ? 0 : unit.unitType()->getPplMax(unit.m_eco_up_level);
 }
+
+// The problems the tip names: only a unit that takes customers can lack them, whatever
+// people maximum a house's type gives.
+Int tipProblem(const cUnit& unit)
+{
+    const Int problem = unit.getProblem();
+    return customersMax(unit) > 0 ? problem : problem & ~PROBLEM_NO_CUSTOMERS;
+}
 } // namespace
 
 UTFString TooltipManager::rentText(Int rent)
@@ -150,7 +158,7 @@ void TooltipManager::selectUnitTip(cUnitView* unit_view, Bool check_visible)
         return;
     }
     const UTFString name = unitName(*unit->unitType());
-    const Int problem = unit->getProblem();
+    const Int problem = tipProblem(*unit);
     cTip* tip = problem == 0 ? showNormalUnitTip(unit, name, check_visible)
                              : showProblemUnitTip(unit, name, check_visible, problem);
     if (tip && tip != m_current_tip)
@@ -313,7 +321,7 @@ void TooltipManager::updateSelectedUnitTip()
     const cUnitPtr unit = m_tip_unit.lock();
     if (!unit)
         return;
-    const Int problem = unit->getProblem();
+    const Int problem = tipProblem(*unit);
     if ((problem != 0 && m_normal_unit_tip->isVisible()) || (problem == 0 && m_problem_unit_tip->isVisible()))
         selectUnitTip(unit.get(), true);
     const cUnitTypePtr ut = unit->unitType();
