@@ -130,6 +130,17 @@ void cLevelUI::onResourcesChanged(cGameResources* res)
     RUK_CATCH("void cLevelUI::onResourcesChanged( cGameResources* res )")
 }
 
+size_t cLevelUI::panelBoxes(cRect (&boxes)[PANEL_BOXES]) const
+{
+    const cControl* panels[PANEL_BOXES] = {m_goals_panel, m_progress, m_param_panel->m_back,
+                                           &m_param_panel->m_men_panel, m_house_panel->getMainBtn()};
+    size_t count = 0;
+    for (const cControl* panel : panels)
+        if (panel && panel->isVisible())
+            boxes[count++] = panel->getRect();
+    return count;
+}
+
 void cLevelUI::update()
 {
     RUK_TRY
