@@ -3,7 +3,10 @@
 #include "Awards/AwardEvents.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "Tips/tipPlacement.h"
+#include "UI/Buttons/cUIButton.h"
 #include "UI/Hud/cGoalsPanel.h"
+#include "UI/Hud/cHudActionProgress.h"
 #include "UI/Hud/cHousePanel.h"
 #include "UI/Hud/cLevelUI.h"
 #include "UI/Hud/cToolPanel.h"
@@ -149,6 +152,29 @@ void cGame::openHousePanel(Bool open)
     else
         hud->m_house_panel->close();
     RUK_CATCH("void cGame::openHousePanel( Bool open )")
+}
+
+size_t cGame::fieldControlBoxes(cRect* boxes, size_t room) const
+{
+    size_t count = 0;
+    auto add = [&](const cRect& box) {
+        if (count < room)
+            boxes[count++] = box;
+    };
+    for (const cControl* button : {m_start_build_btn, m_cancel_build_btn})
+        if (button && button->isVisible())
+            add(boxOf(button));
+    cRect box;
+    const iToolPanel* panel = dynamic_cast<const iToolPanel*>(m_tool_panel);
+    if (panel && panel->isShown() && panel->getButtonsBox(box))
+        add(box);
+    const iTooltips* tips = iTooltips::get();
+    if (tips && tips->getShownTipBox(box))
+        add(box);
+    const iTutorialManager* tutorial = iTutorialManager::instance();
+    if (tutorial && tutorial->getShownTipBox(box))
+        add(box);
+    return count + cHudActionProgress::cancelBoxes(boxes + count, room - count);
 }
 
 Bool cGame::letGoOfHeld()

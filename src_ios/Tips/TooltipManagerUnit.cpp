@@ -4,6 +4,7 @@
 #include "Tips/TooltipManager.h"
 #include "Tips/cChildTip.h"
 #include "Tips/cTip.h"
+#include "Tips/cToolTip.h"
 #include "Tips/cTipRowItem.h"
 #include "Tips/tipPlacement.h"
 #include "Interface/iGame.h"
@@ -93,7 +94,7 @@ Vector2 TooltipManager::unitTipAnchor(const cUnit& unit)
     return unit.getPosition() + unit.m_tipOffset;
 }
 
-void TooltipManager::keepClearOfActions(cTip* tip)
+cRect TooltipManager::tipBox(const cTip* tip)
 {
     cRect box = boxOf(tip);
     const cChildTip* column = tip->getChildTip();
@@ -102,6 +103,23 @@ void TooltipManager::keepClearOfActions(cTip* tip)
     for (const cTipRowItem* row : column->getRows())
         if (column->holds(row))
             box = unite(box, boxOf(row));
+    return box;
+}
+
+Bool TooltipManager::getShownTipBox(cRect& box) const
+{
+    if (m_current_tip && m_current_tip->isVisible())
+        box = tipBox(m_current_tip);
+    else if (m_current_tool_tip && m_current_tool_tip->isVisible())
+        box = boxOf(m_current_tool_tip);
+    else
+        return false;
+    return true;
+}
+
+void TooltipManager::keepClearOfActions(cTip* tip)
+{
+    const cRect box = tipBox(tip);
     cRect buttons;
     const iToolPanel* panel = iGame::instance()->getToolPanel();
     if (!panel || !panel->getButtonsBox(buttons))

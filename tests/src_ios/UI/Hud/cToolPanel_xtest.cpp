@@ -120,7 +120,8 @@ void PrintTo(const sLevelCase& c, std::ostream* out) { *out << "level " << c.lev
 // A level of the shipped game running in the window, for a player who has reached it, whose
 // units all warn with their bubbles. Each of its units the player owns is selected in turn:
 // every action button stands inside the window, off the goals column (level 10's sawmill
-// and level 12's units stand by the left edge), and takes the pointer at its centre.
+// and level 12's units stand by the left edge), under no neighbour's bubble, and takes the
+// pointer at its centre.
 class ToolButtonsOnTop : public ::testing::TestWithParam<sLevelCase>
 {
 protected:
@@ -199,6 +200,10 @@ TEST_P(ToolButtonsOnTop, EachButtonTakesThePointerAtItsCentre)
             EXPECT_FALSE(box.left < column.right && column.left < box.right && box.top < column.bottom &&
                          column.top < box.bottom)
                 << unit->unitType()->m_name << "'s button " << action << " over the goals column";
+            for (const cUnitPtr& other : units)
+                EXPECT_FALSE(other != unit && other->m_statusIcon && covers(*other->m_statusIcon, centre))
+                    << unit->unitType()->m_name << "'s button " << action << " under the bubble of "
+                    << other->unitType()->m_name;
             pointAt(centre);
             // Rent coming in lays the row out again under the resting pointer.
             m_game->refreshToolPanel();
