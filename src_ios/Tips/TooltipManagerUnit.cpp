@@ -215,7 +215,9 @@ Bool TooltipManager::fillUnitTip(cTip* tip, const cUnitPtr& unit, const UTFStrin
     }
     const cUnitTypePtr ut = unit->unitType();
     const Int power = ut->m_power ? unit->powerSupply() - unit->powerConsumption() : 0;
-    fillChildData(tip->getChildTip(), ut, tipRent(*unit), power, unit->ecoValue(), unit->pplValue(true), check_visible);
+    const cGameBase* level = cGameBase::getRunningLevel();
+    const Int eco = level ? level->ecoShare(*ut, unit->ecoValue()) : unit->ecoValue();
+    fillChildData(tip->getChildTip(), ut, tipRent(*unit), power, eco, unit->pplValue(true), check_visible);
     return true;
 }
 

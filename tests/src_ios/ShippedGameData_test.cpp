@@ -164,7 +164,8 @@ TEST_F(ShippedGameData, AMoneyGoalSaysItCountsTheHighestAmountThePurseReached)
                 continue;
             ++goals;
             const String number = goal->getAttribute("number");
-            EXPECT_EQ(goal->getAttribute("text"), "Reach " + number + " coins") << name;
+            // Its tip beside the goal says so too: the purse may read far less than the goal.
+            EXPECT_EQ(goal->getAttribute("text"), "Reach " + number + " coins: the purse's highest counts") << name;
             EXPECT_NE(goal->getAttribute("descr").find("its highest amount counts"), String::npos) << name;
         }
     }

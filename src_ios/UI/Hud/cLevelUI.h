@@ -47,6 +47,9 @@ public:
     // display cap) and the men counts.
     void onResourcesChanged(cGameResources* res);
     void update();
+    // The money counter shows the purse at once, a running count cut short: the figure that
+    // met a goal is on the screen before the results.
+    void settleMoney();
     // The most panels panelBoxes gives.
     static const size_t PANEL_BOXES = 5;
     // The screen boxes of the shown panels that the field's controls keep clear of: the
