@@ -316,6 +316,9 @@ TEST(ShippedUnitViews, TheStatusSignSitsJustOverTheUnitsFirstPicture)
         matrix->getChildren("Level", levels);
         ASSERT_FALSE(levels.empty()) << name;
         const String idle = levels.front()->getAttribute("idle");
+        // Vehicles and walkers move and stand in no idle look.
+        if (idle.empty())
+            continue;
         tXmlList all;
         states->getChildren("State", all);
         bool found = false;
