@@ -291,7 +291,7 @@ namespace
 // picture than the standard 14 px between the sign's bottom and that top, so that it never
 // floats over a roof or a road behind the unit. The offset grows with the zoom as the
 // pictures do, so what holds at one zoom holds at all.
-TEST(ShippedUnitViews, TheStatusSignSitsJustOverTheUnitsFirstPicture)
+TEST(ShippedStatusSigns, EachSitsJustOverItsUnitsFirstPicture)
 {
     const auto game_ui = xmlDocument(shippedData("UI/GameUI.xml"), "UI/GameUI.xml");
     iXml* icon = nullptr;
