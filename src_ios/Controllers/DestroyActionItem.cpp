@@ -189,7 +189,7 @@ void DestroyActionItem::finish()
     awardUnitRemoved(wasteCategory(*unit), unit->unitType()->m_name, unit->unitType()->m_size);
     iGame::instance()->setUnitDestroyed(true);
     clickTutorialHouse(level);
-    removeDisaster(level);
+    clearDisasterOf(level, *unit, "DestroyActionItem::finish");
     const Bool platform = isPlatformUnit(*unit);
     const Vector2 anchor = unit->getCellPos();
     const Vector2 first_cell = unit->getCellMin();
@@ -212,19 +212,6 @@ void DestroyActionItem::clickTutorialHouse(cGameBase& level)
         return;
     if (house->isWorking() && house->getPlayer())
         house->clicked();
-}
-
-void DestroyActionItem::removeDisaster(cGameBase& level)
-{
-    const String& id = m_unit->getDisasterId();
-    if (id.empty())
-        return;
-    cUnitPtr disaster = level.getUnitById(id);
-    // A level file naming a unit it does not have loses only the clearing.
-    if (!checkAction(bool(disaster), ("disaster_unit \"" + id + "\"").c_str(), "DestroyActionItem::finish"))
-        return;
-    level.m_controller.removeDisaster(disaster);
-    level.updateUnitsCells();
 }
 
 void DestroyActionItem::leavePlatform(cGameBase& level, const Vector2& anchor, const Vector2& first_cell)

@@ -56,8 +56,6 @@ protected:
     void stopDestroyEffect();
     // The level-3 tutorial clicks the tutorial house for the player.
     void clickTutorialHouse(cGameBase& level);
-    // The disaster the unit names starts to clear.
-    void removeDisaster(cGameBase& level);
     // A dry deck where the platform stood; on level 1 the build panel offers it.
     void leavePlatform(cGameBase& level, const ruk::Vector2& anchor, const ruk::Vector2& first_cell);
 

@@ -89,6 +89,7 @@ void RepairActionItem::finish()
     unlockUnit("RepairActionItem::finish");
     level.m_resources += m_men;
     unit->setDamaged(false);
+    clearDisasterOf(level, *unit, "RepairActionItem::finish");
     cGameUI* hud = cGameUI::getSingletonPtr();
     if (hud && hud->getLevelUI())
         hud->startFlyParamsEffect(unit->getPosition(), 0, unit->pplValue(true),

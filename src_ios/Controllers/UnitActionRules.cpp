@@ -20,6 +20,20 @@ Bool checkAction(Bool condition, const char* expression, const char* where)
     return condition;
 }
 
+void clearDisasterOf(cGameBase& level, cUnit& unit, const char* where)
+{
+    const String id = unit.getDisasterId();
+    if (id.empty())
+        return;
+    unit.setDisasterId(String());
+    cUnitPtr disaster = level.getUnitById(id);
+    // A level file naming a unit it does not have loses only the clearing.
+    if (!checkAction(bool(disaster), ("disaster_unit \"" + id + "\"").c_str(), where) || disaster->isLocked())
+        return;
+    level.m_controller.removeDisaster(disaster);
+    level.updateUnitsCells();
+}
+
 cGameBase* actionLevel(const ActionItem& action)
 {
     const GameController* controller = action.getController();

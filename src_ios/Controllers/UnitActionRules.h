@@ -41,6 +41,11 @@ void saveTimedUnit(Ogre::DataStream& saver, const cUnitPtr& unit, const std::map
 cUnitPtr loadTimedUnit(Ogre::DataStream& loader, const std::vector<cUnitPtr>& units, cRecordReader& in,
                        ruk::Float& time, ruk::Float& elapsed);
 
+// The disaster the unit's disaster id names starts to clear, and the unit names none any
+// more: a house pulled down or repaired no longer burns. A name the level does not hold is
+// reported as the caller's failed step; a disaster already being pulled down is left to it.
+void clearDisasterOf(cGameBase& level, cUnit& unit, const char* where);
+
 // The stone and the sand platform on the water.
 ruk::Bool isPlatformUnit(const cUnit& unit);
 // A new unit of the named type built on the level at the map point, the player's, idle,

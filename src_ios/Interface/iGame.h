@@ -2,6 +2,7 @@
 #include "Units/UnitPtr.h"
 #include "core/rukTypes.h"
 #include "utils/cRect.h"
+#include <cstddef>
 
 class cUnitView;
 
@@ -71,6 +72,10 @@ public:
     // A treasure whose time is up leaves the field and the level's count; a level without
     // treasures leaves it where it is.
     virtual void destroyTreasure(cUnitPtr) {}
+    // The screen boxes of the controls and tips shown over the field, which the units'
+    // bubbles keep clear of: at most room of them; returns how many it wrote. A level
+    // without any has none.
+    virtual size_t fieldControlBoxes(ruk::cRect*, size_t) const { return 0; }
 
     // The installed level object, or the stand-in; never null.
     static iGame* instance();

@@ -1,6 +1,7 @@
 #pragma once
 #include "Units/UnitPtr.h"
 #include "core/rukTypes.h"
+#include "utils/cRect.h"
 
 namespace ruk
 {
@@ -54,6 +55,8 @@ public:
     // The cell the tip's arrow points at, as the tutorial file gives it; false when the tip
     // has none.
     virtual ruk::Bool getTipArrowCell(ruk::Int tip, ruk::Vector2& cell) const = 0;
+    // The screen box of the tip panel on the screen; false while none shows.
+    virtual ruk::Bool getShownTipBox(ruk::cRect&) const { return false; }
 
     // The installed manager, null before the first level or map made one.
     static iTutorialManager* instance();

@@ -106,6 +106,9 @@ public:
     void cheatHideCellPos() override;
     // The unit action panel under the HUD; null once the HUD is gone.
     iToolPanel* getToolPanel() override { return dynamic_cast<iToolPanel*>(m_tool_panel); }
+    // The placement's two buttons, the unit's action buttons, the tip and the tutorial's tip
+    // that are up, and the cancel buttons of the actions under way.
+    size_t fieldControlBoxes(ruk::cRect* boxes, size_t room) const override;
 
     // ---- The level runs: states, hooks, purchases, menu keys, sound, hazards, traffic ----
 
@@ -388,6 +391,9 @@ public:
     // Ends the drag: false builds (when the house fits; mouse mode keeps dragging
     // otherwise), true cancels.
     void stopDragHouse(ruk::Bool force);
+    // Gives up what the player holds: a carried house, else the selected unit; true when
+    // something was let go (the tutorial may keep either in hand).
+    ruk::Bool letGoOfHeld();
     // Mouse mode: a left press builds, a right press cancels.
     static bool mouseDown_s(ruk::cView* _this, const OIS::MouseEvent& evt, OIS::MouseButtonID id);
     // Zoom mode: the held house is put down.

@@ -15,6 +15,7 @@ namespace ruk
 class iXml;
 }
 class cLevelUI;
+class cUnitType;
 
 // The level's states, held in m_level_state; 1 is never used.
 enum eLevelState
@@ -141,6 +142,9 @@ public:
     ruk::Int getFreePower() const;
     // The level's ecology from the working units; reported to the ecology goal.
     void updateEcoValue();
+    // What a unit of the type with that eco value adds to the level's ecology: the working
+    // units' eco effect cancels a house's or an industry's pollution, never making it a gain.
+    ruk::Int ecoShare(const cUnitType& type, ruk::Int eco) const;
     // What eco units, garbage and shops do to the houses in their side-effect areas.
     void updateSideEffects();
     // The rent totals, reported to the rent goal.

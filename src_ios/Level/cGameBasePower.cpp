@@ -1,6 +1,7 @@
 // The level rules for power and ecology.
 #include "Config/GameStatics.h"
 #include "Units/cUnit.h"
+#include "Units/cUnitsConfig.h"
 #include "Util/Util.h"
 #include "Level/cGameBase.h"
 #include "core/callStack.h"
@@ -100,6 +101,16 @@ Int cGameBase::getFreePower() const
     return roundHalfUp(static_cast<Float>(m_power_mult * spare));
 }
 
+Int cGameBase::ecoShare(const cUnitType& type, Int eco) const
+{
+    // The effect cancels the pollution of each house and industry separately.
+    const cUnitsConfig& units = *cUnitsConfig::getSingletonPtr();
+    if (eco < 0 && (units.isCategoryOf(type.m_category_id, CATEGORY_HOUSE) ||
+                    units.isCategoryOf(type.m_category_id, CATEGORY_INDUSTRIAL)))
+        return std::min(eco + m_eco_effect, 0);
+    return eco;
+}
+
 void cGameBase::updateEcoValue()
 {
     RUK_TRY
@@ -124,12 +135,7 @@ void cGameBase::updateEcoValue()
     {
         if (!unit->canModifyEcology())
             continue;
-        Int v = unit->ecoValue();
-        // The working units' effect cancels the pollution of each house and industry
-        // separately, but never turns it into a gain.
-        if (v < 0 && (unit->isCategoryOf(CATEGORY_HOUSE) || unit->isCategoryOf(CATEGORY_INDUSTRIAL)))
-            v = std::min(v + m_eco_effect, 0);
-        eco = eco + v;
+        eco = eco + ecoShare(*unit->unitType(), unit->ecoValue());
     }
     if (eco > 0)
         eco = roundHalfUp(static_cast<Float>(eco * mult));

@@ -3,7 +3,10 @@
 #include "Awards/AwardEvents.h"
 #include "Interface/iTutorialManager.h"
 #include "Tips/iTooltips.h"
+#include "Tips/tipPlacement.h"
+#include "UI/Buttons/cUIButton.h"
 #include "UI/Hud/cGoalsPanel.h"
+#include "UI/Hud/cHudActionProgress.h"
 #include "UI/Hud/cHousePanel.h"
 #include "UI/Hud/cLevelUI.h"
 #include "UI/Hud/cToolPanel.h"
@@ -151,6 +154,43 @@ void cGame::openHousePanel(Bool open)
     RUK_CATCH("void cGame::openHousePanel( Bool open )")
 }
 
+size_t cGame::fieldControlBoxes(cRect* boxes, size_t room) const
+{
+    size_t count = 0;
+    auto add = [&](const cRect& box) {
+        if (count < room)
+            boxes[count++] = box;
+    };
+    for (const cControl* button : {m_start_build_btn, m_cancel_build_btn})
+        if (button && button->isVisible())
+            add(boxOf(button));
+    cRect box;
+    const iToolPanel* panel = dynamic_cast<const iToolPanel*>(m_tool_panel);
+    if (panel && panel->isShown() && panel->getButtonsBox(box))
+        add(box);
+    const iTooltips* tips = iTooltips::get();
+    if (tips && tips->getShownTipBox(box))
+        add(box);
+    const iTutorialManager* tutorial = iTutorialManager::instance();
+    if (tutorial && tutorial->getShownTipBox(box))
+        add(box);
+    return count + cHudActionProgress::cancelBoxes(boxes + count, room - count);
+}
+
+Bool cGame::letGoOfHeld()
+{
+    if (isDragging())
+    {
+        stopDragHouse(true);
+        return !isDragging();
+    }
+    iToolPanel* panel = getToolPanel();
+    if (!panel || !panel->getUnitView())
+        return false;
+    panel->stop();
+    return !panel->getUnitView();
+}
+
 bool cGame::onShowGameMenu_key(cView*, const OIS::KeyEvent& evt)
 {
     RUK_TRY
@@ -159,12 +199,9 @@ bool cGame::onShowGameMenu_key(cView*, const OIS::KeyEvent& evt)
     cGame* game = getSingletonPtr();
     if (!game)
         return false;
-    // Escape first gives up a carried house; the next one opens the menu. A house the
-    // tutorial keeps in hand (mouse mode) leaves the menu to this press.
-    const Bool carried = game->isDragging();
-    if (carried)
-        game->stopDragHouse(true);
-    if (!carried || game->isDragging())
+    // Escape first gives up a carried house or lets go of the selected unit; the next one
+    // opens the menu. What the tutorial keeps in hand leaves the menu to this press.
+    if (!game->letGoOfHeld())
         showGameMenu(*game);
     return false;
     RUK_CATCH("bool cGame::onShowGameMenu_key( cView* btn, const OIS::KeyEvent& evt)")

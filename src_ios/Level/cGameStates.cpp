@@ -325,6 +325,7 @@ void cGame::process()
         // nor the panel a tip may have opened with the end of the drag.
         releaseTutorial();
         closeToolPanel();
+        getLevelUI()->settleMoney();
         getLevelUI()->updateGameGoals();
         saveLevelToProfile();
         giveLevelAwards();

@@ -79,6 +79,8 @@ public:
     // Shows a tool tip placed by its caller; null hides the current one.
     void setUpCurrentTip(cToolTip* new_tip, cUnitPtr unit);
     void enableActionBtn(ruk::Bool flag) override;
+    // The unit or action tip with its column and rows, or the build panel's tip.
+    ruk::Bool getShownTipBox(ruk::cRect& box) const override;
     void onResourcesChanged(cGameResources* res) override;
     void showGuiInfoTip(const ruk::UTFString& tag, ruk::cView* btn) override;
     void showGoalTip(const ruk::UTFString& msg, ruk::cView* anchor) override;
@@ -174,6 +176,8 @@ private:
     // Moves a unit tip that stands beside its anchor, with its rows, inside the screen and
     // off the unit action buttons shown, which it would otherwise hide.
     static void keepClearOfActions(cTip* tip);
+    // The box of the tip with its column and the rows the column holds.
+    static ruk::cRect tipBox(const cTip* tip);
 
     cTip* m_current_tip;
     cTip* m_normal_unit_tip;

@@ -12,12 +12,16 @@
 #include "Effects/cScaleEffect.h"
 #include "UI/Hud/cToolPanel.h"
 #include "core/callStack.h"
+#include "core/iStringManager.h"
 #include "core/log.h"
 
 using namespace ruk;
 
 namespace
 {
+// The line of the sale's tip above its price.
+const char* const SELL_STAYS_TEXT = "tip_sell_stays";
+
 // The level's count of a resource, 0 without a level.
 Int levelHas(const char* resource)
 {
@@ -71,7 +75,15 @@ void TooltipManager::showInOutResTip(cUnitView* unit_view, const Vector2& pos, I
                                      const cGameResources& in, const cGameResources& out)
 {
     RUK_TRY
-    showActionTip(unit_view, pos, action_type, UTFString(), in, out);
+    // A sold unit stays where it is, offered for sale, and keeps its plot and its ecology:
+    // its tip says so before the sale.
+    UTFString title;
+    if (action_type == cToolPanel::SELL_SLOW)
+    {
+        iStringManager* strings = iStringManager::getSingletonPtr();
+        title = strings ? strings->getString(SELL_STAYS_TEXT) : UTFString(SELL_STAYS_TEXT);
+    }
+    showActionTip(unit_view, pos, action_type, title, in, out);
     RUK_CATCH("void TooltipManager::showInOutResTip(...)")
 }
 

@@ -6,6 +6,7 @@
 #include "Tips/cToolTip.h"
 #include "Units/cUnitsConfig.h"
 #include "Util/Util.h"
+#include "Level/cGameBase.h"
 #include "core/callStack.h"
 #include "core/log.h"
 
@@ -87,8 +88,9 @@ Bool TooltipManager::prepareTypeTip(cToolTip* tip, cUnitTypePtr ut, cView* ancho
             part->showAllPics(false);
         }
     const cUnitUpgrade& first = *ut->m_upgrades.front();
+    const cGameBase* level = cGameBase::getRunningLevel();
     fillUnitData(tip, ut, with_rent ? ut->getInitialRent() : 0, first.m_power_supply - first.m_power_consumption,
-                 first.m_eco_param, with_ppl ? first.m_ppl_value : 0);
+                 level ? level->ecoShare(*ut, first.m_eco_param) : first.m_eco_param, with_ppl ? first.m_ppl_value : 0);
     tip->setUnitType(ut);
     addUnitSizeInBuildTips(tip, ut);
     return true;

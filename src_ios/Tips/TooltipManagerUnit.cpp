@@ -4,6 +4,7 @@
 #include "Tips/TooltipManager.h"
 #include "Tips/cChildTip.h"
 #include "Tips/cTip.h"
+#include "Tips/cToolTip.h"
 #include "Tips/cTipRowItem.h"
 #include "Tips/tipPlacement.h"
 #include "Interface/iGame.h"
@@ -60,6 +61,14 @@ Int customersMax(const cUnit& unit)
 {
     return unit.isCategoryOf(CATEGORY_HOUSE) ? 0 : unit.unitType()->getPplMax(unit.m_eco_up_level);
 }
+
+// The problems the tip names: only a unit that takes customers can lack them, whatever
+// people maximum a house's type gives.
+Int tipProblem(const cUnit& unit)
+{
+    const Int problem = unit.getProblem();
+    return customersMax(unit) > 0 ? problem : problem & ~PROBLEM_NO_CUSTOMERS;
+}
 } // namespace
 
 UTFString TooltipManager::rentText(Int rent)
@@ -85,7 +94,7 @@ Vector2 TooltipManager::unitTipAnchor(const cUnit& unit)
     return unit.getPosition() + unit.m_tipOffset;
 }
 
-void TooltipManager::keepClearOfActions(cTip* tip)
+cRect TooltipManager::tipBox(const cTip* tip)
 {
     cRect box = boxOf(tip);
     const cChildTip* column = tip->getChildTip();
@@ -94,6 +103,23 @@ void TooltipManager::keepClearOfActions(cTip* tip)
     for (const cTipRowItem* row : column->getRows())
         if (column->holds(row))
             box = unite(box, boxOf(row));
+    return box;
+}
+
+Bool TooltipManager::getShownTipBox(cRect& box) const
+{
+    if (m_current_tip && m_current_tip->isVisible())
+        box = tipBox(m_current_tip);
+    else if (m_current_tool_tip && m_current_tool_tip->isVisible())
+        box = boxOf(m_current_tool_tip);
+    else
+        return false;
+    return true;
+}
+
+void TooltipManager::keepClearOfActions(cTip* tip)
+{
+    const cRect box = tipBox(tip);
     cRect buttons;
     const iToolPanel* panel = iGame::instance()->getToolPanel();
     if (!panel || !panel->getButtonsBox(buttons))
@@ -150,7 +176,7 @@ void TooltipManager::selectUnitTip(cUnitView* unit_view, Bool check_visible)
         return;
     }
     const UTFString name = unitName(*unit->unitType());
-    const Int problem = unit->getProblem();
+    const Int problem = tipProblem(*unit);
     cTip* tip = problem == 0 ? showNormalUnitTip(unit, name, check_visible)
                              : showProblemUnitTip(unit, name, check_visible, problem);
     if (tip && tip != m_current_tip)
@@ -189,7 +215,9 @@ Bool TooltipManager::fillUnitTip(cTip* tip, const cUnitPtr& unit, const UTFStrin
     }
     const cUnitTypePtr ut = unit->unitType();
     const Int power = ut->m_power ? unit->powerSupply() - unit->powerConsumption() : 0;
-    fillChildData(tip->getChildTip(), ut, tipRent(*unit), power, unit->ecoValue(), unit->pplValue(true), check_visible);
+    const cGameBase* level = cGameBase::getRunningLevel();
+    const Int eco = level ? level->ecoShare(*ut, unit->ecoValue()) : unit->ecoValue();
+    fillChildData(tip->getChildTip(), ut, tipRent(*unit), power, eco, unit->pplValue(true), check_visible);
     return true;
 }
 
@@ -313,7 +341,7 @@ void TooltipManager::updateSelectedUnitTip()
     const cUnitPtr unit = m_tip_unit.lock();
     if (!unit)
         return;
-    const Int problem = unit->getProblem();
+    const Int problem = tipProblem(*unit);
     if ((problem != 0 && m_normal_unit_tip->isVisible()) || (problem == 0 && m_problem_unit_tip->isVisible()))
         selectUnitTip(unit.get(), true);
     const cUnitTypePtr ut = unit->unitType();

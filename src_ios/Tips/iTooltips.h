@@ -1,6 +1,7 @@
 #pragma once
 #include "Units/UnitPtr.h"
 #include "core/rukTypes.h"
+#include "utils/cRect.h"
 #include <boost/shared_ptr.hpp>
 
 namespace ruk
@@ -65,6 +66,8 @@ public:
     virtual void onResourcesChanged(cGameResources* res) = 0;
     // The action tips take the pointer (true) or not, as the level resumes or pauses.
     virtual void enableActionBtn(ruk::Bool flag) = 0;
+    // The screen box of the tip that is up, with its column; false while none is.
+    virtual ruk::Bool getShownTipBox(ruk::cRect&) const { return false; }
 
     // The installed tooltips; null while there are none, and then nothing is asked.
     static iTooltips* get();

@@ -65,6 +65,11 @@ cRect windowBox()
     if (sprites && sprites->getScreenBottomRight().x > sprites->getScreenTopLeft().x &&
         sprites->getScreenBottomRight().y > sprites->getScreenTopLeft().y)
         return cRect(sprites->getScreenTopLeft(), sprites->getScreenBottomRight());
+    return unboundedBox();
+}
+
+cRect unboundedBox()
+{
     const Float far = 1e9f;
     return cRect(Vector2(-far, -far), Vector2(far, far));
 }
@@ -77,15 +82,64 @@ Vector2 insideMove(const cRect& box, const cRect& screen)
 
 Vector2 clearingMove(const cRect& tip, const cRect& keep_clear, const cRect& screen)
 {
-    const Vector2 home = insideMove(tip, screen);
-    const cRect placed = moved(tip, home);
-    if (!overlap(placed, keep_clear))
+    return clearingMove(tip, &keep_clear, 1, screen);
+}
+
+namespace
+{
+// The four moves that take the box just past one edge of the other.
+void movesPast(const cRect& box, const cRect& other, Vector2 (&moves)[4])
+{
+    moves[0] = Vector2(0, other.top - box.bottom);
+    moves[1] = Vector2(0, other.bottom - box.top);
+    moves[2] = Vector2(other.left - box.right, 0);
+    moves[3] = Vector2(other.right - box.left, 0);
+}
+
+Bool clearOf(const cRect& box, const cRect* keep_clear, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (overlap(box, keep_clear[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+Vector2 clearingMove(const cRect& box, const cRect* keep_clear, size_t count, const cRect& screen)
+{
+    const Vector2 home = insideMove(box, screen);
+    const cRect placed = moved(box, home);
+    if (clearOf(placed, keep_clear, count))
         return home;
-    const Vector2 moves[] = {Vector2(0, keep_clear.top - placed.bottom), Vector2(0, keep_clear.bottom - placed.top),
-                             Vector2(keep_clear.left - placed.right, 0), Vector2(keep_clear.right - placed.left, 0)};
-    const Vector2* best = nullptr;
-    for (const Vector2& move : moves)
-        if (inside(moved(placed, move), screen) && (!best || move.squaredLength() < best->squaredLength()))
-            best = &move;
-    return best ? home + *best : home;
+    // Past an edge of one box, or then past an edge of a second one it reached.
+    Bool found = false;
+    Vector2 best = Vector2::ZERO;
+    auto consider = [&](const Vector2& move) {
+        const cRect there = moved(placed, move);
+        if ((!found || move.squaredLength() < best.squaredLength()) && inside(there, screen) &&
+            clearOf(there, keep_clear, count))
+        {
+            best = move;
+            found = true;
+        }
+    };
+    for (size_t i = 0; i < count; ++i)
+    {
+        Vector2 first[4];
+        movesPast(placed, keep_clear[i], first);
+        for (const Vector2& move : first)
+        {
+            consider(move);
+            for (size_t j = 0; j < count; ++j)
+            {
+                if (j == i)
+                    continue;
+                Vector2 second[4];
+                movesPast(moved(placed, move), keep_clear[j], second);
+                for (const Vector2& next : second)
+                    consider(move + next);
+            }
+        }
+    }
+    return found ? home + best : home;
 }

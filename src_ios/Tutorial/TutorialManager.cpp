@@ -1,6 +1,7 @@
 #include "Tutorial/TutorialManager.h"
 #include "Tutorial/TutorialGate.h"
 #include "Tutorial/BriefTip.h"
+#include "Tips/tipPlacement.h"
 #include "Units/cUnit.h"
 #include "cAppDelegate.h"
 #include "Level/cGame.h"
@@ -11,6 +12,7 @@
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
+#include "ui/views/core/cPicture.h"
 #include "core/log.h"
 #include "utils/fromString.h"
 #include "utils/iTime.h"
@@ -408,6 +410,14 @@ Bool cTutorialManager::getTipArrowCell(Int tip, Vector2& cell) const
     if (!isValidTip(tip, "getTipArrowCell") || !m_tips[tip].has_arrow)
         return false;
     cell = m_tips[tip].arrow;
+    return true;
+}
+
+Bool cTutorialManager::getShownTipBox(cRect& box) const
+{
+    if (!m_current_tip || !m_current_tip->isVisible() || !m_current_tip->m_image || !m_current_tip->m_image->isVisible())
+        return false;
+    box = boxOf(m_current_tip->m_image);
     return true;
 }
 

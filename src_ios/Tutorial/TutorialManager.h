@@ -98,6 +98,8 @@ public:
     // The view of the unit the manager follows, none unless one was given.
     ruk::cView* getTrackedView() override;
     ruk::Bool getTipArrowCell(ruk::Int tip, ruk::Vector2& cell) const override;
+    // The panel picture of the tip view while it shows.
+    ruk::Bool getShownTipBox(ruk::cRect& box) const override;
 
     virtual const ruk::Float& getDelay() const { return m_delay; }
     virtual void setDelay(const ruk::Float& delay) { m_delay = delay; }

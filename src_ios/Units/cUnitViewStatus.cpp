@@ -1,6 +1,8 @@
 // The status icon over a unit: why it does not earn, or that its rent is ready; and the
 // upgrade widget's button as the level's bag changes.
 #include "Controllers/ActionItem.h"
+#include "Interface/iGame.h"
+#include "Tips/tipPlacement.h"
 #include "UI/Hud/cGameUI.h"
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnit.h"
@@ -14,6 +16,9 @@ using namespace ruk;
 
 namespace
 {
+// The most controls and tips a bubble keeps clear of.
+const size_t FIELD_CONTROLS = 16;
+
 // The latest status shown wins; hiding one takes the icon away only while it shows it.
 void changeStatus(cUnitView& view, eStatusIcons status, const String cGameUI::*texture, Bool show)
 {
@@ -127,7 +132,17 @@ void cUnitView::processStatusIcon(Float dt)
             m_statusIconGrowing = false;
     }
     const Vector2 place = m_position + m_statusOffset * cZoomObj::s_scale;
-    m_statusIcon->setPosition(Vector2(std::floor(place.x), std::floor(place.y)));
+    Vector2 spot(std::floor(place.x), std::floor(place.y));
+    // A bubble never covers a control nor sits under a tip: it moves aside, wherever on
+    // the field that takes it.
+    cRect controls[FIELD_CONTROLS];
+    const size_t count = iGame::instance()->fieldControlBoxes(controls, FIELD_CONTROLS);
+    if (count > 0)
+    {
+        const Vector2 half = m_statusIcon->getSize() / 2;
+        spot += clearingMove(cRect(spot - half, spot + half), controls, count, unboundedBox());
+    }
+    m_statusIcon->setPosition(spot);
 }
 
 void cUnitView::setRentStatusIcon(const boost::shared_ptr<ActionItem>& action)

@@ -164,7 +164,8 @@ TEST_F(ShippedGameData, AMoneyGoalSaysItCountsTheHighestAmountThePurseReached)
                 continue;
             ++goals;
             const String number = goal->getAttribute("number");
-            EXPECT_EQ(goal->getAttribute("text"), "Reach " + number + " coins") << name;
+            // Its tip beside the goal says so too: the purse may read far less than the goal.
+            EXPECT_EQ(goal->getAttribute("text"), "Reach " + number + " coins: the purse's highest counts") << name;
             EXPECT_NE(goal->getAttribute("descr").find("its highest amount counts"), String::npos) << name;
         }
     }
@@ -283,3 +284,70 @@ TEST_F(ShippedGameData, TheButtonsOfAPlacedHouseLieAboveTheHudPanels)
             EXPECT_GT(deepOf("Game.xml", button), deepOf(panel.first, panel.second)) << button << " " << panel.second;
 }
 }
+
+namespace
+{
+// A unit's status sign sits over it: no higher above the top of the unit's first, lowest
+// picture than the standard 14 px between the sign's bottom and that top, so that it never
+// floats over a roof or a road behind the unit. The offset grows with the zoom as the
+// pictures do, so what holds at one zoom holds at all.
+TEST(ShippedStatusSigns, EachSitsJustOverItsUnitsFirstPicture)
+{
+    const auto game_ui = xmlDocument(shippedData("UI/GameUI.xml"), "UI/GameUI.xml");
+    iXml* icon = nullptr;
+    ASSERT_TRUE(game_ui->getChild("StatusIcon", icon));
+    Vector2 icon_size;
+    fromString(icon_size, icon->getAttribute("Size"));
+    const Float most_above = 14;
+    int views = 0;
+    const std::filesystem::path root = std::filesystem::path(RUK_TEST_SOURCE_DIR) / "data/game/Units";
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+    {
+        const std::string name = "Units/" + entry.path().filename().string();
+        if (name == "Units/Units.xml")
+            continue;
+        const auto view = xmlDocument(shippedData(name), name);
+        iXml* matrix = nullptr;
+        iXml* states = nullptr;
+        if (view->getAttribute("status_offset").empty() || !view->getChild("UpStatesMatrix", matrix) ||
+            !view->getChild("ViewStates", states))
+            continue;
+        tXmlList levels;
+        matrix->getChildren("Level", levels);
+        ASSERT_FALSE(levels.empty()) << name;
+        const String idle = levels.front()->getAttribute("idle");
+        // Vehicles and walkers move and stand in no idle look.
+        if (idle.empty())
+            continue;
+        tXmlList all;
+        states->getChildren("State", all);
+        bool found = false;
+        Float top = 0;
+        for (iXml* state : all)
+        {
+            if (state->getAttribute("Name") != idle)
+                continue;
+            tXmlList parts;
+            state->getChildren("Part", parts);
+            for (iXml* part : parts)
+            {
+                // The unit's own picture, not its bar, its click area or a feature's part.
+                if (!part->getAttribute("type").empty() || !part->getAttribute("power_up").empty() ||
+                    !part->getAttribute("eco_up").empty())
+                    continue;
+                Vector2 size, offset;
+                fromString(size, part->getAttribute("Size"));
+                fromString(offset, part->getAttribute("pos_offset"));
+                top = found ? std::min(top, offset.y - size.y / 2) : offset.y - size.y / 2;
+                found = true;
+            }
+        }
+        ASSERT_TRUE(found) << name << " has no picture in its state " << idle;
+        ++views;
+        Vector2 status;
+        fromString(status, view->getAttribute("status_offset"));
+        EXPECT_GE(status.y + icon_size.y / 2, top - most_above) << name;
+    }
+    EXPECT_GT(views, 20);
+}
+} // namespace

@@ -243,6 +243,36 @@ TEST_F(ShippedLevels, GoalsLoadWithTheirTextsAndNoneShadowed)
     EXPECT_EQ(warnings(), 0u);
 }
 
+// A goal to build a kind of building shows that building: one picture per kind, shared
+// with no other kind and not the houses' picture of the goals that count any house.
+TEST_F(ShippedLevels, ABuildGoalForAKindShowsItsOwnPicture)
+{
+    std::map<std::string, std::string> icon_of_kind;
+    std::map<std::string, std::string> kind_of_icon;
+    std::set<std::string> house_icons;
+    for (int number = 1; number <= LEVELS; ++number)
+    {
+        cGameGoals goals;
+        goals.loadXML(load(number).root());
+        for (const sGoal& goal : goals.m_goals)
+        {
+            if (goal.type != GOAL_BUILT)
+                continue;
+            if (goal.unit_type.empty())
+            {
+                house_icons.insert(goal.icon);
+                continue;
+            }
+            SCOPED_TRACE("level " + std::to_string(number) + ", " + goal.unit_type);
+            EXPECT_EQ(icon_of_kind.emplace(goal.unit_type, goal.icon).first->second, goal.icon);
+            EXPECT_EQ(kind_of_icon.emplace(goal.icon, goal.unit_type).first->second, goal.unit_type);
+        }
+    }
+    EXPECT_GE(icon_of_kind.size(), 6u);
+    for (const auto& kind : icon_of_kind)
+        EXPECT_EQ(house_icons.count(kind.second), 0u) << kind.first << " shows the houses' " << kind.second;
+}
+
 // The timers' ranges: a delay may run from min to max; a whole-number draw never reaches its
 // maximum, so a range that is on must have max above min ("1 3" gives 1 or 2, "3 3" would
 // give 2). Levels 1, 4 and 7 open with comics 1, 2 and 3; the others with none.

@@ -120,22 +120,29 @@ class cPanelDouble : public ruk::cView, public iToolPanel
 {
 public:
     cPanelDouble() : ruk::cView(nullptr) {}
-    void start(cUnitView*) override
+    void start(cUnitView* view) override
     {
         open = true;
         ++starts;
+        selected = view;
     }
     void stop() override
     {
-        open = false;
         ++stops;
+        if (kept)
+            return;
+        open = false;
+        selected = nullptr;
     }
     ruk::Bool isMouseOver() override { return mouseOver; }
     ruk::Bool isShown() const override { return open; }
-    cUnitView* getUnitView() const override { return nullptr; }
+    cUnitView* getUnitView() const override { return selected; }
     void updateUnitColor() override {}
     bool open = true;
     bool mouseOver = false;
+    // The tutorial keeps the selected unit: stop leaves it.
+    bool kept = false;
+    cUnitView* selected = nullptr;
     int starts = 0;
     int stops = 0;
 };

@@ -1,4 +1,6 @@
 #include "UI/Hud/cHudActionProgress.h"
+#include "Tips/tipPlacement.h"
+#include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"
 #include "ui/utils/uiScavenger.h"
 
@@ -7,6 +9,23 @@ using namespace ruk;
 cHudActionProgress::cHudActionProgress(const cZoomObjT<cIconProgress>& proto)
     : cZoomObjT<cIconProgress>(proto), m_cancel_callback(nullptr), m_cancel_data(nullptr)
 {
+    s_bars.insert(this);
+}
+
+cHudActionProgress::~cHudActionProgress() { s_bars.erase(this); }
+
+std::set<const cHudActionProgress*> cHudActionProgress::s_bars;
+
+size_t cHudActionProgress::cancelBoxes(cRect* boxes, size_t room)
+{
+    size_t count = 0;
+    for (const cHudActionProgress* bar : s_bars)
+    {
+        const cControl* button = bar->getCancelBtn();
+        if (count < room && button && button->isVisible())
+            boxes[count++] = boxOf(button);
+    }
+    return count;
 }
 
 Float cHudActionProgress::getAlpha() { return cIconProgress::getAlpha(); }

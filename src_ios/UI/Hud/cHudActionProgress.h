@@ -2,6 +2,9 @@
 #include "Controllers/iActionProgress.h"
 #include "UI/Hud/cIconProgress.h"
 #include "Util/cZoomObj.h"
+#include "utils/cRect.h"
+#include <cstddef>
+#include <set>
 
 // An action progress on the field as the timed actions drive it: a copy of the HUD's
 // prototype that follows the zoom and arms its cancel button for the action.
@@ -28,10 +31,17 @@ public:
     void showCancelBtn(ruk::Bool show) override;
     void enableCancelBtn(ruk::Bool enable) override;
     void discard() override;
+    ~cHudActionProgress() override;
+
+    // The screen boxes of the cancel buttons shown on the field: at most room of them;
+    // returns how many it wrote.
+    static size_t cancelBoxes(ruk::cRect* boxes, size_t room);
 
 private:
     static void onCancel_s(ruk::cView* btn);
 
     tCancelCallback m_cancel_callback;
     void* m_cancel_data;
+    // The bars alive, whose cancel buttons the field's bubbles keep clear of.
+    static std::set<const cHudActionProgress*> s_bars;
 };

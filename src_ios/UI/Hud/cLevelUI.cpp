@@ -130,6 +130,24 @@ void cLevelUI::onResourcesChanged(cGameResources* res)
     RUK_CATCH("void cLevelUI::onResourcesChanged( cGameResources* res )")
 }
 
+void cLevelUI::settleMoney()
+{
+    RUK_TRY
+    m_money->setValue(std::min(m_game->getMoney(), cGameConfig::getSingletonPtr()->max_money_value));
+    RUK_CATCH("void cLevelUI::settleMoney()")
+}
+
+size_t cLevelUI::panelBoxes(cRect (&boxes)[PANEL_BOXES]) const
+{
+    const cControl* panels[PANEL_BOXES] = {m_goals_panel, m_progress, m_param_panel->m_back,
+                                           &m_param_panel->m_men_panel, m_house_panel->getMainBtn()};
+    size_t count = 0;
+    for (const cControl* panel : panels)
+        if (panel && panel->isVisible())
+            boxes[count++] = panel->getRect();
+    return count;
+}
+
 void cLevelUI::update()
 {
     RUK_TRY

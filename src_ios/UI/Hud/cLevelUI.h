@@ -1,5 +1,7 @@
 #pragma once
 #include "ui/views/core/cAlphaBack.h"
+#include "utils/cRect.h"
+#include <cstddef>
 
 namespace ruk
 {
@@ -45,6 +47,15 @@ public:
     // display cap) and the men counts.
     void onResourcesChanged(cGameResources* res);
     void update();
+    // The money counter shows the purse at once, a running count cut short: the figure that
+    // met a goal is on the screen before the results.
+    void settleMoney();
+    // The most panels panelBoxes gives.
+    static const size_t PANEL_BOXES = 5;
+    // The screen boxes of the shown panels that the field's controls keep clear of: the
+    // goals column, the plate of money and clock, the parameter strip, the workers' board and
+    // the build panel's button; returns how many it wrote.
+    size_t panelBoxes(ruk::cRect (&boxes)[PANEL_BOXES]) const;
     // Paused, the HUD takes no input and the clock stands; resumed, the tip
     // buttons answer.
     void setPause(ruk::Bool flag);

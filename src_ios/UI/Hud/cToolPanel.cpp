@@ -4,6 +4,7 @@
 #include "Tips/iTooltips.h"
 #include "Tips/tipPlacement.h"
 #include "Tutorial/TutorialGate.h"
+#include "UI/Hud/cLevelUI.h"
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
@@ -206,8 +207,12 @@ void cToolPanel::updateButtonsPos()
         row = placed ? unite(row, boxOf(btn)) : boxOf(btn);
         placed = btn;
     }
-    // A unit at an edge of the window keeps its whole row of buttons inside it.
-    const Vector2 inside = placed ? insideMove(row, windowBox()) : Vector2::ZERO;
+    // A unit at an edge of the window keeps its whole row of buttons inside it and off the
+    // HUD's panels.
+    cRect panels[cLevelUI::PANEL_BOXES];
+    const cLevelUI* hud = m_game->getLevelUI();
+    const size_t count_panels = hud ? hud->panelBoxes(panels) : 0;
+    const Vector2 inside = placed ? clearingMove(row, panels, count_panels, windowBox()) : Vector2::ZERO;
     if (inside != Vector2::ZERO)
         for (cUIButton* btn : m_buttons)
             if (btn->m_visible)

@@ -1,4 +1,5 @@
 #include "Controllers/RepairActionItem.h"
+#include "Controllers/RemoveDisasterAction.h"
 #include "cRepairFixture.h"
 
 using namespace ruk;
@@ -50,6 +51,41 @@ TEST_F(RepairAction, TakesItsPriceLocksTheUnitAndEndsRepairedWithTheWorkersBack)
     EXPECT_EQ(statOf(AW_REPAIRS), 1);
     EXPECT_EQ(level().m_finished, 1);
     EXPECT_EQ(tilesOnField(), 0u);
+    EXPECT_EQ(errors(), 0u);
+}
+
+TEST_F(RepairAction, ARepairedHouseNoLongerBurns)
+{
+    cUnitPtr fire = unit("Fire", Vector2(4, 4));
+    fire->setId("fire");
+    cUnitPtr house = damaged("Shack", Vector2(1, 1));
+    house->setDisasterId("fire");
+    repairing(house);
+    seconds(10);
+    ASSERT_FALSE(running<RepairActionItem>(AT_REPAIR));
+    EXPECT_TRUE(house->getDisasterId().empty()) << "pulling the house down later clears nothing";
+    boost::shared_ptr<RemoveDisasterAction> removal = running<RemoveDisasterAction>(AT_REMOVE_DISASTER);
+    ASSERT_TRUE(removal);
+    EXPECT_EQ(removal->getUnit(), fire);
+    seconds(2);
+    EXPECT_TRUE(fire->isDestroyed());
+    EXPECT_EQ(errors(), 0u);
+}
+
+TEST_F(RepairAction, AFireThePlayerIsPullingDownIsLeftToTheDemolition)
+{
+    config().destroy_time_factor = 10;
+    cUnitPtr fire = unit("Fire", Vector2(4, 4));
+    fire->setId("fire");
+    cUnitPtr house = damaged("Shack", Vector2(1, 1));
+    house->setDisasterId("fire");
+    repairing(house);
+    controller().destroyUnit(fire);
+    ASSERT_EQ(fire->m_locked_by, AT_DESTROY);
+    seconds(10);
+    ASSERT_FALSE(running<RepairActionItem>(AT_REPAIR));
+    EXPECT_FALSE(running<RemoveDisasterAction>(AT_REMOVE_DISASTER));
+    EXPECT_EQ(fire->m_locked_by, AT_DESTROY);
     EXPECT_EQ(errors(), 0u);
 }
 

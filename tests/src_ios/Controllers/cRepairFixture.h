@@ -21,8 +21,8 @@
 // two eco features (the first for Money 50 and Men 1), 2 rows of tiles. Manor: a 2 by 3
 // house of 2 rows. Keep: a 2 by 2 special unit of 4 levels, each with its own time and
 // price, 1 row of tiles. ForestReserve and Garden_G: eco units that take their feature
-// without tiles. Hotel: a house of three eco features. The tiles take 3 s to go up. The
-// special progress animation runs from 0 to 1.
+// without tiles. Hotel: a house of three eco features. Fire: a disaster, which clears in
+// 1.5 s. The tiles take 3 s to go up. The special progress animation runs from 0 to 1.
 class cRepairFixture : public cUnitActionFixture
 {
 protected:
@@ -41,7 +41,9 @@ protected:
                "</Upgrades></Unit>" + specialEcoUnit("ForestReserve") + specialEcoUnit("Garden_G") +
                "<Unit Name='Hotel' Category='house' Ecology='true' Size='1 1' rows='1'><Upgrades>"
                "<U UpgradeTime='10'><ResUp><R Name='Money' Count='100'/></ResUp></U></Upgrades>"
-               "<EcoUps><E EcoParam='1'/><E EcoParam='1'/><E EcoParam='1'/></EcoUps></Unit>";
+               "<EcoUps><E EcoParam='1'/><E EcoParam='1'/><E EcoParam='1'/></EcoUps></Unit>"
+               "<Unit Name='Fire' Category='disaster' Size='1 1'><Upgrades>"
+               "<U UpgradeTime='2'><ResUp><R Name='Money' Count='100'/></ResUp></U></Upgrades></Unit>";
     }
     static std::string keepLevel(int time, int money, int men)
     {
@@ -71,6 +73,7 @@ protected:
         config().repair_row_deep = 0.001f;
         config().right_side_deep = 0.0005f;
         config().m_eco_upgrades_k = {2, 1, 1};
+        config().remove_disaster_time = 1.5f;
         write(cGameUI::LAYOUT, "<GameUI><DustEffect Visible='true' Enable='true' Size='8 8' AnimLength='2'/>"
                                "<LeftRepairTile Visible='true' Enable='true' Size='11 4'/>"
                                "<BottomRepairTile Visible='true' Enable='true' Size='12 4'/>"

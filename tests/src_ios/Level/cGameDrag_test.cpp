@@ -402,6 +402,33 @@ TEST_F(ZoomDrag, EscapeGivesUpTheCarriedHouseAndOnlyTheNextOneOpensTheMenu)
     EXPECT_FALSE(game.isDragging()) << "nothing is carried after Continue";
 }
 
+// Escape lets go of the selected unit and only the next one opens the menu; a unit the
+// tutorial keeps selected leaves the menu to the first Escape.
+TEST_F(ZoomDrag, EscapeLetsGoOfTheSelectedUnitAndOnlyTheNextOneOpensTheMenu)
+{
+    cGame& game = field();
+    bindLevelHandlers();
+    const OIS::KeyEvent escape(nullptr, OIS::KC_ESCAPE, 0);
+    auto menuShows = [] { return cUGameMenu::getSingletonPtr() && cUGameMenu::getSingletonPtr()->isVisible(); };
+    ASSERT_FALSE(game.m_units.empty());
+    for (const bool kept : {false, true})
+    {
+        SCOPED_TRACE(kept ? "kept by the tutorial" : "selected");
+        m_panel->kept = kept;
+        m_panel->start(game.m_units.front().get());
+        cGame::onShowGameMenu_key(&game, escape);
+        EXPECT_EQ(m_panel->getUnitView() != nullptr, kept);
+        EXPECT_EQ(menuShows(), kept);
+        EXPECT_EQ(game.isActive(), !kept);
+        if (!kept)
+        {
+            cGame::onShowGameMenu_key(&game, escape);
+            EXPECT_TRUE(menuShows());
+        }
+        cUGameMenu::onContinue(nullptr);
+    }
+}
+
 TEST_F(ZoomDrag, AHeldHouseScrollsTheFieldAtTheEdgeWithinTheFieldsBounds)
 {
     cGame& game = field();

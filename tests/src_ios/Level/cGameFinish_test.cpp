@@ -1,6 +1,8 @@
 #include "Awards/AwardManager.h"
 #include "UI/Comics/cComics.h"
+#include "UI/Hud/cIconText.h"
 #include "UI/Hud/cLevelAchievements.h"
+#include "UI/Hud/cLevelUI.h"
 #include "UI/Loading/cPreloader.h"
 #include "cAppDelegate.h"
 #include "ui/utils/cUI.h"
@@ -156,6 +158,24 @@ TEST_F(GameFinish, TheLevelEndRunsThroughAwardsResultsAndTeardown)
         m_frames.frame(0.05f);
     EXPECT_EQ(cGame::getSingletonPtr(), nullptr);
     EXPECT_TRUE(unit.expired());
+}
+
+// The purse that met the goals is the number the money counter shows before the results,
+// not one it was still counting through.
+TEST_F(GameFinish, TheMoneyCounterShowsThePurseWhenTheGoalsAreMet)
+{
+    writeLevel("", "<Cells>" + cells("LotCell", 0, 0, 0, 0) + "</Cells><Units><U Id='a' Type='House' Cell='0 0'/></Units>");
+    cGame& game = playLevel(false);
+    cGameResources gain;
+    gain.addItem(RES_MONEY, 2500);
+    game.m_resources += gain;
+    game.onResourcesChanged(&game.m_resources);
+    const cIconText& counter = *game.getLevelUI()->m_money;
+    EXPECT_NE(counter.m_text.asUTF8(), std::to_string(game.getMoney())) << "the count has only begun";
+    m_frames.frame(0.05f);
+    ASSERT_NE(game.m_level_state, LEVEL_RUNNING);
+    EXPECT_EQ(counter.m_text.asUTF8(), std::to_string(game.getMoney()));
+    EXPECT_EQ(counter.getValue(), game.getMoney());
 }
 
 TEST_F(GameFinish, TheResultMarksTheLevelSaveAsFinishedInTheSameProfileWrite)

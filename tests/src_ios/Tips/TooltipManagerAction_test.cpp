@@ -6,6 +6,7 @@ using namespace ruk;
 typedef TooltipManager TM;
 
 const Int REPAIR = 7;
+const Int SELL = 8;
 
 class ActionTips : public cTooltipsFixture
 {
@@ -50,8 +51,8 @@ TEST_F(ActionTips, ASellTipAfterARepairTipShowsItsRows)
     cUnitPtr house = unit("Cottage");
     repairTip(house.get(), bag(120, 2));
     expectRowsSeen(m_tips->getToolBtnTip());
-    m_tips->showInOutResTip(house.get(), Vector2(300, 300), 8, cGameResources(), bag(500, 0));
-    EXPECT_EQ(rowsOf(m_tips->getToolBtnTip()), rows({TM::ROW_INCOME_LBL, TM::ROW_MONEY_VALUE}));
+    m_tips->showInOutResTip(house.get(), Vector2(300, 300), SELL, cGameResources(), bag(500, 0));
+    EXPECT_EQ(rowsOf(m_tips->getToolBtnTip()), rows({TM::ROW_ACTION_BTN, TM::ROW_INCOME_LBL, TM::ROW_MONEY_VALUE}));
     expectRowsSeen(m_tips->getToolBtnTip());
 }
 
@@ -70,8 +71,10 @@ TEST_F(ActionTips, GainsFollowTheirLabelAndAreNeverShort)
 {
     have(0, 0);
     cUnitPtr house = unit("Cottage");
-    m_tips->showInOutResTip(house.get(), Vector2(300, 300), 8, cGameResources(), bag(500, 0));
-    EXPECT_EQ(rowsOf(m_tips->getToolBtnTip()), rows({TM::ROW_INCOME_LBL, TM::ROW_MONEY_VALUE}));
+    m_tips->showInOutResTip(house.get(), Vector2(300, 300), SELL, cGameResources(), bag(500, 0));
+    EXPECT_EQ(rowsOf(m_tips->getToolBtnTip()), rows({TM::ROW_ACTION_BTN, TM::ROW_INCOME_LBL, TM::ROW_MONEY_VALUE}));
+    // The sold unit stays on the field for sale, with its plot and its ecology.
+    EXPECT_EQ(text(row(TM::ROW_ACTION_BTN)), "tip_sell_stays");
     EXPECT_TRUE(positive(row(TM::ROW_MONEY_VALUE)));
 }
 

@@ -46,6 +46,26 @@ TEST_F(BuildTips, AHouseShowsWhatItsFirstUpgradeYieldsAndItsFootprint)
     EXPECT_EQ(tip->getParent()->getParent(), m_button.get());
 }
 
+// The card of a house says what it will do to the level's ecology: the working units' eco
+// effect cancels its pollution, in part or whole, as the ecology counter counts it.
+TEST_F(BuildTips, AHousesEcologyIsWhatTheCounterWillCount)
+{
+    const struct
+    {
+        Int effect;
+        const char* shown;
+    } cases[] = {{0, "-3"}, {1, "-2"}, {3, "-"}, {5, "-"}};
+    for (const auto& c : cases)
+    {
+        m_level->m_eco_effect = c.effect;
+        m_tips->hideAllTooltips();
+        cToolTip* tip = hover("Cottage");
+        EXPECT_EQ(shown(tip, "eco_val_neg"), c.shown) << c.effect;
+        EXPECT_EQ(shown(tip, "eco_val"), "-") << c.effect;
+        EXPECT_EQ(m_level->ecoShare(*type("Cottage"), -3), c.effect >= 3 ? 0 : c.effect - 3) << c.effect;
+    }
+}
+
 TEST_F(BuildTips, WithoutTheRentFlagAHouseShowsNoRent)
 {
     type("Cottage")->m_rent = false;

@@ -98,7 +98,7 @@ TEST_F(UnitTips, ThePeopleCapShowsAgainstItsMaximum)
 }
 
 // A house's people live in it: even with a people maximum it counts no customers, in
-// the normal tip and in the tip of a house without power.
+// the normal tip and in the tip of a house without power, and never has the shop's line.
 TEST_F(UnitTips, AHouseShowsNoCustomers)
 {
     type("Cottage")->m_lvl_ppl_max.assign(3, 3);
@@ -107,6 +107,12 @@ TEST_F(UnitTips, AHouseShowsNoCustomers)
         cUnitPtr house = unit("Cottage", Vector2(powered ? 2 : 6, 6));
         house->setPowerOn(powered);
         m_tips->unitHovered(house.get());
+        EXPECT_EQ(m_tips->getCurrentTip(), powered ? m_tips->getNormalUnitTip() : m_tips->getProblemUnitTip());
+        EXPECT_EQ(shown(m_tips->getProblemUnitTip(), "NoCustomers"), "-") << powered;
+        EXPECT_EQ(shown(m_tips->getProblemUnitTip(), "NoPower") != "-", !powered);
+        house->setChanged(true);
+        m_ui.frame(0.1f);
+        EXPECT_EQ(m_tips->getNormalUnitTip()->m_visible, powered) << "the refresh keeps the tip";
         const auto held = rowsOf(m_tips->getCurrentTip());
         for (TM::eRow r : {TM::ROW_PPL_CAP_LBL, TM::ROW_PPL_CAP_VALUE})
             EXPECT_EQ(std::find(held.begin(), held.end(), row(r)), held.end()) << powered << " row " << r;

@@ -2,6 +2,7 @@
 #include "../cLevelFixture.h"
 #include "Interface/iGame.h"
 #include "Units/cViewState.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     iToolPanel* getToolPanel() override { return &panel; }
     ruk::Vector2 getFlyRentDstPos() override { return flyRentDst; }
     void startRentAddedEffect() override { ++rentEffects; }
+    size_t fieldControlBoxes(ruk::cRect* boxes, size_t room) const override
+    {
+        const size_t count = std::min(room, controls.size());
+        std::copy(controls.begin(), controls.begin() + count, boxes);
+        return count;
+    }
 
     bool active = true;
     bool dragging = false;
@@ -56,6 +63,8 @@ public:
     cRecordingToolPanel panel;
     ruk::Vector2 flyRentDst = ruk::Vector2::ZERO;
     int rentEffects = 0;
+    // The controls and tips shown over the field.
+    std::vector<ruk::cRect> controls;
 };
 
 // Units of the level fixture's types with view files written as the test needs them,

@@ -73,6 +73,42 @@ TEST_F(UnitViewStatus, TheBubbleReachesItsFullSizeWithinOneFrameOfTheBubbleTime)
     EXPECT_EQ(unit->m_statusIcon->getPosition(), Vector2(std::floor(place.x), std::floor(place.y)));
 }
 
+// A bubble never covers a control nor sits under a tip: over the buttons of a placement, a
+// running action's cancel button or a tip, it moves aside just past them.
+TEST_F(UnitViewStatus, TheBubbleMovesAsideOffTheControlsOverTheField)
+{
+    config().show_bubble_time = 0;
+    cUnitPtr unit = idle("Home", Vector2(3, 3));
+    unit->setRentStatusIcon(boost::shared_ptr<ActionItem>());
+    frames(1);
+    const Vector2 home = unit->m_statusIcon->getPosition();
+    const struct
+    {
+        const char* what;
+        std::vector<cRect> controls;
+        Vector2 moved;
+    } cases[] = {
+        {"nothing near", {cRect(home + Vector2(100, 100), home + Vector2(130, 130))}, Vector2(0, 0)},
+        {"a button under its lower half", {cRect(home + Vector2(-15, 4), home + Vector2(15, 34))}, Vector2(0, -12)},
+        {"between a placement's two buttons",
+         {cRect(home + Vector2(-30, -5), home + Vector2(-2, 23)), cRect(home + Vector2(4, -5), home + Vector2(32, 23))},
+         Vector2(0, -21)},
+        {"under a tip reaching over it", {cRect(home + Vector2(-100, -10), home + Vector2(4, 60))}, Vector2(20, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_game.controls = c.controls;
+        frames(1);
+        const Vector2 at = unit->m_statusIcon->getPosition();
+        EXPECT_EQ(at - home, c.moved);
+        const cRect bubble(at - Vector2(16, 16), at + Vector2(16, 16));
+        for (const cRect& control : c.controls)
+            EXPECT_FALSE(bubble.left < control.right && control.left < bubble.right && bubble.top < control.bottom &&
+                         control.top < bubble.bottom);
+    }
+}
+
 TEST_F(UnitViewStatus, WithoutABubbleTimeTheIconShowsAtFullSizeAtOnce)
 {
     for (Float time : {0.0f, -1.0f})

@@ -114,18 +114,14 @@ bool covers(const cControl& control, const Vector2& point)
 struct sLevelCase
 {
     Int level;
-    // A unit's buttons lie over the goals column: level 10's sawmill by the left edge.
-    bool under_goals;
-    // A neighbour's warning bubble lies over one of a unit's active buttons.
-    bool under_bubble;
 };
 void PrintTo(const sLevelCase& c, std::ostream* out) { *out << "level " << c.level; }
 
 // A level of the shipped game running in the window, for a player who has reached it, whose
 // units all warn with their bubbles. Each of its units the player owns is selected in turn:
-// every action button stands inside the window and takes the pointer at its centre, also
-// where it lies over the goals column at the left edge or under a neighbour's bubble; a
-// click at the centre of such a button starts its action.
+// every action button stands inside the window, off the goals column (level 10's sawmill
+// and level 12's units stand by the left edge), under no neighbour's bubble, and takes the
+// pointer at its centre.
 class ToolButtonsOnTop : public ::testing::TestWithParam<sLevelCase>
 {
 protected:
@@ -154,18 +150,6 @@ protected:
         app().frames(2);
     }
     cToolPanel& panel() { return *dynamic_cast<cToolPanel*>(m_game->getToolPanel()); }
-    // A player's click at the centre of the button: its action starts and the panel closes.
-    void clickStarts(const cUnitPtr& unit, Int action)
-    {
-        const size_t started = m_game->m_controller.getStartedActions().size();
-        pointAt(panel().m_buttons[action]->getPosition());
-        ASSERT_TRUE(app().xdotool("click 1"));
-        EXPECT_TRUE(app().runUntil([&] { return !panel().isShown(); })) << unit->unitType()->m_name << " " << action;
-        EXPECT_NE(m_game->m_controller.getStartedActions().size(), started)
-            << "no action from " << unit->unitType()->m_name << "'s button " << action;
-        EXPECT_FALSE(m_game->m_level_ui->m_goals_panel->m_brief->isVisible()) << "the goals column took the click";
-    }
-
     cLogCapture m_log;
     cUiTestEngine m_engine{"common"};
     std::unique_ptr<cGameConfig> m_config{new cGameConfig()};
@@ -198,8 +182,6 @@ TEST_P(ToolButtonsOnTop, EachButtonTakesThePointerAtItsCentre)
             ASSERT_TRUE(app().runUntil([&] { return !unit->m_statusIconGrowing; }, 10));
         }
 
-    std::pair<cUnitPtr, Int> under_goals(cUnitPtr(), -1);
-    std::pair<cUnitPtr, Int> under_bubble(cUnitPtr(), -1);
     for (const cUnitPtr& unit : units)
     {
         if (!unit->getPlayer() || unit->isCategoryOf(CATEGORY_CELL))
@@ -214,13 +196,14 @@ TEST_P(ToolButtonsOnTop, EachButtonTakesThePointerAtItsCentre)
             const cRect box = button->getRect();
             EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height)
                 << unit->unitType()->m_name << "'s button " << action << " at " << centre.x << " " << centre.y;
-            const bool active = button->isActive();
-            if (active && covers(goals, centre) && !under_goals.first)
-                under_goals = {unit, action};
+            const cRect column = goals.getRect();
+            EXPECT_FALSE(box.left < column.right && column.left < box.right && box.top < column.bottom &&
+                         column.top < box.bottom)
+                << unit->unitType()->m_name << "'s button " << action << " over the goals column";
             for (const cUnitPtr& other : units)
-                if (active && other != unit && other->m_statusIcon && covers(*other->m_statusIcon, centre) &&
-                    !under_bubble.first)
-                    under_bubble = {unit, action};
+                EXPECT_FALSE(other != unit && other->m_statusIcon && covers(*other->m_statusIcon, centre))
+                    << unit->unitType()->m_name << "'s button " << action << " under the bubble of "
+                    << other->unitType()->m_name;
             pointAt(centre);
             // Rent coming in lays the row out again under the resting pointer.
             m_game->refreshToolPanel();
@@ -232,22 +215,8 @@ TEST_P(ToolButtonsOnTop, EachButtonTakesThePointerAtItsCentre)
         panel().stop();
         app().frames(2);
     }
-
-    if (GetParam().under_bubble)
-    {
-        ASSERT_TRUE(under_bubble.first) << "no button under a neighbour's bubble";
-        select(under_bubble.first);
-        clickStarts(under_bubble.first, under_bubble.second);
-    }
-    if (GetParam().under_goals)
-    {
-        ASSERT_TRUE(under_goals.first) << "no button over the goals column";
-        select(under_goals.first);
-        clickStarts(under_goals.first, under_goals.second);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ToolButtonsOnTop,
-                         ::testing::Values(sLevelCase{7, false, false}, sLevelCase{10, true, false},
-                                           sLevelCase{12, false, false}));
+                         ::testing::Values(sLevelCase{7}, sLevelCase{10}, sLevelCase{12}));
 } // namespace
