@@ -232,6 +232,9 @@ public:
     cUnitTypePtr m_drag_unit_type;
     ruk::Float m_drag_unit_alpha;
     ruk::Float m_drag_unit_deep;
+    // Where a free plot is drawn while a house is carried: above every unit, so that no
+    // building in front hides it, and under the fade and the carried house.
+    ruk::Float m_drag_plot_deep;
     ruk::Vector2 m_drag_cell;
     // Zoom mode: the press that picked the new house from the build panel is still being
     // dispatched (until the next frame), so it does not put the house down.
@@ -428,6 +431,8 @@ private:
     void colourDragUnit(const ruk::Color& colour);
     // Every free plot that is not flooded takes the drag look (state 7).
     void markFreePlots();
+    // A free plot takes the drag look, drawn above the units.
+    void showDragPlot(const cUnitPtr& cell);
     // The icons on the houses a dragged eco unit or shop would reach.
     void showDragSourcePreview();
     // The icons of a dragged house: what the sources around it would give.
