@@ -63,7 +63,8 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
       m_comics_seen(0), m_bin_units_count(0), m_save_time(0), m_save_countdown(0),
       m_after_destroy(AFTER_DESTROY_NONE), m_destroy_countdown(0), m_before_destroy_time(0),
       m_zoom_sensitivity(0.1f), m_zoom_range(1, 2), m_pan_pos(Vector2::ZERO), m_mouse_state(MOUSE_PRESSED),
-      m_mouse_pressed(false), m_start_build_btn(nullptr), m_cancel_build_btn(nullptr), m_comics_unload_frames(0),
+      m_mouse_pressed(false), m_field_pressed(false), m_start_build_btn(nullptr), m_cancel_build_btn(nullptr),
+      m_comics_unload_frames(0),
       m_right_margin(0), m_left_margin(0), m_top_margin(0), m_bottom_margin(0), m_autoscroll_speed(Vector2::ZERO),
       m_start_effect_done(false)
 {

@@ -269,6 +269,9 @@ public:
     ruk::Vector2 m_pan_pos;
     ruk::Int m_mouse_state;
     ruk::Bool m_mouse_pressed;
+    // Zoom mode: the press held began on the field, not on a button of the HUD, so that
+    // moving it drags the field.
+    ruk::Bool m_field_pressed;
     cZoomObjT<cUIButton>* m_start_build_btn;
     cZoomObjT<cUIButton>* m_cancel_build_btn;
     ruk::Int m_comics_unload_frames;
@@ -426,6 +429,11 @@ private:
     void placeBuildButtons();
     // Zoom mode: the wheel's turn zooms the field about the pointer.
     void zoomByWheel(ruk::Int wheel, const ruk::Vector2& pointer);
+    // Zoom mode: the pointer dragging the field moved by step; the field follows it
+    // within its bounds.
+    void panField(const ruk::Vector2& step);
+    // A house waiting to be built keeps its buttons beside it when the field moves.
+    void keepBuildButtonsBeside();
     // Hides, destroys and forgets the dragged house.
     void dropDragUnit();
     void colourDragUnit(const ruk::Color& colour);
