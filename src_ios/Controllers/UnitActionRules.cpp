@@ -129,6 +129,7 @@ Bool isPlatformUnit(const cUnit& unit)
 cUnitPtr placeUnit(cGameBase& level, const String& type_name, const Vector2& map_point, const Vector2& cell)
 {
     cUnitPtr unit = level.buildUnit(type_name, Vector2::ZERO, map_point);
+    level.onPlotsChanged();
     if (cGameConfig::getSingletonPtr()->m_use_zoom)
     {
         unit->initStates();

@@ -56,13 +56,15 @@ cGame::cGame(const sLevelInfo& info, cPreloader* preloader)
       m_water_garbage_time(0), m_treasure_delay(Vector2::ZERO), m_treasure_money(Vector2::ZERO),
       m_treasure_number(0), m_treasures_created(0), m_treasure_time(0), m_normal_drag_color(Color::White),
       m_forbid_drag_color(Color::White), m_unit_destroyed(false), m_drag_unit_alpha(1.0f), m_drag_unit_deep(1.0f),
-      m_drag_cell(Vector2::ZERO), m_drag_picking(false), m_drag_scroll_armed(false), m_drag_has_eco_side(false),
-      m_drag_has_ppl_side(false), m_drag_is_house(false), m_fade(nullptr), m_water_proto(nullptr), m_comics(0),
+      m_drag_plot_deep(0), m_drag_cell(Vector2::ZERO), m_drag_picking(false), m_drag_scroll_armed(false),
+      m_drag_has_eco_side(false), m_drag_has_ppl_side(false), m_drag_is_house(false), m_fade(nullptr),
+      m_water_proto(nullptr), m_comics(0),
       m_build_tutor_flash(nullptr), m_lvl_doc(nullptr), m_units_node(nullptr), m_load_step(0), m_load_index(0),
       m_comics_seen(0), m_bin_units_count(0), m_save_time(0), m_save_countdown(0),
       m_after_destroy(AFTER_DESTROY_NONE), m_destroy_countdown(0), m_before_destroy_time(0),
       m_zoom_sensitivity(0.1f), m_zoom_range(1, 2), m_pan_pos(Vector2::ZERO), m_mouse_state(MOUSE_PRESSED),
-      m_mouse_pressed(false), m_start_build_btn(nullptr), m_cancel_build_btn(nullptr), m_comics_unload_frames(0),
+      m_mouse_pressed(false), m_field_pressed(false), m_start_build_btn(nullptr), m_cancel_build_btn(nullptr),
+      m_comics_unload_frames(0),
       m_right_margin(0), m_left_margin(0), m_top_margin(0), m_bottom_margin(0), m_autoscroll_speed(Vector2::ZERO),
       m_start_effect_done(false)
 {
@@ -220,6 +222,7 @@ void cGame::loadXML(iXml* xml_doc)
     cZoomObj::loadScrollParams(xml_doc);
     readAttribute(xml_doc, "drag_unit_alpha", m_drag_unit_alpha);
     readAttribute(xml_doc, "drag_unit_deep", m_drag_unit_deep);
+    readAttribute(xml_doc, "drag_plot_deep", m_drag_plot_deep);
     loadChildViews(xml_doc);
     RUK_CATCH("void cGame::loadXML(iXml *xml_doc)")
 }

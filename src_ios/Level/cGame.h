@@ -235,6 +235,9 @@ public:
     cUnitTypePtr m_drag_unit_type;
     ruk::Float m_drag_unit_alpha;
     ruk::Float m_drag_unit_deep;
+    // Where a free plot is drawn while a house is carried: above every unit, so that no
+    // building in front hides it, and under the fade and the carried house.
+    ruk::Float m_drag_plot_deep;
     ruk::Vector2 m_drag_cell;
     // Zoom mode: the press that picked the new house from the build panel is still being
     // dispatched (until the next frame), so it does not put the house down.
@@ -269,6 +272,9 @@ public:
     ruk::Vector2 m_pan_pos;
     ruk::Int m_mouse_state;
     ruk::Bool m_mouse_pressed;
+    // Zoom mode: the press held began on the field, not on a button of the HUD, so that
+    // moving it drags the field.
+    ruk::Bool m_field_pressed;
     cZoomObjT<cUIButton>* m_start_build_btn;
     cZoomObjT<cUIButton>* m_cancel_build_btn;
     ruk::Int m_comics_unload_frames;
@@ -429,11 +435,18 @@ private:
     void placeBuildButtons();
     // Zoom mode: the wheel's turn zooms the field about the pointer.
     void zoomByWheel(ruk::Int wheel, const ruk::Vector2& pointer);
+    // Zoom mode: the pointer dragging the field moved by step; the field follows it
+    // within its bounds.
+    void panField(const ruk::Vector2& step);
+    // A house waiting to be built keeps its buttons beside it when the field moves.
+    void keepBuildButtonsBeside();
     // Hides, destroys and forgets the dragged house.
     void dropDragUnit();
     void colourDragUnit(const ruk::Color& colour);
     // Every free plot that is not flooded takes the drag look (state 7).
     void markFreePlots();
+    // A free plot takes the drag look, drawn above the units.
+    void showDragPlot(const cUnitPtr& cell);
     // The icons on the houses a dragged eco unit or shop would reach.
     void showDragSourcePreview();
     // The icons of a dragged house: what the sources around it would give.

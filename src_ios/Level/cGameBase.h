@@ -73,6 +73,10 @@ public:
     ruk::Int plotsNumber() const;
     // A lot cell a house can take: no unit holds it and it is not flooded.
     static ruk::Bool isFreePlot(const cUnitPtr& cell);
+    // A unit took plots or let them go outside a build or a demolition (garbage and
+    // treasures come and go, a build site is given up): the goal of free plots counts
+    // them again at once, so that its figure never waits for the next finished build.
+    void onPlotsChanged();
 
     // ---- Traffic ----
     // Seconds between two traffic spawns, the least and the most; 0 .. 0 means no traffic.

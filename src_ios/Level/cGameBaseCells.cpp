@@ -279,6 +279,8 @@ void cGameBase::drawGraph(const String& cell_type)
     {
         if (!cell->isTypeOf(cell_type))
             continue;
+        // Back under the units from the drag look.
+        cell->setDeep(m_cells_deep);
         cell->setState(US_HIDDEN, true);
         cUnitPtr holder = cell->getHolder();
         // A plot is drawn when free or under garbage or a disaster.

@@ -175,6 +175,15 @@ Int cGameBase::freeCellsNumber()
     RUK_CATCH("ruk::Int cGameBase::freeCellsNumber()")
 }
 
+void cGameBase::onPlotsChanged()
+{
+    RUK_TRY
+    // A level being taken down counts nothing.
+    if (m_level_state != STATE_FINISHED)
+        m_goals.update(GOAL_NO_FREE_LOT, cUnitPtr(), 0);
+    RUK_CATCH("void cGameBase::onPlotsChanged()")
+}
+
 Int cGameBase::plotsNumber() const
 {
     Int plots = 0;

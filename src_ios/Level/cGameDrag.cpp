@@ -62,7 +62,14 @@ void cGame::markFreePlots()
 {
     for (const cUnitPtr& cell : m_cells)
         if (isFreePlot(cell))
-            cell->setState(US_ENEMY, true);
+            showDragPlot(cell);
+}
+
+void cGame::showDragPlot(const cUnitPtr& cell)
+{
+    // A plot behind a taller building would be out of sight and out of reach.
+    cell->setDeep(m_drag_plot_deep);
+    cell->setState(US_ENEMY, true);
 }
 
 void cGame::startDragHouse(cUnitTypePtr unit_type)

@@ -1,6 +1,6 @@
-// The level's own handling of the mouse on the field: what a press hit, pan gestures,
-// picking up the house being placed, and closing the action panel by a click on
-// empty ground.
+// The level's own handling of the mouse on the field: what a press hit, pan gestures
+// that drag the zoomed field, picking up the house being placed, and closing the action
+// panel by a click on empty ground.
 #include "Level/DragBuilding.h"
 #include "Tips/iTooltips.h"
 #include "UI/Hud/cLevelUI.h"
@@ -45,10 +45,14 @@ void cGame::onMouse(cView*, const OIS::MouseEvent& evt)
             zoomByWheel(evt.state.Z.rel, m);
         return;
     }
-    if ((m - m_pan_pos).squaredLength() >= 1e-12f)
+    const Vector2 step = m - m_pan_pos;
+    if (step.squaredLength() >= 1e-12f)
         setMouseState(MOUSE_PAN);
-    if (getMouseState() == MOUSE_PAN)
-        m_pan_pos = m;
+    if (getMouseState() != MOUSE_PAN)
+        return;
+    m_pan_pos = m;
+    if (m_field_pressed)
+        panField(step);
     RUK_CATCH("void cGame::onMouse(cView *view, const MouseEvent &evt)")
 }
 
@@ -57,7 +61,17 @@ void cGame::zoomByWheel(Int wheel, const Vector2& pointer)
     // One notch of the wheel is one step of the zoom, however far the device counts it.
     const Int steps = wheel / WHEEL_NOTCH != 0 ? wheel / WHEEL_NOTCH : (wheel > 0 ? 1 : -1);
     zoom(steps, pointer);
-    // A house waiting to be built keeps its buttons beside it.
+    keepBuildButtonsBeside();
+}
+
+void cGame::panField(const Vector2& step)
+{
+    cZoomObj::scroll(step, false);
+    keepBuildButtonsBeside();
+}
+
+void cGame::keepBuildButtonsBeside()
+{
     if (m_drag_unit)
         placeBuildButtons();
 }
@@ -89,6 +103,7 @@ bool cGame::onMouseClick(const Vector2& pos)
         }
         else
             m_pan_pos = cInputManagerUI::getSingletonPtr()->getMousePosition();
+        m_field_pressed = !m_dragging && !isHudButtonAt(pos);
     }
     m_mouse_pressed = true;
     // A unit's own view takes a press on it and sets the state itself.

@@ -54,7 +54,7 @@ Bool cGame::canBuildDragHouseHere()
         if (!holder)
         {
             if (!cell->isFlooded())
-                cell->setState(US_ENEMY, true);
+                showDragPlot(cell);
         }
         // Garbage and disasters block a plot without making it a building's.
         else if (holder->isWaste())

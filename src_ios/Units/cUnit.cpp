@@ -79,10 +79,12 @@ void cUnit::destroy()
     RUK_TRY
     cUnitPtr me = self();
     cUnitView::destroy();
+    Bool freed_plots = false;
     while (!m_inside_units.empty())
     {
         cUnitPtr inside = m_inside_units.back();
         removeInsideUnit(inside);
+        freed_plots = freed_plots || inside->isTypeOf(UNIT_TYPE_LOT_CELL);
         // The plots under a building outlive it.
         if (!inside->isCategoryOf(CATEGORY_CELL))
             inside->destroy();
@@ -92,7 +94,11 @@ void cUnit::destroy()
     if (iTooltips* tips = iTooltips::get())
         tips->onUnitDestroy(me);
     if (m_game_base)
+    {
         m_game_base->onUnitDestroyed(me);
+        if (freed_plots)
+            m_game_base->onPlotsChanged();
+    }
     m_destroyed = true;
     RUK_CATCH("void cUnit::destroy()")
 }

@@ -1,5 +1,6 @@
 #include "Config/GameStatics.h"
 #include "Config/cGameConfig.h"
+#include "Controllers/UnitActionRules.h"
 #include "Level/cGame.h"
 #include "Level/sLevelInfo.h"
 #include "UI/Hud/cGameUI.h"
@@ -7,14 +8,20 @@
 #include "Units/cUnit.h"
 #include "Units/cUnitsConfig.h"
 #include "Units/cViewState.h"
+#include "core/cEngine.h"
 #include "core/cProfile.h"
+#include "Level/sFootprint.h"
 #include "plotOnScreen.h"
 #include "src_ios/releaseLevel.h"
 #include "support/cLogCapture.h"
+#include "support/cScreenshot.h"
+#include "utils/iTime.h"
 #include "support/cUiTestEngine.h"
 #include "support/shippedData.h"
 #include "ui/utils/uiScavenger.h"
 #include <OgreImage.h>
+#include <OgreRenderWindow.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -23,7 +30,10 @@
 // A goal of "no free plot" can only be met when the player sees every plot it counts. With
 // the shipped pictures in a window, each such plot of a shipped level stays in sight with a
 // cottage on every other one of them: some point of it a player aims at is covered by no
-// opaque pixel of a unit, neither of the level's own nor of the cottages in front.
+// opaque pixel of a unit, neither of the level's own nor of the cottages in front. And in
+// the game as shipped (zoom mode), with the level's own kinds of buildings on every other
+// plot, the flag of the plot shows on the screen while a house is carried, and the house
+// carried over it may be built there.
 namespace
 {
 using namespace ruk;
@@ -46,9 +56,9 @@ std::vector<Int> freePlotLevels()
 class ShippedLevelSight : public ::testing::TestWithParam<Int>
 {
 protected:
-    ShippedLevelSight() : m_config(new cGameConfig()), m_units(new cUnitsConfig())
+    explicit ShippedLevelSight(bool zoom = false) : m_config(new cGameConfig()), m_units(new cUnitsConfig())
     {
-        m_config->m_use_zoom = false;
+        m_config->m_use_zoom = zoom;
         for (int comic = 1; comic <= 4; ++comic)
             cProfile::setInt(PROFILE_COMICS + std::to_string(comic), 1);
         sLevelInfo info;
@@ -69,6 +79,8 @@ protected:
         m_cottages.clear();
         releaseLevel(m_game, m_engine.app(), m_units, m_config);
         cProfile::clearProperties();
+        cZoomObj::s_enabled = false;
+        cZoomObj::clearField();
     }
 
     // The alpha of the control's picture under the point, 0 off the picture.
@@ -156,6 +168,133 @@ TEST_P(ShippedLevelSight, EveryCountedPlotStaysInSightWhenTheOthersAreBuilt)
     for (size_t i = 0; i < plots.size(); ++i)
         EXPECT_TRUE(inSight(plots[i], m_cottages[i])) << "plot " << plots[i].x << " " << plots[i].y;
 }
+
+class ShippedLevelCarry : public ShippedLevelSight
+{
+protected:
+    ShippedLevelCarry() : ShippedLevelSight(true) {}
+
+    // The kinds of buildings the level stands on its field, the tallest first.
+    std::vector<cUnitTypePtr> ownBuildings() const
+    {
+        std::vector<cUnitTypePtr> kinds;
+        for (const cUnitPtr& unit : m_game->m_units)
+        {
+            const bool building = unit->isCategoryOf(CATEGORY_HOUSE) || unit->isCategoryOf(CATEGORY_COMMERCIAL) ||
+                                  unit->isCategoryOf(CATEGORY_INDUSTRIAL) || unit->isCategoryOf(CATEGORY_ECO_UNIT) ||
+                                  unit->isCategoryOf(CATEGORY_SPECIAL);
+            if (building && std::find(kinds.begin(), kinds.end(), unit->unitType()) == kinds.end())
+                kinds.push_back(unit->unitType());
+        }
+        std::stable_sort(kinds.begin(), kinds.end(), [](const cUnitTypePtr& a, const cUnitTypePtr& b) {
+            return std::max(a->m_height[0], a->m_height[1]) > std::max(b->m_height[0], b->m_height[1]);
+        });
+        return kinds;
+    }
+    bool fits(const cUnitType& kind, const Vector2& anchor) const
+    {
+        return sFootprint(kind, anchor).forEach([this](const Vector2& cell) {
+            const cUnitPtr plot = m_game->getCell(cell);
+            return plot && cGameBase::isFreePlot(plot);
+        });
+    }
+    cUnitPtr place(const cUnitType& kind, const Vector2& anchor)
+    {
+        return placeUnit(*m_game, kind.m_name, m_game->cellCenterPoint(anchor), anchor);
+    }
+    // Every free plot built on, each by the tallest of the level's own kinds that fits there.
+    std::vector<cUnitPtr> buildEveryPlot()
+    {
+        const std::vector<cUnitTypePtr> kinds = ownBuildings();
+        std::vector<cUnitPtr> built;
+        for (const cUnitPtr& cell : m_game->m_cells)
+        {
+            if (!cGameBase::isFreePlot(cell))
+                continue;
+            for (const cUnitTypePtr& kind : kinds)
+                if (fits(*kind, cell->getCellPos()))
+                {
+                    built.push_back(place(*kind, cell->getCellPos()));
+                    break;
+                }
+        }
+        return built;
+    }
+    cScreenshot shot()
+    {
+        m_engine.app().frames(2);
+        return cScreenshot(m_engine.app().engine()->mWindow);
+    }
+    // The window pixels the flag of the drag look changes over the plot: the screen
+    // with the plot in its drag look against the same screen with the plot's plain look,
+    // the time the views see standing.
+    int flagPixels(const cUnitPtr& plot)
+    {
+        iTime::getSingletonPtr()->setTimeSpeed(0);
+        const cScreenshot flagged = shot();
+        plot->setState(US_IDLE, true);
+        const cScreenshot plain = shot();
+        plot->setState(US_ENEMY, true);
+        iTime::getSingletonPtr()->setTimeSpeed(1);
+        const Vector2 pixel = windowPixelOf(m_game->cellCenterPoint(plot->getCellPos()));
+        const Vector2 half = (m_game->m_cell_offset_right - m_game->m_cell_offset_down) * 0.5f * cZoomObj::s_scale *
+                             cSpriteManager::getSingletonPtr()->getViewportScale().x;
+        return changedPixels(flagged, plain, int(pixel.x), int(pixel.y), int(half.x), int(half.x));
+    }
+};
+
+TEST_P(ShippedLevelCarry, WithEveryOtherPlotBuiltEachCountedPlotShowsItsFlagAndTakesACarriedCottage)
+{
+    const Int counted = m_game->freeCellsNumber();
+    const std::vector<cUnitPtr> built = buildEveryPlot();
+    ASSERT_EQ(m_game->freeCellsNumber(), 0) << "the level's own kinds fill every plot";
+    const cUnitTypePtr cottage = m_units->getUnitType(m_units->unitIntType("Cottage"));
+    // The plots picture shows a flag only in its drag look.
+    const int FLAG = 15;
+    int plots = 0;
+    for (const cUnitPtr& building : built)
+    {
+        const cUnitType& kind = *building->unitType();
+        const Vector2 anchor = building->getCellPos();
+        building->hide();
+        building->destroy();
+        std::vector<Vector2> footprint;
+        sFootprint(kind, anchor).forEach([&footprint](const Vector2& cell) {
+            footprint.push_back(cell);
+            return true;
+        });
+        for (const Vector2& plot : footprint)
+        {
+            std::vector<cUnitPtr> cottages;
+            for (const Vector2& other : footprint)
+                if (other != plot)
+                    cottages.push_back(place(*cottage, other));
+            ASSERT_EQ(m_game->freeCellsNumber(), 1);
+            ++plots;
+            m_game->startDragHouse(cottage);
+            const cUnitPtr cell = m_game->getCell(plot);
+            ASSERT_EQ(cell->getState(), US_ENEMY) << "plot " << plot;
+            EXPECT_GE(flagPixels(cell), FLAG) << "the flag of the plot " << plot << " shows";
+            Vector2 point;
+            ASSERT_TRUE(plotClickPoint(*m_game, plot, point)) << "plot " << plot << " is within reach";
+            m_game->processDragHouse(point, true);
+            EXPECT_EQ(m_game->m_drag_cell, plot);
+            EXPECT_EQ(cell->getState(), US_PLAYER) << "the cottage carried over the plot " << plot << " may stand there";
+            EXPECT_TRUE(m_game->m_start_build_btn->isEnabled());
+            m_game->stopDragHouse(true);
+            for (const cUnitPtr& other : cottages)
+            {
+                other->hide();
+                other->destroy();
+            }
+        }
+        place(kind, anchor);
+    }
+    EXPECT_EQ(plots, counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreePlotGoals, ShippedLevelCarry, ::testing::ValuesIn(freePlotLevels()),
+                         [](const ::testing::TestParamInfo<Int>& info) { return "level" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(FreePlotGoals, ShippedLevelSight, ::testing::ValuesIn(freePlotLevels()),
                          [](const ::testing::TestParamInfo<Int>& info) { return "level" + std::to_string(info.param); });

@@ -626,15 +626,22 @@ TEST_F(ShippedLevels, GameXmlGivesAGridTimesAndItsViewsPictures)
         fromString(value, game->getAttribute(name));
         EXPECT_GT(value, 0.0f) << name;
     }
-    Float cells = 0, units = 0, drag = 0;
+    Float cells = 0, units = 0, drag = 0, plots = 0;
     fromString(cells, game->getAttribute("cells_deep"));
     fromString(drag, game->getAttribute("drag_unit_deep"));
+    fromString(plots, game->getAttribute("drag_plot_deep"));
     fromString(units, game->getAttribute("units_deep_growth"));
     // The road tiles and flat decorations lie at depth 0 with their pictures 0.001 above;
     // the units' pictures up to 0.005 above their depth.
     EXPECT_LT(cells + 0.005f, 0.0f);
     EXPECT_GT(cells + units, 0.005f);
     EXPECT_GT(drag, cells + 300 * units) << "the dragged house is above the units of a full level";
+    EXPECT_GT(plots, cells + 300 * units) << "the free plots of a drag are above the units of a full level";
+    iXml* fade = nullptr;
+    ASSERT_TRUE(game->getChild("Fade", fade));
+    Float fade_deep = 0;
+    fromString(fade_deep, fade->getAttribute("Deep"));
+    EXPECT_LT(plots + 0.005f, fade_deep) << "and under the fade over the field";
     for (const char* name : {"MenuButton", "StartBuildBtn", "CancelBuildBtn", "Fade", "WaterProto"})
     {
         iXml* view = nullptr;

@@ -162,7 +162,7 @@ protected:
               " cell_offset_down='-40 20' cells_deep='0.9' initial_unit_deep='0.5' units_deep_growth='0.001'"
               " save_time='30' rent_time='10' base_ecology='50' left_margin='20' right_margin='30'"
               " top_margin='40' bottom_margin='50' autoscroll_speed='100 80' normal_drag_color='0 1 0 1'"
-              " forbid_drag_color='1 0 0 1' drag_unit_alpha='0.5' drag_unit_deep='2'>"
+              " forbid_drag_color='1 0 0 1' drag_unit_alpha='0.5' drag_unit_deep='2' drag_plot_deep='1.5' scroll_sensitivity='1'>"
               "<MenuButton Visible='true' Enable='true' Size='40 40'/>"
               "<StartBuildBtn Visible='false' Enable='true' Size='20 20'/>"
               "<CancelBuildBtn Visible='false' Enable='true' Size='20 20'/>"

@@ -7,7 +7,15 @@
 #include "UI/Hud/cLevelUI.h"
 #include "UI/Buttons/cUIButton.h"
 #include "Util/cZoomObj.h"
+#include "render/cSpriteManager.h"
 #include <vector>
+
+// The window pixel where the screen shows the field's model point.
+inline ruk::Vector2 windowPixelOf(const ruk::Vector2& model)
+{
+    const ruk::cSpriteManager& sprites = *ruk::cSpriteManager::getSingletonPtr();
+    return sprites.getViewportOffset() + (model * cZoomObj::s_scale + cZoomObj::s_offset) * sprites.getViewportScale();
+}
 
 // Where the pointer carries the held house for it to cover the cell.
 inline ruk::Vector2 pointerFor(const cGame& game, const ruk::Vector2& cell)

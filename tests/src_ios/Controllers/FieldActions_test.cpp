@@ -1,5 +1,6 @@
 // The actions the field runs by itself: disasters clearing, garbage and treasures coming
 // and going.
+#include "Controllers/BuildActionItem.h"
 #include "Controllers/CreateDynGarbageAction.h"
 #include "Controllers/CreateTreasureAction.h"
 #include "Controllers/DestroyTreasureAction.h"
@@ -23,6 +24,31 @@ protected:
     {
         controller().createTreasureAction(cell, m_level->cellCenterPoint(cell));
         return running<CreateTreasureAction>(AT_CREATE_TREASURE);
+    }
+    // The level's only goal: build on every free plot.
+    void freePlotGoal()
+    {
+        auto xml = xmlDocument("<Level><Goals><G type='9'/></Goals></Level>", "Levels/6.xml");
+        m_level->m_goals.loadXML(xml.get());
+    }
+    // The figure of that goal as the HUD shows it.
+    Int plotsLeft()
+    {
+        sGoal& goal = m_level->m_goals.m_goals.at(0);
+        goal.isDone();
+        return goal.progress;
+    }
+    boost::shared_ptr<BuildActionItem> startBuild(const std::string& type_name, const Vector2& cell)
+    {
+        cUnitPtr unit = build(type_name, cell);
+        controller().buildUnit(unit, m_level->getCell(cell));
+        for (const auto& entry : controller().getStartedActions())
+        {
+            auto action = boost::dynamic_pointer_cast<BuildActionItem>(entry.second);
+            if (action && action->getUnit() == unit)
+                return action;
+        }
+        return boost::shared_ptr<BuildActionItem>();
     }
     // The alpha the unit's view state shows.
     static Float alpha(const cUnitPtr& unit) { return unit->getCurrentState()->getAlpha(); }
@@ -177,5 +203,37 @@ TEST_F(FieldActions, AShortLifeFadesOutWhileTheTreasureStillFadesInAndTheLifeWin
     frames(4);
     // In: 0.5; out: 0.75 of 1 s left.
     EXPECT_FLOAT_EQ(alpha(treasure), 0.75f);
+}
+
+// A finished build takes its plots off the figure and nothing else changes it then: the
+// plots that garbage, treasures and a given-up build site take or give back count at once.
+TEST_F(FieldActions, TheFreePlotFigureFollowsThePlotsAtOnceAndNeverRisesWhenABuildFinishes)
+{
+    freePlotGoal();
+    const Int plots = m_level->freeCellsNumber();
+    ASSERT_EQ(plotsLeft(), plots);
+    cUnitPtr treasure = dropTreasure(Vector2(3, 3))->getUnit();
+    dropGarbage(Vector2(2, 2));
+    EXPECT_EQ(plotsLeft(), plots - 2) << "garbage and a treasure take their plots as they come";
+
+    boost::shared_ptr<BuildActionItem> cottage = startBuild("Cottage", Vector2(1, 0));
+    boost::shared_ptr<BuildActionItem> garden = startBuild("Garden", Vector2(0, 0));
+    ASSERT_TRUE(cottage && garden);
+    EXPECT_EQ(plotsLeft(), plots - 2) << "a plot counts until the build on it is finished";
+    seconds(2);
+    ASSERT_FALSE(garden->isRunning());
+    EXPECT_EQ(plotsLeft(), plots - 4);
+
+    m_game.pickupTreasure(treasure);
+    EXPECT_EQ(plotsLeft(), plots - 3) << "the picked treasure gave its plot back";
+    cottage->cancel();
+    EXPECT_EQ(plotsLeft(), plots - 2) << "the given-up site gave its plot back";
+    EXPECT_EQ(plotsLeft(), m_level->freeCellsNumber());
+
+    const Int shown = plotsLeft();
+    boost::shared_ptr<BuildActionItem> second = startBuild("Garden", Vector2(0, 1));
+    seconds(2);
+    ASSERT_FALSE(second->isRunning());
+    EXPECT_EQ(plotsLeft(), shown - 1) << "the finished garden took one plot and nothing else changed the figure";
 }
 }

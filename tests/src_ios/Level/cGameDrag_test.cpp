@@ -81,6 +81,36 @@ TEST_F(MouseDrag, ALeftClickBuildsWhereTheHouseFitsAndOnlyThere)
     EXPECT_EQ(game.m_units.size(), units + 1);
 }
 
+// A free plot behind a taller building stays in sight while a house is carried: each free
+// plot is drawn above every unit and under the carried house, the one under the house as
+// well, and goes back under the units when the drag ends.
+TEST_F(MouseDrag, WhileAHouseIsCarriedTheFreePlotsAreDrawnAboveTheUnits)
+{
+    cGame& game = field();
+    auto depth = [this](int x, int y) { return cell(x, y)->getCurrentState()->getDeep(); };
+    const Float house = unit("old")->getCurrentState()->getDeep();
+    const Float ground = depth(2, 2);
+    ASSERT_LT(ground, house);
+    game.startDragHouse(type("Two"));
+    const Float carried = game.m_drag_unit->getCurrentState()->getDeep();
+    for (const Vector2& plot : {Vector2(2, 2), Vector2(0, 0), Vector2(9, 9)})
+    {
+        EXPECT_GT(game.getCell(plot)->getCurrentState()->getDeep(), house) << plot;
+        EXPECT_LT(game.getCell(plot)->getCurrentState()->getDeep(), carried) << plot;
+    }
+    follow(at(2, 1));
+    ASSERT_EQ(cell(2, 2)->getState(), US_PLAYER);
+    EXPECT_GT(depth(2, 2), house);
+    follow(at(2, 2));
+    ASSERT_EQ(cell(2, 2)->getState(), US_DAMAGED) << "refused over the house";
+    EXPECT_GT(depth(2, 2), house);
+
+    clickAt(6, 6);
+    ASSERT_FALSE(game.isDragging());
+    EXPECT_FLOAT_EQ(depth(2, 2), ground);
+    EXPECT_FLOAT_EQ(depth(0, 0), ground);
+}
+
 // A slow frame brings the pointer's last move and the click after it together: the
 // house is built where the click is, not where the frame before left it.
 TEST_F(MouseDrag, AClickThatComesInOneFrameWithTheMoveBeforeItBuildsUnderThePointer)

@@ -159,4 +159,47 @@ TEST_F(ZoomFieldMouse, TheWheelZoomsAboutThePointerWhileNothingIsHeld)
     EXPECT_EQ(cZoomObj::s_offset, Vector2(0, 0));
     EXPECT_EQ(game.m_start_build_btn->getPosition(), game.m_drag_unit->getPosition() + Vector2(-20, 10));
 }
+
+// Zoomed in, a press on empty ground dragged across the field moves the field with the
+// pointer, never past the field's bounds (at scale 2 its offset runs from -1000 to 0
+// across and from -700 to 0 down); a press and release in place on a unit still selects
+// it, and a press on a button of the HUD drags nothing.
+TEST_F(ZoomFieldMouse, APressDraggedOverTheZoomedFieldMovesItWithinItsBounds)
+{
+    cGame& game = field();
+    cZoomObj::setField(Vector2(0, 0), Vector2(1000, 700));
+    move(at(5, 5), 1200);
+    ASSERT_FLOAT_EQ(cZoomObj::s_scale, 2);
+    const Vector2 grass = cZoomObj::modelToScreen(at(7, 7));
+    const Vector2 before = cZoomObj::s_offset;
+    press(grass);
+    move(grass + Vector2(-30, -20));
+    move(grass + Vector2(-60, -40));
+    EXPECT_EQ(cZoomObj::s_offset, before + Vector2(-60, -40));
+    EXPECT_EQ(cZoomObj::modelToScreen(at(7, 7)), grass + Vector2(-60, -40)) << "the grass stays under the pointer";
+    release(grass + Vector2(-60, -40));
+    EXPECT_TRUE(m_panel->open) << "a drag is no click on empty ground";
+
+    const Vector2 start = cZoomObj::modelToScreen(at(7, 7));
+    press(start);
+    move(start + Vector2(5000, 3500));
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(0, 0));
+    move(start + Vector2(-5000, -3500));
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(-1000, -700));
+    release(start + Vector2(-5000, -3500));
+
+    // The house's picture moved with the field: a click on it where it is now selects it.
+    m_panel->open = false;
+    const Vector2 house = onHouse();
+    press(house);
+    release(house);
+    EXPECT_EQ(m_panel->starts, 1);
+
+    const Vector2 menu = game.m_menu_button->getScreenPosition();
+    ASSERT_TRUE(game.isHudButtonAt(menu));
+    press(menu);
+    move(menu + Vector2(40, 30));
+    release(menu + Vector2(40, 30));
+    EXPECT_EQ(cZoomObj::s_offset, Vector2(-1000, -700));
+}
 }
