@@ -43,6 +43,7 @@ CARD_STEP=104
 HOUSE_TAB="150 598"
 COMMERCIAL_TAB="228 598"
 ECO_TAB="306 598"
+INDUSTRY_TAB="384 598"
 # From a house's cell centre: its rent icon, and its start button while it is placed.
 RENT_ICON_DY=-105
 START_BUTTON_DX=-22
@@ -744,6 +745,35 @@ click_until_goal_met() {
   done
   step "goal-$goal-not-met"
   fail "goal $goal is not met after five clicks at $*"
+}
+# hire_button NAME: the centre of the button that hires workers in screenshot NAME, as "x y"
+# in window pixels: a plus in cream on a green disc at the top of the screen, beside the
+# workers' counter. The HUD's parchment is of the plus's cream, but has no green around it:
+# the plus's centre is the cream whose four diagonal neighbours, 6 UI points off, are of the
+# disc's green. Nothing is printed while it does not show.
+hire_button() {
+  local bottom off
+  bottom=$(ui_xy 0 140 | cut -d' ' -f2)
+  off=$(( ($(ui_xy 60 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
+  "$TOOLS/pixels" "$WORK/$1.png" --keep 20 60 80 135 10 45 --keep 250 255 243 253 222 234 |
+    awk -F'[(),: ]+' -v bottom="$bottom" -v d="$off" '
+    NR > 1 && $2 < bottom { if ($3 >= 250) cream[$1 "," $2] = 1; else green[$1 "," $2] = 1 }
+    END {
+      for (p in cream) {
+        split(p, xy, ","); x = xy[1]; y = xy[2]
+        if (((x - d) "," (y - d)) in green && ((x + d) "," (y - d)) in green &&
+            ((x - d) "," (y + d)) in green && ((x + d) "," (y + d)) in green) { sx += x; sy += y; n++ } }
+      if (n) printf "%d %d\n", sx / n, sy / n }'
+}
+# hire_until_goal_met K: the button that hires workers found on the screen and clicked until
+# goal K (the workers') shows its tick.
+hire_until_goal_met() {
+  local button
+  point_away
+  shot hire
+  button=$(hire_button hire)
+  [ -n "$button" ] || { step no-hire-button; fail "no button hires workers"; }
+  click_until_goal_met "$1" $button
 }
 # report_win N: prints level N's win as the log tells it:
 # "level N won in S s of game time (gold G s, silver V s) with K stars".
