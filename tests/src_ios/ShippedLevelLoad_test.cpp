@@ -143,9 +143,10 @@ TEST_F(ShippedLevelLoad, TheUnitsTheOpeningsPointAtShowWhereThePlayerSeesThem)
     }
 }
 
-// The level's tip after the first platform is cleared asks for the house on the glowing
-// plot, not where the platform stood (water, which takes no house); the plot that glows
-// for it, a free plot chosen by the build hint as the tip names none, takes the house.
+// The level's tip after the first platform is cleared asks for the house where the build
+// hint's see-through house pulses, not where the platform stood (water, which takes no
+// house); that plot, a free plot chosen by the build hint as the tip names none, takes the
+// house.
 TEST_F(ShippedLevelLoad, TheHouseAskedForAfterThePlatformFitsOnThePlotThatGlowsForIt)
 {
     for (const char* effect : {"FlyingIconText", "FlyEcoRentText", "FlyEcoText", "FlyPowerText", "FlyPplText",
@@ -156,7 +157,7 @@ TEST_F(ShippedLevelLoad, TheHouseAskedForAfterThePlatformFitsOnThePlotThatGlowsF
     const std::unique_ptr<cTutorialManager> tutorial(new cTutorialManager());
     const std::string text = tutorial->getTip(TIP_PLATFORM_HOUSE).text.asUTF8();
     EXPECT_EQ(text.find("platform"), std::string::npos) << text;
-    EXPECT_NE(text.find("glowing plot"), std::string::npos) << text;
+    EXPECT_NE(text.find("see-through house"), std::string::npos) << text;
     Vector2 named;
     ASSERT_FALSE(tutorial->getTipArrowCell(TIP_PLATFORM_HOUSE, named)) << named.x << " " << named.y;
 

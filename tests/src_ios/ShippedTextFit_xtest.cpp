@@ -1,5 +1,6 @@
 #include "Config/GameStatics.h"
 #include "Config/cGameConfig.h"
+#include "UI/Map/UnlockLevelDlg.h"
 #include "Util/Util.h"
 #include "core/cXml.h"
 #include "core/iStringManager.h"
@@ -14,6 +15,7 @@
 #include "ui/views/widgets/cMultilineText.h"
 #include "ui/views/widgets/cTextInput.h"
 #include "ui/views/widgets/cTextLine.h"
+#include "utils/fromString.h"
 #include "utils/utf8.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -357,7 +359,36 @@ std::vector<UTFString> lockNumbers(const String& attribute, const UTFString& tex
 // keeps clear of them as of its own icon.
 const std::map<std::pair<std::string, std::string>, std::string> ICONS_BESIDE = {
     {{"UI/Map.xml", "LvlBtnLocked/Text"}, "LvlBtnLocked/StarIcon"},
+    {{"UI/GoalsPanel.xml", "GoalBrief/Descr"}, "GoalBrief/Icon"},
+    {{"UI/UnlockLvl.xml", "StarsCost"}, "Icon"},
+    {{"UI/UnlockLvl.xml", "CoinsCost"}, "Icon"},
 };
+
+// The map's tips of its last level, open and not yet open (the level before it opens it).
+std::vector<UTFString> mapLevelTips()
+{
+    const auto map = xmlDocument(shippedData("UI/Map.xml"), "UI/Map.xml");
+    const Int last = cGameConfig::loaded().levels_number;
+    const UTFString open = translated(map->getAttribute("lvl_tip_text").c_str()) + UTFString(" ") + toUTFString(last);
+    return {open, open + UTFString(" ") + translated(map->getAttribute("lvl_closed_tip_text").c_str()) +
+                      UTFString(" ") + toUTFString(last - 1)};
+}
+
+// The texts of the tutorial's tips, which its tip view shows.
+std::vector<UTFString> tutorialTips()
+{
+    const auto tutorial = xmlDocument(shippedData("Tutorial/Tutorial.xml"), "Tutorial/Tutorial.xml");
+    tXmlList tips;
+    tutorial->getChildrenRecursive("Tip", tips);
+    std::vector<UTFString> texts;
+    for (iXml* tip : tips)
+    {
+        UTFString text;
+        if (tip->getChildValue("Text", text) && !text.empty())
+            texts.push_back(text);
+    }
+    return texts;
+}
 
 // The first costs of that resource of every unit type a build button offers (a type
 // whose first upgrade has a plan).
@@ -420,7 +451,18 @@ tGameStrings gameStrings()
     // A locked level's badge shows the stars its lock asks for; the unlock dialog writes
     // the stars or the price, and the player's coins, after its texts.
     const tShown lockStars = [] { return lockNumbers("stars", UTFString()); };
-    const tShown starsCost = [] { return lockNumbers("stars", translated("unlock_cost_stars")); };
+    // The free way sets the player's stars against the lock's: at least as many.
+    const tShown starsCost = [] {
+        std::vector<UTFString> shown;
+        for (const UTFString& stars : lockNumbers("stars", UTFString()))
+        {
+            Int need = 0;
+            fromString(need, stars.asUTF8());
+            shown.push_back(cUnlockLevelDlg::starsCostText(translated("unlock_cost_stars"),
+                                                           translated("unlock_stars_of"), need, need));
+        }
+        return shown;
+    };
     const tShown coinsCost = [] { return lockNumbers("coins", translated("unlock_cost_coins")); };
     const tShown purse = [] {
         return std::vector<UTFString>{translated("unlock_purse") + UTFString(" ") + toUTFString(MOST_COINS)};
@@ -438,6 +480,8 @@ tGameStrings gameStrings()
         {{"UI/SelectUser.xml", "UserList/Button/Text"}, names},
         {{"UI/GoalsPanel.xml", "GoalBrief/Title"}, goalTitles},
         {{"UI/GoalsPanel.xml", "GoalBrief/Descr"}, goalTexts},
+        {{"Tutorial/BriefTip.xml", "Text"}, tutorialTips},
+        {{"UI/Tooltip.xml", "InfoTip/Texts/InfoMsg"}, mapLevelTips},
         {{"Game.xml", "LevelUI/ParamsPanel/EcoText"}, parameter},
         {{"Game.xml", "LevelUI/ParamsPanel/PowerText"}, parameter},
         {{"Game.xml", "LevelUI/ParamsPanel/PplText"},

@@ -129,6 +129,9 @@ void cLevelButton::unclicked()
     cUIButton::unclicked();
     if (m_map)
         m_map->hideLvlBtnOverlay();
+    // A level not yet open answers a click with its tip, which says what opens it.
+    if (!isActive())
+        onHovered_s(this);
     RUK_CATCH("void cLevelButton::unclicked()")
 }
 
@@ -139,6 +142,10 @@ void cLevelButton::update(const sLevelInfo& lvl_info)
     update();
     setOnUnclick(onBtnClicked);
     m_tip_text = (m_map ? m_map->getLvlTipText() : UTFString()) + UTFString(" ") + toUTFString(m_lvl_info.level);
+    // The level before a level not yet open opens it when won.
+    if (!isActive() && m_map)
+        m_tip_text = m_tip_text + UTFString(" ") + m_map->getLvlClosedTipText() + UTFString(" ") +
+                     toUTFString(m_lvl_info.level - 1);
     RUK_CATCH("void cLevelButton::update( const sLevelInfo& lvl_info )")
 }
 

@@ -14,6 +14,7 @@
 #include "UI/Hud/cIconText.h"
 #include "UI/Menus/cMainMenu.h"
 #include "Util/Util.h"
+#include "Util/translated.h"
 #include "cAppDelegate.h"
 #include "Config/cGameSounds.h"
 #include "UI/Buttons/cUIButton.h"
@@ -22,7 +23,6 @@
 #include <OgreDataStream.h>
 #include "core/callStack.h"
 #include "core/describeException.h"
-#include "core/iStringManager.h"
 #include "core/iXml.h"
 #include "core/log.h"
 #include "resources/iResourceManager.h"
@@ -43,12 +43,6 @@ const char* const LOOK_ELEMENTS[cMapView::LOOKS_COUNT] = {"LvlBtnUnavailable", "
                                                           "LvlBtnNormal",      "LvlBtnSilver", "LvlBtnGold"};
 // Groups of the screens before the map, given back once it is shown.
 const char* const GROUPS_TO_UNLOAD[] = {"mainmenu", "game1", "game2"};
-
-UTFString translated(const UTFString& text)
-{
-    iStringManager* strings = iStringManager::getSingletonPtr();
-    return strings ? strings->getString(text) : text;
-}
 
 // The main menu fades in again, made when there is none.
 void returnToMainMenu()
@@ -198,6 +192,7 @@ void cMapView::loadXML(iXml* xml_doc)
     loadChild(xml_doc, "AwardsButton", m_awards_btn);
     fromString(m_show_black_pixel_time, xml_doc->getAttribute("show_black_pixel_time"));
     m_lvl_tip_text = translated(UTFString(xml_doc->getAttribute("lvl_tip_text")));
+    m_lvl_closed_tip_text = translated(UTFString(xml_doc->getAttribute("lvl_closed_tip_text")));
     m_black_pixel = new cPicture(nullptr);
     loadChild(xml_doc, "BlackPixel", m_black_pixel);
     m_black_pixel->hide();

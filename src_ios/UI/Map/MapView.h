@@ -100,6 +100,8 @@ public:
     // The pressed look goes back to the map, hidden.
     void hideLvlBtnOverlay();
     const ruk::UTFString& getLvlTipText() const { return m_lvl_tip_text; }
+    // What the tip of a level not yet open adds: the words before the level that opens it.
+    const ruk::UTFString& getLvlClosedTipText() const { return m_lvl_closed_tip_text; }
     const std::vector<cDistrict*>& getDistricts() const { return m_districts; }
     cScrollPad* getScrollPad() const { return m_scroll_pad; }
     cUnlockLevelDlg* getUnlockDlg() const { return m_unlock_level_dlg; }
@@ -176,6 +178,7 @@ private:
     ruk::Float m_black_pixel_delay;
     ruk::Float m_show_black_pixel_time;
     ruk::UTFString m_lvl_tip_text;
+    ruk::UTFString m_lvl_closed_tip_text;
     ruk::String m_layout_fault;
     // A level was chosen: a prompt or the unlock dialog is up, or the level starts. Further
     // clicks are dropped until the map is handed back.

@@ -6,6 +6,7 @@
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Hud/cIconText.h"
 #include "Util/Util.h"
+#include "Util/translated.h"
 #include "cAppDelegate.h"
 #include "Config/cGameConfig.h"
 #include "UI/Buttons/cUIButton.h"
@@ -20,6 +21,7 @@
 #include "ui/views/widgets/cMultilineText.h"
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextLine.h"
+#include "utils/utf8.h"
 
 using namespace ruk;
 
@@ -67,6 +69,7 @@ void cUnlockLevelDlg::loadXML(iXml* xml_doc)
             *text.second = line->m_text;
     if (cUIButton* buy = getButton(BUY_BUTTON))
         m_buy_text = buy->getCaption()->m_text;
+    m_stars_of_text = translated(decodeUtf8(xml_doc->getAttribute("stars_of")));
     loadChild(xml_doc, "CoinsText", m_stars_txt);
     RUK_CATCH("void cUnlockLevelDlg::loadXML( iXml* xml_doc )")
 }
@@ -127,14 +130,19 @@ void cUnlockLevelDlg::fill(Int lvl, Int repute)
     // What the shown button takes: the stars it asks for, or the coins it spends.
     cTextLine* stars_cost = getText(STARS_COST);
     cTextLine* coins_cost = getText(COINS_COST);
-    if (enough)
-        showNumbered(STARS_COST, m_stars_cost_text, m_stars);
-    else
+    if (enough && stars_cost)
+        stars_cost->setText(starsCostText(m_stars_cost_text, m_stars_of_text, repute, m_stars));
+    else if (!enough)
         showNumbered(COINS_COST, m_coins_cost_text, m_coins);
     if (stars_cost)
         showOrHide(stars_cost, enough);
     if (coins_cost)
         showOrHide(coins_cost, !enough);
+}
+
+UTFString cUnlockLevelDlg::starsCostText(const UTFString& text, const UTFString& of, Int have, Int need)
+{
+    return text + UTFString(" ") + toUTFString(have) + UTFString(" ") + of + UTFString(" ") + toUTFString(need);
 }
 
 void cUnlockLevelDlg::showNumbered(const char* name, const UTFString& text, Int number)

@@ -42,6 +42,11 @@ public:
     static void onCloseBtn_s(ruk::cView* v);
     static void onBuyCoins_s(ruk::cView* v);
 
+    // The free way's line: its text, the player's stars, the word between ("of") and the
+    // stars the lock asks for, so that it reads as what the player has against what is needed.
+    static ruk::UTFString starsCostText(const ruk::UTFString& text, const ruk::UTFString& of, ruk::Int have,
+                                        ruk::Int need);
+
     cIconText* getStarsTxt() const { return m_stars_txt; }
     ruk::Int getLevel() const { return m_lvl; }
 
@@ -61,6 +66,8 @@ private:
     ruk::UTFString m_stars_cost_text;
     ruk::UTFString m_coins_cost_text;
     ruk::UTFString m_purse_text;
+    // The word between the player's stars and the lock's ("stars_of"), translated.
+    ruk::UTFString m_stars_of_text;
     ruk::Bool m_unlocked;
     sLevelInfo m_lvl_info;
     cIconText* m_stars_txt;

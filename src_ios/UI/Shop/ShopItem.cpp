@@ -38,15 +38,17 @@ String describe(const sShopItemInfo& info)
 cShopItem::cShopItem(cView* parent)
     : cPicture(parent), m_title_txt(new cTextLine(this)), m_descr_txt(new cMultilineText(this)),
       m_coins_txt(new cIconText(this)), m_product_icon(new cPicture(this)), m_bonus_label(nullptr),
-      m_bonus_kind(sShopItemInfo::BONUS_NONE), m_buy_btn(new cUIButton(this)), m_done(false)
+      m_bonus_kind(sShopItemInfo::BONUS_NONE), m_buy_btn(new cUIButton(this)), m_no_sale_txt(new cTextLine(this)),
+      m_done(false)
 {
+    m_no_sale_txt->hide();
 }
 
 cShopItem::cShopItem(const cShopItem& proto)
     : cPicture(proto), m_title_txt(adopt(proto.m_title_txt, this)), m_descr_txt(adopt(proto.m_descr_txt, this)),
       m_coins_txt(adopt(proto.m_coins_txt, this)), m_product_icon(adopt(proto.m_product_icon, this)),
       m_bonus_label(nullptr), m_bonus_kind(sShopItemInfo::BONUS_NONE), m_buy_btn(adopt(proto.m_buy_btn, this)),
-      m_done(false)
+      m_no_sale_txt(adopt(proto.m_no_sale_txt, this)), m_done(false)
 {
 }
 
@@ -59,6 +61,8 @@ void cShopItem::loadXML(iXml* xml_doc)
     loadChild(xml_doc, "CoinsTxt", m_coins_txt);
     loadChild(xml_doc, "ProductIcon", m_product_icon);
     loadChild(xml_doc, "BuyBtn", m_buy_btn);
+    loadChild(xml_doc, "NoSaleTxt", m_no_sale_txt);
+    m_no_sale_txt->hide();
     const String& render_type = xml_doc->getAttribute("RenderType");
     if (!render_type.empty())
     {
@@ -131,9 +135,10 @@ void cShopItem::update()
     RUK_TRY
     cShopView* shop = cShopView::getSingletonPtr();
     // A coin pack has no store to be paid in: no caption, no reaction, and no button to
-    // press in vain (the lock screen says why).
+    // press in vain; its note says so where the button would stand.
     const Bool acts = !m_info.isCoinPack() && hasKnownAction();
     showOrHide(m_buy_btn, acts);
+    showOrHide(m_no_sale_txt, m_info.isCoinPack() && !m_no_sale_txt->m_text.empty());
     if (!acts)
     {
         m_done = false;

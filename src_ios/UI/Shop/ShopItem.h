@@ -12,8 +12,8 @@ class cUIButton;
 
 // One offer on a shop panel: a picture with a title, a description, a coin count, a
 // product icon, an optional bonus label and a buy button. Nothing is sold in this
-// edition: a coin pack shows its coins and keeps its button inactive and without
-// caption; an action item's button tells whether the action was taken ("FA" + action in
+// edition: a coin pack shows its coins and, in place of its button (inactive, without
+// caption and hidden), a note that it is not sold here; an action item's button tells whether the action was taken ("FA" + action in
 // the profile) and answers a release with the network warning for actions 1, 2, 4 and 5.
 class cShopItem : public ruk::cPicture
 {
@@ -22,8 +22,8 @@ public:
     // A clone of a prototype: copies of its look and children, with the default record.
     cShopItem(const cShopItem& proto);
 
-    // The picture, "TitleTxt", "DescrTxt", "CoinsTxt", "ProductIcon", "BuyBtn" and
-    // "RenderType" for the description.
+    // The picture, "TitleTxt", "DescrTxt", "CoinsTxt", "ProductIcon", "BuyBtn",
+    // "NoSaleTxt" and "RenderType" for the description.
     void loadXML(ruk::iXml* xml_doc) override;
 
     // Shows the record; a bonus above the known kinds or an action outside 1 to 6 is
@@ -43,6 +43,7 @@ public:
     ruk::cPicture* getProductIcon() const { return m_product_icon; }
     ruk::cPicture* getBonusLabel() const { return m_bonus_label; }
     cUIButton* getBuyBtn() const { return m_buy_btn; }
+    ruk::cTextLine* getNoSaleTxt() const { return m_no_sale_txt; }
     ruk::Bool isDone() const { return m_done; }
 
 private:
@@ -60,5 +61,7 @@ private:
     // The kind m_bonus_label was cloned for.
     ruk::Int m_bonus_kind;
     cUIButton* m_buy_btn;
+    // Shown on a coin pack where an item's button stands: packs are not sold here.
+    ruk::cTextLine* m_no_sale_txt;
     ruk::Bool m_done;
 };

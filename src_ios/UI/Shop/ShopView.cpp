@@ -13,7 +13,7 @@
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"
-#include "core/iStringManager.h"
+#include "Util/translated.h"
 #include "core/iXml.h"
 #include "core/log.h"
 #include "Util/showOrHide.h"
@@ -22,21 +22,17 @@
 #include "ui/utils/uiScavenger.h"
 #include "ui/views/widgets/cMultilineText.h"
 #include "ui/views/core/cPicture.h"
+#include "utils/fromString.h"
 #include "utils/utf8.h"
 
 using namespace ruk;
 
 namespace
 {
-// The lock screen's rim and the space beside it, on each side.
+// The lock screen's rim and the space beside it, on each side, unless the layout says.
 const Vector2 LOCK_SCREEN_RIM(24, 16);
 // A multi-line text's block centred on its position.
 const UInt VERTICAL_CENTRE = 0;
-UTFString translate(const UTFString& key)
-{
-    iStringManager* strings = iStringManager::getSingletonPtr();
-    return strings ? strings->getString(key) : key;
-}
 
 // The child's text, translated; empty without the child.
 UTFString translatedChild(iXml* xml_doc, const char* name)
@@ -44,7 +40,7 @@ UTFString translatedChild(iXml* xml_doc, const char* name)
     UTFString text;
     if (!xml_doc->getChildValue(name, text))
         return UTFString();
-    return translate(text);
+    return translated(text);
 }
 
 void makeCurrentView(cView* view)
@@ -60,7 +56,8 @@ const cInputManagerUI::fKey cShopView::onEscapeKey_s = closeOnEscape<cShopView, 
 
 cShopView::cShopView(cView* parent)
     : cTabs(parent), m_bonus_popular(nullptr), m_bonus_favor(nullptr), m_bonus_most_favor(nullptr),
-      m_unlock_dlg(nullptr), m_close_btn(nullptr), m_warning_label(nullptr), m_lock_screen(nullptr)
+      m_unlock_dlg(nullptr), m_close_btn(nullptr), m_warning_label(nullptr), m_warning_rim(LOCK_SCREEN_RIM),
+      m_lock_screen(nullptr)
 {
     RUK_TRY
     // Read first: a missing layout throws before any part is made, so no part is left behind.
@@ -102,7 +99,8 @@ void cShopView::loadXML(iXml* xml_doc)
     m_buy_txt = translatedChild(xml_doc, "BuyTxt");
     m_get_txt = translatedChild(xml_doc, "GetTxt");
     m_done_txt = translatedChild(xml_doc, "DoneTxt");
-    m_warning_txt = translate(decodeUtf8(xml_doc->getAttribute("WarningTxt")));
+    m_warning_txt = translated(decodeUtf8(xml_doc->getAttribute("WarningTxt")));
+    fromString(m_warning_rim, xml_doc->getAttribute("warning_rim"));
     loadItemProtos(xml_doc);
     loadPanels(xml_doc);
     update();
@@ -252,10 +250,11 @@ void cShopView::showLockScreen()
         m_warning_label = new cMultilineText(*cNotificationManager::instance().m_warningPrototype);
         m_warning_label->setParent(m_lock_screen);
         // Drawn over the lock screen whatever depth the notifications use, and wrapped
-        // inside its plate clear of the rim: a notification is one line of any width.
+        // inside its plate clear of the rim and what the plate shows at its ends: a
+        // notification is one line of any width.
         m_warning_label->setDeep(m_lock_screen->getDeep() + 1);
         m_warning_label->setPosition(m_lock_screen->getPosition());
-        m_warning_label->setSize(m_lock_screen->getSize() - 2 * LOCK_SCREEN_RIM);
+        m_warning_label->setSize(m_lock_screen->getSize() - 2 * m_warning_rim);
         m_warning_label->setWrapText(true);
         m_warning_label->setVerticalAlign(VERTICAL_CENTRE);
         m_warning_label->setText(m_warning_txt, false);

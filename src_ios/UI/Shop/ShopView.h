@@ -91,5 +91,7 @@ private:
     std::vector<cShopItem*> m_item_protos;
     ruk::cMultilineText* m_warning_label;
     ruk::UTFString m_warning_txt;
+    // The space the warning leaves on each side of the lock screen ("warning_rim").
+    ruk::Vector2 m_warning_rim;
     ruk::cControl* m_lock_screen;
 };

@@ -123,4 +123,33 @@ TEST_F(TutorialData, TheArrowsRestOnWhatTheyAskToClick)
         EXPECT_GE(tip.offset.y, -half_height) << "the arrow stops short of the view it asks to click";
     }
 }
+
+// A tip says what the screen shows and every step it takes: the build hint is a
+// see-through copy of the building that pulses (no plot glows), a building put down waits
+// for its green tick, and garbage, once clicked, for the tool panel's demolition button.
+TEST_F(TutorialData, TheTipsNameWhatTheScreenShowsAndEveryStepTheyAsk)
+{
+    ship(cTutorialManager::FILE_NAME);
+    makeManager();
+    std::smatch demolition;
+    const std::string tools = shippedData("UI/ToolPanel.xml");
+    ASSERT_TRUE(std::regex_search(tools, demolition, std::regex("<A09_Destroy Name=\"([^\"]+)\"")));
+    const std::string hint = "see-through";
+    const std::string tick = "green tick";
+    const struct
+    {
+        Int tip;
+        std::vector<std::string> words;
+    } cases[] = {
+        {TIP_BUILD_HOUSE, {hint, tick}},   {TIP_BUILD_GARDEN, {hint, tick}}, {TIP_BUILD_GENERATOR, {hint, tick}},
+        {TIP_PLATFORM_HOUSE, {hint, tick}}, {TIP_DRAG_HOUSE, {tick}},         {TIP_DRAG_IDLE, {tick}},
+        {TIP_GARBAGE, {demolition[1].str()}},
+    };
+    for (const auto& c : cases)
+        for (const std::string& word : c.words)
+            EXPECT_NE(manager().getTip(c.tip).text.asUTF8().find(word), std::string::npos)
+                << "tip " << c.tip << " does not say \"" << word << "\"";
+    for (Int id = 0; id < TIPS_COUNT; ++id)
+        EXPECT_EQ(manager().getTip(id).text.asUTF8().find("glowing"), std::string::npos) << "tip " << id;
+}
 }

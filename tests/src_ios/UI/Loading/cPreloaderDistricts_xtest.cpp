@@ -2,7 +2,10 @@
 #include "UI/Loading/cPreloader.h"
 #include "support/cLogCapture.h"
 #include "support/cUiTestEngine.h"
+#include "support/shippedData.h"
+#include "support/xmlText.h"
 #include "ui/views/core/cPicture.h"
+#include "utils/fromString.h"
 #include <OgreImage.h>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -90,6 +93,46 @@ TEST(LoadingScreenInAWindow, TheNightsLitWindowsAreTheMorningsWindows)
             }
         EXPECT_GT(lit, 0);
         EXPECT_EQ(astray, 0);
+    }
+}
+
+// The sun rises from behind the land: it lies under each district's scene, whose hills
+// hide the whole sun where it starts and whose open sky shows it where it ends.
+TEST(LoadingScreenInAWindow, TheSunRisesFromBehindTheLandOfEveryDistrict)
+{
+    cUiTestEngine engine{"common"};
+    for (const Int district : {0, 1})
+    {
+        SCOPED_TRACE(district);
+        sLevelInfo info;
+        info.district = district;
+        info.level = 1;
+        cPreloader* screen = new cPreloader(info);
+        cPicture* sun = screen->getSun();
+        cPicture* scene = screen->getScene();
+        EXPECT_LT(sun->getDeep(), scene->getDeep()) << "the sun is drawn over the land";
+        Ogre::Image land;
+        land.load(scene->getTextureName(), RESOURCE_GROUP_GAME_DATA);
+        const Vector2 origin = scene->getPosition() - scene->getSize() / 2;
+        const Float sx = Float(land.getWidth()) / scene->getSize().x, sy = Float(land.getHeight()) / scene->getSize().y;
+        const auto alphaAt = [&](const Vector2& point) {
+            return land.getColourAt(size_t((point.x - origin.x) * sx), size_t((point.y - origin.y) * sy), 0).a;
+        };
+        // The sun's disc (its picture's inscribed circle) at the start of the rise: all land.
+        const Vector2 start = sun->getPosition();
+        const Float radius = sun->getSize().x / 2;
+        int open = 0;
+        for (Float dy = -radius; dy <= radius; dy += 4)
+            for (Float dx = -radius; dx <= radius; dx += 4)
+                if (dx * dx + dy * dy <= radius * radius && alphaAt(start + Vector2(dx, dy)) < 0.99f)
+                    ++open;
+        EXPECT_EQ(open, 0) << "the sun shows before it rises";
+        // Its end of the rise: open sky.
+        const auto layout = xmlDocument(shippedData("UI/Preloader.xml"), "UI/Preloader.xml");
+        Vector2 end(0, 0);
+        fromString(end, layout->getAttribute("DstPos"));
+        EXPECT_LT(alphaAt(end), 0.01f) << "the risen sun stands behind the land";
+        delete screen;
     }
 }
 }

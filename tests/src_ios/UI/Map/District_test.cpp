@@ -113,11 +113,16 @@ TEST_F(Districts, ADistrictWithoutLevelsHasNoButtonsAndTheNumbersRunOn)
     EXPECT_EQ(map->getLastLevel(), 12);
 }
 
-TEST_F(Districts, TheHoverTipIsTheTipTextABlankAndTheNumber)
+// An open level's hover tip is the tip text, a blank and the number; a level not yet open
+// says after which level it opens.
+TEST_F(Districts, TheHoverTipNamesTheLevelAndWhatOpensALevelNotYetOpen)
 {
     config();
+    setLevel(12, 1);
     cMapView* map = build();
     EXPECT_EQ(button(map, 12)->getTipText(), UTFString("Level 12"));
+    ASSERT_FALSE(button(map, 5)->isActive());
+    EXPECT_EQ(button(map, 5)->getTipText(), UTFString("Level 5 opens after level 4"));
 }
 
 TEST_F(Districts, AnUnknownStateCountsAsClosedWithAWarning)

@@ -4,6 +4,7 @@
 #include "UI/Hud/cIconText.h"
 #include "UI/Buttons/cUIButton.h"
 #include "mapFixture.h"
+#include "support/cNullTooltips.h"
 #include "ui/views/widgets/cMultilineText.h"
 #include "ui/views/core/cPicture.h"
 #include "ui/views/widgets/cTextAnimButton.h"
@@ -79,6 +80,34 @@ TEST_F(Map, ALevelButtonThatRefusesAPressLosesThePressedLookOnTheRelease)
     // A press and release in place on an open level is a click that starts it.
     drag(button(map, 1)->getScreenPosition(), button(map, 1)->getScreenPosition());
     EXPECT_EQ(runToLevel().level, 1);
+}
+
+// A click on a level not yet open starts nothing and answers with the level's tip; a
+// click on an open level shows none.
+TEST_F(Map, AClickOnALevelNotYetOpenShowsItsTip)
+{
+    struct cShownTips : cNullTooltips
+    {
+        cShownTips() { install(this); }
+        ~cShownTips() override { install(nullptr); }
+        void showInfotip(const UTFString& text, const Vector2&) override { shown.push_back(text); }
+        void hideAllTooltips() override { shown.clear(); }
+        std::vector<UTFString> shown;
+    } tips;
+    cMapView* map = show();
+    // The pointer resting on a button shows its tip already: the release is what counts.
+    cLevelButton* closed = button(map, 2);
+    ASSERT_FALSE(closed->isActive());
+    closed->clicked();
+    tips.shown.clear();
+    closed->unclicked();
+    EXPECT_EQ(tips.shown, std::vector<UTFString>{closed->getTipText()});
+    EXPECT_EQ(runToLevel(40).level, -1);
+    cLevelButton* open = button(map, 1);
+    open->clicked();
+    tips.shown.clear();
+    open->unclicked();
+    EXPECT_TRUE(tips.shown.empty());
 }
 
 TEST_F(Map, TheLastLevelOfAFinishedPageTurnsToTheNextDistrict)

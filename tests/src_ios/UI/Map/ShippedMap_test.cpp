@@ -16,12 +16,24 @@ namespace
 // The shipped map, configuration and lock table.
 class ShippedMap : public cMapFixture
 {
-protected:
+public:
     ShippedMap()
     {
         for (const char* name :
              {"UI/Map.xml", "UI/UnlockLvl.xml", "GameConfig.xml", "UnlockTable.xml", "UI/Tooltip.xml"})
             rewrite(name, shippedData(name));
+        for (const char* key : {"lvl_closed_tip", "tip_repute"})
+            m_strings.table[key] = shippedString(key);
+    }
+    // The translation the shipped string table gives the key.
+    static std::string shippedString(const std::string& key)
+    {
+        std::smatch found;
+        const std::string table = shippedData("common/strings.xml");
+        EXPECT_TRUE(std::regex_search(table, found,
+                                      std::regex("<text>" + key + "</text>\\s*<translation>([^<]*)</translation>")))
+            << key;
+        return found.empty() ? std::string() : found[1].str();
     }
 };
 
@@ -133,6 +145,10 @@ TEST_F(ShippedMap, TheReputeHintNamesATipWithAText)
             text = element->getAttribute("String");
     }
     EXPECT_FALSE(text.empty()) << "no tip of the tag \"" << tag << "\"";
+    // The repute beside the hint is the sum over every district, not the open district's.
+    const std::string said = m_strings.getString(UTFString(text)).asUTF8();
+    EXPECT_EQ(said.find("this district"), std::string::npos) << said;
+    EXPECT_NE(said.find("every district"), std::string::npos) << said;
 }
 
 // The level whose button lies under the point on the page shown; 0 for none.
@@ -155,7 +171,14 @@ std::string tipText()
     return tip->findText("InfoMsg")->getText().asUTF8();
 }
 
-std::string levelTip(Int level) { return "Level " + std::to_string(level); }
+// The tip of a level: a level after the last one open (8 below) says which level opens it.
+const Int LAST_OPEN = 8;
+std::string levelTip(Int level)
+{
+    const std::string tip = "Level " + std::to_string(level);
+    return level <= LAST_OPEN ? tip : tip + " " + ShippedMap::shippedString("lvl_closed_tip") + " " +
+                                          std::to_string(level - 1);
+}
 
 // A player who has won every level before level 8 turns the pages of the map as a player
 // does, by the arrows and by a drag that starts on a level button and lets go wherever it
@@ -169,7 +192,7 @@ TEST_F(ShippedMap, EveryLevelsTipNamesItsOwnLevelOnEveryPage)
         rewrite(name, std::regex_replace(shippedData(name), std::regex(" (Picture|Font)=\"[^\"]*\""), ""));
     for (Int level = 1; level <= 7; ++level)
         setLevel(level, 4);
-    setLevel(8, 1);
+    setLevel(LAST_OPEN, 1);
     cProfile::setInt(PROFILE_UNLOCKED_LVL + "7", 1);
     // A bare part of the field, on every page.
     const Vector2 bare(900, 640);

@@ -67,7 +67,8 @@ TEST_F(UnlockDialog, TooFewStarsOffersTheLevelForCoins)
     EXPECT_EQ(m_delegate.m_activeView, dialog);
 }
 
-// The dialog says which way it offers and what that takes, beside the coins the player has.
+// The dialog says which way it offers and what that takes, beside the coins the player has:
+// the free way sets the player's stars against the lock's, not the lock's alone.
 struct sCostCase
 {
     Int repute;
@@ -98,7 +99,8 @@ TEST_P(UnlockDialogCost, SaysWhatTheOfferedWayTakesAndShowsThePlayersCoins)
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnlockDialogCost,
                          ::testing::Values(sCostCase{40, 35, "CoinsCost", "StarsCost", "Spends coins: 100"},
-                                           sCostCase{50, 0, "StarsCost", "CoinsCost", "Stars needed: 50"},
+                                           sCostCase{50, 0, "StarsCost", "CoinsCost", "Free, your stars: 50 of 50"},
+                                           sCostCase{64, 0, "StarsCost", "CoinsCost", "Free, your stars: 64 of 50"},
                                            sCostCase{0, 1500, "CoinsCost", "StarsCost", "Spends coins: 100"}));
 
 TEST_F(UnlockDialog, EnoughStarsUnlockForFreeAndStartTheLevel)

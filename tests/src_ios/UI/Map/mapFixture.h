@@ -108,7 +108,7 @@ protected:
     {
         const std::string button = " type='btn' Visible='true' Enable='true' Size='80 30'>"
                                    "<Text Localized='false' String=";
-        return "<Unlock Enable='true' ShowTime='0.1' HideTime='0.1'>"
+        return "<Unlock Enable='true' ShowTime='0.1' HideTime='0.1' stars_of='of'>"
                "<LvlText type='txt' Visible='true' Localized='false' String='Level'/>"
                "<UnlockButton" + button + "'Unlock'/></UnlockButton>"
                "<BuyButton" + button + "'Buy for'/></BuyButton>"
@@ -118,7 +118,7 @@ protected:
                "<Descr type='mtxt' Visible='true' Localized='false'/>"
                "<Icon type='pic' Visible='true' Size='64 64' FramesCount='2' AnimColumns='2'/>"
                "<CoinsText Visible='true' Localized='false'/>"
-               "<StarsCost type='txt' Visible='true' Localized='false' String='Stars needed:'/>"
+               "<StarsCost type='txt' Visible='true' Localized='false' String='Free, your stars:'/>"
                "<CoinsCost type='txt' Visible='true' Localized='false' String='Spends coins:'/>"
                "<PurseText type='txt' Visible='true' Localized='false' String='Your coins:'/></Unlock>";
     }
@@ -149,6 +149,7 @@ protected:
         }
         return "<Map ShowTime='0.25' HideTime='0.5' lvl_rows='" + std::to_string(shape.rows) + "' lvl_columns='" +
                std::to_string(shape.columns) + "' next_lvl_offset='1024 0' lvl_tip_text='Level' " +
+               "lvl_closed_tip_text='opens after level' " +
                shape.attributes +
                "><LoadTxt>Continue</LoadTxt>"
                "<TopPanel type='pic' Visible='true' Enable='true'/>"

@@ -11,7 +11,9 @@
 #include "ui/views/widgets/cMultilineText.h"
 #include "ui/views/widgets/cTextLine.h"
 #include "utils/fromString.h"
+#include <OgreImage.h>
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -88,7 +90,31 @@ protected:
     cControl* m_dialog = nullptr;
 };
 
-TEST_F(ShippedShop, TheWarningWrapsInsideItsLockScreen)
+// The boxes, in screen units, of the coin piles the lock screen's picture shows at its two
+// ends: the pixels of a coin's face, the half of the picture each lies in.
+std::vector<sShopBox> coinPiles(cControl* lock)
+{
+    Ogre::Image picture;
+    picture.load("textures/shop/lock_plate.png", RESOURCE_GROUP_GAME_DATA);
+    const int width = int(picture.getWidth()), height = int(picture.getHeight());
+    const sShopBox screen = shopBoxOf(lock);
+    const Float sx = (screen.right - screen.left) / width, sy = (screen.bottom - screen.top) / height;
+    std::vector<sShopBox> piles(2, sShopBox{1e9f, 1e9f, -1e9f, -1e9f});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const Ogre::ColourValue c = picture.getColourAt(x, y, 0);
+            // Honey, the coins' face (the rim around the plate is a paler, half-seen honey).
+            if (std::abs(c.r * 255 - 0xf2) > 8 || std::abs(c.g * 255 - 0xb6) > 8 || std::abs(c.b * 255 - 0x32) > 8)
+                continue;
+            sShopBox& pile = piles[x < width / 2 ? 0 : 1];
+            pile = {std::min(pile.left, screen.left + x * sx), std::min(pile.top, screen.top + y * sy),
+                    std::max(pile.right, screen.left + (x + 1) * sx), std::max(pile.bottom, screen.top + (y + 1) * sy)};
+        }
+    return piles;
+}
+
+TEST_F(ShippedShop, TheWarningWrapsInsideItsLockScreenClearOfItsCoinPiles)
 {
     cShopView* shop = open();
     ASSERT_TRUE(shop->getLockScreen()->isVisible());
@@ -97,11 +123,19 @@ TEST_F(ShippedShop, TheWarningWrapsInsideItsLockScreen)
     ASSERT_FALSE(warning->getLines().empty());
     const sShopBox lock = shopBoxOf(shop->getLockScreen());
     const sShopBox inside{lock.left + 8, lock.top + 8, lock.right - 8, lock.bottom - 8};
+    const std::vector<sShopBox> piles = coinPiles(shop->getLockScreen());
+    for (const sShopBox& pile : piles)
+        ASSERT_LT(pile.left, pile.right) << "the picture shows a coin pile at either end";
     for (cTextLine* line : warning->getLines())
     {
         const sShopBox box = shopBox(line->getScreenPosition(), Vector2(line->getWidth(), line->getHeight()));
         EXPECT_TRUE(inside.holds(box)) << "the line \"" << line->m_text.asUTF8() << "\" " << describeBox(box)
                                        << " leaves its lock screen " << describeBox(inside);
+        for (const sShopBox& pile : piles)
+            EXPECT_TRUE(box.right <= pile.left || box.left >= pile.right || box.bottom <= pile.top ||
+                        box.top >= pile.bottom)
+                << "the line \"" << line->m_text.asUTF8() << "\" " << describeBox(box) << " runs onto the coins "
+                << describeBox(pile);
     }
 }
 
@@ -126,6 +160,16 @@ TEST_F(ShippedShop, EveryCardStaysOnThePlateAndEveryButtonShownCanAct)
             EXPECT_TRUE(back.holds(shopBoxOf(item)))
                 << what << ": the card " << describeBox(shopBoxOf(item)) << " leaves the plate " << describeBox(back);
             cUIButton* button = item->getBuyBtn();
+            // A card without its button says why: a coin pack is not sold here.
+            cTextLine* no_sale = item->getNoSaleTxt();
+            EXPECT_NE(button->isVisible(), no_sale->isVisible()) << what << ": a button or the note, not both";
+            if (no_sale->isVisible())
+            {
+                EXPECT_FALSE(no_sale->m_text.empty()) << what;
+                EXPECT_TRUE(shopBoxOf(item).holds(
+                    shopBox(no_sale->getScreenPosition(), Vector2(no_sale->getWidth(), no_sale->getHeight()))))
+                    << what << ": the note leaves its card";
+            }
             if (!button->isVisible())
                 continue;
             EXPECT_FALSE(button->getCaption()->m_text.empty()) << what << ": a blank button";
