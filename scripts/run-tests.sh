@@ -34,10 +34,9 @@ stage configure cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debu
 stage build cmake --build "$build" -j"$jobs"
 # Leak reports stay on where no GL driver is loaded.
 stage unit-tests env ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$build" --output-on-failure -j"$jobs" -L unit
-# Each level's own proof and the 4:3 one of levels 1 and 2 (label "levels") play minutes of
-# game time: scripts/play-levels.sh runs them, on their own, beside this.
-stage window-tests env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$build" --output-on-failure -j"$jobs" \
-  -LE 'unit|levels'
+# Every other test: window programs, whole-program tests, each level's proof up to its last
+# tip, the proofs of levels 1 and 2 to their wins and the benchmarks' short runs.
+stage window-tests env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE unit
 # The sound kit's worker thread against the main thread: clang's ThreadSanitizer on a build
 # of just the sound tests and what they call.
 stage tsan-build bash -c "cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DRUK_TSAN=ON \

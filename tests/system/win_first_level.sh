@@ -10,7 +10,8 @@
 # the garden, the glowing plot (seen glowing) and the house's own garden on its action
 # panel; three cottages and gardens meet its goals, and its results lead to the map again.
 # The profile keeps each finished level and its result. The screenshot of every step and
-# the log are kept in the build folder's "win_first_level".
+# the log are kept in the build folder's "win_first_level". Without PLAY_TO_WIN=1 the proof
+# ends once the old platform is cleared and the tip that follows shows.
 # The positions below are points of the UI, as lib/play.sh takes them. With openbox on a
 # 16:9 screen (RUK_WINDOW_MANAGER=1, RUK_XVFB_SCREEN=1366x768) the game runs full screen and
 # the same clicks land through the UI's fit; the screenshots then go to
@@ -91,6 +92,7 @@ step tip-platform
 press_for_tip 28 $CLEAR_BUTTON
 wait_for_tip 29
 step tip-platform-cottage
+tips_followed win_first_level
 
 # The rent until both goals are met, the results, and the map.
 win_level 1
