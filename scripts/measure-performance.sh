@@ -163,18 +163,24 @@ play_around() {
 # game held (VmHWM) since it started.
 PLAYED_SECONDS=${PERF_PLAYED_SECONDS:-240}
 rss_mb() { awk -v field="$2:" '$1 == field { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
-for level in ${PERF_LEVELS:-$(seq 12)}; do
-  to_main_menu
-  into_level "$level"
+# play_level LEVEL: LEVEL entered from the main menu and played for PLAYED_SECONDS; RESIDENT
+# then tells the game's resident memory, the most it held and what it held at the start.
+play_level() {
+  local at_start end
+  into_level "$1"
   at_start=$(rss_mb "$GAME_PID" VmRSS)
   end=$((SECONDS + PLAYED_SECONDS))
   while [ "$SECONDS" -lt "$end" ]; do
     sleep 20
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in level $level"
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in level $1"
     play_around
   done
-  echo "  level $level after ${PLAYED_SECONDS}s in play, resident MB: $(rss_mb "$GAME_PID" VmRSS)" \
-    "(most $(rss_mb "$GAME_PID" VmHWM), at the start $at_start), houses built: $(grep -c "BuildActionItem: " "$LOG")"
+  RESIDENT="resident MB: $(rss_mb "$GAME_PID" VmRSS) (most $(rss_mb "$GAME_PID" VmHWM), at the start $at_start)"
+}
+for level in ${PERF_LEVELS:-$(seq 12)}; do
+  to_main_menu
+  play_level "$level"
+  echo "  level $level after ${PLAYED_SECONDS}s in play, $RESIDENT, houses built: $(grep -c "BuildActionItem: " "$LOG")"
   end_game
 done
 
@@ -205,10 +211,10 @@ leave_level() {
     done
     # shellcheck disable=SC2046
     wait_settled $(ui_box 512 542 200 50)
-    # shellcheck disable=SC2046
+    # shellcheck disable=SC2086
     ui_click $MAP_BUTTON
     wait_for_question
-    # shellcheck disable=SC2046
+    # shellcheck disable=SC2086
     ui_click $YES_BUTTON
   fi
   wait_for_text "$LOG" "cMainMenu: district map requested (level $level)" 60
@@ -222,16 +228,8 @@ leave_level() {
 }
 to_main_menu
 for level in ${PERF_LEVELS:-$(seq 12)}; do
-  into_level "$level"
-  at_start=$(rss_mb "$GAME_PID" VmRSS)
-  end=$((SECONDS + PLAYED_SECONDS))
-  while [ "$SECONDS" -lt "$end" ]; do
-    sleep 20
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in level $level"
-    play_around
-  done
-  echo "  level $level in one game after ${PLAYED_SECONDS}s in play, resident MB: $(rss_mb "$GAME_PID" VmRSS)" \
-    "(most $(rss_mb "$GAME_PID" VmHWM), at the start $at_start)"
+  play_level "$level"
+  echo "  level $level in one game after ${PLAYED_SECONDS}s in play, $RESIDENT"
   echo "    $(grep -F "played game: level $level holds" "$LOG" | tail -n 1 | sed 's/.*played game: //')"
   leave_level "$level"
 done
