@@ -9,7 +9,8 @@
 # measured keep to the cores PERF_CPUS (2-7: the first two stay free for other timing).
 # PERF_ONLY=launch measures launch to first frame alone (and builds only what it needs);
 # PERF_ONLY=memory stops after the resident memory of each level in play (PERF_PLAYED_SECONDS
-# of it, by default 240; the levels PERF_LEVELS, by default all twelve).
+# of it, by default 240; the levels PERF_LEVELS, by default all twelve), a game per level and
+# then all of them one after another in one game.
 #   scripts/measure-performance.sh [ROUNDS] [SECONDS]
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -162,20 +163,77 @@ play_around() {
 # game held (VmHWM) since it started.
 PLAYED_SECONDS=${PERF_PLAYED_SECONDS:-240}
 rss_mb() { awk -v field="$2:" '$1 == field { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
-for level in ${PERF_LEVELS:-$(seq 12)}; do
-  to_main_menu
-  into_level "$level"
+# play_level LEVEL: LEVEL entered from the main menu and played for PLAYED_SECONDS; RESIDENT
+# then tells the game's resident memory, the most it held and what it held at the start.
+play_level() {
+  local at_start end
+  into_level "$1"
   at_start=$(rss_mb "$GAME_PID" VmRSS)
   end=$((SECONDS + PLAYED_SECONDS))
   while [ "$SECONDS" -lt "$end" ]; do
     sleep 20
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in level $level"
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in level $1"
     play_around
   done
-  echo "  level $level after ${PLAYED_SECONDS}s in play, resident MB: $(rss_mb "$GAME_PID" VmRSS)" \
-    "(most $(rss_mb "$GAME_PID" VmHWM), at the start $at_start), houses built: $(grep -c "BuildActionItem: " "$LOG")"
+  RESIDENT="resident MB: $(rss_mb "$GAME_PID" VmRSS) (most $(rss_mb "$GAME_PID" VmHWM), at the start $at_start)"
+}
+for level in ${PERF_LEVELS:-$(seq 12)}; do
+  to_main_menu
+  play_level "$level"
+  echo "  level $level after ${PLAYED_SECONDS}s in play, $RESIDENT, houses built: $(grep -c "BuildActionItem: " "$LOG")"
   end_game
 done
+
+# The same levels one after another in one game: each entered from the district map, played
+# for PERF_PLAYED_SECONDS and left for the map (its results' OK once its goals are met, the
+# in-game menu's Map otherwise) and the main menu, so that each figure holds what the levels
+# before it left behind; with it what the game held of OGRE's resources and of the heap when
+# the head-less player last logged it in that level.
+RESULTS_OK="432 560"
+MAP_BUTTON="512 542"
+# leave_level LEVEL: from the level in play to the main menu.
+leave_level() {
+  local level=$1 shown
+  if grep -qF "cGame: the goals of level $level are met" "$LOG"; then
+    wait_for_text "$LOG" "cLevelAchievements: the results show" 60
+    # shellcheck disable=SC2046
+    wait_settled $(ui_box 432 560 120 40)
+    # shellcheck disable=SC2086
+    ui_click $RESULTS_OK
+    wait_for_text "$LOG" "cGame: level $level ends"
+    # A district's last level ends with its comic.
+    skip_comic "$LOG"
+  else
+    shown=$(grep -c 'cUGameMenu: "Level ' "$LOG")
+    for _ in 1 2 3 4 5 6; do
+      press_key Escape
+      eventually 5 holds_count "$LOG" 'cUGameMenu: "Level ' $((shown + 1)) && break
+    done
+    # shellcheck disable=SC2046
+    wait_settled $(ui_box 512 542 200 50)
+    # shellcheck disable=SC2086
+    ui_click $MAP_BUTTON
+    wait_for_question
+    # shellcheck disable=SC2086
+    ui_click $YES_BUTTON
+  fi
+  wait_for_text "$LOG" "cMainMenu: district map requested (level $level)" 60
+  # shellcheck disable=SC2046
+  wait_settled $(ui_box 512 384 300 200)
+  press_key Escape
+  point_at 1000 300
+  wait_settled 512 330 200 60
+  # Without the save of the level left, which the map would offer.
+  rm -f "$WORK"/player/profiles/*.save
+}
+to_main_menu
+for level in ${PERF_LEVELS:-$(seq 12)}; do
+  play_level "$level"
+  echo "  level $level in one game after ${PLAYED_SECONDS}s in play, $RESIDENT"
+  echo "    $(grep -F "played game: level $level holds" "$LOG" | tail -n 1 | sed 's/.*played game: //')"
+  leave_level "$level"
+done
+end_game
 [ "$PERF_ONLY" = memory ] && exit 0
 
 # A running level, then the in-game menu over it (the level paused), against the bare

@@ -14,12 +14,40 @@
 #include "core/entry.h"
 #include "core/iSubLogic.h"
 #include "core/log.h"
+#include <OgreResourceGroupManager.h>
+#include <OgreResourceManager.h>
+#include <malloc.h>
 #include <memory>
+#include <sstream>
 
 namespace
 {
 // The player looks at the field every few frames, as in the head-less tests.
 const int FRAMES_PER_MOVE = 5;
+// What the game holds is logged every few hundred frames of play.
+const unsigned FRAMES_PER_HELD = 300;
+
+// What the game holds while a level is in play: the loaded resources of each of OGRE's
+// managers (count and kilobytes) and the heap, in use and free but kept by the allocator.
+void logHeld(int level)
+{
+    std::ostringstream held;
+    held << "played game: level " << level << " holds";
+    for (const auto& entry : Ogre::ResourceGroupManager::getSingleton().getResourceManagers())
+    {
+        const Ogre::String& type = entry.first;
+        Ogre::ResourceManager* manager = entry.second;
+        size_t loaded = 0;
+        auto resources = manager->getResourceIterator();
+        while (resources.hasMoreElements())
+            loaded += resources.getNext()->isLoaded() ? 1 : 0;
+        held << " " << type << " " << loaded << "/" << manager->getMemoryUsage() / 1024 << "k";
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    held << ", heap in use " << (heap.uordblks + heap.hblkhd) / (1024 * 1024) << " MB, kept free "
+         << heap.fordblks / (1024 * 1024) << " MB";
+    ruk::logMessage(held.str());
+}
 
 class cPlayer : public ruk::iSubLogic
 {
@@ -42,7 +70,9 @@ public:
             m_game = game;
             m_player.reset(new cHeadlessPlayer(*game));
         }
-        if (++m_frames % FRAMES_PER_MOVE != 0)
+        if (++m_frames % FRAMES_PER_HELD == 0)
+            logHeld(game->m_lvl_info.level);
+        if (m_frames % FRAMES_PER_MOVE != 0)
             return;
         m_player->move();
         const bool building = isBuilding(*game);

@@ -127,7 +127,18 @@ tResourceNamesPtr cResourceManager::getResourceNames()
 void cResourceManager::unloadUnusedTextures()
 {
     // Without a render system there are no textures to unload.
-    if (Ogre::TextureManager* textures = Ogre::TextureManager::getSingletonPtr())
-        textures->unloadUnreferencedResources(true);
+    Ogre::TextureManager* textures = Ogre::TextureManager::getSingletonPtr();
+    if (!textures)
+        return;
+    // OGRE's own unloadUnreferencedResources() looks only at the groups of its global pool,
+    // and "GameData" is not one of them: every texture the game had loaded stayed loaded.
+    // The pointers are looked at in place: a copy would count as one more holder.
+    for (auto resources = textures->getResourceIterator(); resources.hasMoreElements(); resources.moveNext())
+    {
+        const Ogre::ResourcePtr& texture = *resources.peekNextValuePtr();
+        if (texture.use_count() == Ogre::ResourceGroupManager::RESOURCE_SYSTEM_NUM_REFERENCE_COUNTS &&
+            texture->isReloadable() && texture->isLoaded())
+            texture->unload();
+    }
 }
 }

@@ -103,6 +103,20 @@ TEST_F(ShippedMedia, GroupsOfTheResourceFileLoadAndUnload)
     EXPECT_FALSE(isTextureLoaded("textures/ui_atlas.png"));
 }
 
+// The game's textures live in its own group, outside OGRE's global pool: a texture that
+// nothing holds any more is unloaded all the same, one still held stays.
+TEST_F(ShippedMedia, UnusedTexturesAreUnloadedAndHeldOnesStay)
+{
+    Ogre::TexturePtr held = m_manager->getTexture("textures/menu_back.png");
+    m_manager->getTexture("textures/button_round.png");
+    ASSERT_TRUE(isTextureLoaded("textures/button_round.png"));
+    m_manager->unloadUnusedTextures();
+    EXPECT_FALSE(isTextureLoaded("textures/button_round.png"));
+    EXPECT_TRUE(held->isLoaded());
+    // Asked for again, it loads again.
+    EXPECT_TRUE(m_manager->getTexture("textures/button_round.png")->isLoaded());
+}
+
 TEST_F(ShippedMedia, TheShippedMaskMatchesTheOneMadeFromItsPicture)
 {
     ruk::MaskPtr file = m_manager->getMask("masks/button_round.mask");
