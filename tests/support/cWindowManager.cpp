@@ -7,28 +7,37 @@
 
 namespace
 {
-// A window manager that follows the desktop conventions announces itself on the root window.
-bool announced()
+// The process id the running openbox puts on the root window with its announcement, -1
+// without one. A window manager that ended leaves its announcement on the root window
+// (_NET_SUPPORTING_WM_CHECK names its gone window), but takes its process id away.
+long announcedPid()
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
-        return false;
-    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    bool found = false;
-    if (check != None)
+        return -1;
+    long pid = -1;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    const Atom openbox = XInternAtom(display, "_OPENBOX_PID", True);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (check != None && openbox != None &&
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == 0 &&
+        count == 1)
     {
-        Atom type;
-        int format;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                   &format, &count, &after, &data) == 0 &&
-                count == 1;
-        if (data)
-            XFree(data);
+        XFree(data);
+        data = nullptr;
+        if (XGetWindowProperty(display, DefaultRootWindow(display), openbox, 0, 1, False, XA_CARDINAL, &type,
+                               &format, &count, &after, &data) == 0 &&
+            count == 1)
+            pid = *reinterpret_cast<const long*>(data);
     }
+    if (data)
+        XFree(data);
     XCloseDisplay(display);
-    return found;
+    return pid;
 }
 }
 
@@ -50,7 +59,9 @@ bool cWindowManager::start()
     }
     for (int i = 0; i < 200 && m_pid > 0; ++i)
     {
-        if (announced())
+        // Ours, not one that ran before on the same server: the engine's window must find
+        // a window manager that takes it over from the first.
+        if (announcedPid() == m_pid)
             return true;
         if (waitpid(m_pid, nullptr, WNOHANG) == m_pid)
             m_pid = -1;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+// Xlib defines None and Bool as macros, so it comes after gtest and the engine.
+#include "ogre/x11.h"
 
 namespace
 {
@@ -169,5 +171,32 @@ TEST(StartSize, AResolutionLargerThanTheMonitorStartsFullScreenAndIsKept)
     text << file.rdbuf();
     EXPECT_NE(text.str().find("resolution=\"1600 1200\""), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("full_screen=\"0\""), std::string::npos) << text.str();
+}
+
+// Each case starts a window manager of its own, on a server where one may have run before:
+// the one before leaves its announcement behind, and a new one counts as running only
+// once it has announced itself, before the engine's window comes.
+TEST(WindowManager, OneStartedAfterAnotherRunsOnceItHasTakenTheScreen)
+{
+    {
+        cWindowManager first;
+        ASSERT_TRUE(first.running());
+    }
+    cWindowManager second;
+    ASSERT_TRUE(second.running());
+    // openbox puts its process id on the screen with its announcement and takes it away as
+    // it ends.
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_OPENBOX_PID", False), 0, 1, False,
+                       XA_CARDINAL, &type, &format, &count, &after, &data);
+    EXPECT_EQ(count, 1u) << "no window manager has announced itself";
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
 }
 }
