@@ -1,11 +1,12 @@
 # Packs the data tree into the archives that start-up loads from the game-data folder "Data":
 #   data/engine -> Data/engine.pack, data/game with the pictures rendered from data/art/game
 #   and the particle effects written by scripts/make-effects.py -> Data/data.pack,
-#   data/sounds and the music and sounds rendered from data/audio -> Data/sounds.pack
+#   the music and sounds rendered from data/audio -> Data/sounds.pack
 # and copies data/splash to the folder "splash" beside "Data".
 set(RUK_DATA_OUT ${CMAKE_BINARY_DIR}/Data)
 
 # ruk_pack_folder(FOLDER PACK [EXTRA files...] [TREE folder stamp [folder stamp...]]): the
+# folder data/FOLDER (where there is one: a pack may be made of build output alone), the
 # extra files (taken from Debian packages) are packed at the archive's top level beside the
 # folder's content; each tree (build output, made by the command whose output is its stamp)
 # is merged into it.
@@ -15,6 +16,10 @@ function(ruk_pack_folder folder pack)
   set(stage ${CMAKE_BINARY_DIR}/pack_stage/${folder})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${src}/*)
   set(out ${RUK_DATA_OUT}/${pack})
+  set(copy_src "")
+  if(EXISTS ${src})
+    set(copy_src COMMAND ${CMAKE_COMMAND} -E copy_directory ${src} ${stage})
+  endif()
   set(copy_extra "")
   if(ARG_EXTRA)
     set(copy_extra COMMAND ${CMAKE_COMMAND} -E copy ${ARG_EXTRA} ${stage})
@@ -28,7 +33,8 @@ function(ruk_pack_folder folder pack)
   endwhile()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E remove_directory ${stage}
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${src} ${stage}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
+    ${copy_src}
     ${copy_extra}
     ${copy_trees}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${RUK_DATA_OUT}

@@ -1,7 +1,7 @@
 #include "cAppDelegate.h"
 #include "UI/Loading/cPreloader.h"
 #include "Awards/cAwardScreen.h"
-#include "NotificationManager/cNotificationManager.h"
+#include "Notifications/cNotificationManager.h"
 #include "Tutorial/BriefTip.h"
 #include "Tutorial/TutorialManager.h"
 #include "UI/Comics/cComics.h"

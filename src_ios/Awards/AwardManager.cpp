@@ -2,7 +2,7 @@
 #include "Awards/cAwardInfoPanel.h"
 #include "Interface/iGame.h"
 #include "Interface/iTutorialManager.h"
-#include "Config/TextureManager.h"
+#include "Awards/TextureManager.h"
 #include "core/cProfile.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"

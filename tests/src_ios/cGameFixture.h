@@ -1,6 +1,6 @@
 #pragma once
 #include "Awards/awardsFixture.h"
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "UI/Hud/cGameUI.h"
 #include "UI/Hud/cLevelAchievements.h"
 #include "UI/Loading/cPreloader.h"

@@ -1,5 +1,5 @@
 #include "UI/Hud/cLevelAchievements.h"
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Hud/cIconText.h"
 #include "Util/Util.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Interface/cComposite.h"
+#include "UI/Dialogs/cComposite.h"
 #include "Level/cGame.h"
 
 namespace ruk

@@ -1,5 +1,5 @@
 #pragma once
-#include "Interface/cComposite.h"
+#include "UI/Dialogs/cComposite.h"
 #include "Level/sLevelInfo.h"
 #include "utils/cSingleton.h"
 #include <OIS/OISKeyboard.h>

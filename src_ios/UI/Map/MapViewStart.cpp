@@ -2,7 +2,7 @@
 // level, the continue-or-restart prompt for a level with a save, the lock test and the
 // level start.
 #include "Config/GameStatics.h"
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "Tips/iTooltips.h"
 #include "UI/Map/District.h"
 #include "UI/Map/LevelButton.h"

@@ -1,5 +1,5 @@
 #include "UI/Menus/cPVSelectProfile.h"
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "cAppDelegate.h"
 #include "core/callStack.h"
 #include "core/iStringManager.h"

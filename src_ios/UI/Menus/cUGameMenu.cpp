@@ -1,6 +1,6 @@
 #include "UI/Menus/cUGameMenu.h"
 #include "Awards/cAwardScreen.h"
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "Interface/iTutorialManager.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Menus/cOptions.h"

@@ -1,6 +1,6 @@
 #include "UI/Shop/ShopItem.h"
 #include "Config/GameStatics.h"
-#include "NotificationManager/cNotificationManager.h"
+#include "Notifications/cNotificationManager.h"
 #include "UI/Shop/ShopView.h"
 #include "UI/Hud/cIconText.h"
 #include "Util/Util.h"

@@ -1,6 +1,6 @@
 #include "UI/Shop/ShopView.h"
 #include "Config/GameStatics.h"
-#include "NotificationManager/cNotificationManager.h"
+#include "Notifications/cNotificationManager.h"
 #include "UI/Map/MapView.h"
 #include "UI/Map/ScrollPad.h"
 #include "UI/Shop/ShopItem.h"

@@ -1,4 +1,4 @@
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "Tutorial/TutorialGate.h"
 #include "UI/Map/ScrollPad.h"
 #include "UI/Hud/cIconText.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "Awards/AwardManager.h"
 #include "Awards/cAwardInfoPanel.h"
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "UI/Map/District.h"
 #include "UI/Map/LevelButton.h"
 #include "UI/Map/MapView.h"

@@ -1,4 +1,4 @@
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "UI/Menus/cPVSelectProfile.h"
 #include "cAppDelegate.h"
 #include "render/cSpriteManager.h"

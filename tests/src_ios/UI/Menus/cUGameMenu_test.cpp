@@ -1,6 +1,6 @@
 #include "UI/Menus/cUGameMenu.h"
 #include "Awards/cAwardScreen.h"
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "UI/Loading/cPreloader.h"
 #include "cAppDelegate.h"

@@ -1,5 +1,5 @@
 #include "src_ios/cShippedLevelFixture.h"
-#include "NotificationManager/cNotificationManager.h"
+#include "Notifications/cNotificationManager.h"
 #include "UI/Buttons/cUIButton.h"
 #include "UI/Shop/ShopItem.h"
 #include "UI/Shop/ShopPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "../Map/mapFixture.h"
-#include "NotificationManager/cNotificationManager.h"
+#include "Notifications/cNotificationManager.h"
 #include "UI/Shop/ShopItem.h"
 #include "UI/Shop/ShopPanel.h"
 #include "UI/Shop/ShopView.h"

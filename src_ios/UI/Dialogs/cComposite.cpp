@@ -1,4 +1,4 @@
-#include "Interface/cComposite.h"
+#include "UI/Dialogs/cComposite.h"
 #include "Config/GameStatics.h"
 #include "UI/Buttons/cUIButton.h"
 #include "core/callStack.h"

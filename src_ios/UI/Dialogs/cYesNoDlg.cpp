@@ -1,4 +1,4 @@
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "cAppDelegate.h"
 #include "core/cXmlManager.h"
 #include "core/callStack.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Interface/cComposite.h"
+#include "UI/Dialogs/cComposite.h"
 
 // The modal box that shows one message with an OK button, laid out as a composite by
 // "UI/MessageBox.xml" (the multi-line text "Text" and the text button "YesButton"). Built

@@ -1,4 +1,4 @@
-#include "Interface/cComposite.h"
+#include "UI/Dialogs/cComposite.h"
 #include "UI/Buttons/cUIButton.h"
 #include "support/cLogCapture.h"
 #include "support/xmlText.h"

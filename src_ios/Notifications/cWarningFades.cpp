@@ -1,4 +1,4 @@
-#include "NotificationManager/cWarningFades.h"
+#include "Notifications/cWarningFades.h"
 #include "core/callStack.h"
 #include "ui/views/core/cControl.h"
 #include "utils/iTime.h"

@@ -1,5 +1,5 @@
-#include "NotificationManager/cMessageBox.h"
-#include "NotificationManager/cNotificationManager.h"
+#include "Notifications/cMessageBox.h"
+#include "Notifications/cNotificationManager.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "cAppDelegate.h"
 #include "support/cHeadlessUi.h"

@@ -1,4 +1,4 @@
-#include "NotificationManager/cMessageBox.h"
+#include "Notifications/cMessageBox.h"
 #include "UI/Menus/cFadeScreen.h"
 #include "cAppDelegate.h"
 #include "core/callStack.h"

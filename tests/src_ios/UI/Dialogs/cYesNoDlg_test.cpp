@@ -1,4 +1,4 @@
-#include "Interface/cYesNoDlg.h"
+#include "UI/Dialogs/cYesNoDlg.h"
 #include "support/cLogCapture.h"
 #include "support/cResourceTestRoot.h"
 #include "ui/cLogicUI.h"

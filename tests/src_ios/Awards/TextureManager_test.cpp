@@ -1,4 +1,4 @@
-#include "Config/TextureManager.h"
+#include "Awards/TextureManager.h"
 #include "support/cLogCapture.h"
 #include "support/xmlText.h"
 #include <gtest/gtest.h>

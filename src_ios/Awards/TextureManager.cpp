@@ -1,4 +1,4 @@
-#include "Config/TextureManager.h"
+#include "Awards/TextureManager.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
