@@ -347,9 +347,16 @@ void cComics::startDueItems(const sComicsScene& scene)
         if (!picture->isStarted() && picture->getTimeShow() <= m_time)
             picture->fadeIn();
     }
-    for (tComicsText* text : scene.texts)
-        if (!text->isStarted() && text->getTimeShow() <= m_time)
-            text->fadeIn();
+    for (size_t i = 0; i < scene.texts.size(); ++i)
+    {
+        tComicsText* text = scene.texts[i];
+        if (text->isStarted() || text->getTimeShow() > m_time)
+            continue;
+        text->fadeIn();
+        // What a watcher of the comic waits on: the scene's clock runs on wall time.
+        logMessage("cComics: comic " + std::to_string(m_comicsId) + " scene " + std::to_string(m_currentScene + 1) +
+                   " shows text " + std::to_string(i + 1));
+    }
 }
 
 void cComics::switchScene()

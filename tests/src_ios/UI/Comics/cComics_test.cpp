@@ -133,6 +133,8 @@ TEST_F(Comics, AClickFastForwardsToTheNextTextThenTheClockRunsAtItsPace)
     frame(0.01f);
     EXPECT_TRUE(comics->m_scenes[0].texts[0]->isVisible());
     EXPECT_FALSE(comics->m_scenes[0].texts[1]->isStarted());
+    EXPECT_TRUE(m_log.contains("cComics: comic 1 scene 1 shows text 1"));
+    EXPECT_FALSE(m_log.contains("cComics: comic 1 scene 1 shows text 2"));
 }
 
 TEST_F(Comics, AClickOnASlowFrameStopsAtTheNextTextAndKeepsTheScene)
