@@ -65,13 +65,7 @@ CARD_WAIT=300
 build_each HousingComplex COMPLEX_PLOTS $COMPLEX_CARD $HOUSE_TAB goal_ticked $PEOPLE_GOAL
 pick_card_number $ENTERTAINMENT_CARD $COMMERCIAL_TAB
 build IntertamentCenter $ENTERTAINMENT_PLOT
-for building in "${ECO_BUILDINGS[@]}"; do
-  goal_ticked $ECOLOGY_GOAL && break
-  repair_damaged
-  read -r card type x y <<< "$building"
-  pick_card_number "$card" $ECO_TAB
-  build "$type" "$x" "$y"
-done
+build_listed ECO_BUILDINGS $ECO_TAB goal_ticked $ECOLOGY_GOAL
 tend_until_goals 12
 final_comic_alone
 win_level 12

@@ -45,13 +45,7 @@ for plot in "${WIND_PLOTS[@]}"; do
 done
 hire_until_goal_met $WORKERS_GOAL
 CARD_WAIT=300
-for building in "${ECO_BUILDINGS[@]}"; do
-  goal_ticked $ECOLOGY_GOAL && break
-  repair_damaged
-  read -r card type x y <<< "$building"
-  pick_card_number "$card" $ECO_TAB
-  build "$type" "$x" "$y"
-done
+build_listed ECO_BUILDINGS $ECO_TAB goal_ticked $ECOLOGY_GOAL
 build_each TownHouse TOWN_HOUSE_PLOTS $TOWN_HOUSE_CARD $HOUSE_TAB goal_ticked $RENT_GOAL
 tend_until_goals 8
 win_level 8

@@ -41,13 +41,7 @@ for cottage in "${COTTAGES[@]}"; do unit_action $cottage 1 4; done
 pick_card_number $BANK_CARD $COMMERCIAL_TAB
 build Bank $BANK_PLOT
 CARD_WAIT=300
-for building in "${ECO_BUILDINGS[@]}"; do
-  goal_ticked $ECOLOGY_GOAL && break
-  repair_damaged
-  read -r card type x y <<< "$building"
-  pick_card_number "$card" $ECO_TAB
-  build "$type" "$x" "$y"
-done
+build_listed ECO_BUILDINGS $ECO_TAB goal_ticked $ECOLOGY_GOAL
 build_each TownHouse TOWN_HOUSE_PLOTS $TOWN_HOUSE_CARD $HOUSE_TAB goal_ticked $RENT_GOAL
 tend_until_goals 9
 win_level 9

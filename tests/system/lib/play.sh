@@ -713,6 +713,22 @@ build_each() {
     build "$type" $plot
   done
 }
+# build_listed BUILDINGS TAB_X TAB_Y CHECK [ARGS...]: each building of the array named
+# BUILDINGS ("CARD TYPE X Y": card CARD of the build panel's tab at UI point TAB_X TAB_Y, a
+# TYPE on the plot X Y) built in turn as the purse pays for it, until CHECK ARGS succeeds;
+# the storms' damage is repaired before each.
+build_listed() {
+  local tab_x=$2 tab_y=$3 building card type x y
+  local -n buildings=$1
+  shift 3
+  for building in "${buildings[@]}"; do
+    "$@" && break
+    repair_damaged
+    read -r card type x y <<< "$building"
+    pick_card_number "$card" "$tab_x" "$tab_y"
+    build "$type" "$x" "$y"
+  done
+}
 # tend_until_goals N [SECONDS]: the buildings the storms damage repaired as their damage icons
 # show, the rent collected and the passing tips followed until the goals of level N are met.
 tend_until_goals() {
