@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -42,9 +43,6 @@ TEST(FreeHeap, HandsFreedPagesInsideTheHeapBackToTheSystem)
         blocks.push_back(static_cast<char*>(std::malloc(block)));
         std::memset(blocks.back(), 1, block);
     }
-    // Held above them: the heap's top cannot shrink past it on its own.
-    char* pin = static_cast<char*>(std::malloc(block));
-    std::memset(pin, 1, block);
     uintptr_t low = UINTPTR_MAX;
     uintptr_t high = 0;
     for (char* at : blocks)
@@ -52,7 +50,15 @@ TEST(FreeHeap, HandsFreedPagesInsideTheHeapBackToTheSystem)
         low = std::min(low, uintptr_t(at));
         high = std::max(high, uintptr_t(at) + block);
     }
-    ASSERT_LT(high, uintptr_t(pin)) << "the blocks are expected below the one held";
+    // Held above them: the heap's top cannot shrink past it on its own. A hole left lower
+    // in the heap by earlier allocations may take the first ones.
+    std::vector<char*> pins;
+    while (pins.size() < 16 && (pins.empty() || uintptr_t(pins.back()) < high))
+    {
+        pins.push_back(static_cast<char*>(std::malloc(block)));
+        std::memset(pins.back(), 1, block);
+    }
+    ASSERT_GT(uintptr_t(pins.back()), high) << "a block held above the freed ones";
     for (char* at : blocks)
         std::free(at);
     const size_t kept = residentPages(low, high);
@@ -61,6 +67,7 @@ TEST(FreeHeap, HandsFreedPagesInsideTheHeapBackToTheSystem)
     ruk::returnFreeHeap();
 
     EXPECT_LT(residentPages(low, high), kept / 8);
-    std::free(pin);
+    for (char* pin : pins)
+        std::free(pin);
 #endif
 }
