@@ -1,6 +1,7 @@
 #include "resources/cResourceManager.h"
 #include "core/callStack.h"
 #include "core/cXmlManager.h"
+#include "core/freeHeap.h"
 #include "resources/cMaskResourceManager.h"
 #include "resources/cRAWImageCodec.h"
 #include "resources/iResourceGroupListener.h"
@@ -141,4 +142,6 @@ void cResourceManager::unloadUnusedTextures()
             texture->unload();
     }
 }
+
+void cResourceManager::returnFreeHeap() { ruk::returnFreeHeap(); }
 }

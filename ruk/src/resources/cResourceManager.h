@@ -42,6 +42,7 @@ public:
     Bool isResourceGroupLoaded(const String& groupName) override;
     tResourceNamesPtr getResourceNames() override;
     void unloadUnusedTextures() override;
+    void returnFreeHeap() override;
     void registerListener(const String& groupName, iResourceGroupListener* listener) override;
     void unregisterListener(iResourceGroupListener* listener) override;
     void unregisterListener(const String& groupName) override;

@@ -51,6 +51,8 @@ public:
     virtual Bool isResourceGroupLoaded(const String& groupName) = 0;
     virtual tResourceNamesPtr getResourceNames() = 0;
     virtual void unloadUnusedTextures() = 0;
+    // Gives the heap freed by a screen or level taken down back to the system.
+    virtual void returnFreeHeap() = 0;
     virtual void registerListener(const String& groupName, iResourceGroupListener* listener) = 0;
     virtual void unregisterListener(iResourceGroupListener* listener) = 0;
     virtual void unregisterListener(const String& groupName) = 0;

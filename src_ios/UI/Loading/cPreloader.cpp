@@ -201,6 +201,10 @@ void cPreloader::onAlphaShow()
     m_start_countdown = m_start_delay;
     m_start_pending = true;
     unloadUnusedTextures();
+    // A level started again is gone by the end of the fade: what it freed goes back
+    // before the next one loads.
+    if (iResourceManager* resources = iResourceManager::getSingletonPtr())
+        resources->returnFreeHeap();
     RUK_CATCH("void cPreloader::onAlphaShow()")
 }
 

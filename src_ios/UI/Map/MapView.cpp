@@ -351,6 +351,8 @@ void cMapView::onAlphaShow()
     resources->unloadUnusedTextures();
     for (const char* group : GROUPS_TO_UNLOAD)
         resources->unloadResourceGroupIfLoaded(group);
+    // A level left for the map is gone by the end of the fade: what it freed goes back.
+    resources->returnFreeHeap();
     Int level = 0;
     Int district = 0;
     if (m_spec_level == -1 && hasBinarySave() && readSaveHead(level, district))

@@ -45,6 +45,7 @@ public:
     ruk::Bool isResourceGroupLoaded(const ruk::String&) override { return true; }
     ruk::tResourceNamesPtr getResourceNames() override { return std::make_shared<std::vector<ruk::String>>(); }
     void unloadUnusedTextures() override {}
+    void returnFreeHeap() override {}
     void registerListener(const ruk::String&, ruk::iResourceGroupListener*) override {}
     void unregisterListener(ruk::iResourceGroupListener*) override {}
     void unregisterListener(const ruk::String&) override {}

@@ -438,3 +438,14 @@ TEST_F(Map, EscapeLeavesLikeBackWhileTheBackButtonStaysEnabled)
     EXPECT_EQ(cMapView::getSingletonPtr(), nullptr);
 }
 }
+
+// The map follows a level taken down: once faded in, what the level freed goes back to the
+// system, once, with the textures nothing holds any more.
+TEST_F(Map, TheMapFadedInHandsTheFreedHeapBackOnce)
+{
+    const int textures_before = m_resources.releases;
+    show();
+    frames(20);
+    EXPECT_EQ(m_resources.heap_returns, 1);
+    EXPECT_GT(m_resources.releases, textures_before);
+}
