@@ -26,7 +26,7 @@ else
 fi
 OUT="$BUILD/play-levels"
 mkdir -p "$OUT"
-cmake --build "$BUILD" -j"${PLAY_JOBS:-3}" --target plumvale data_packs x11_close window_box > "$OUT/build.log" 2>&1 ||
+cmake --build "$BUILD" -j"${PLAY_JOBS:-3}" --target plumvale data_packs x11_close window_box pixels > "$OUT/build.log" 2>&1 ||
   { tail -30 "$OUT/build.log"; exit 1; }
 
 CONFIG="$ROOT/data/game/GameConfig.xml"
