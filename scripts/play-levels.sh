@@ -9,8 +9,9 @@
 # ("play-levels/NAME.log", the proof's own screenshot folder).
 # It builds first what the proofs need: in a RelWithDebInfo build of its own (build-levels
 # beside the sources), or in the build folder given. The build and the games keep to the
-# cores PLAY_CPUS (2-7), the build to PLAY_JOBS jobs (3).
-#   scripts/play-levels.sh [BUILD_FOLDER]
+# cores PLAY_CPUS (2-7), the build to PLAY_JOBS jobs (3). Names after the build folder play only
+# those proofs (e.g. "win_first_level level3"), so that two runs can share the machine.
+#   scripts/play-levels.sh [BUILD_FOLDER [PROOF...]]
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 PLAY_CPUS=${PLAY_CPUS:-2-7}
@@ -25,7 +26,7 @@ else
 fi
 OUT="$BUILD/play-levels"
 mkdir -p "$OUT"
-cmake --build "$BUILD" -j"${PLAY_JOBS:-3}" --target plumvale data_packs x11_close window_box > "$OUT/build.log" 2>&1 ||
+cmake --build "$BUILD" -j"${PLAY_JOBS:-3}" --target plumvale data_packs x11_close window_box pixels > "$OUT/build.log" 2>&1 ||
   { tail -30 "$OUT/build.log"; exit 1; }
 
 CONFIG="$ROOT/data/game/GameConfig.xml"
@@ -37,9 +38,12 @@ level_times() {
 # play NAME SCRIPT LEVELS [VAR=VALUE...]: runs the proof SCRIPT to the wins of LEVELS ("1 2")
 # and adds a row per level to ROWS.
 ROWS=()
+shift $(($# > 0 ? 1 : 0))
+CHOSEN=" $* "
 play() {
   local name=$1 script=$2 levels=$3 start status wall level won seconds stars gold silver
   shift 3
+  [ "$CHOSEN" = "  " ] || [[ "$CHOSEN" == *" $name "* ]] || return 0
   echo "playing $name ..." >&2
   start=$SECONDS
   (cd "$BUILD" && env PLAY_TO_WIN=1 RUK_XVFB_SCREEN=1366x768 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$@" \
