@@ -2,11 +2,13 @@
 # 1366 x 768 with a window manager, where the game runs in full screen: Play, level 11's
 # button on the map and the loading screen's Continue bring the level, which opens with no
 # comic and no tip.
-# With PLAY_TO_WIN=1 the level is played on to its win: the two cottages and the town house
-# get a solar roof each from their action panels, workers are hired with the button beside
-# their counter until twenty-four work for the town, an oceanarium goes up from the shops'
-# tab, and parks from the eco tab and cottages from the houses' tab fill every free plot of
-# the four blocks, the buildings the storms damage repaired meanwhile.
+# With PLAY_TO_WIN=1 the level is played on to its win: parks from the eco tab go up first
+# where litter and treasures would come (what came there all the same is taken away), the
+# two cottages and the town house get a solar roof each from their action panels, workers
+# are hired with the button beside their counter until twenty-four work for the town, an
+# oceanarium goes up from the shops' tab, and parks from the eco tab and cottages from the
+# houses' tab fill every free plot of the four blocks, the buildings the storms damage
+# left as they are.
 # Each step's screenshot and the log are kept in the build folder's "level11".
 # The positions below are points of the UI, as lib/play.sh takes them.
 # shellcheck disable=SC2046,SC2086
@@ -19,12 +21,18 @@ ROOFED=("6 12" "7 12" "12 12")
 OCEANARIUM_CARD=7
 PARK_CARD=2
 WORKERS_GOAL=3
-# The free plots of the four blocks: of two by two cells for the oceanarium and the parks
-# (those holding the cells where litter or a treasure may come first, before either comes),
-# and the single cells left for cottages.
+# The free plots of the four blocks: of two by two cells for the oceanarium and the parks,
+# and the single cells left for cottages. The first park goes up where litter comes (none
+# has come before the town's first order starts the clock, and none comes once it stands),
+# the next ones where treasures come; the park before the cottages waits for their roofs,
+# as it stands in front of their walls.
 OCEANARIUM_PLOT="8 6"
-PARK_PLOTS=("14 12" "14 8" "6 13" "6 8" "8 8" "14 6" "8 12" "8 14" "12 14")
+LITTER_PARK_PLOT="14 12"
+PARK_PLOTS=("14 8" "6 13" "6 8" "8 8" "14 6" "8 12" "8 14" "12 14")
 COTTAGE_PLOTS=("7 15" "14 14" "15 14" "14 15")
+# The cells where litter or a treasure comes now and then: what lies on a plot there is
+# taken away when it keeps a park off.
+DROP_CELLS=("14 13" "14 8" "7 14")
 
 keep_shots "$BUILD_DIR/level11"
 start_window_manager
@@ -35,6 +43,11 @@ point_away
 step level
 tips_followed level11
 
+# None of the goals asks for a working building, and the purse pays for every building
+# without the rents of those the storms strike: their damage is left.
+REPAIR_DAMAGE=0
+pick_card_number $PARK_CARD $ECO_TAB
+build Park $LITTER_PARK_PLOT
 # A house's panel offers its garden first, then its solar roof, Sell and Pull down.
 for house in "${ROOFED[@]}"; do unit_action $house 2 4; done
 hire_until_goal_met $WORKERS_GOAL

@@ -114,24 +114,23 @@ NO_BUTTON="592 450"
 
 game_window() { xdotool search --class "$WINDOW_CLASS" | head -n 1; }
 
-# ui_xy X Y: window pixels of a point of the UI: the layouts' 1024 x 768 fill the largest
-# 4:3 area in the middle of the window, 1:1 in a window of that size.
+# ui_xy X Y [X Y ...]: window pixels of a point of the UI, one "x y" line a point: the
+# layouts' 1024 x 768 fill the largest 4:3 area in the middle of the window, 1:1 in a window
+# of that size. The window is looked up once for all the points.
 ui_xy() {
-  local geometry width height
+  local geometry
   geometry=$(xwininfo -id "$(game_window)") || fail "no window of class $WINDOW_CLASS"
-  width=$(awk '/Width:/ {print $2}' <<< "$geometry")
-  height=$(awk '/Height:/ {print $2}' <<< "$geometry")
-  awk -v x="$1" -v y="$2" -v w="$width" -v h="$height" 'BEGIN {
+  awk -v points="$*" '/Width:/ { w = $2 } /Height:/ { h = $2 } END {
     fw = int(h * 4 / 3); if (fw > w) fw = w; fh = int(w * 3 / 4); if (fh > h) fh = h
-    printf "%d %d\n", (w - fw) / 2 + x * fw / 1024, (h - fh) / 2 + y * fh / 768 }'
+    n = split(points, p, " ")
+    for (i = 1; i < n; i += 2) printf "%d %d\n", (w - fw) / 2 + p[i] * fw / 1024, (h - fh) / 2 + p[i + 1] * fh / 768 }' <<< "$geometry"
 }
 
 # ui_box X Y WIDTH HEIGHT: a box of the UI centred on X Y in window pixels, as
 # wait_settled takes it.
 ui_box() {
   local x0 y0 x1 y1
-  read -r x0 y0 <<< "$(ui_xy $(( $1 - $3 / 2 )) $(( $2 - $4 / 2 )))"
-  read -r x1 y1 <<< "$(ui_xy $(( $1 + $3 / 2 )) $(( $2 + $4 / 2 )))"
+  read -r x0 y0 x1 y1 <<< "$(ui_xy $(( $1 - $3 / 2 )) $(( $2 - $4 / 2 )) $(( $1 + $3 / 2 )) $(( $2 + $4 / 2 )) | tr '\n' ' ')"
   echo $(( (x0 + x1) / 2 )) $(( (y0 + y1) / 2 )) $(( x1 - x0 > 1 ? x1 - x0 : 2 )) $(( y1 - y0 > 1 ? y1 - y0 : 2 ))
 }
 

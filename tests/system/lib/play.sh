@@ -61,6 +61,9 @@ step() {
 
 # ui_point_at X Y: the pointer onto a point of the UI; point_away: out of the way.
 ui_point_at() { point_at $(ui_xy "$1" "$2"); }
+# ui_points X Y [X Y ...]: the window pixels of the UI points on one line, "x y x y ...",
+# the window looked up once.
+ui_points() { ui_xy "$@" | tr '\n' ' '; }
 point_away() { ui_point_at $AWAY; }
 
 # The field's grid as the level view lays it out: cell (0, 0) centred at field_offset, a
@@ -122,10 +125,10 @@ tip_ok() {
 # that band the unbroken stretch around its densest part. Nothing is printed while no arrow
 # shows.
 arrow_aim() {
-  local top unit
-  top=$(ui_xy 0 110 | cut -d' ' -f2)
+  local top unit x0 x20
+  read -r _ top x20 _ x0 _ <<< "$(ui_points 0 110 20 0 0 0)"
   # Window pixels of 20 UI points: the band's width and the arrow's size scale with them.
-  unit=$(( $(ui_xy 20 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) ))
+  unit=$((x20 - x0))
   "$TOOLS/pixels" "$WORK/$1.png" --keep 235 255 185 225 60 140 |
     awk -F'[(),: ]+' -v top="$top" -v unit="$unit" -v to="${2:-down}" '
     NR > 1 && $2 > top && $3 >= 235 && $4 >= 185 && $4 <= 225 && $5 >= 60 && $5 <= 140 && $3 - $5 > 110 {
@@ -220,12 +223,10 @@ tended() {
 # power station, come down over the closed build panel's place. The goals column, whose
 # met goals sparkle in white, is left out.
 panel_buttons() {
-  local left top bottom cell
-  left=$(ui_xy 110 0 | cut -d' ' -f1)
-  top=$(ui_xy 0 110 | cut -d' ' -f2)
-  bottom=$(ui_xy 0 768 | cut -d' ' -f2)
+  local left top bottom cell x0 x80
+  read -r left _ _ top _ bottom x80 _ x0 _ <<< "$(ui_points 110 0 0 110 0 768 80 0 0 0)"
   # Squares of 8 UI points; the letters of a caption, and its words, join across them.
-  cell=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
+  cell=$(( (x80 - x0) / 10 ))
   # Only the pure white pixels are read.
   "$TOOLS/pixels" "$WORK/$1.png" --keep 255 255 255 255 255 255 |
     awk -F'[(),: ]+' -v left="$left" -v top="$top" -v bottom="$bottom" -v cell="$cell" '
@@ -259,11 +260,7 @@ panel_shows() {
 # out: the rent goal's house has a red roof on its parchment too.
 damage_icons() {
   local top bottom left x0 y0 x1 unit
-  top=$(ui_xy 0 110 | cut -d' ' -f2)
-  bottom=$(ui_xy 0 640 | cut -d' ' -f2)
-  left=$(ui_xy 110 0 | cut -d' ' -f1)
-  read -r x0 y0 <<< "$(ui_xy 0 0)"
-  x1=$(ui_xy 1024 0 | cut -d' ' -f1)
+  read -r _ top _ bottom left _ x0 y0 x1 _ <<< "$(ui_points 0 110 0 640 110 0 0 0 1024 0)"
   # Window pixels of 8 UI points: the squares counted; an icon is 32 across.
   unit=$(( (x1 - x0) / 128 ))
   "$TOOLS/pixels" "$WORK/$1.png" --keep 190 210 75 95 51 71 --keep 240 255 225 255 185 235 |
@@ -291,9 +288,13 @@ damage_icons() {
 }
 # repair_damaged: every damaged building on the screen (its damage icon over it)
 # repaired: a click on the building a little below its icon, and Repair on its action
-# panel. A building whose repair is not offered at once is left for a later look.
+# panel. A building whose repair is not offered at once is left for a later look. A proof
+# whose goals ask nothing of a working building sets REPAIR_DAMAGE to 0: its player leaves
+# the storms' damage for the goals' sake.
+REPAIR_DAMAGE=1
 repair_damaged() {
   local x y
+  [ "$REPAIR_DAMAGE" = 1 ] || return 0
   point_away
   shot damage
   while read -r x y; do
@@ -513,7 +514,7 @@ carry_to() {
 # with its green tick; returns once it stands there, the rent collected meanwhile. A tip
 # that came with play as the card was clicked is followed and the card picked again.
 build() {
-  local type=$1 x=$2 y=$3 cx cy bx by built placed=0
+  local type=$1 x=$2 y=$3 cx cy bx by built placed=0 drops dx dy
   read -r cx cy <<< "$(cell_at "$x" "$y")"
   bx=$((cx + START_BUTTON_DX))
   by=$((cy + START_BUTTON_DY))
@@ -524,10 +525,17 @@ build() {
     xdotool click 1 || fail "can't click"
     if eventually 20 start_button_ready "$bx" "$by"; then placed=1; break; fi
     step "placed-$x-$y"
+    [ -n "$PICKED_CARD" ] || fail "the $type does not fit on plot $x $y: $START_GREEN% of its start button is green"
     # A tip that came with play just before the card was clicked took that click (no tip
     # comes while a house is carried): the tip is followed and the card picked again.
-    { [ -n "$PICKED_CARD" ] && passing_tip_waiting; } ||
-      fail "the $type does not fit on plot $x $y: $START_GREEN% of its start button is green"
+    # Litter or a treasure that the level dropped on the plot keeps the house off it: the
+    # house is given up with Escape and what lies there taken away first.
+    if ! passing_tip_waiting; then
+      drops=$(drops_under "$type" "$x" "$y")
+      [ -n "$drops" ] || fail "the $type does not fit on plot $x $y: $START_GREEN% of its start button is green"
+      press_key Escape
+      while read -r dx dy; do clear_drop "$dx" "$dy"; done <<< "$drops"
+    fi
     pick_card_number $PICKED_CARD
   done
   [ "$placed" = 1 ] || fail "the $type is not carried onto plot $x $y"
@@ -541,6 +549,41 @@ build() {
     sleep 0.1
   done
   fail "no $type was built on plot $x $y"
+}
+# DROP_CELLS: the cells where the level drops litter or a treasure now and then ("x y"
+# entries), which a player watching the field sees them come on; a proof sets them.
+DROP_CELLS=()
+# unit_size TYPE: the cells a TYPE covers along x and along y, as "w h".
+unit_size() {
+  tr '\n' ' ' < "$PLAY_DATA/Units/Units.xml" | grep -o "<Unit Name=\"$1\" [^>]*Size=\"[0-9]* [0-9]*\"" |
+    sed 's/.*Size="\([0-9]*\) \([0-9]*\)"/\1 \2/'
+}
+# drops_under TYPE X Y: the cells of DROP_CELLS that a TYPE on plot (X, Y) covers, one a line.
+drops_under() {
+  local w h cell dx dy
+  read -r w h <<< "$(unit_size "$1")"
+  [ -n "$h" ] || fail "no size for $1 in $PLAY_DATA/Units/Units.xml"
+  for cell in "${DROP_CELLS[@]}"; do
+    read -r dx dy <<< "$cell"
+    if [ "$dx" -ge "$2" ] && [ "$dx" -lt $(($2 + w)) ] && [ "$dy" -ge "$3" ] && [ "$dy" -lt $(($3 + h)) ]; then
+      echo "$cell"
+    fi
+  done
+}
+# clear_drop X Y: what the level dropped on cell (X, Y) taken away, as a player does: a
+# click on a treasure picks it up; a click on litter opens its action panel, whose one
+# button (Pull down) clears it. A click on a bare plot opens nothing.
+clear_drop() {
+  local cx cy
+  read -r cx cy <<< "$(cell_at "$1" "$2")"
+  follow_passing_tips
+  buttons_before
+  ui_click "$cx" $((cy - 6))
+  point_away
+  eventually 5 shot_shows panel panel_lit 1 || return 0
+  step "litter-$1-$2"
+  click_at $(new_panel_buttons panel)
+  eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the litter on $1 $2 stays"
 }
 # plot_glows X Y: the flashing house of the tip's hint stands on plot (X, Y): a small box of
 # its wall changes over a second and a half while the pointer stands still.
@@ -768,9 +811,9 @@ click_until_goal_met() {
 # the plus's centre is the cream whose four diagonal neighbours, 6 UI points off, are of the
 # disc's green. Nothing is printed while it does not show.
 hire_button() {
-  local bottom off
-  bottom=$(ui_xy 0 140 | cut -d' ' -f2)
-  off=$(( ($(ui_xy 60 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
+  local bottom off x0 x60
+  read -r _ bottom x60 _ x0 _ <<< "$(ui_points 0 140 60 0 0 0)"
+  off=$(( (x60 - x0) / 10 ))
   "$TOOLS/pixels" "$WORK/$1.png" --keep 20 60 80 135 10 45 --keep 250 255 243 253 222 234 |
     awk -F'[(),: ]+' -v bottom="$bottom" -v d="$off" '
     NR > 1 && $2 < bottom { if ($3 >= 250) cream[$1 "," $2] = 1; else green[$1 "," $2] = 1 }
@@ -922,9 +965,10 @@ BUTTON_STEP=$(grep -o 'next_btn_offset="[-0-9.]* [-0-9.]*"' "$PLAY_DATA/UI/ToolP
 # text) is left out. While two stairs of as many buttons show, none is given: the results'
 # OK and Replay, which stand side by side, are no panel's.
 new_panel_buttons() {
-  local scale
+  local scale x0 x100
   # Window pixels of 100 UI points.
-  scale=$(( $(ui_xy 100 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1) ))
+  read -r x100 _ x0 _ <<< "$(ui_points 100 0 0 0)"
+  scale=$((x100 - x0))
   panel_buttons "$1" | awk -v scale="$scale" -v sx="${BUTTON_STEP% *}" -v sy="${BUTTON_STEP#* }" '
     BEGIN { slack = 16 * scale / 100; sx *= scale / 100; sy *= scale / 100 }
     FILENAME != "-" { nb++; bx[nb] = $1; by[nb] = $2; next }
@@ -951,12 +995,11 @@ panel_lit() { [ "$(new_panel_buttons "$1" | wc -l)" = "$2" ]; }
 # box searched stands over the unit's middle, where its ring floats, narrow enough to
 # leave out the red of the neighbours' roofs and damage icons.
 pull_down_button() {
-  local cx cy x0 y0 x1 y1 unit
+  local cx cy x0 y0 x1 y1 unit ox x80
   read -r cx cy <<< "$(cell_at "$2" "$3")"
-  read -r x0 y0 <<< "$(ui_xy $((cx - 40)) $((cy - 200)))"
-  read -r x1 y1 <<< "$(ui_xy $((cx + 40)) $((cy - 60)))"
+  read -r x0 y0 x1 y1 x80 _ ox _ <<< "$(ui_points $((cx - 40)) $((cy - 200)) $((cx + 40)) $((cy - 60)) 80 0 0 0)"
   # Window pixels of 8 UI points; the disc is 23 across.
-  unit=$(( ($(ui_xy 80 0 | cut -d' ' -f1) - $(ui_xy 0 0 | cut -d' ' -f1)) / 10 ))
+  unit=$(( (x80 - ox) / 10 ))
   # Only the box is read; its pixels are counted from its corner.
   convert "$WORK/$1.png" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -depth 8 txt:- |
     awk -F'[(),: ]+' -v x0="$x0" -v y0="$y0" -v unit="$unit" '
