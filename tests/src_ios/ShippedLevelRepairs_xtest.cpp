@@ -10,8 +10,6 @@
 #include "UI/Hud/cToolPanel.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitType.h"
-#include "core/cProfile.h"
-#include "render/cSpriteManager.h"
 #include "support/windowCases.h"
 #include "ui/views/widgets/cTextAnimButton.h"
 #include <gtest/gtest.h>
@@ -31,23 +29,15 @@ class ShippedLevelRepairs : private cWithWindowManager,
 protected:
     ShippedLevelRepairs() : cShippedLevelFixture(GetParam().settings) {}
 
-    // A player who has won the levels before: no tip of the level comes.
-    void startBeforeTheFirstOrder()
+    void start()
     {
         ASSERT_TRUE(m_windowManager.running());
-        cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, LEVEL - 1);
-        cProfile::setInt(PROFILE_MAX_FINISHED_LVL, LEVEL - 1);
-        for (Int tip = 0; tip < 40; ++tip)
-            cProfile::setInt(PROFILE_TUTORIAL_TIP + std::to_string(tip), 1);
-        ASSERT_TRUE(startLevel(LEVEL));
-        ASSERT_TRUE(m_engine.app().runUntil([this] { return m_game->m_level_state >= LEVEL_READY; }, 60));
+        ASSERT_TRUE(startAfterTheLevelsBefore(LEVEL));
     }
     // A click on a point of the virtual screen.
     void clickAt(const Vector2& at)
     {
-        const cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
-        const Vector2 pixel = at * sprites.getViewportScale() + sprites.getViewportOffset();
-        m_engine.app().movePointer(int(pixel.x), int(pixel.y));
+        pointAt(at);
         m_engine.app().frames(2);
         ASSERT_TRUE(m_engine.app().xdotool("click 1"));
     }
@@ -56,7 +46,7 @@ protected:
 
 TEST_P(ShippedLevelRepairs, EachBuildingAStormStrikesOffersItsRepairBelowItsSign)
 {
-    ASSERT_NO_FATAL_FAILURE(startBeforeTheFirstOrder());
+    ASSERT_NO_FATAL_FAILURE(start());
     const tUnitsPtrList units = m_game->m_units;
     int struck = 0;
     for (const cUnitPtr& unit : units)
