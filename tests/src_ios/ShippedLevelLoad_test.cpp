@@ -5,6 +5,7 @@
 #include "Units/cViewState.h"
 #include "cShippedGameFixture.h"
 #include "plotOnScreen.h"
+#include "src_ios/Units/clickPoint.h"
 #include <memory>
 
 using namespace ruk;
@@ -14,6 +15,12 @@ namespace
 class ShippedLevelLoad : public cShippedGameFixture
 {
 };
+
+// What drops on the field and goes again, rather than standing there.
+bool passing(const cUnit& unit)
+{
+    return unit.isGarbage() || unit.isCategoryOf(CATEGORY_DISASTER) || unit.isCategoryOf(CATEGORY_TREASURE);
+}
 
 TEST_F(ShippedLevelLoad, EveryLevelLoadsWithoutAWarning)
 {
@@ -89,25 +96,47 @@ TEST_F(ShippedLevelLoad, EveryCellLitterDropsOnTakesAClick)
             const cUnitPtr litter = cell->getHolder();
             ASSERT_TRUE(litter && litter->unitType() == types.front()) << "level " << level << " cell "
                                                                                << pos.x << " " << pos.y;
-            for (const cViewState::sPart& own : litter->getCurrentState()->getParts())
+            cControl* own = clickTarget(*litter);
+            ASSERT_TRUE(own);
+            const Vector2 middle = own->getScreenPosition();
+            const Float quarter = own->getSize().y * 0.25f;
+            for (Float dy : {-quarter, 0.0f, quarter})
+                for (const cUnitPtr& unit : game.m_units)
+                {
+                    cControl* target = passing(*unit) ? nullptr : clickTarget(*unit);
+                    EXPECT_FALSE(target && target->pointInRect(middle + Vector2(0, dy)))
+                        << "level " << level << ": litter at " << pos.x << " " << pos.y << " lies under "
+                        << unit->unitType()->m_name << " at " << unit->getCellPos().x << " " << unit->getCellPos().y;
+                }
+        }
+    }
+}
+
+// Every building of a shipped level takes a click at the middle of its click target, where
+// a player aims at it and straight below the sign a storm's damage hangs over it: no building
+// drawn in front covers that point with its own click target. A building wholly behind a
+// taller one could be neither seen nor repaired, and its sign would seem the front one's.
+TEST_F(ShippedLevelLoad, EveryBuildingTakesAClickAtItsMiddle)
+{
+    for (Int level = 1; level <= LEVELS; ++level)
+    {
+        cGame& game = makeGame(level);
+        cGameConfig::getSingletonPtr()->m_game_size = Vector2(1024, 768);
+        loadSteps();
+        game.onLoadFinish();
+        for (const cUnitPtr& unit : game.m_units)
+        {
+            cControl* own = passing(*unit) ? nullptr : clickTarget(*unit);
+            if (!own)
+                continue;
+            const Vector2 middle = own->getScreenPosition();
+            for (const cUnitPtr& other : game.m_units)
             {
-                if (own.type != cViewState::PART_BUTTON)
-                    continue;
-                const Vector2 middle = own.view->getScreenPosition();
-                const Float quarter = own.view->getSize().y * 0.25f;
-                for (Float dy : {-quarter, 0.0f, quarter})
-                    for (const cUnitPtr& unit : game.m_units)
-                    {
-                        if (unit->isGarbage() || unit->isCategoryOf(CATEGORY_DISASTER) ||
-                            unit->isCategoryOf(CATEGORY_TREASURE))
-                            continue;
-                        for (const cViewState::sPart& part : unit->getCurrentState()->getParts())
-                            EXPECT_FALSE(part.type == cViewState::PART_BUTTON &&
-                                         part.view->pointInRect(middle + Vector2(0, dy)))
-                                << "level " << level << ": litter at " << pos.x << " " << pos.y << " lies under "
-                                << unit->unitType()->m_name << " at " << unit->getCellPos().x << " "
-                                << unit->getCellPos().y;
-                    }
+                cControl* target = other == unit || passing(*other) ? nullptr : clickTarget(*other);
+                EXPECT_FALSE(target && target->getDeep() > own->getDeep() && target->pointInRect(middle))
+                    << "level " << level << ": " << unit->unitType()->m_name << " at " << unit->getCellPos().x << " "
+                    << unit->getCellPos().y << " stands behind " << other->unitType()->m_name << " at "
+                    << other->getCellPos().x << " " << other->getCellPos().y;
             }
         }
     }

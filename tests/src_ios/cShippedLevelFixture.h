@@ -8,6 +8,7 @@
 #include "Config/cGameConfig.h"
 #include "Util/discardRunViews.h"
 #include "core/cProfile.h"
+#include "render/cSpriteManager.h"
 #include "support/cLogCapture.h"
 #include "support/cUiTestEngine.h"
 #include <gtest/gtest.h>
@@ -51,6 +52,24 @@ protected:
         return true;
     }
     bool startLevelOne() { return startLevel(1); }
+    // The level started by a player who has won the levels before it: no tip of the
+    // level comes; true once it waits for the player's first order.
+    bool startAfterTheLevelsBefore(ruk::Int level)
+    {
+        ruk::cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, level - 1);
+        ruk::cProfile::setInt(PROFILE_MAX_FINISHED_LVL, level - 1);
+        for (ruk::Int tip = 0; tip < 40; ++tip)
+            ruk::cProfile::setInt(PROFILE_TUTORIAL_TIP + std::to_string(tip), 1);
+        return startLevel(level) &&
+               m_engine.app().runUntil([this] { return m_game->m_level_state >= LEVEL_READY; }, 60);
+    }
+    // The pointer on a view of the UI (virtual-screen point), in window pixels.
+    void pointAt(const ruk::Vector2& at)
+    {
+        const ruk::cSpriteManager& sprites = *ruk::cSpriteManager::getSingletonPtr();
+        const ruk::Vector2 pixel = at * sprites.getViewportScale() + sprites.getViewportOffset();
+        m_engine.app().movePointer(int(pixel.x), int(pixel.y));
+    }
 
     cLogCapture m_log;
     cUiTestEngine m_engine;

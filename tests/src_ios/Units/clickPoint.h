@@ -2,11 +2,18 @@
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
 
+// The unit's click target in its current view state; null when it has none.
+inline ruk::cControl* clickTarget(const cUnit& unit)
+{
+    for (const cViewState::sPart& part : unit.getCurrentState()->getParts())
+        if (part.type == cViewState::PART_BUTTON)
+            return part.view;
+    return nullptr;
+}
+
 // Where the pointer clicks the unit: its view state's click target.
 inline ruk::Vector2 clickPoint(const cUnitPtr& unit)
 {
-    for (const cViewState::sPart& part : unit->getCurrentState()->getParts())
-        if (part.type == cViewState::PART_BUTTON)
-            return part.view->getPosition();
-    return unit->getPosition();
+    const ruk::cControl* target = clickTarget(*unit);
+    return target ? target->getPosition() : unit->getPosition();
 }

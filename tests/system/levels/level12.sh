@@ -40,14 +40,18 @@ ui_rect() {
 # final_comic_alone: once the picture and the first line of the closing comic's first scene
 # have come in, the window looks like the comic's reference, nothing of the town over the
 # page or beside it (left out: the second line, which comes later, and the skip button).
+# The scene's clock runs on wall time: the first line is awaited as the comic logs it,
+# not guessed from the page standing still, which it also does before that line comes.
+# The pointer is left where it is: nothing on the page but the skip button answers it, and
+# a move onto the point where it stands would wait for it beyond the scene's end. Whether
+# the scene still showed is read from the log as soon as the picture is taken.
 final_comic_alone() {
-  wait_for_text "$LOG" "cComics: comic 4 starts" 60
-  point_away
+  wait_for_text "$LOG" "cComics: comic 4 scene 1 shows text 1" 60
   wait_settled $(ui_box 512 340 1024 560)
   step final-comic
+  if grep -qF "cComics: comic 4 shows scene 2" "$LOG"; then fail "the first scene ended before its picture was taken"; fi
   cp "$WORK/$(printf '%02d' "$STEP")-final-comic.png" "$WORK/final-comic.png"
   match_reference final-comic "$(ui_rect 112 617 912 673)" "$(ui_rect 820 708 980 752)"
-  if grep -qF "cComics: comic 4 shows scene 2" "$LOG"; then fail "the first scene ended before its picture was taken"; fi
 }
 
 keep_shots "$BUILD_DIR/level12"

@@ -320,10 +320,12 @@ repair() {
 # greyed and only Pull down shows lit: the building is clicked again a little later, up to
 # TRIES times (6) in all; so too when Repair greyed before the click took (another repair
 # spent the money), the panel closed with a click on the building. Fails (status 1) when no
-# repair was offered.
+# repair was offered. Once the goals are met no more clicks are given: the results, and the
+# closing comic after the last level, take every click meant for the field.
 repair_at() {
   local tries
   for tries in $(seq "${4:-6}"); do
+    results_cover && return 1
     [ "$tries" = 1 ] || collect_rents
     follow_passing_tips
     buttons_before
@@ -336,12 +338,14 @@ repair_at() {
       # A click the button did not take (it leaves the panel with both its buttons) is
       # given again.
       for _ in 1 2 3; do
+        results_cover && return 1
         click_at $BUTTON
         point_away
         eventually 10 shot_shows panel panel_lit 0 && return 0
         repair_offered panel || break
       done
       repair_offered panel && fail "the action panel of the building at $1 $2 stays"
+      results_cover && return 1
       ui_click "$1" "$2"
       point_away
       eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the building at $1 $2 stays"
@@ -361,13 +365,15 @@ repair_offered() {
 }
 panel_gone() { panel_lit "$1" 0; }
 
-# The rent waiting at houses is collected by a click on each new rent icon.
+# The rent waiting at houses is collected by a click on each new rent icon, until the goals
+# are met and the results take the clicks.
 RENTS_SEEN=0
 collect_rents() {
   local waiting x y cx cy
   waiting=$(grep -c "RentActionItem: rent of .* waits at cell" "$LOG")
   [ "$waiting" -gt "$RENTS_SEEN" ] || return 0
   while read -r x y; do
+    results_cover && break
     read -r cx cy <<< "$(cell_at "$x" "$y")"
     # The icon bubbles up into its place first.
     sleep 0.4

@@ -14,9 +14,7 @@
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "core/cEngine.h"
-#include "core/cProfile.h"
 #include "core/iStringManager.h"
-#include "render/cSpriteManager.h"
 #include "support/windowCases.h"
 #include <OgreRenderWindow.h>
 #include <gtest/gtest.h>
@@ -40,20 +38,8 @@ protected:
     void startBeforeTheFirstOrder()
     {
         ASSERT_TRUE(m_windowManager.running());
-        cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, LEVEL - 1);
-        cProfile::setInt(PROFILE_MAX_FINISHED_LVL, LEVEL - 1);
-        for (Int tip = 0; tip < 40; ++tip)
-            cProfile::setInt(PROFILE_TUTORIAL_TIP + std::to_string(tip), 1);
-        ASSERT_TRUE(startLevel(LEVEL));
-        ASSERT_TRUE(m_engine.app().runUntil([this] { return m_game->m_level_state >= LEVEL_READY; }, 60));
+        ASSERT_TRUE(startAfterTheLevelsBefore(LEVEL));
         ASSERT_EQ(m_game->m_level_state, LEVEL_READY) << "no order given yet";
-    }
-    // The pointer on a view of the UI (virtual-screen point), in window pixels.
-    void pointAt(const Vector2& at)
-    {
-        const cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
-        const Vector2 pixel = at * sprites.getViewportScale() + sprites.getViewportOffset();
-        m_engine.app().movePointer(int(pixel.x), int(pixel.y));
     }
     // The texts of the rows the action button's tip shows, once it has faded in; empty
     // when it does not come.
