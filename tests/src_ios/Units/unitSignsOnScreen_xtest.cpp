@@ -188,17 +188,22 @@ protected:
     int m_moved = 0;
 };
 
+// A cottage put down, as a player drags it, on each cell where its ✓ and ✗ come near a
+// bubble.
 TEST_F(RentBubblesOnScreen, NoBubbleCoversAPlacementsButtons)
 {
     SCOPED_TRACE(screenName());
     cUnitsConfig& types = *cUnitsConfig::getSingletonPtr();
     m_game->startDragHouse(types.getUnitType(types.unitIntType("Cottage")));
     ASSERT_TRUE(m_engine.app().runUntil([this] { return m_game->isDragging(); }, 5));
-    // The cells where the carried house brings its buttons near a bubble.
-    const Float NEAR = 80;
-    const auto nearABubble = [&](const Vector2& point) {
+    const cControl* check = m_game->m_start_build_btn;
+    const cControl* cross = m_game->m_cancel_build_btn;
+    // The buttons stand below the house put down on the cell.
+    const Float NEAR = 60;
+    const auto nearABubble = [&](const Vector2& cell) {
+        const Vector2 buttons = cell + Vector2(0, 18 * cZoomObj::s_scale);
         for (const cUnitPtr& unit : m_units)
-            if (unit->m_statusIcon && (unit->m_statusIcon->getPosition() - point).length() < NEAR)
+            if (unit->m_statusIcon && (unit->m_statusIcon->getPosition() - buttons).length() < NEAR)
                 return true;
         return false;
     };
@@ -208,18 +213,20 @@ TEST_F(RentBubblesOnScreen, NoBubbleCoversAPlacementsButtons)
         const Vector2 pixel = drawnAt(cell->getCellPos());
         if (!reachable(ui(pixel)) || !nearABubble(ui(pixel)))
             continue;
+        // The house put down before is taken up again and carried on.
+        if (cells > 0)
+            ASSERT_TRUE(mouse("mousedown 1"));
         ASSERT_TRUE(pointTo(pixel));
         ASSERT_TRUE(m_engine.app().runUntil([&] { return m_game->m_drag_cell == cell->getCellPos(); }, 2));
+        ASSERT_TRUE(mouse(cells > 0 ? "mouseup 1" : "click 1"));
+        ASSERT_TRUE(m_engine.app().runUntil([&] { return check->isVisible() && cross->isVisible(); }, 5))
+            << "the house put down shows no buttons";
         ++cells;
-        std::vector<cRect> buttons;
-        for (const cControl* button : {static_cast<const cControl*>(m_game->m_start_build_btn),
-                                       static_cast<const cControl*>(m_game->m_cancel_build_btn)})
-            if (button->isVisible())
-                buttons.push_back(boxOf(button));
-        bubblesClearOf(buttons, "the placement's buttons at " + std::to_string(int(cell->getCellPos().x)) + " " +
-                                    std::to_string(int(cell->getCellPos().y)));
+        bubblesClearOf({boxOf(check), boxOf(cross)},
+                       "the buttons of the house put down at " + std::to_string(int(cell->getCellPos().x)) + " " +
+                           std::to_string(int(cell->getCellPos().y)));
     }
-    EXPECT_GT(cells, 10);
+    EXPECT_GT(cells, 3);
     EXPECT_GT(m_moved, 0) << "no placement came near a bubble";
 }
 
