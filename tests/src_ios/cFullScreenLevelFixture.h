@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "render/cSpriteManager.h"
 #include "support/cWindowManager.h"
+#include "utils/cRect.h"
 #include "ui/input/uiInputManager.h"
 #include <string>
 
@@ -84,6 +85,18 @@ protected:
                 return false;
         }
         return cZoomObj::s_scale >= scale;
+    }
+    // The screen's size for the traces of a test's failures, "1366 x 768".
+    static std::string screenName()
+    {
+        const ruk::Vector2 screen = ruk::getMonitorSize();
+        return std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y));
+    }
+    // Whether the boxes of the UI share more than an edge: its positions carry float rounding.
+    static bool overlap(const ruk::cRect& a, const ruk::cRect& b)
+    {
+        const ruk::Float EDGE = 0.5f;
+        return a.left + EDGE < b.right && b.left + EDGE < a.right && a.top + EDGE < b.bottom && b.top + EDGE < a.bottom;
     }
     // "x y" of a window pixel for xdotool.
     static std::string xdotoolPoint(const ruk::Vector2& pixel)

@@ -61,7 +61,7 @@ TEST_F(DraggedFieldOnScreen, TheGrabbedGrassFollowsThePointerWithinTheFieldAndAS
 {
     ASSERT_TRUE(startFullScreenLevel(LEVEL));
     const Vector2 screen = getMonitorSize();
-    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+    SCOPED_TRACE(screenName());
     const Vector2 grass = grassNearMiddle();
     ASSERT_GE(grass.x, 0) << "grass on the screen";
     ASSERT_TRUE(pointTo(grass));

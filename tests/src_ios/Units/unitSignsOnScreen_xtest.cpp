@@ -21,13 +21,6 @@ namespace
 {
 using namespace ruk;
 
-// Whether the boxes share more than an edge: the UI's positions carry float rounding.
-bool overlap(const cRect& a, const cRect& b)
-{
-    const Float EDGE = 0.5f;
-    return a.left + EDGE < b.right && b.left + EDGE < a.right && a.top + EDGE < b.bottom && b.top + EDGE < a.bottom;
-}
-
 class cUnitSigns : public cFullScreenLevelFixture
 {
 protected:
@@ -47,11 +40,6 @@ protected:
             if (!m_engine.app().runUntil([&] { return !unit->m_statusIconGrowing; }, 10))
                 return ::testing::AssertionFailure() << unit->unitType()->m_name << "'s sign does not grow";
         return ::testing::AssertionSuccess();
-    }
-    std::string screenName() const
-    {
-        const Vector2 screen = getMonitorSize();
-        return std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y));
     }
 };
 
@@ -214,8 +202,7 @@ TEST_F(RentBubblesOnScreen, NoBubbleCoversAPlacementsButtons)
         if (!reachable(ui(pixel)) || !nearABubble(ui(pixel)))
             continue;
         // The house put down before is taken up again and carried on.
-        if (cells > 0)
-            ASSERT_TRUE(mouse("mousedown 1"));
+        ASSERT_TRUE(cells == 0 || mouse("mousedown 1"));
         ASSERT_TRUE(pointTo(pixel));
         ASSERT_TRUE(m_engine.app().runUntil([&] { return m_game->m_drag_cell == cell->getCellPos(); }, 2));
         ASSERT_TRUE(mouse(cells > 0 ? "mouseup 1" : "click 1"));

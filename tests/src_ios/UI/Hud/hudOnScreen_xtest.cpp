@@ -19,17 +19,6 @@ namespace
 {
 using namespace ruk;
 
-bool overlap(const cRect& a, const cRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-std::string screenName()
-{
-    const Vector2 screen = getMonitorSize();
-    return std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y));
-}
-
 class ActionButtonsOnScreen : public cFullScreenLevelFixture, public ::testing::WithParamInterface<Int>
 {
 };

@@ -54,8 +54,7 @@ protected:
 TEST_P(SunriseOnScreen, TheSunShowsOnlyThroughTheOpenSky)
 {
     ASSERT_TRUE(goFullScreen());
-    const Vector2 screen = getMonitorSize();
-    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+    SCOPED_TRACE(screenName());
     sLevelInfo info;
     info.district = GetParam().district;
     info.level = GetParam().level;
