@@ -6,7 +6,6 @@
 #include "Config/cGameConfig.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
-#include "ui/input/uiInputManager.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -20,21 +19,6 @@ const Int LEVEL = 10;
 class DraggedFieldOnScreen : public cFullScreenLevelFixture
 {
 protected:
-    bool mouse(const std::string& command)
-    {
-        cTestApplication& app = m_engine.app();
-        return app.xdotool(command);
-    }
-    // The pointer at the window pixel, once the level has seen it there.
-    bool pointTo(const Vector2& pixel)
-    {
-        if (!mouse("mousemove --window " + std::to_string(m_engine.app().windowId()) + " " + xdotoolPoint(pixel)))
-            return false;
-        const Vector2 target = ui(pixel);
-        return m_engine.app().runUntil(
-            [&] { return (cInputManagerUI::getSingletonPtr()->getMousePosition() - target).length() < 1.5f; }, 5);
-    }
-    static Vector2 ui(const Vector2& pixel) { return cSpriteManager::getSingletonPtr()->toVirtual(pixel); }
     static Vector2 modelUnder(const Vector2& pixel) { return (ui(pixel) - cZoomObj::s_offset) / cZoomObj::s_scale; }
     // The units whose pictures lie under the UI point.
     int unitsAt(const Vector2& point) const
@@ -71,24 +55,13 @@ protected:
         low = bottom_right * (1 - cZoomObj::s_scale);
         high = top_left * (1 - cZoomObj::s_scale);
     }
-    // Wheel notches up over the pointer until the field is zoomed in to at least the scale.
-    bool zoomIn(Float scale)
-    {
-        for (int notch = 0; notch < 10 && cZoomObj::s_scale < scale; ++notch)
-        {
-            const Float before = cZoomObj::s_scale;
-            if (!mouse("click 4") || !m_engine.app().runUntil([&] { return cZoomObj::s_scale > before; }, 5))
-                return false;
-        }
-        return cZoomObj::s_scale >= scale;
-    }
 };
 
 TEST_F(DraggedFieldOnScreen, TheGrabbedGrassFollowsThePointerWithinTheFieldAndAStillClickSelects)
 {
     ASSERT_TRUE(startFullScreenLevel(LEVEL));
     const Vector2 screen = getMonitorSize();
-    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+    SCOPED_TRACE(screenName());
     const Vector2 grass = grassNearMiddle();
     ASSERT_GE(grass.x, 0) << "grass on the screen";
     ASSERT_TRUE(pointTo(grass));

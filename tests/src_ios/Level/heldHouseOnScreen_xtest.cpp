@@ -33,8 +33,7 @@ TEST_F(HeldHouseOnScreen, ThePointerOnAPlotCarriesTheHouseOntoThatPlot)
 {
     cTestApplication& app = m_engine.app();
     ASSERT_TRUE(startCarryingInFullScreen());
-    const Vector2 screen = getMonitorSize();
-    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+    SCOPED_TRACE(screenName());
 
     const std::string window = std::to_string(app.windowId());
     int plots = 0;
@@ -60,7 +59,7 @@ TEST_F(HeldHouseOnScreen, TheHouseFollowsThePointerAcrossTheWholeField)
     cTestApplication& app = m_engine.app();
     ASSERT_TRUE(startCarryingInFullScreen());
     const Vector2 screen = getMonitorSize();
-    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+    SCOPED_TRACE(screenName());
 
     // Points across the screen's width on rows of the field, the bands at its sides too.
     const cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
