@@ -10,7 +10,7 @@
 # PERF_ONLY=launch measures launch to first frame alone (and builds only what it needs);
 # PERF_ONLY=memory stops after the resident memory of each level in play (PERF_PLAYED_SECONDS
 # of it, by default 240; the levels PERF_LEVELS, by default all twelve), a game per level and
-# then all of them one after another in one game.
+# then all of them one after another in one game; PERF_ONLY=one-game measures the one game alone.
 #   scripts/measure-performance.sh [ROUNDS] [SECONDS]
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -102,8 +102,15 @@ exec {PAUSE}<&-
 [ "$PERF_ONLY" = launch ] && exit 0
 
 # The levels below are played by a player who has every level open, each game started
-# afresh and entered from the district map.
+# afresh and entered from the district map. The last game's log and a screenshot of each
+# level as it is left (or of where a step gave up) are kept in build-perf/measure-shots.
 LOG="$WORK/player/ruk.log"
+keep_shots "$BUILD/measure-shots"
+eval "given_$(declare -f fail)"
+fail() {
+  [ -n "${FAILING:-}" ] || { FAILING=1; shot failed 2> /dev/null; }
+  given_fail "$@"
+}
 LEVEL_BUTTONS=("262 300" "512 320" "762 300" "262 490" "512 510" "762 490")
 RIGHT_ARROW="980 400"
 new_player_left "$LOG" Measure
@@ -177,7 +184,7 @@ play_level() {
   done
   RESIDENT="resident MB: $(rss_mb "$GAME_PID" VmRSS) (most $(rss_mb "$GAME_PID" VmHWM), at the start $at_start)"
 }
-for level in ${PERF_LEVELS:-$(seq 12)}; do
+[ "$PERF_ONLY" = one-game ] || for level in ${PERF_LEVELS:-$(seq 12)}; do
   to_main_menu
   play_level "$level"
   echo "  level $level after ${PLAYED_SECONDS}s in play, $RESIDENT, houses built: $(grep -c "BuildActionItem: " "$LOG")"
@@ -194,6 +201,7 @@ MAP_BUTTON="512 542"
 # leave_level LEVEL: from the level in play to the main menu.
 leave_level() {
   local level=$1 shown
+  shot "level$level"
   if grep -qF "cGame: the goals of level $level are met" "$LOG"; then
     wait_for_text "$LOG" "cLevelAchievements: the results show" 60
     # shellcheck disable=SC2046
@@ -234,7 +242,7 @@ for level in ${PERF_LEVELS:-$(seq 12)}; do
   leave_level "$level"
 done
 end_game
-[ "$PERF_ONLY" = memory ] && exit 0
+[ "$PERF_ONLY" = memory ] || [ "$PERF_ONLY" = one-game ] && exit 0
 
 # A running level, then the in-game menu over it (the level paused), against the bare
 # program filling the window with one textured quad a frame at the same rate. Level 4
