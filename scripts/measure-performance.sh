@@ -170,19 +170,32 @@ play_around() {
 # game held (VmHWM) since it started.
 PLAYED_SECONDS=${PERF_PLAYED_SECONDS:-240}
 rss_mb() { awk -v field="$2:" '$1 == field { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+# watch_resident SECONDS: the game's resident memory looked at once a second for SECONDS;
+# MOST keeps the highest. The kernel's own peak (VmHWM) is brought up to date only now and
+# then, and missed a short peak of the heap that was handed back a moment later.
+watch_resident() {
+  local now
+  for _ in $(seq "$1"); do
+    sleep 1
+    now=$(rss_mb "$GAME_PID" VmRSS 2> /dev/null)
+    [ "${now:-0}" -le "$MOST" ] || MOST=$now
+  done
+}
 # play_level LEVEL: LEVEL entered from the main menu and played for PLAYED_SECONDS; RESIDENT
-# then tells the game's resident memory, the most it held and what it held at the start.
+# then tells the game's resident memory, the most it held in the level, what it held at
+# the start and the kernel's peak since the game started.
 play_level() {
   local at_start end
   into_level "$1"
   at_start=$(rss_mb "$GAME_PID" VmRSS)
+  MOST=$at_start
   end=$((SECONDS + PLAYED_SECONDS))
   while [ "$SECONDS" -lt "$end" ]; do
-    sleep 20
+    watch_resident 20
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in level $1"
     play_around
   done
-  RESIDENT="resident MB: $(rss_mb "$GAME_PID" VmRSS) (most $(rss_mb "$GAME_PID" VmHWM), at the start $at_start)"
+  RESIDENT="resident MB: $(rss_mb "$GAME_PID" VmRSS) (most in the level $MOST, at the start $at_start, kernel's peak $(rss_mb "$GAME_PID" VmHWM))"
 }
 [ "$PERF_ONLY" = one-game ] || for level in ${PERF_LEVELS:-$(seq 12)}; do
   to_main_menu
