@@ -150,19 +150,27 @@ end_game() { kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null; }
 # tips call for through the buttons on screen (houses built, upgraded and repaired, rent
 # taken, garbage cleared, the field zoomed out) and logs when a build is under way.
 GAME="$BUILD/perf/playedGame"
+# open_game_menu: the HUD's Menu button clicked; whether the in-game menu then shows.
+# Escape would first let go of the house or unit in hand, which the head-less player takes
+# up again a few frames later: on a level with commands enough it never reached the menu.
+MENU_BUTTON="950 27"
+open_game_menu() {
+  local shown
+  shown=$(grep -c 'cUGameMenu: "Level ' "$LOG")
+  # shellcheck disable=SC2086
+  ui_click $MENU_BUTTON
+  point_at 1000 300
+  eventually 10 holds_count "$LOG" 'cUGameMenu: "Level ' $((shown + 1))
+}
 # play_around: what a player does beside the commands: the field zoomed in and out with
 # the wheel and dragged about, then the in-game menu opened and, once it shows, closed
-# again (Escape first gives up a house in hand; a level whose goals are met has left its
-# menu for the results).
+# again with Escape (a level whose goals are met has left its menu for the results).
 play_around() {
-  local shown
   point_at 512 400
   xdotool click 4 click 4 click 5 click 5
   xdotool mousedown 1 mousemove_relative --sync -- -120 -80 mousemove_relative --sync -- 240 160 mouseup 1
   point_at 1000 300
-  shown=$(grep -c 'cUGameMenu: "Level ' "$LOG")
-  press_key Escape
-  eventually 10 holds_count "$LOG" 'cUGameMenu: "Level ' $((shown + 1)) && { sleep 2; press_key Escape; }
+  open_game_menu && { sleep 2; press_key Escape; }
 }
 
 # Resident memory of each shipped level in play for PERF_PLAYED_SECONDS, a game per level,
@@ -213,7 +221,7 @@ RESULTS_OK="432 560"
 MAP_BUTTON="512 542"
 # leave_level LEVEL: from the level in play to the main menu.
 leave_level() {
-  local level=$1 shown
+  local level=$1
   shot "level$level"
   if grep -qF "cGame: the goals of level $level are met" "$LOG"; then
     wait_for_text "$LOG" "cLevelAchievements: the results show" 60
@@ -225,11 +233,7 @@ leave_level() {
     # A district's last level ends with its comic.
     skip_comic "$LOG"
   else
-    shown=$(grep -c 'cUGameMenu: "Level ' "$LOG")
-    for _ in 1 2 3 4 5 6; do
-      press_key Escape
-      eventually 5 holds_count "$LOG" 'cUGameMenu: "Level ' $((shown + 1)) && break
-    done
+    for _ in 1 2 3 4 5 6; do open_game_menu && break; done
     # shellcheck disable=SC2046
     wait_settled $(ui_box 512 542 200 50)
     # shellcheck disable=SC2086
