@@ -10,7 +10,7 @@
 # PERF_ONLY=launch measures launch to first frame alone (and builds only what it needs);
 # PERF_ONLY=memory stops after the resident memory of each level in play (PERF_PLAYED_SECONDS
 # of it, by default 240; the levels PERF_LEVELS, by default all twelve), a game per level and
-# then all of them one after another in one game.
+# then all of them one after another in one game; PERF_ONLY=one-game measures the one game alone.
 #   scripts/measure-performance.sh [ROUNDS] [SECONDS]
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -102,8 +102,15 @@ exec {PAUSE}<&-
 [ "$PERF_ONLY" = launch ] && exit 0
 
 # The levels below are played by a player who has every level open, each game started
-# afresh and entered from the district map.
+# afresh and entered from the district map. The last game's log and a screenshot of each
+# level as it is left (or of where a step gave up) are kept in build-perf/measure-shots.
 LOG="$WORK/player/ruk.log"
+keep_shots "$BUILD/measure-shots"
+eval "given_$(declare -f fail)"
+fail() {
+  [ -n "${FAILING:-}" ] || { FAILING=1; shot failed 2> /dev/null; }
+  given_fail "$@"
+}
 LEVEL_BUTTONS=("262 300" "512 320" "762 300" "262 490" "512 510" "762 490")
 RIGHT_ARROW="980 400"
 new_player_left "$LOG" Measure
@@ -143,19 +150,27 @@ end_game() { kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null; }
 # tips call for through the buttons on screen (houses built, upgraded and repaired, rent
 # taken, garbage cleared, the field zoomed out) and logs when a build is under way.
 GAME="$BUILD/perf/playedGame"
+# open_game_menu: the HUD's Menu button clicked; whether the in-game menu then shows.
+# Escape would first let go of the house or unit in hand, which the head-less player takes
+# up again a few frames later: on a level with commands enough it never reached the menu.
+MENU_BUTTON="950 27"
+open_game_menu() {
+  local shown
+  shown=$(grep -c 'cUGameMenu: "Level ' "$LOG")
+  # shellcheck disable=SC2086
+  ui_click $MENU_BUTTON
+  point_at 1000 300
+  eventually 10 holds_count "$LOG" 'cUGameMenu: "Level ' $((shown + 1))
+}
 # play_around: what a player does beside the commands: the field zoomed in and out with
 # the wheel and dragged about, then the in-game menu opened and, once it shows, closed
-# again (Escape first gives up a house in hand; a level whose goals are met has left its
-# menu for the results).
+# again with Escape (a level whose goals are met has left its menu for the results).
 play_around() {
-  local shown
   point_at 512 400
   xdotool click 4 click 4 click 5 click 5
   xdotool mousedown 1 mousemove_relative --sync -- -120 -80 mousemove_relative --sync -- 240 160 mouseup 1
   point_at 1000 300
-  shown=$(grep -c 'cUGameMenu: "Level ' "$LOG")
-  press_key Escape
-  eventually 10 holds_count "$LOG" 'cUGameMenu: "Level ' $((shown + 1)) && { sleep 2; press_key Escape; }
+  open_game_menu && { sleep 2; press_key Escape; }
 }
 
 # Resident memory of each shipped level in play for PERF_PLAYED_SECONDS, a game per level,
@@ -163,21 +178,34 @@ play_around() {
 # game held (VmHWM) since it started.
 PLAYED_SECONDS=${PERF_PLAYED_SECONDS:-240}
 rss_mb() { awk -v field="$2:" '$1 == field { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+# watch_resident SECONDS: the game's resident memory looked at once a second for SECONDS;
+# MOST keeps the highest. The kernel's own peak (VmHWM) is brought up to date only now and
+# then, and missed a short peak of the heap that was handed back a moment later.
+watch_resident() {
+  local now
+  for _ in $(seq "$1"); do
+    sleep 1
+    now=$(rss_mb "$GAME_PID" VmRSS 2> /dev/null)
+    [ "${now:-0}" -le "$MOST" ] || MOST=$now
+  done
+}
 # play_level LEVEL: LEVEL entered from the main menu and played for PLAYED_SECONDS; RESIDENT
-# then tells the game's resident memory, the most it held and what it held at the start.
+# then tells the game's resident memory, the most it held in the level, what it held at
+# the start and the kernel's peak since the game started.
 play_level() {
   local at_start end
   into_level "$1"
   at_start=$(rss_mb "$GAME_PID" VmRSS)
+  MOST=$at_start
   end=$((SECONDS + PLAYED_SECONDS))
   while [ "$SECONDS" -lt "$end" ]; do
-    sleep 20
+    watch_resident 20
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in level $1"
     play_around
   done
-  RESIDENT="resident MB: $(rss_mb "$GAME_PID" VmRSS) (most $(rss_mb "$GAME_PID" VmHWM), at the start $at_start)"
+  RESIDENT="resident MB: $(rss_mb "$GAME_PID" VmRSS) (most in the level $MOST, at the start $at_start, kernel's peak $(rss_mb "$GAME_PID" VmHWM))"
 }
-for level in ${PERF_LEVELS:-$(seq 12)}; do
+[ "$PERF_ONLY" = one-game ] || for level in ${PERF_LEVELS:-$(seq 12)}; do
   to_main_menu
   play_level "$level"
   echo "  level $level after ${PLAYED_SECONDS}s in play, $RESIDENT, houses built: $(grep -c "BuildActionItem: " "$LOG")"
@@ -193,7 +221,8 @@ RESULTS_OK="432 560"
 MAP_BUTTON="512 542"
 # leave_level LEVEL: from the level in play to the main menu.
 leave_level() {
-  local level=$1 shown
+  local level=$1
+  shot "level$level"
   if grep -qF "cGame: the goals of level $level are met" "$LOG"; then
     wait_for_text "$LOG" "cLevelAchievements: the results show" 60
     # shellcheck disable=SC2046
@@ -204,11 +233,7 @@ leave_level() {
     # A district's last level ends with its comic.
     skip_comic "$LOG"
   else
-    shown=$(grep -c 'cUGameMenu: "Level ' "$LOG")
-    for _ in 1 2 3 4 5 6; do
-      press_key Escape
-      eventually 5 holds_count "$LOG" 'cUGameMenu: "Level ' $((shown + 1)) && break
-    done
+    for _ in 1 2 3 4 5 6; do open_game_menu && break; done
     # shellcheck disable=SC2046
     wait_settled $(ui_box 512 542 200 50)
     # shellcheck disable=SC2086
@@ -234,7 +259,7 @@ for level in ${PERF_LEVELS:-$(seq 12)}; do
   leave_level "$level"
 done
 end_game
-[ "$PERF_ONLY" = memory ] && exit 0
+[ "$PERF_ONLY" = memory ] || [ "$PERF_ONLY" = one-game ] && exit 0
 
 # A running level, then the in-game menu over it (the level paused), against the bare
 # program filling the window with one textured quad a frame at the same rate. Level 4

@@ -1,6 +1,7 @@
 #include "core/entry.h"
 #include "core/cApplication.h"
 #include "core/callStack.h"
+#include "core/freeHeap.h"
 #include "core/log.h"
 
 namespace ruk
@@ -132,6 +133,7 @@ void showFatalError(const String& text) { cApplication::getSingletonPtr()->showE
 int runApplication(const String& commandLine)
 {
     return runReported([&] {
+        keepLargeBlocksMapped();
         Ogre::NameValuePairList params = parseCommandLine(commandLine);
         cApplication::getSingletonPtr()->start(&params, true);
         cApplication::getSingletonPtr()->stop();

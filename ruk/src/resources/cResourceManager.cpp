@@ -5,6 +5,7 @@
 #include "resources/cMaskResourceManager.h"
 #include "resources/cRAWImageCodec.h"
 #include "resources/iResourceGroupListener.h"
+#include "resources/unloadUnheld.h"
 #include "sound/cMusicResourceManager.h"
 #include "sound/cSoundResourceManager.h"
 #include <OgreMeshManager.h>
@@ -128,20 +129,16 @@ tResourceNamesPtr cResourceManager::getResourceNames()
 void cResourceManager::unloadUnusedTextures()
 {
     // Without a render system there are no textures to unload.
-    Ogre::TextureManager* textures = Ogre::TextureManager::getSingletonPtr();
-    if (!textures)
-        return;
-    // OGRE's own unloadUnreferencedResources() looks only at the groups of its global pool,
-    // and "GameData" is not one of them: every texture the game had loaded stayed loaded.
-    // The pointers are looked at in place: a copy would count as one more holder.
-    for (auto resources = textures->getResourceIterator(); resources.hasMoreElements(); resources.moveNext())
-    {
-        const Ogre::ResourcePtr& texture = *resources.peekNextValuePtr();
-        if (texture.use_count() == Ogre::ResourceGroupManager::RESOURCE_SYSTEM_NUM_REFERENCE_COUNTS &&
-            texture->isReloadable() && texture->isLoaded())
-            texture->unload();
-    }
+    if (Ogre::TextureManager* textures = Ogre::TextureManager::getSingletonPtr())
+        unloadUnheld(*textures);
 }
 
-void cResourceManager::returnFreeHeap() { ruk::returnFreeHeap(); }
+void cResourceManager::returnFreeHeap()
+{
+    // The documents a left screen or level read and nothing holds go first: every document
+    // once read stayed parsed for the rest of the game.
+    if (cXmlManager* documents = cXmlManager::getSingletonPtr())
+        unloadUnheld(*documents);
+    ruk::returnFreeHeap();
+}
 }

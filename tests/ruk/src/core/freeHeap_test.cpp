@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <algorithm>
 #include <cstring>
 #include <sys/mman.h>
@@ -69,5 +72,24 @@ TEST(FreeHeap, HandsFreedPagesInsideTheHeapBackToTheSystem)
     EXPECT_LT(residentPages(low, high), kept / 8);
     for (char* pin : pins)
         std::free(pin);
+#endif
+}
+
+// A large block gets pages of its own even after a larger one was freed: glibc otherwise
+// serves blocks up to the size of the largest one freed from the heap, where they leave holes.
+TEST(FreeHeap, LargeBlocksStayMappedAfterALargerOneIsFreed)
+{
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap is the address sanitizer's (or not glibc's)";
+#else
+    ruk::keepLargeBlocksMapped();
+    // Volatile: the compiler would leave out a block freed unread.
+    void* volatile larger = std::malloc(16 * 1024 * 1024);
+    std::free(larger);
+    const size_t mapped = mallinfo2().hblkhd;
+    const size_t block = 1024 * 1024;
+    void* volatile picture = std::malloc(block);
+    EXPECT_GE(mallinfo2().hblkhd, mapped + block);
+    std::free(picture);
 #endif
 }

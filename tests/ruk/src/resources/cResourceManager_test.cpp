@@ -1,4 +1,5 @@
 #include "resources/cResourceManager.h"
+#include "core/cXmlResource.h"
 #include "resources/cMaskResourceManager.h"
 #include "resources/iResourceGroupListener.h"
 #include "support/cResourceTestRoot.h"
@@ -271,6 +272,26 @@ TEST_F(ResourceManagerTest, WithoutAtlasFileEveryNameIsItsOwnTexture)
     start();
     EXPECT_FALSE(m_manager->isAtlas("ui/button_ok.png"));
     EXPECT_EQ(m_manager->getAtlasName("ui/Button_OK.png"), "ui/Button_OK.png");
+}
+
+// The documents a left screen or level read go with the heap handed back, those still
+// held stay: every document once read stayed parsed for the rest of the game.
+TEST_F(ResourceManagerTest, HandingTheFreeHeapBackLetsGoOfTheDocumentsNothingHolds)
+{
+    m_root.write("UI/Left.xml", "<root><x v='left'/></root>");
+    m_root.write("UI/Held.xml", "<root><x v='held'/></root>");
+    start();
+    ruk::cXmlResourcePtr held = m_manager->getXml("UI/Held.xml");
+    const Ogre::Resource* left = m_manager->getXml("UI/Left.xml").get();
+    ASSERT_TRUE(left->isLoaded());
+
+    m_manager->returnFreeHeap();
+
+    EXPECT_FALSE(left->isLoaded());
+    ASSERT_TRUE(held->isLoaded());
+    EXPECT_NE(held->getXml(), nullptr);
+    // Asked for again, it is read again.
+    EXPECT_NE(m_manager->getXml("UI/Left.xml")->getXml(), nullptr);
 }
 
 TEST_F(ResourceManagerTest, ADamagedAtlasFileFailsTheStart)
