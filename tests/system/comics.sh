@@ -38,12 +38,20 @@ hurry_on 1 512 300
 grep -qF "cComics: comic 1 shows scene 2" "$LOG" || click_away 530 310
 wait_for_text "$LOG" "cComics: comic 1 shows scene 2" 30
 # Scene 2 with both texts in looks like its reference once its picture and texts have
-# faded in; the scene was still up when the picture was taken.
+# faded in: pictures are taken until one does, while the scene is still up (a look at the
+# screen takes seconds on busy cores, the scene lasts nine on its clock).
+SCENE_3="cComics: comic 1 shows scene 3"
+scene_2_looks_right() {
+  shot comic
+  ! grep -qF "$SCENE_3" "$LOG" && bash "$(dirname "$0")/lib/match-reference.sh" "$WORK/comic.png" comic 2>/dev/null
+}
 hurry_on 2 500 290
-wait_settled 512 380 1000 640
-grep -qF "cComics: comic 1 shows scene 3" "$LOG" && fail "scene 2 ended before the picture was taken"
-shot comic
-match_reference comic
+until scene_2_looks_right; do
+  if grep -qF "$SCENE_3" "$LOG"; then
+    bash "$(dirname "$0")/lib/match-reference.sh" "$WORK/comic.png" comic "$BUILD_DIR/reference_failures"
+    fail "scene 2 ended before it looked like its reference"
+  fi
+done
 press_key Escape
 wait_for_text "$LOG" "cComics: comic 1 ends" 30
 point_at 1000 300
