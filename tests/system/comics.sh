@@ -5,11 +5,7 @@
 # level restarted from the in-game menu shows no comic. Nothing is logged as an error.
 source "$(dirname "$0")/lib/common.sh"
 
-LOADING_READY="cPreloader: level 1 is ready"
-LOADED="cGame: level 1 of district 0 is loaded"
-MENU_SHOWN='cUGameMenu: "Level 1" shown'
 RESTART_BUTTON="512 368"
-CONTINUE_BUTTON="512 730"
 
 start_game player
 LOG="$WORK/player/ruk.log"
@@ -18,50 +14,66 @@ skip_logos "$LOG"
 create_player "$LOG" Nell
 point_at 1000 20
 press_play "$LOG" "cMainMenu: level 1 of district 0 starts"
-wait_for_text "$LOG" "$LOADING_READY" "$LEVEL_LOAD_LIMIT"
-# shellcheck disable=SC2086
-click_at $CONTINUE_BUTTON
-wait_for_count "$LOG" "$LOADED" 1 30
+enter_level "$LOG" 1
 wait_for_text "$LOG" "cComics: comic 1 starts" 10
 
-# Two clicks: the first brings scene 1's second text at once, the second turns the page.
-# Each click at a new spot: the pointer must move to get there.
-sleep 1
-click_at 512 300
-sleep 1
-click_at 530 310
-wait_for_text "$LOG" "cComics: comic 1 shows scene 2" 20
-sleep 0.5
-click_at 500 290
-point_at 1000 20
-sleep 1.5
-shot comic
-grep -qF "cComics: comic 1 shows scene 3" "$LOG" && fail "scene 2 ended before the picture was taken"
+# The comic's scenes and texts come on its own clock; the game logs each as it comes in.
+shown() { echo "cComics: comic 1 scene $1 shows text $2"; }
+# click_away X Y: a click at window pixels X Y, then the pointer out of the picture.
+click_away() {
+  click_at "$1" "$2"
+  point_at 1000 20
+}
+# hurry_on SCENE X Y: once the scene's first text is in, a click at X Y brings its second
+# at once; the clock may have brought it before the click, which then has nothing to hurry.
+hurry_on() {
+  wait_for_text "$LOG" "$(shown "$1" 1)" 30
+  grep -qF "$(shown "$1" 2)" "$LOG" || click_away "$2" "$3"
+  wait_for_text "$LOG" "$(shown "$1" 2)" 30
+}
+
+# Scene 1: a click brings its second text, a click with no text pending turns the page
+# (each click at a new spot: the pointer must move to get there).
+hurry_on 1 512 300
+grep -qF "cComics: comic 1 shows scene 2" "$LOG" || click_away 530 310
+wait_for_text "$LOG" "cComics: comic 1 shows scene 2" 30
+# Scene 2 with both texts in looks like its reference once its picture and texts have
+# faded in: pictures are taken until one does, while the scene is still up (a look at the
+# screen takes seconds on busy cores, the scene lasts nine on its clock).
+SCENE_3="cComics: comic 1 shows scene 3"
+scene_2_looks_right() {
+  shot comic
+  ! grep -qF "$SCENE_3" "$LOG" && bash "$(dirname "$0")/lib/match-reference.sh" "$WORK/comic.png" comic 2>/dev/null
+}
+hurry_on 2 500 290
+until scene_2_looks_right; do
+  if grep -qF "$SCENE_3" "$LOG"; then
+    bash "$(dirname "$0")/lib/match-reference.sh" "$WORK/comic.png" comic "$BUILD_DIR/reference_failures"
+    fail "scene 2 ended before it looked like its reference"
+  fi
+done
 press_key Escape
 wait_for_text "$LOG" "cComics: comic 1 ends" 30
 point_at 1000 300
-sleep 1.5
-shot level
-match_reference comic
-read -r r g b <<< "$(rgb "$WORK/level.png" 930 28)"
-[ "$r" -gt "$g" ] && [ "$b" -gt "$g" ] || fail "no HUD menu button after the comic ($r $g $b)"
+# The level comes on with the HUD's menu button (plum) at the top right.
+hud_shown() {
+  read -r r g b <<< "$(rgb "$WORK/$1.png" 930 28)"
+  [ "$r" -gt "$g" ] && [ "$b" -gt "$g" ]
+}
+eventually 20 shot_shows level hud_shown || fail "no HUD menu button after the comic ($r $g $b)"
 grep -qF 'Name="comics1" Val="1"' "$WORK"/player/profiles/*.xml || fail "the profile does not keep comic 1 as seen"
 
 # Restart from the in-game menu: the comic does not come again.
-press_key Escape
-wait_for_count "$LOG" "$MENU_SHOWN" 1
-sleep 0.5
+open_menu "$LOG" 1
+# shellcheck disable=SC2086
+wait_settled $RESTART_BUTTON 200 50
 # shellcheck disable=SC2086
 click_at $RESTART_BUTTON
-sleep 1
+wait_for_question
 # shellcheck disable=SC2086
 click_at $YES_BUTTON
-wait_for_count "$LOG" "$LOADING_READY" 2 "$LEVEL_LOAD_LIMIT"
-sleep 0.5
-# shellcheck disable=SC2086
-click_at $CONTINUE_BUTTON
-wait_for_count "$LOG" "$LOADED" 2 30
-sleep 2
+enter_level "$LOG" 1
+# The comic would have started as the level came on.
 [ "$(grep -cF "cComics: comic 1 starts" "$LOG")" = 1 ] || fail "the comic showed again after the restart"
 
 close_game "$LOG"

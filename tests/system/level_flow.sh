@@ -15,16 +15,6 @@ MAP_BUTTON="512 542"
 CONTINUE_BUTTON="512 730"
 EXIT_BUTTON="894 720"
 
-# open_menu COUNT: Escape until the in-game menu has been shown COUNT times (the level
-# takes keys only once its start has played).
-open_menu() {
-  for _ in 1 2 3 4 5 6; do
-    press_key Escape
-    eventually 5 menu_shown "$1" && return 0
-  done
-  fail "the in-game menu did not open"
-}
-menu_shown() { [ "$(grep -cF -- "$MENU_SHOWN" "$LOG")" -ge "$1" ]; }
 
 start_game player
 LOG="$WORK/player/ruk.log"
@@ -60,7 +50,7 @@ level_shown() {
 }
 eventually 20 shot_shows level level_shown || fail "the loading screen is still up or no HUD menu button ($r $g $b)"
 
-open_menu 1
+open_menu "$LOG" 1
 point_at 1000 300
 # The level outside the menu's plate is dimmed.
 read -r r1 g1 b1 <<< "$(rgb "$WORK/level.png" 150 600)"
@@ -111,7 +101,7 @@ wait_for_count "$LOG" "$LOADED" 2 30
 skip_comic "$LOG"
 
 # Escape, Map, Yes: the map is asked for and the main menu comes back.
-open_menu 3
+open_menu "$LOG" 3
 # shellcheck disable=SC2086
 wait_settled $MAP_BUTTON 200 50
 # shellcheck disable=SC2086

@@ -6,8 +6,10 @@ start_game first
 FIRST=$GAME_PID
 wait_for_text "$WORK/first/ruk.log" "-*- Initialize main loop -*-"
 
+# It leaves before its engine starts, but its start-up as a process alone (the sanitizers'
+# program of 140 MB loaded and set up) takes seconds of a busy core.
 start_game second
-wait_for_exit "$GAME_PID" 10
+wait_for_exit "$GAME_PID"
 [ "$EXIT_STATUS" = 0 ] || fail "second instance exit status $EXIT_STATUS"
 [ -e "$WORK/second/ruk.log" ] && fail "the second instance wrote a log"
 [ "$(grep -cF -- "-*- Initialize main loop -*-" "$WORK/first/ruk.log")" = 1 ] || fail "a second main loop banner"

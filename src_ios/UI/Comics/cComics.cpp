@@ -17,6 +17,7 @@
 #include "ui/views/widgets/cTextAnimButton.h"
 #include "ui/views/core/uiControl3d.h"
 #include "utils/fromString.h"
+#include <algorithm>
 #include <cassert>
 
 using namespace ruk;
@@ -27,6 +28,10 @@ namespace
 {
 const Float SCENE_FADE_TIME = 0.5f;
 const Float FAST_FORWARD = 100.0f;
+// The longest frame the scene clock takes into account. A frame that comes late (the one
+// that put the level behind the comic, or any on a machine busy with other work) would
+// otherwise carry the scene past texts the player never saw; the comic slows down instead.
+const Float MAX_FRAME_TIME = 0.1f;
 
 String comicsTag(Int comics_id) { return "Comics" + std::to_string(comics_id); }
 
@@ -398,7 +403,7 @@ void cComics::process()
         switchScene();
         return;
     }
-    m_time += m_timeSpeed * comicsFrameTime();
+    m_time += m_timeSpeed * std::min(comicsFrameTime(), MAX_FRAME_TIME);
     if (!m_showTimes.empty() && m_showTimes.front() <= m_time)
     {
         // A fast-forward stops at the text it runs to: on a slow frame it would otherwise

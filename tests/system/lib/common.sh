@@ -231,6 +231,18 @@ press_play() {
   click_until 512 330 10 grep -qF -- "$2" "$1"
 }
 
+# open_menu LOG COUNT: Escape until the in-game menu has been shown COUNT times (the level
+# takes keys only once its start has played). A key the game has not yet taken on a busy
+# machine is given time: a second Escape behind it would close the menu again.
+open_menu() {
+  for _ in 1 2 3 4 5 6; do
+    holds_count "$1" 'cUGameMenu: "' "$2" && return 0
+    press_key Escape
+    eventually 10 holds_count "$1" 'cUGameMenu: "' "$2" && return 0
+  done
+  fail "the in-game menu did not open"
+}
+
 # close_game LOG: closes the window and answers the exit question with yes, whatever the
 # window's size.
 close_game() {
@@ -302,12 +314,13 @@ create_player() {
 
 # enter_level LOG LEVEL [DISTRICT]: from level LEVEL's loading screen into the level: waits
 # until the level is ready, presses Continue (again when the press came before the button
-# took it) and returns once the level is loaded.
+# took it) and returns once the level is loaded, the first time or again after a restart.
 enter_level() {
-  local log=$1
-  wait_for_text "$log" "cPreloader: level $2 is ready" "$LEVEL_LOAD_LIMIT"
+  local log=$1 loaded="cGame: level $2 of district ${3:-0} is loaded" entered
+  entered=$(grep -cF -- "$loaded" "$log")
+  wait_for_count "$log" "cPreloader: level $2 is ready" $((entered + 1)) "$LEVEL_LOAD_LIMIT"
   wait_settled 512 730 200 50
-  click_until 512 730 10 grep -qF -- "cGame: level $2 of district ${3:-0} is loaded" "$log"
+  click_until 512 730 10 holds_count "$log" "$loaded" $((entered + 1))
 }
 
 # skip_comic LOG: after "cGame: level N of district 0 is loaded", a comic that opens the

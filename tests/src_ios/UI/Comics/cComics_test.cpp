@@ -150,6 +150,23 @@ TEST_F(Comics, AClickOnASlowFrameStopsAtTheNextTextAndKeepsTheScene)
     EXPECT_FALSE(comics->m_scenes[0].texts[1]->isStarted());
 }
 
+// Frames that come late (the one that put the level behind the comic, or each on a machine
+// busy with other work) must not carry the scene past texts the player has not seen: each
+// text of the first scene comes in before the second scene shows.
+TEST_F(Comics, LateFramesLeaveNoTextOfTheSceneUnseen)
+{
+    play(TWO_SCENES);
+    for (int i = 0; i < 200 && !m_log.contains("cComics: comic 1 shows scene 2"); ++i)
+        frame(10.0f); // longer than the scene
+    std::vector<std::string> order;
+    for (const std::string& line : m_log.lines())
+        if (line.find("cComics: comic 1 s") == 0)
+            order.push_back(line);
+    EXPECT_EQ(order, (std::vector<std::string>{"cComics: comic 1 starts", "cComics: comic 1 scene 1 shows text 1",
+                                               "cComics: comic 1 scene 1 shows text 2",
+                                               "cComics: comic 1 shows scene 2"}));
+}
+
 TEST_F(Comics, AClickWithNoTextPendingSwitchesSceneBehindTheCover)
 {
     cComics* comics = play(TWO_SCENES);
