@@ -116,14 +116,16 @@ game_window() { xdotool search --class "$WINDOW_CLASS" | head -n 1; }
 
 # ui_xy X Y: window pixels of a point of the UI: the layouts' 1024 x 768 fill the largest
 # 4:3 area in the middle of the window, 1:1 in a window of that size.
+# The sums are the shell's own: a step asks for many points, and on a busy machine every
+# program started costs.
 ui_xy() {
-  local geometry width height
+  local geometry w h fw fh
   geometry=$(xwininfo -id "$(game_window)") || fail "no window of class $WINDOW_CLASS"
-  width=$(awk '/Width:/ {print $2}' <<< "$geometry")
-  height=$(awk '/Height:/ {print $2}' <<< "$geometry")
-  awk -v x="$1" -v y="$2" -v w="$width" -v h="$height" 'BEGIN {
-    fw = int(h * 4 / 3); if (fw > w) fw = w; fh = int(w * 3 / 4); if (fh > h) fh = h
-    printf "%d %d\n", (w - fw) / 2 + x * fw / 1024, (h - fh) / 2 + y * fh / 768 }'
+  [[ $geometry =~ Width:\ ([0-9]+) ]] && w=${BASH_REMATCH[1]}
+  [[ $geometry =~ Height:\ ([0-9]+) ]] && h=${BASH_REMATCH[1]}
+  fw=$((h * 4 / 3)); [ "$fw" -le "$w" ] || fw=$w
+  fh=$((w * 3 / 4)); [ "$fh" -le "$h" ] || fh=$h
+  echo $((((w - fw) * 1024 + 2 * $1 * fw) / 2048)) $((((h - fh) * 768 + 2 * $2 * fh) / 1536))
 }
 
 # ui_box X Y WIDTH HEIGHT: a box of the UI centred on X Y in window pixels, as

@@ -24,6 +24,20 @@ LOG=${LOG:-$WORK/player/ruk.log}
 PROFILE=${PROFILE:-$WORK/player/profiles/00000001.xml}
 STEP=0
 
+# The game's window, looked up once for each game the proof starts: a level proof never
+# changes the window while its game runs, and every look-up searches the X server's windows,
+# which costs much on a busy machine. The steps ask in subshells: the id is kept in a file.
+game_window() {
+  local pid id
+  if [ -n "${GAME_PID:-}" ] && read -r pid id 2> /dev/null < "$WORK/window" && [ "$pid" = "$GAME_PID" ]; then
+    echo "$id"
+    return 0
+  fi
+  id=$(xdotool search --class "$WINDOW_CLASS" | head -n 1)
+  [ -z "$id" ] || [ -z "${GAME_PID:-}" ] || echo "$GAME_PID $id" > "$WORK/window"
+  echo "$id"
+}
+
 # A point of the UI where the pointer is out of the way of the field and the panels.
 AWAY="1000 20"
 # The loading screen's Continue and the main menu's Play.
@@ -304,6 +318,46 @@ repair_damaged() {
     collect_rents
     repair_at "$x" $((y + 75)) "damaged-$x-$y" 1 || true
   done < <(damage_icons damage)
+}
+
+# litter_cells: the cells where garbage that dropped in play still lies, one "x y" a line:
+# the log tells where each heap came and where each was pulled down.
+litter_cells() {
+  grep -oE "(CreateDynGarbageAction: [A-Za-z]+ lies|DestroyActionItem: [A-Za-z]+ pulled down) at cell [0-9]+ [0-9]+" "$LOG" |
+    awk '{ cell = $(NF - 1) " " $NF }
+      $1 == "CreateDynGarbageAction:" { left[cell]++ }
+      $1 == "DestroyActionItem:" && left[cell] > 0 { left[cell]-- }
+      END { for (cell in left) if (left[cell] > 0) print cell }'
+}
+# clear_litter: the garbage that dropped in play and still lies on the field or floats on
+# the water, each heap clicked (a little above its cell's centre) and cleared with the one
+# button of its action panel. A heap whose button is not lit (the town can't pay, or the
+# workers are all out) is left for a later look.
+clear_litter() {
+  local x y cx cy
+  while read -r x y; do
+    goals_met '[0-9]*' && break
+    follow_passing_tips
+    read -r cx cy <<< "$(cell_at "$x" "$y")"
+    buttons_before
+    ui_click "$cx" $((cy - 10))
+    point_away
+    if eventually 8 shot_shows panel panel_lit 1 && ! passing_tip_waiting; then
+      step "litter-$x-$y"
+      click_at $(new_panel_buttons panel)
+      eventually 10 shot_shows panel panel_lit 0 && continue
+    fi
+    # A panel that shows without its lit button is closed with a click on the heap again.
+    [ "$(new_panel_buttons panel | wc -l)" = 0 ] || ui_click "$cx" $((cy - 10))
+    point_away
+  done < <(litter_cells)
+}
+# tend_town: what a player keeps an eye on between her plans: the buildings the storms
+# damaged repaired, the garbage that dropped cleared and the rent collected.
+tend_town() {
+  repair_damaged
+  clear_litter
+  collect_rents
 }
 
 # repair X Y: the damaged building whose cell with the smallest x and y is (X, Y) clicked
@@ -699,15 +753,15 @@ wait_for_goals() {
 }
 # build_each TYPE PLOTS CARD TAB_X TAB_Y CHECK [ARGS...]: a TYPE built from card CARD of the
 # build panel's tab at UI point TAB_X TAB_Y on each plot of the array named PLOTS in turn, as
-# the purse pays for it, the storms' damage repaired before each, until CHECK ARGS succeeds.
-# CHECK is asked after the repairs: the rent collected meanwhile may meet the goals, whose
+# the purse pays for it, the town tended before each (tend_town), until CHECK ARGS succeeds.
+# CHECK is asked after the tending: the rent collected meanwhile may meet the goals, whose
 # results then cover the build panel.
 build_each() {
   local type=$1 card=$3 tab_x=$4 tab_y=$5 plot
   local -n plots=$2
   shift 5
   for plot in "${plots[@]}"; do
-    repair_damaged
+    tend_town
     "$@" && break
     pick_card_number "$card" "$tab_x" "$tab_y" || break
     build "$type" $plot
@@ -716,27 +770,27 @@ build_each() {
 # build_listed BUILDINGS TAB_X TAB_Y CHECK [ARGS...]: each building of the array named
 # BUILDINGS ("CARD TYPE X Y": card CARD of the build panel's tab at UI point TAB_X TAB_Y, a
 # TYPE on the plot X Y) built in turn as the purse pays for it, until CHECK ARGS succeeds;
-# the storms' damage is repaired before each.
+# the town is tended before each (tend_town).
 build_listed() {
   local tab_x=$2 tab_y=$3 building card type x y
   local -n buildings=$1
   shift 3
   for building in "${buildings[@]}"; do
     "$@" && break
-    repair_damaged
+    tend_town
     read -r card type x y <<< "$building"
     pick_card_number "$card" "$tab_x" "$tab_y"
     build "$type" "$x" "$y"
   done
 }
-# tend_until_goals N [SECONDS]: the buildings the storms damage repaired as their damage icons
-# show, the rent collected and the passing tips followed until the goals of level N are met.
+# tend_until_goals N [SECONDS]: the town tended (tend_town: the buildings the storms damage
+# repaired as their damage icons show, the garbage that drops cleared, the rent collected)
+# and the passing tips followed until the goals of level N are met.
 tend_until_goals() {
   local end=$((SECONDS + ${2:-900}))
   until goals_met "$1"; do
     [ "$SECONDS" -lt "$end" ] || fail "the goals of level $1 were not met within ${2:-900}s"
-    repair_damaged
-    collect_rents
+    tend_town
     follow_passing_tips
   done
 }
