@@ -320,19 +320,20 @@ repair_damaged() {
   done < <(damage_icons damage)
 }
 
-# litter_cells: the cells where garbage that dropped in play still lies, one "x y" a line:
-# the log tells where each heap came and where each was pulled down.
+# litter_cells: the cells where garbage that dropped in play still lies, one "x y" a line,
+# in the order the heaps came: the log tells where each came and where each was pulled down.
 litter_cells() {
   grep -oE "(CreateDynGarbageAction: [A-Za-z]+ lies|DestroyActionItem: [A-Za-z]+ pulled down) at cell [0-9]+ [0-9]+" "$LOG" |
     awk '{ cell = $(NF - 1) " " $NF }
-      $1 == "CreateDynGarbageAction:" { left[cell]++ }
+      $1 == "CreateDynGarbageAction:" { left[cell]++; came[++n] = cell; last[cell] = n }
       $1 == "DestroyActionItem:" && left[cell] > 0 { left[cell]-- }
-      END { for (cell in left) if (left[cell] > 0) print cell }'
+      END { for (i = 1; i <= n; i++) if (left[came[i]] > 0 && last[came[i]] == i) print came[i] }'
 }
-# clear_litter: the garbage that dropped in play and still lies on the field or floats on
-# the water, each heap clicked (a little above its cell's centre) and cleared with the one
-# button of its action panel. A heap whose button is not lit (the town can't pay, or the
-# workers are all out) is left for a later look.
+# clear_litter [MOST]: the garbage that dropped in play and still lies on the field or
+# floats on the water, each heap clicked (a little above its cell's centre) and cleared with
+# the one button of its action panel; MOST heaps at the most, the first to have come first.
+# A heap whose button is not lit (the town can't pay, or the workers are all out) is left for
+# a later look.
 clear_litter() {
   local x y cx cy
   while read -r x y; do
@@ -350,13 +351,15 @@ clear_litter() {
     # A panel that shows without its lit button is closed with a click on the heap again.
     [ "$(new_panel_buttons panel | wc -l)" = 0 ] || ui_click "$cx" $((cy - 10))
     point_away
-  done < <(litter_cells)
+  done < <(litter_cells | head -n "${1:-1000}")
 }
 # tend_town: what a player keeps an eye on between her plans: the buildings the storms
-# damaged repaired, the garbage that dropped cleared and the rent collected.
+# damaged repaired, a few heaps of the garbage that dropped cleared (on a lake it drops
+# faster than a town is built: the plans go on between) and the rent collected.
+LITTER_PER_LOOK=2
 tend_town() {
   repair_damaged
-  clear_litter
+  clear_litter "$LITTER_PER_LOOK"
   collect_rents
 }
 
