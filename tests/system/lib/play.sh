@@ -568,7 +568,8 @@ carry_to() {
 }
 # build TYPE X Y: the TYPE on the pointer carried onto plot (X, Y), put down and built
 # with its green tick; returns once it stands there, the rent collected meanwhile. A tip
-# that came with play as the card was clicked is followed and the card picked again.
+# that came with play as the card was clicked is followed and the card picked again. When
+# the goals are met while the TYPE is carried nothing is built, and the status is 1.
 build() {
   local type=$1 x=$2 y=$3 cx cy bx by built placed=0
   read -r cx cy <<< "$(cell_at "$x" "$y")"
@@ -581,6 +582,9 @@ build() {
     xdotool click 1 || fail "can't click"
     if eventually 20 start_button_ready "$bx" "$by"; then placed=1; break; fi
     step "placed-$x-$y"
+    # The goals met while the house was carried: their results cover the field, and
+    # nothing is built any more (the status is 1).
+    results_cover && return 1
     # A tip that came with play just before the card was clicked took that click (no tip
     # comes while a house is carried): the tip is followed and the card picked again.
     { [ -n "$PICKED_CARD" ] && passing_tip_waiting; } ||
@@ -767,7 +771,7 @@ build_each() {
     tend_town
     "$@" && break
     pick_card_number "$card" "$tab_x" "$tab_y" || break
-    build "$type" $plot
+    build "$type" $plot || break
   done
 }
 # build_listed BUILDINGS TAB_X TAB_Y CHECK [ARGS...]: each building of the array named
@@ -782,8 +786,8 @@ build_listed() {
     "$@" && break
     tend_town
     read -r card type x y <<< "$building"
-    pick_card_number "$card" "$tab_x" "$tab_y"
-    build "$type" "$x" "$y"
+    pick_card_number "$card" "$tab_x" "$tab_y" || break
+    build "$type" "$x" "$y" || break
   done
 }
 # tend_until_goals N [SECONDS]: the town tended (tend_town: the buildings the storms damage
