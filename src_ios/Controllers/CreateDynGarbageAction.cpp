@@ -7,6 +7,8 @@
 #include "Units/cViewState.h"
 #include "Config/cGameConfig.h"
 #include "core/callStack.h"
+#include "core/log.h"
+#include "utils/toString.h"
 
 using namespace ruk;
 
@@ -35,6 +37,8 @@ void CreateDynGarbageAction::start()
 void CreateDynGarbageAction::finish()
 {
     RUK_TRY
+    if (m_unit && !m_unit->isDestroyed())
+        logMessage("CreateDynGarbageAction: " + m_ut->m_name + " lies at cell " + toString(m_unit->getCellPos()));
     if (m_unit && m_unit->getCurrentState() &&
         iTutorialManager::instance()->checkAndShow(TIP_GARBAGE, TIP_TYPE_POINTER, false, m_unit->getCurrentState(),
                                                    cUnitWPtr(), Vector2::ZERO))

@@ -14,6 +14,8 @@
 #include "Config/cGameConfig.h"
 #include "Level/cRecordReader.h"
 #include "core/callStack.h"
+#include "core/log.h"
+#include "utils/toString.h"
 #include <algorithm>
 
 using namespace ruk;
@@ -195,6 +197,7 @@ void DestroyActionItem::finish()
     const Vector2 first_cell = unit->getCellMin();
     m_unit.reset();
     unit->destroy();
+    logMessage("DestroyActionItem: " + unit->unitType()->m_name + " pulled down at cell " + toString(anchor));
     level.drawGraph(UNIT_TYPE_LOT_CELL);
     if (platform)
         leavePlatform(level, anchor, first_cell);

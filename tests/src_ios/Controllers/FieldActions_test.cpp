@@ -105,6 +105,28 @@ TEST_F(FieldActions, GarbageFadesInLockedAndIsFreedWhenWhole)
     EXPECT_EQ(action->getUnit()->m_locked_by, 0);
 }
 
+// The log tells where garbage lies once it shows whole, and where it went once pulled
+// down: the window proofs find the heaps still to clear by it.
+TEST_F(FieldActions, TheLogTellsWhereGarbageLiesOnceWholeAndWhereItWasPulledDown)
+{
+    const std::string lies = "CreateDynGarbageAction: Junk lies at cell 2 2";
+    const std::string gone = "DestroyActionItem: Junk pulled down at cell 2 2";
+    boost::shared_ptr<CreateDynGarbageAction> action = dropGarbage();
+    cUnitPtr junk = action->getUnit();
+    seconds(1);
+    EXPECT_EQ(m_log.count(lies), 0u) << "still fading in";
+    seconds(1);
+    EXPECT_EQ(m_log.count(lies), 1u);
+    m_level->m_resources.addItem(RES_MONEY, 1000);
+    m_level->m_resources.addItem(RES_MEN, 5);
+    controller().destroyUnit(junk);
+    EXPECT_EQ(m_log.count(gone), 0u) << "the demolition takes its time";
+    seconds(5);
+    EXPECT_TRUE(junk->isDestroyed());
+    EXPECT_EQ(m_log.count(gone), 1u);
+    EXPECT_EQ(m_log.count(lies), 1u);
+}
+
 TEST_F(FieldActions, CancelledOrStoppedGarbageLetsGoOfItsUnit)
 {
     boost::shared_ptr<CreateDynGarbageAction> action = dropGarbage();

@@ -24,6 +24,20 @@ LOG=${LOG:-$WORK/player/ruk.log}
 PROFILE=${PROFILE:-$WORK/player/profiles/00000001.xml}
 STEP=0
 
+# The game's window, looked up once for each game the proof starts: a level proof never
+# changes the window while its game runs, and every look-up searches the X server's windows,
+# which costs much on a busy machine. The steps ask in subshells: the id is kept in a file.
+game_window() {
+  local pid id
+  if [ -n "${GAME_PID:-}" ] && read -r pid id 2> /dev/null < "$WORK/window" && [ "$pid" = "$GAME_PID" ]; then
+    echo "$id"
+    return 0
+  fi
+  id=$(xdotool search --class "$WINDOW_CLASS" | head -n 1)
+  [ -z "$id" ] || [ -z "${GAME_PID:-}" ] || echo "$GAME_PID $id" > "$WORK/window"
+  echo "$id"
+}
+
 # A point of the UI where the pointer is out of the way of the field and the panels.
 AWAY="1000 20"
 # The loading screen's Continue and the main menu's Play.
@@ -307,6 +321,49 @@ repair_damaged() {
   done < <(damage_icons damage)
 }
 
+# litter_cells: the cells where garbage that dropped in play still lies, one "x y" a line,
+# in the order the heaps came: the log tells where each came and where each was pulled down.
+litter_cells() {
+  grep -oE "(CreateDynGarbageAction: [A-Za-z]+ lies|DestroyActionItem: [A-Za-z]+ pulled down) at cell [0-9]+ [0-9]+" "$LOG" |
+    awk '{ cell = $(NF - 1) " " $NF }
+      $1 == "CreateDynGarbageAction:" { left[cell]++; came[++n] = cell; last[cell] = n }
+      $1 == "DestroyActionItem:" && left[cell] > 0 { left[cell]-- }
+      END { for (i = 1; i <= n; i++) if (left[came[i]] > 0 && last[came[i]] == i) print came[i] }'
+}
+# clear_litter [MOST]: the garbage that dropped in play and still lies on the field or
+# floats on the water, each heap clicked (a little above its cell's centre) and cleared with
+# the one button of its action panel; MOST heaps at the most, the first to have come first.
+# A heap whose button is not lit (the town can't pay, or the workers are all out) is left for
+# a later look.
+clear_litter() {
+  local x y cx cy
+  while read -r x y; do
+    goals_met '[0-9]*' && break
+    follow_passing_tips
+    read -r cx cy <<< "$(cell_at "$x" "$y")"
+    buttons_before
+    ui_click "$cx" $((cy - 10))
+    point_away
+    if eventually 8 shot_shows panel panel_lit 1 && ! passing_tip_waiting; then
+      step "litter-$x-$y"
+      click_at $(new_panel_buttons panel)
+      eventually 10 shot_shows panel panel_lit 0 && continue
+    fi
+    # A panel that shows without its lit button is closed with a click on the heap again.
+    [ "$(new_panel_buttons panel | wc -l)" = 0 ] || ui_click "$cx" $((cy - 10))
+    point_away
+  done < <(litter_cells | head -n "${1:-1000}")
+}
+# tend_town: what a player keeps an eye on between her plans: the buildings the storms
+# damaged repaired, a few heaps of the garbage that dropped cleared (on a lake it drops
+# faster than a town is built: the plans go on between) and the rent collected.
+LITTER_PER_LOOK=2
+tend_town() {
+  repair_damaged
+  clear_litter "$LITTER_PER_LOOK"
+  collect_rents
+}
+
 # repair X Y: the damaged building whose cell with the smallest x and y is (X, Y) clicked
 # (a little above that cell's centre, on its walls) and repaired.
 repair() {
@@ -518,7 +575,8 @@ carry_to() {
 }
 # build TYPE X Y: the TYPE on the pointer carried onto plot (X, Y), put down and built
 # with its green tick; returns once it stands there, the rent collected meanwhile. A tip
-# that came with play as the card was clicked is followed and the card picked again.
+# that came with play as the card was clicked is followed and the card picked again. When
+# the goals are met while the TYPE is carried nothing is built, and the status is 1.
 build() {
   local type=$1 x=$2 y=$3 cx cy bx by built placed=0 drops dx dy
   read -r cx cy <<< "$(cell_at "$x" "$y")"
@@ -531,6 +589,9 @@ build() {
     xdotool click 1 || fail "can't click"
     if eventually 20 start_button_ready "$bx" "$by"; then placed=1; break; fi
     step "placed-$x-$y"
+    # The goals met while the house was carried: their results cover the field, and
+    # nothing is built any more (the status is 1).
+    results_cover && return 1
     [ -n "$PICKED_CARD" ] || fail "the $type does not fit on plot $x $y: $START_GREEN% of its start button is green"
     # A tip that came with play just before the card was clicked took that click (no tip
     # comes while a house is carried): the tip is followed and the card picked again.
@@ -748,44 +809,44 @@ wait_for_goals() {
 }
 # build_each TYPE PLOTS CARD TAB_X TAB_Y CHECK [ARGS...]: a TYPE built from card CARD of the
 # build panel's tab at UI point TAB_X TAB_Y on each plot of the array named PLOTS in turn, as
-# the purse pays for it, the storms' damage repaired before each, until CHECK ARGS succeeds.
-# CHECK is asked after the repairs: the rent collected meanwhile may meet the goals, whose
+# the purse pays for it, the town tended before each (tend_town), until CHECK ARGS succeeds.
+# CHECK is asked after the tending: the rent collected meanwhile may meet the goals, whose
 # results then cover the build panel.
 build_each() {
   local type=$1 card=$3 tab_x=$4 tab_y=$5 plot
   local -n plots=$2
   shift 5
   for plot in "${plots[@]}"; do
-    repair_damaged
+    tend_town
     "$@" && break
     pick_card_number "$card" "$tab_x" "$tab_y" || break
-    build "$type" $plot
+    build "$type" $plot || break
   done
 }
 # build_listed BUILDINGS TAB_X TAB_Y CHECK [ARGS...]: each building of the array named
 # BUILDINGS ("CARD TYPE X Y": card CARD of the build panel's tab at UI point TAB_X TAB_Y, a
 # TYPE on the plot X Y) built in turn as the purse pays for it, until CHECK ARGS succeeds;
-# the storms' damage is repaired before each.
+# the town is tended before each (tend_town).
 build_listed() {
   local tab_x=$2 tab_y=$3 building card type x y
   local -n buildings=$1
   shift 3
   for building in "${buildings[@]}"; do
     "$@" && break
-    repair_damaged
+    tend_town
     read -r card type x y <<< "$building"
-    pick_card_number "$card" "$tab_x" "$tab_y"
-    build "$type" "$x" "$y"
+    pick_card_number "$card" "$tab_x" "$tab_y" || break
+    build "$type" "$x" "$y" || break
   done
 }
-# tend_until_goals N [SECONDS]: the buildings the storms damage repaired as their damage icons
-# show, the rent collected and the passing tips followed until the goals of level N are met.
+# tend_until_goals N [SECONDS]: the town tended (tend_town: the buildings the storms damage
+# repaired as their damage icons show, the garbage that drops cleared, the rent collected)
+# and the passing tips followed until the goals of level N are met.
 tend_until_goals() {
   local end=$((SECONDS + ${2:-900}))
   until goals_met "$1"; do
     [ "$SECONDS" -lt "$end" ] || fail "the goals of level $1 were not met within ${2:-900}s"
-    repair_damaged
-    collect_rents
+    tend_town
     follow_passing_tips
   done
 }
