@@ -20,7 +20,8 @@ namespace
 {
 using namespace ruk;
 
-const Int LEVEL = 12;
+// The level whose recycling yard once stood hidden behind the town hall.
+const Int YARD_LEVEL = 12;
 
 class ShippedLevelRepairs : private cWithWindowManager,
                             public cShippedLevelFixture,
@@ -32,7 +33,7 @@ protected:
     void start()
     {
         ASSERT_TRUE(m_windowManager.running());
-        ASSERT_TRUE(startAfterTheLevelsBefore(LEVEL));
+        ASSERT_TRUE(startAfterTheLevelsBefore(YARD_LEVEL));
     }
     // A click on a point of the virtual screen.
     void clickAt(const Vector2& at)
