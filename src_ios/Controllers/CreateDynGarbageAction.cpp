@@ -37,8 +37,9 @@ void CreateDynGarbageAction::start()
 void CreateDynGarbageAction::finish()
 {
     RUK_TRY
+    // A fade read back from a save knows its unit only, not the type it was made from.
     if (m_unit && !m_unit->isDestroyed())
-        logMessage("CreateDynGarbageAction: " + m_ut->m_name + " lies at cell " + toString(m_unit->getCellPos()));
+        logMessage("CreateDynGarbageAction: " + m_unit->unitType()->m_name + " lies at cell " + toString(m_unit->getCellPos()));
     if (m_unit && m_unit->getCurrentState() &&
         iTutorialManager::instance()->checkAndShow(TIP_GARBAGE, TIP_TYPE_POINTER, false, m_unit->getCurrentState(),
                                                    cUnitWPtr(), Vector2::ZERO))

@@ -195,9 +195,9 @@ void DestroyActionItem::finish()
     const Bool platform = isPlatformUnit(*unit);
     const Vector2 anchor = unit->getCellPos();
     const Vector2 first_cell = unit->getCellMin();
+    logMessage("DestroyActionItem: " + unit->unitType()->m_name + " pulled down at cell " + toString(anchor));
     m_unit.reset();
     unit->destroy();
-    logMessage("DestroyActionItem: " + unit->unitType()->m_name + " pulled down at cell " + toString(anchor));
     level.drawGraph(UNIT_TYPE_LOT_CELL);
     if (platform)
         leavePlatform(level, anchor, first_cell);
