@@ -43,7 +43,7 @@ done
 step built-gardens
 for house in "8 7" "14 12" "8 6" "9 6" "9 7" "8 8" "9 8" "12 8"; do
   eventually 3 goals_met 3 && break
-  unit_action $house 1 3
+  unit_action $house 1 3 || break
 done
 win_level 3
 finish_game level3

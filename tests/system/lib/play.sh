@@ -958,11 +958,13 @@ win_level() {
 # damage icon over it) offers its Repair and Pull down instead: Repair is clicked, and the
 # unit is clicked again once it is repaired. A tip that comes with play while the panel
 # shows closes it and would take the click, and a storm may strike the unit as it shows:
-# the button is clicked only while the last look still shows the same panel.
+# the button is clicked only while the last look still shows the same panel. When the goals
+# are met meanwhile their results cover the field: nothing is clicked, and the status is 1.
 unit_action() {
   local cx cy n=$3 count=$4 button name shown
   read -r cx cy <<< "$(cell_at "$1" "$2")"
   for _ in $(seq 12); do
+    results_cover && return 1
     follow_passing_tips
     buttons_before
     ui_click "$cx" $((cy - 10))
