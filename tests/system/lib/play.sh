@@ -330,26 +330,32 @@ litter_cells() {
       $1 == "DestroyActionItem:" && left[cell] > 0 { left[cell]-- }
       END { for (i = 1; i <= n; i++) if (left[came[i]] > 0 && last[came[i]] == i) print came[i] }'
 }
+# clear_heap X Y: the garbage on cell (X, Y) clicked (a little above the cell's centre) and,
+# once its action panel shows its one button lit, cleared with it. The status is 1 when it
+# is not cleared: no such panel shows (the click picked up a treasure, the town can't pay,
+# the workers are all out or a tip came with play) or the panel stays.
+clear_heap() {
+  local cx cy
+  read -r cx cy <<< "$(cell_at "$1" "$2")"
+  follow_passing_tips
+  buttons_before
+  ui_click "$cx" $((cy - 10))
+  point_away
+  eventually 8 shot_shows panel panel_lit 1 && ! passing_tip_waiting || return 1
+  step "litter-$1-$2"
+  click_at $(new_panel_buttons panel)
+  eventually 10 shot_shows panel panel_lit 0
+}
 # clear_litter [MOST]: the garbage that dropped in play and still lies on the field or
-# floats on the water, each heap clicked (a little above its cell's centre) and cleared with
-# the one button of its action panel; MOST heaps at the most, the first to have come first.
-# A heap whose button is not lit (the town can't pay, or the workers are all out) is left for
-# a later look.
+# floats on the water cleared heap by heap, MOST heaps at the most, the first to have come
+# first. A heap whose button is not lit is left for a later look, its panel closed with a
+# click on the heap again.
 clear_litter() {
   local x y cx cy
   while read -r x y; do
     goals_met '[0-9]*' && break
-    follow_passing_tips
+    clear_heap "$x" "$y" && continue
     read -r cx cy <<< "$(cell_at "$x" "$y")"
-    buttons_before
-    ui_click "$cx" $((cy - 10))
-    point_away
-    if eventually 8 shot_shows panel panel_lit 1 && ! passing_tip_waiting; then
-      step "litter-$x-$y"
-      click_at $(new_panel_buttons panel)
-      eventually 10 shot_shows panel panel_lit 0 && continue
-    fi
-    # A panel that shows without its lit button is closed with a click on the heap again.
     [ "$(new_panel_buttons panel | wc -l)" = 0 ] || ui_click "$cx" $((cy - 10))
     point_away
   done < <(litter_cells | head -n "${1:-1000}")
@@ -638,19 +644,10 @@ drops_under() {
   done
 }
 # clear_drop X Y: what the level dropped on cell (X, Y) taken away, as a player does: a
-# click on a treasure picks it up; a click on litter opens its action panel, whose one
-# button (Pull down) clears it. A click on a bare plot opens nothing.
+# click on a treasure picks it up (no panel shows); litter is cleared with its action panel.
 clear_drop() {
-  local cx cy
-  read -r cx cy <<< "$(cell_at "$1" "$2")"
-  follow_passing_tips
-  buttons_before
-  ui_click "$cx" $((cy - 6))
-  point_away
-  eventually 5 shot_shows panel panel_lit 1 || return 0
-  step "litter-$1-$2"
-  click_at $(new_panel_buttons panel)
-  eventually 10 shot_shows panel panel_lit 0 || fail "the action panel of the litter on $1 $2 stays"
+  clear_heap "$1" "$2" || [ "$(new_panel_buttons panel | wc -l)" = 0 ] ||
+    fail "the action panel of the litter on $1 $2 stays"
 }
 # plot_glows X Y: the flashing house of the tip's hint stands on plot (X, Y): a small box of
 # its wall changes over a second and a half while the pointer stands still.
