@@ -89,6 +89,11 @@ void cViewState::loadXml(iXml* state_xml)
     fromString(m_end_angle, state_xml->getAttribute("EndStateAngle"));
 
     m_parts.clear();
+    // What lies on the field to be cleared or picked up, small and scattered, takes the
+    // clicks all over its button, around its pieces too.
+    const cUnitView* view = owner();
+    const cUnitPtr unit = view ? view->getUnit() : cUnitPtr();
+    const Bool shaped = !unit || !(unit->isWaste() || unit->isCategoryOf(CATEGORY_TREASURE));
     const UInt count = state_xml->getChildCount();
     m_parts.reserve(count);
     for (UInt i = 0; i < count; ++i)
@@ -126,7 +131,8 @@ void cViewState::loadXml(iXml* state_xml)
             button->setOnUnclick(&cViewState::onClick);
             button->setOnHover(&cViewState::onHover);
             button->setOnUnhover(&cViewState::onUnHover);
-            button->setShape(this);
+            if (shaped)
+                button->setShape(this);
         }
         const Vector2& size = part.view->getSize();
         m_largest_part_size.x = std::max(m_largest_part_size.x, size.x);

@@ -13,7 +13,8 @@ class cUnitView;
 // while the unit is taken down and follow an action's progress. The state's buttons are
 // where the pointer meets the unit: they report to the owning unit view. They take the
 // pointer only where one of the state's pictures shows: through a clear pixel of them a
-// click reaches the unit drawn behind.
+// click reaches the unit drawn behind. Waste and treasures, to be cleared or picked up,
+// keep their whole buttons.
 // Always built as a cZoomObjT<cViewState> under its unit view.
 class cViewState : public ruk::cPicture, public iClickShape
 {

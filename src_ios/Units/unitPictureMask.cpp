@@ -19,7 +19,7 @@ MaskPtr unitPictureMask(const String& picture)
     const String mask = MASKS +
                         picture.substr(PICTURES.size(), picture.size() - PICTURES.size() - PICTURE_END.size()) +
                         MASK_END;
-    if (!resources->resourceExists(mask))
+    if (!resources->resourceExistsInGroup(mask, RESOURCE_GROUP_GAME_DATA))
         return MaskPtr();
     return resources->getMask(mask);
 }

@@ -9,7 +9,8 @@
 // A shipped park drawn in front of a shipped cottage on a small level of lots in a window,
 // with the pictures' masks as the build writes them: the park's click target, larger than
 // what its picture shows, lets the pointer through its clear pixels to the cottage's wall
-// behind, and takes it where the park shows.
+// behind, and takes it where the park shows. Litter, to be cleared, takes the clicks all
+// over its button, around its scattered pieces too.
 namespace
 {
 using namespace ruk;
@@ -71,5 +72,27 @@ TEST(ViewStateInAWindow, AClickThroughAClearPixelOfTheParkReachesTheCottageBehin
     EXPECT_TRUE(front->pointInRect(on));
     EXPECT_EQ(cButtonPrototype::getTopDeepButton(on), front);
     EXPECT_EQ(log.problems(), "");
+}
+
+TEST(ViewStateInAWindow, LitterTakesTheClicksAroundItsPieces)
+{
+    cActionWindowLevel window;
+    cGameBase& level = *window.level;
+    cUnitPtr litter = level.buildUnit("Litter", Vector2::ZERO, level.cellCenterPoint(Vector2(1, 1)));
+    litter->setState(US_IDLE, true);
+    window.engine.app().frames(2);
+    cControl* target = clickTarget(*litter);
+    ASSERT_TRUE(target);
+    const Vector2 middle = target->getScreenPosition(), half = target->getSize() * 0.5f;
+    int clear = 0, taken = 0;
+    for (Float y = middle.y - half.y + 1; y < middle.y + half.y; y += 2)
+        for (Float x = middle.x - half.x + 1; x < middle.x + half.x; x += 2)
+            if (!shows(litter, Vector2(x, y)))
+            {
+                ++clear;
+                taken += target->pointInRect(Vector2(x, y));
+            }
+    EXPECT_GT(clear, 0) << "the litter's picture fills its button";
+    EXPECT_EQ(taken, clear) << "points of the button around the pieces that take no click";
 }
 }
