@@ -18,6 +18,9 @@ at the size the SVG declares (rsvg-convert, package librsvg2-bin). Beside that:
   PATH: a pixel is solid when its alpha is above 0, as the engine decides for masks
   made from pictures. The mask of a frame sheet is that of one frame, the SVG as it
   stands.
+- Every picture of the units, "textures/units/NAME.svg" (frame sheets aside), also
+  yields its mask "masks/units/NAME.mask", by which the units' click targets let a click
+  through where the picture is clear.
 - An SVG whose root carries data-raw="LAYOUT ..." is written as the engine's RAW images
   "NAME_LAYOUT.rawimage", one per listed pixel layout, instead of a PNG.
 
@@ -33,6 +36,10 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 from PIL import Image
+
+# The pictures whose masks the build writes without being asked, and where.
+UNIT_PICTURES = "textures/units/"
+UNIT_MASKS = "masks/units/"
 
 RAW_LAYOUTS = {
     # format code, how one (r, g, b, a) pixel is stored
@@ -185,6 +192,10 @@ def build(source, output, atlases, rsvg):
                 # A button shows one frame of its sheet at a time, over its whole rectangle.
                 outline = render(rsvg, svg) if sheet else picture
                 write(os.path.join(output, root.get("data-mask")), mask_bytes(outline))
+            unit_picture = name.replace(os.sep, "/")
+            if unit_picture.startswith(UNIT_PICTURES) and not sheet:
+                mask = UNIT_MASKS + unit_picture[len(UNIT_PICTURES):] + ".mask"
+                write(os.path.join(output, mask), mask_bytes(picture))
             if root.get("data-raw"):
                 for layout in root.get("data-raw").split():
                     write(os.path.join(output, "%s_%s.rawimage" % (name, layout)), raw_bytes(picture, layout))

@@ -1,12 +1,14 @@
 #include "Units/cViewState.h"
 #include "Interface/iGame.h"
 #include "Units/cUnit.h"
+#include "Units/unitPictureMask.h"
 #include "UI/Buttons/cGameButton.h"
 #include "Config/cGameConfig.h"
 #include "Util/cZoomObj.h"
 #include "core/callStack.h"
 #include "core/iXml.h"
 #include "core/log.h"
+#include "ui/views/core/maskCovers.h"
 #include "ui/views/widgets/cProgressFloat.h"
 #include "ui/views/widgets/cPyroEffect.h"
 #include "utils/fromString.h"
@@ -87,6 +89,11 @@ void cViewState::loadXml(iXml* state_xml)
     fromString(m_end_angle, state_xml->getAttribute("EndStateAngle"));
 
     m_parts.clear();
+    // What lies on the field to be cleared or picked up, small and scattered, takes the
+    // clicks all over its button, around its pieces too.
+    const cUnitView* view = owner();
+    const cUnitPtr unit = view ? view->getUnit() : cUnitPtr();
+    const Bool shaped = !unit || !(unit->isWaste() || unit->isCategoryOf(CATEGORY_TREASURE));
     const UInt count = state_xml->getChildCount();
     m_parts.reserve(count);
     for (UInt i = 0; i < count; ++i)
@@ -105,6 +112,8 @@ void cViewState::loadXml(iXml* state_xml)
             continue;
         }
         part.view->loadXML(part_xml);
+        if (part.type == PART_PICTURE)
+            part.mask = unitPictureMask(part.view->getTextureName());
         fromString(part.eco_level, part_xml->getAttribute("eco_up"));
         fromString(part.power_level, part_xml->getAttribute("power_up"));
         fromString(part.strict, part_xml->getAttribute("strict_up"));
@@ -122,6 +131,8 @@ void cViewState::loadXml(iXml* state_xml)
             button->setOnUnclick(&cViewState::onClick);
             button->setOnHover(&cViewState::onHover);
             button->setOnUnhover(&cViewState::onUnHover);
+            if (shaped)
+                button->setShape(this);
         }
         const Vector2& size = part.view->getSize();
         m_largest_part_size.x = std::max(m_largest_part_size.x, size.x);
@@ -328,6 +339,20 @@ Bool cViewState::pointInRect(const Vector2& pnt)
         if (part.type == PART_BUTTON && part.view->pointInRect(pnt))
             return true;
     return false;
+}
+
+Bool cViewState::takesPointAt(const Vector2& point) const
+{
+    Bool pictured = false;
+    for (const sPart& part : m_parts)
+    {
+        if (part.type != PART_PICTURE || !part.view->isVisible())
+            continue;
+        pictured = true;
+        if (part.view->pointInRect(point) && (!part.mask || maskCovers(*part.view, *part.mask, point)))
+            return true;
+    }
+    return !pictured;
 }
 
 cViewState* cViewState::stateOf(cView* button)

@@ -1,5 +1,7 @@
 #pragma once
+#include "UI/Buttons/iClickShape.h"
 #include "core/rukTypes.h"
+#include "resources/cMask.h"
 #include "ui/views/core/cPicture.h"
 #include <vector>
 
@@ -9,9 +11,12 @@ class cUnitView;
 // direction of a vehicle) with the parts drawn with it: pictures, game buttons, particle
 // effects and progress bars. Parts may belong to a power or eco feature level, shake
 // while the unit is taken down and follow an action's progress. The state's buttons are
-// where the pointer meets the unit: they report to the owning unit view.
+// where the pointer meets the unit: they report to the owning unit view. They take the
+// pointer only where one of the state's pictures shows: through a clear pixel of them a
+// click reaches the unit drawn behind. Waste and treasures, to be cleared or picked up,
+// keep their whole buttons.
 // Always built as a cZoomObjT<cViewState> under its unit view.
-class cViewState : public ruk::cPicture
+class cViewState : public ruk::cPicture, public iClickShape
 {
 public:
     enum ePartType
@@ -33,6 +38,8 @@ public:
         ruk::Vector2 shake_base = ruk::Vector2::ZERO;
         ruk::Vector2 pos_offset = ruk::Vector2::ZERO;
         ruk::Bool shake = false;
+        // Of a picture part: which of its pixels show, when the data has its mask.
+        ruk::MaskPtr mask;
     };
     typedef std::vector<sPart> tParts;
 
@@ -42,6 +49,10 @@ public:
     void process() override;
     // Only the state's game buttons are hit.
     ruk::Bool pointInRect(const ruk::Vector2& pnt) override;
+    // A visible picture part shows under the point: a pixel its mask has solid, or
+    // anywhere in its rectangle when it has no mask. A state showing no picture part
+    // takes every point.
+    ruk::Bool takesPointAt(const ruk::Vector2& point) const override;
 
     virtual const ruk::Color& getControlColor() const { return m_color_value; }
     // Stores the colour and gives it to every part.

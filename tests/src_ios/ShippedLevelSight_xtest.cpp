@@ -12,6 +12,7 @@
 #include "core/cProfile.h"
 #include "Level/sFootprint.h"
 #include "plotOnScreen.h"
+#include "src_ios/Units/clickPoint.h"
 #include "src_ios/releaseLevel.h"
 #include "support/cLogCapture.h"
 #include "support/cScreenshot.h"
@@ -26,6 +27,8 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
+#include <utility>
 
 // A goal of "no free plot" can only be met when the player sees every plot it counts. With
 // the shipped pictures in a window, each such plot of a shipped level stays in sight with a
@@ -51,6 +54,23 @@ std::vector<Int> freePlotLevels()
         if (std::regex_search(text, goal))
             levels.push_back(level);
     }
+}
+
+// Every shipped level.
+std::vector<Int> shippedLevels()
+{
+    std::vector<Int> levels;
+    for (Int level = 1; !shippedData(cGame::levelFile(level)).empty(); ++level)
+        levels.push_back(level);
+    return levels;
+}
+
+// A building of the town, rather than a plot, a road, a decoration or what drops and goes.
+bool isBuilding(const cUnit& unit)
+{
+    return unit.isCategoryOf(CATEGORY_HOUSE) || unit.isCategoryOf(CATEGORY_COMMERCIAL) ||
+           unit.isCategoryOf(CATEGORY_INDUSTRIAL) || unit.isCategoryOf(CATEGORY_ECO_UNIT) ||
+           unit.isCategoryOf(CATEGORY_SPECIAL);
 }
 
 class ShippedLevelSight : public ::testing::TestWithParam<Int>
@@ -180,10 +200,7 @@ protected:
         std::vector<cUnitTypePtr> kinds;
         for (const cUnitPtr& unit : m_game->m_units)
         {
-            const bool building = unit->isCategoryOf(CATEGORY_HOUSE) || unit->isCategoryOf(CATEGORY_COMMERCIAL) ||
-                                  unit->isCategoryOf(CATEGORY_INDUSTRIAL) || unit->isCategoryOf(CATEGORY_ECO_UNIT) ||
-                                  unit->isCategoryOf(CATEGORY_SPECIAL);
-            if (building && std::find(kinds.begin(), kinds.end(), unit->unitType()) == kinds.end())
+            if (isBuilding(*unit) && std::find(kinds.begin(), kinds.end(), unit->unitType()) == kinds.end())
                 kinds.push_back(unit->unitType());
         }
         std::stable_sort(kinds.begin(), kinds.end(), [](const cUnitTypePtr& a, const cUnitTypePtr& b) {
@@ -297,5 +314,69 @@ INSTANTIATE_TEST_SUITE_P(FreePlotGoals, ShippedLevelCarry, ::testing::ValuesIn(f
                          [](const ::testing::TestParamInfo<Int>& info) { return "level" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(FreePlotGoals, ShippedLevelSight, ::testing::ValuesIn(freePlotLevels()),
+                         [](const ::testing::TestParamInfo<Int>& info) { return "level" + std::to_string(info.param); });
+// Each building of a shipped level takes the clicks on what a player sees of it: at every
+// point where its picture shows and no building drawn in front covers it, no building
+// drawn in front takes the click, though the point lie in that one's click target where
+// its own picture is clear. (A park's click target once took the clicks on the wall of the
+// cottage behind it.)
+using ShippedLevelPicks = ShippedLevelSight;
+
+TEST_P(ShippedLevelPicks, NoBuildingInFrontTakesAClickThroughItsClearPixels)
+{
+    std::vector<std::pair<cUnitPtr, cControl*>> buildings;
+    for (const cUnitPtr& unit : m_game->m_units)
+        if (isBuilding(*unit) && unit->isVisible() && unit->getCurrentState())
+            if (cControl* target = clickTarget(*unit))
+                buildings.emplace_back(unit, target);
+    // Clear around the point too: the mask and the picture's own pixels may round a
+    // border pixel apart.
+    const auto clearAt = [this](const cUnitPtr& unit, const Vector2& point) {
+        for (const Vector2& d : {Vector2::ZERO, Vector2(2, 0), Vector2(-2, 0), Vector2(0, 2), Vector2(0, -2)})
+            for (const cViewState::sPart& part : unit->getCurrentState()->getParts())
+                if (part.type == cViewState::PART_PICTURE && part.view->isVisible() && alphaAt(*part.view, point + d) > 0)
+                    return false;
+        return true;
+    };
+    const Float STEP = 3;
+    int seen = 0;
+    std::set<std::pair<const cUnit*, const cUnit*>> reported;
+    for (const auto& behind : buildings)
+    {
+        const Vector2 middle = behind.second->getScreenPosition(), half = behind.second->getSize() * 0.5f;
+        for (Float y = middle.y - half.y; y <= middle.y + half.y; y += STEP)
+            for (Float x = middle.x - half.x; x <= middle.x + half.x; x += STEP)
+            {
+                const Vector2 point(x, y);
+                if (!hides(behind.first, point))
+                    continue;
+                const cUnit* taker = nullptr;
+                bool covered = false;
+                for (const auto& front : buildings)
+                {
+                    if (front.first == behind.first || front.second->getDeep() <= behind.second->getDeep())
+                        continue;
+                    if (!clearAt(front.first, point))
+                    {
+                        covered = true;
+                        break;
+                    }
+                    if (front.second->pointInRect(point))
+                        taker = front.first.get();
+                }
+                if (covered)
+                    continue;
+                ++seen;
+                if (taker && reported.emplace(behind.first.get(), taker).second)
+                    ADD_FAILURE() << behind.first->unitType()->m_name << " at " << behind.first->getCellPos().x << " "
+                                  << behind.first->getCellPos().y << " shows at " << x << " " << y << " where "
+                                  << taker->unitType()->m_name << " at " << taker->getCellPos().x << " "
+                                  << taker->getCellPos().y << " in front takes the click through its clear pixels";
+            }
+    }
+    EXPECT_GT(seen, 0) << "no building shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelPicks, ::testing::ValuesIn(shippedLevels()),
                          [](const ::testing::TestParamInfo<Int>& info) { return "level" + std::to_string(info.param); });
 }

@@ -2,8 +2,13 @@
 // a 16:9 and a 4:3 screen): a damage sign stands over its own unit at every zoom, and a rent
 // bubble moves aside off the controls and tips shown over the field.
 #include "src_ios/cFullScreenLevelFixture.h"
+#include "Config/cGameConfig.h"
+#include "Controllers/RentActionItem.h"
+#include "Controllers/RepairActionItem.h"
+#include "UI/Hud/cHudActionProgress.h"
 #include "Tips/TooltipManager.h"
 #include "Tips/tipPlacement.h"
+#include "Tutorial/TutorialTips.h"
 #include "UI/Hud/cToolPanel.h"
 #include "Units/cUnit.h"
 #include "Units/cViewState.h"
@@ -252,4 +257,133 @@ TEST_F(RentBubblesOnScreen, NoBubbleCoversASelectedUnitsButtonsNorSitsUnderItsTi
     EXPECT_GT(moved_by_buttons, 0) << "no action button came near a bubble";
     EXPECT_GT(m_moved, moved_by_buttons) << "no tip came over a bubble";
 }
+
+// Level 4 as a player finds it, the cottage beside the rented one damaged by the storm.
+struct sRepairCase
+{
+    const char* name;
+    // The scale the wheel zooms the field in to; 0 leaves it as the level opens.
+    Float zoom;
+};
+void PrintTo(const sRepairCase& c, std::ostream* out) { *out << c.name; }
+
+// The rent cycle brought to its end, as if its time had passed.
+struct cCycleEnd : RentActionItem
+{
+    static void reach(RentActionItem& cycle) { cycle.*(&cCycleEnd::m_elapsed) = cycle.getCycleTime(); }
+};
+
+class RentBubbleOverARepair : public cUnitSigns, public ::testing::WithParamInterface<sRepairCase>
+{
+protected:
+    void TearDown() override
+    {
+        cGameConfig& config = *cGameConfig::getSingletonPtr();
+        config.auto_rent_time = m_autoRent;
+        config.repair_time_factor = m_repairFactor;
+    }
+    // The player's working house nearest to the unit.
+    cUnitPtr neighbourOf(const cUnitPtr& unit) const
+    {
+        cUnitPtr nearest;
+        for (const cUnitPtr& other : m_game->m_units)
+            if (other != unit && other->isCategoryOf(CATEGORY_HOUSE) && other->getPlayer() && !other->isDamaged() &&
+                (!nearest || (other->getPosition() - unit->getPosition()).squaredLength() <
+                                 (nearest->getPosition() - unit->getPosition()).squaredLength()))
+                nearest = other;
+        return nearest;
+    }
+    // The repair running on the unit.
+    boost::shared_ptr<RepairActionItem> repairOf(const cUnitPtr& unit) const
+    {
+        for (const auto& started : m_game->m_controller.getStartedActions())
+        {
+            auto repair = boost::dynamic_pointer_cast<RepairActionItem>(started.second);
+            if (repair && repair->getUnit() == unit)
+                return repair;
+        }
+        return boost::shared_ptr<RepairActionItem>();
+    }
+
+    const Float m_autoRent = cGameConfig::getSingletonPtr()->auto_rent_time;
+    const Float m_repairFactor = cGameConfig::getSingletonPtr()->repair_time_factor;
+};
+
+// The rent of the cottage beside the one under repair comes due with its bubble where the
+// repair's ✗ stands: the bubble moves off it, the screen shows the ✗ whole, and a click on
+// the bubble collects the rent while the repair goes on.
+TEST_P(RentBubbleOverARepair, TheBubbleLeavesTheCrossWholeAndItsClickOnlyCollects)
+{
+    ASSERT_TRUE(startFullScreenLevel(4));
+    SCOPED_TRACE(screenName());
+    // The rent waits for the player's click; the repair lasts while the test looks on.
+    cGameConfig::getSingletonPtr()->auto_rent_time = 0;
+    cGameConfig::getSingletonPtr()->repair_time_factor = m_repairFactor * 30;
+    const cUnitPtr damaged = m_game->getUnitById(SMALL_HOUSE_TUTOR_ID);
+    ASSERT_TRUE(damaged && damaged->isDamaged());
+    const cUnitPtr rented = neighbourOf(damaged);
+    ASSERT_TRUE(rented);
+    // The wheel zooms in over the damaged house.
+    if (GetParam().zoom > 0)
+    {
+        ASSERT_TRUE(pointTo(pixelOf(damaged->getPosition())));
+        ASSERT_TRUE(zoomIn(GetParam().zoom));
+    }
+    m_game->m_controller.repairUnit(damaged);
+    const boost::shared_ptr<RepairActionItem> repair = repairOf(damaged);
+    ASSERT_TRUE(repair && repair->getProgress());
+    const cControl* cross = dynamic_cast<cHudActionProgress*>(repair->getProgress())->getCancelBtn();
+    // The repair's widget fades in.
+    ASSERT_TRUE(m_engine.app().runUntil([&] { return cross->isVisible() && repair->getProgress()->getAlpha() >= 1; }, 5))
+        << "the repair shows no ✗";
+    const cSpriteManager& sprites = *cSpriteManager::getSingletonPtr();
+    const auto onScreen = [&](const Vector2& at) {
+        return at.x > sprites.getScreenTopLeft().x + 20 && at.y > sprites.getScreenTopLeft().y + 20 &&
+               at.x < sprites.getScreenBottomRight().x - 20 && at.y < sprites.getScreenBottomRight().y - 20;
+    };
+    ASSERT_TRUE(onScreen(cross->getPosition())) << "the ✗ off the screen";
+    auto cycle = boost::dynamic_pointer_cast<RentActionItem>(rented->getRentAction());
+    ASSERT_TRUE(cycle);
+    // Away from both houses, where no tip shows, the screen is taken without the bubble.
+    const Vector2 aside = pixelOf(rented->getPosition() + Vector2(-150, 60) * cZoomObj::s_scale);
+    ASSERT_TRUE(pointTo(aside));
+    m_engine.app().frames(3);
+    const cScreenshot bare = shotAtItsSize(m_engine.app());
+    ASSERT_TRUE(bare.ok());
+
+    // The bubble's place over its house is on the ✗.
+    rented->m_statusOffset = (cross->getPosition() - rented->m_position) / cZoomObj::s_scale;
+    cCycleEnd::reach(*cycle);
+    ASSERT_TRUE(m_engine.app().runUntil([&] { return rented->getStatus() == STATUS_RENT; }, 10)) << "no rent due";
+    ASSERT_TRUE(grown({rented}));
+    m_engine.app().frames(2);
+    const cTextAnimButton* bubble = rented->m_statusIcon;
+    ASSERT_TRUE(bubble && bubble->isVisible());
+    const cRect cross_box = boxOf(cross);
+    EXPECT_FALSE(overlap(boxOf(bubble), cross_box)) << "the bubble covers the ✗";
+    const Vector2 middle = cross->getPosition();
+    EXPECT_FALSE(const_cast<cTextAnimButton*>(bubble)->pointInRect(middle)) << "the bubble takes a click on the ✗";
+    const cScreenshot shown = shotAtItsSize(m_engine.app());
+    ASSERT_TRUE(shown.ok());
+    // The middle of the ✗ is all its picture, whatever the round progress under its edge shows.
+    const Vector2 pixel = pixelOf(middle);
+    const Float half = (cross_box.right - cross_box.left) * sprites.getViewportScale().x * 0.3f;
+    EXPECT_EQ(changedPixels(shown, bare, int(pixel.x), int(pixel.y), int(half), int(half)), 0)
+        << "the ✗'s pixels changed under the bubble";
+
+    // The click on the bubble.
+    ASSERT_TRUE(onScreen(bubble->getPosition())) << "the bubble off the screen";
+    const Int money = m_game->getMoney();
+    ASSERT_TRUE(pointTo(pixelOf(bubble->getPosition())));
+    ASSERT_TRUE(mouse("click 1"));
+    EXPECT_TRUE(m_engine.app().runUntil([&] { return rented->getStatus() != STATUS_RENT; }, 5)) << "no rent collected";
+    EXPECT_GT(m_game->getMoney(), money);
+    m_engine.app().frames(3);
+    EXPECT_EQ(repairOf(damaged), repair) << "the click cancelled the repair";
+    EXPECT_TRUE(damaged->isLocked() && cross->isVisible()) << "the repair stopped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level4, RentBubbleOverARepair,
+                         ::testing::Values(sRepairCase{"AsItOpens", 0}, sRepairCase{"ZoomedIn", 1.4f}),
+                         [](const ::testing::TestParamInfo<sRepairCase>& info) { return info.param.name; });
 } // namespace

@@ -2,13 +2,14 @@
 # 1366 x 768 with a window manager, where the game runs in full screen: Play, level 11's
 # button on the map and the loading screen's Continue bring the level, which opens with no
 # comic and no tip.
-# With PLAY_TO_WIN=1 the level is played on to its win: parks from the eco tab go up first
-# where litter and treasures would come (what came there all the same is taken away), the
-# two cottages and the town house get a solar roof each from their action panels, workers
-# are hired with the button beside their counter until twenty-four work for the town, an
-# oceanarium goes up from the shops' tab, and parks from the eco tab and cottages from the
-# houses' tab fill every free plot of the four blocks, the buildings the storms damage
-# left as they are.
+# With PLAY_TO_WIN=1 the level is played on to its win: a park from the eco tab goes up
+# first where litter would come (what came there all the same is taken away), workers are
+# hired with the button beside their counter until twenty-four work for the town, an
+# oceanarium goes up from the shops' tab, parks from the eco tab fill the plots of two by
+# two cells, where treasures would come first, the two cottages and the town house get a
+# solar roof each from their action panels, the cottages' among them clicked on their walls
+# over the park in front, and cottages from the houses' tab fill the last free plots of the
+# four blocks, the buildings the storms damage left as they are.
 # Each step's screenshot and the log are kept in the build folder's "level11".
 # The positions below are points of the UI, as lib/play.sh takes them.
 # shellcheck disable=SC2046,SC2086
@@ -24,8 +25,8 @@ WORKERS_GOAL=3
 # The free plots of the four blocks: of two by two cells for the oceanarium and the parks,
 # and the single cells left for cottages. The first park goes up where litter comes (none
 # has come before the town's first order starts the clock, and none comes once it stands),
-# the next ones where treasures come; the park before the cottages waits for their roofs,
-# as it stands in front of their walls.
+# the next ones where treasures come; a click on the wall of a cottage behind a park, where
+# the park's picture is clear, still reaches the cottage.
 OCEANARIUM_PLOT="8 6"
 LITTER_PARK_PLOT="14 12"
 PARK_PLOTS=("14 8" "6 13" "6 8" "8 8" "14 6" "8 12" "8 14" "12 14")
@@ -48,13 +49,13 @@ tips_followed level11
 REPAIR_DAMAGE=0
 pick_card_number $PARK_CARD $ECO_TAB
 build Park $LITTER_PARK_PLOT
-# A house's panel offers its garden first, then its solar roof, Sell and Pull down.
-for house in "${ROOFED[@]}"; do unit_action $house 2 4; done
 hire_until_goal_met $WORKERS_GOAL
 pick_card_number $OCEANARIUM_CARD $COMMERCIAL_TAB
 build Oceanarium $OCEANARIUM_PLOT
 CARD_WAIT=300
 build_each Park PARK_PLOTS $PARK_CARD $ECO_TAB goals_met 11
+# A house's panel offers its garden first, then its solar roof, Sell and Pull down.
+for house in "${ROOFED[@]}"; do unit_action $house 2 4; done
 build_each Cottage COTTAGE_PLOTS 1 $HOUSE_TAB goals_met 11
 tend_until_goals 11
 win_level 11

@@ -1,6 +1,9 @@
-// Whether two controls touch: through their one-bit masks, or by their rectangles.
+// Whether two controls touch, through their one-bit masks or by their rectangles, and
+// whether a control's mask is solid under a point.
 #include "core/callStack.h"
 #include "ui/views/core/cControl.h"
+#include "ui/views/core/maskCovers.h"
+#include "utils/rotation.h"
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +18,35 @@ Bool maskPixel(const cMask& mask, const Vector2& size, const Vector2& offset)
     const Float y = size.y > 0 ? Float(mask.getHeight() - 1) * offset.y / size.y : 0;
     return mask.isOpaque(UInt(std::max(0.0f, x)), UInt(std::max(0.0f, y)));
 }
+
+// Maps an offset within 0 … extent onto the pixels 0 … count − 1 of a mask row or
+// column; points on the far edge map to the last pixel, never beyond it.
+UInt maskIndex(Float offset, Float extent, UInt count)
+{
+    if (!(extent > 0))
+        return 0;
+    const Float scaled = Float(count - 1) * offset / extent;
+    if (!(scaled > 0))
+        return 0;
+    return std::min(UInt(scaled), count - 1);
+}
+}
+
+Bool maskCovers(const cControl& control, const cMask& mask, const Vector2& point)
+{
+    const UInt width = mask.getWidth();
+    const UInt height = mask.getHeight();
+    // The index arithmetic needs a pixel.
+    if (width == 0 || height == 0)
+        return true;
+    Vector2 d = point - control.getScreenPosition();
+    if (control.getInverceX())
+        d.x = -d.x;
+    if (control.getInverceY())
+        d.y = -d.y;
+    const Vector2& size = control.getSize();
+    const Vector2 q = rotateVector(d, -control.getAngle()) + size * 0.5f;
+    return mask.isOpaque(maskIndex(q.x, size.x, width), maskIndex(q.y, size.y, height));
 }
 
 Bool cControl::collide(const cControl* control1, const cControl* control2, const MaskPtr mask1, const MaskPtr mask2)

@@ -5,28 +5,12 @@
 #include "resources/iResourceManager.h"
 #include "sound/iSoundManager.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/views/core/maskCovers.h"
 #include "utils/fromString.h"
-#include "utils/rotation.h"
 #include "utils/toString.h"
-#include <algorithm>
 
 namespace ruk
 {
-namespace
-{
-// Maps an offset within 0 … extent onto the pixels 0 … count − 1 of a mask row or
-// column; points on the far edge map to the last pixel, never beyond it.
-UInt maskIndex(Float offset, Float extent, UInt count)
-{
-    if (!(extent > 0))
-        return 0;
-    const Float scaled = Float(count - 1) * offset / extent;
-    if (!(scaled > 0))
-        return 0;
-    return std::min(UInt(scaled), count - 1);
-}
-}
-
 cButtonPrototype::cButtonPrototype(cView* parent)
     : cPicture(parent), m_state(eButtonState(-1)), m_on_unclick(nullptr), m_on_hover(nullptr),
       m_on_unhover(nullptr), m_on_click(nullptr), m_on_release(nullptr), m_is_mask(false), m_sound_enabled(true),
@@ -169,22 +153,7 @@ Bool cButtonPrototype::pointInRect(const Vector2& point)
     RUK_CATCH("Bool cButtonPrototype::pointInRect(const Vector2& pnt)")
 }
 
-Bool cButtonPrototype::maskHit(const Vector2& point)
-{
-    const UInt width = m_mask->getWidth();
-    const UInt height = m_mask->getHeight();
-    // Refused when set; checked again because the index arithmetic needs a pixel.
-    if (width == 0 || height == 0)
-        return true;
-    Vector2 d = point - getScreenPosition();
-    if (getInverceX())
-        d.x = -d.x;
-    if (getInverceY())
-        d.y = -d.y;
-    const Vector2& size = getSize();
-    const Vector2 q = rotateVector(d, -getAngle()) + size * 0.5f;
-    return m_mask->isOpaque(maskIndex(q.x, size.x, width), maskIndex(q.y, size.y, height));
-}
+Bool cButtonPrototype::maskHit(const Vector2& point) { return maskCovers(*this, *m_mask, point); }
 
 Bool cButtonPrototype::isUnderPointer()
 {
