@@ -61,15 +61,15 @@ void cLogicUI::process(Float dt)
         if (cUI::getTransparenty().empty())
         {
             cUI::beginAbsolutePass();
-            for (cView* view : cUI::getAbsolute())
-                if (!cUI::isPendingAbsoluteRemoval(view))
-                    view->absoluteProcess();
+            for (const auto& entry : cUI::getAbsolute())
+                if (!cUI::isPendingAbsoluteRemoval(entry.first))
+                    entry.second->absoluteProcess();
             cUI::endAbsolutePass();
 
             cUI::beginProcessPass();
-            for (cView* view : cUI::getProcess())
-                if (!cUI::isPendingProcessRemoval(view))
-                    view->process();
+            for (const auto& entry : cUI::getProcess())
+                if (!cUI::isPendingProcessRemoval(entry.first))
+                    entry.second->process();
             cUI::endProcessPass();
         }
 
@@ -133,12 +133,12 @@ void cLogicUI::renderControl(cControl* control)
 
 String cLogicUI::getStatistics()
 {
-    auto counts = [](const char* title, const tViewSet& views) {
+    auto counts = [](const char* title, const tViewsBySerial& views) {
         size_t visible = 0, ownVisible = 0;
-        for (cView* view : views)
+        for (const auto& entry : views)
         {
-            visible += view->isVisible();
-            ownVisible += view->m_visible;
+            visible += entry.second->isVisible();
+            ownVisible += entry.second->m_visible;
         }
         return String(title) + std::to_string(views.size()) + "; vis: " + std::to_string(visible) +
                "; inv: " + std::to_string(views.size() - visible) + "; s_vis: " + std::to_string(ownVisible) +

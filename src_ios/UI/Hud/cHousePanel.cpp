@@ -283,6 +283,10 @@ void cHousePanel::open(Bool select_tab, Bool force)
 void cHousePanel::close()
 {
     RUK_TRY
+    // A closed panel stays at rest: its parts slide nowhere, and the panel is not counted as
+    // moving, which would hold back the tips and a player waiting for the panel.
+    if (m_closed)
+        return;
     m_closed = true;
     const Vector2 anchor = placeOf(m_main_btn);
     const Float deep = m_main_btn->getDeep();

@@ -12,31 +12,33 @@ bool renderLess::operator()(const cControl* a, const cControl* b) const
 
 void cPassRegistry::add(cView* view)
 {
+    const ULong serial = view->getSerial();
     if (m_passRunning)
     {
-        m_pendingRemovals.erase(view);
-        m_pendingAdditions.insert(view);
+        m_pendingRemovals.erase(serial);
+        m_pendingAdditions.emplace(serial, view);
     }
     else
-        m_views.insert(view);
+        m_views.emplace(serial, view);
 }
 
 void cPassRegistry::remove(cView* view)
 {
+    const ULong serial = view->getSerial();
     if (m_passRunning)
     {
-        m_pendingAdditions.erase(view);
-        m_pendingRemovals.insert(view);
+        m_pendingAdditions.erase(serial);
+        m_pendingRemovals.emplace(serial, view);
     }
     else
-        m_views.erase(view);
+        m_views.erase(serial);
 }
 
 void cPassRegistry::endPass()
 {
     m_views.insert(m_pendingAdditions.begin(), m_pendingAdditions.end());
-    for (cView* view : m_pendingRemovals)
-        m_views.erase(view);
+    for (const auto& entry : m_pendingRemovals)
+        m_views.erase(entry.first);
     m_pendingAdditions.clear();
     m_pendingRemovals.clear();
     m_passRunning = false;

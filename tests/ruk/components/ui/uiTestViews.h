@@ -36,5 +36,5 @@ private:
     std::vector<std::string>& m_journal;
 };
 
-inline bool inProcess(ruk::cView* view) { return ruk::cUI::getProcess().count(view) != 0; }
-inline bool inAbsolute(ruk::cView* view) { return ruk::cUI::getAbsolute().count(view) != 0; }
+inline bool inProcess(ruk::cView* view) { return ruk::cUI::getProcess().count(view->getSerial()) != 0; }
+inline bool inAbsolute(ruk::cView* view) { return ruk::cUI::getAbsolute().count(view->getSerial()) != 0; }

@@ -450,6 +450,23 @@ TEST_F(HousePanel, ClosingHidesTheHousesAtOnceAndTheTabsWhenTheirSlidesEnd)
     EXPECT_FALSE(m_panel->m_moving);
 }
 
+// A click on a unit closes the build panel whether it is open or not: a closed panel stays
+// at rest, and is not counted as moving (which holds back the parameter panel's tips).
+TEST_F(HousePanel, ClosingAClosedPanelLeavesItAtRest)
+{
+    load();
+    m_panel->close();
+    EXPECT_TRUE(m_panel->isClosed());
+    EXPECT_FALSE(m_panel->m_moving);
+    m_panel->open(true, false);
+    run(TABS_TIME);
+    m_panel->close();
+    run(TABS_TIME);
+    m_panel->close();
+    EXPECT_FALSE(m_panel->m_moving);
+    EXPECT_FALSE(m_panel->getTabBtn(0)->isVisible());
+}
+
 TEST_F(HousePanel, AReleaseOverAnUnlockedAffordableHouseStartsItsDragAndCloses)
 {
     cProfile::setInt(PROFILE_MAX_LAUNCHED_LVL, 3);

@@ -29,18 +29,12 @@ String debugRect(const cRect& rect)
 }
 }
 
-ULong cControl::nextSerial()
-{
-    static ULong serial = 0;
-    return ++serial;
-}
-
 cControl::cControl(cView* parent)
     : cView(parent), m_screenGeneration(0), m_angle(0), m_position(0, 0), m_size(1, 1), m_tile(0, 0),
       m_renderType(0x20), m_alphaRef(0), m_animPosition(0), m_inverceX(false), m_inverceY(false),
       m_doubleAnimRender(false), m_multiSprites(false), m_lightingEnable(false), m_lightTable(0), m_power(0),
       m_color(1, 1, 1, 1), m_animationBlend(0), m_animBlendTime(0.15f), m_isAniblend(false), m_animFlow(ANIM_FLOW_FORWARD),
-      m_deep(0), m_serial(nextSerial())
+      m_deep(0)
 {
     RUK_TRY
     m_alpha = 1;
@@ -55,7 +49,7 @@ cControl::cControl(const cControl& other)
       m_lightingEnable(other.m_lightingEnable), m_lightTable(other.m_lightTable), m_power(other.m_power),
       m_color(other.m_color), m_animationBlend(0), m_animBlendTime(other.m_animBlendTime),
       m_isAniblend(other.m_isAniblend), m_animFlow(other.m_animFlow), m_screenAlign(other.m_screenAlign),
-      m_deep(other.m_deep), m_serial(nextSerial())
+      m_deep(other.m_deep)
 {
     m_alpha = 1;
 }

@@ -98,9 +98,6 @@ public:
     void setAnimation(const Ogre::ResourcePtr& animation) override;
 
     const Float& getDeep() const { return m_deep; }
-    // Orders controls of equal depth: the one made later is drawn over the earlier one,
-    // the same way in every run.
-    ULong getSerial() const { return m_serial; }
     Vector2& getPosition() { return m_position; }
     const Vector2& getPosition() const { return m_position; }
     void setPosition(Float x, Float y) { setPosition(Vector2(x, y)); }
@@ -185,9 +182,6 @@ protected:
     Int m_animFlow;
     sScreenAlign m_screenAlign;
     Float m_deep;
-    ULong m_serial;
-
-    static ULong nextSerial();
 };
 
 // Corners of a rectangle.

@@ -20,7 +20,8 @@ const Float MAX_TRANSPARENCY_SPEED = 1000.0f;
 cView::cView(cView* parent)
     : m_alpha(0), m_transparencySpeed(3.3f), m_transparencyState(TRANSPARENCY_NONE), m_userData(0),
       m_parent(parent), m_visible(false), m_parentVisible(true), m_enabled(false), m_parentEnabled(true),
-      m_absoluteEnabled(false), m_parentAbsoluteEnabled(true), m_subtreeFlag(false), m_locked(false)
+      m_absoluteEnabled(false), m_parentAbsoluteEnabled(true), m_subtreeFlag(false), m_locked(false),
+      m_serial(nextSerial())
 {
     cUI::getAllViews().insert(this);
     if (m_parent)
@@ -38,7 +39,7 @@ cView::cView(const cView& other)
     : m_alpha(0), m_transparencySpeed(other.m_transparencySpeed), m_transparencyState(TRANSPARENCY_NONE),
       m_userData(other.m_userData), m_parent(nullptr), m_visible(other.m_visible), m_parentVisible(true),
       m_enabled(other.m_enabled), m_parentEnabled(true), m_absoluteEnabled(other.m_absoluteEnabled),
-      m_parentAbsoluteEnabled(true), m_subtreeFlag(other.m_subtreeFlag), m_locked(false)
+      m_parentAbsoluteEnabled(true), m_subtreeFlag(other.m_subtreeFlag), m_locked(false), m_serial(nextSerial())
 {
     cUI::getAllViews().insert(this);
     if (isEnabled())
@@ -60,6 +61,12 @@ cView::~cView()
     cUI::getAllViews().erase(this);
     cUI::getRoots().erase(this);
     cScavenger::forget(this);
+}
+
+ULong cView::nextSerial()
+{
+    static ULong serial = 0;
+    return ++serial;
 }
 
 Int cView::getKind() { return 0; }

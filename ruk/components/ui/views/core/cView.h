@@ -8,7 +8,8 @@ namespace ruk
 class iXml;
 class cView;
 
-// Views ordered by their address; every walk over a set of views follows this order.
+// Views ordered by their address. The per-frame passes take theirs by serial instead
+// (cUI.h), so that their order is the same on every build.
 typedef std::set<cView*> tViewSet;
 typedef std::map<String, String> tDebugInfo;
 
@@ -84,6 +85,10 @@ public:
 
     static Bool isValid(const cView* view);
 
+    // Counts the views made so far: a later view has a greater serial, the same way in
+    // every run, whatever addresses the heap hands out.
+    ULong getSerial() const { return m_serial; }
+
     void setParent(cView* parent);
     cView* getParent() const { return m_parent; }
     const tViewSet& getChildren() const { return m_children; }
@@ -129,6 +134,8 @@ public:
     Bool m_locked;
 
 private:
+    const ULong m_serial;
+
     typedef void (*tChildVisitor)(cView*);
     void forEachChild(tChildVisitor visitor);
     static void showChild(cView* child);
@@ -139,5 +146,6 @@ private:
     static void absoluteDisableChild(cView* child);
     static void subtreeChild(cView* child, Bool value);
     void setAlphaNotifying(Float alpha);
+    static ULong nextSerial();
 };
 }

@@ -6,6 +6,8 @@
 #include "support/cLogCapture.h"
 #include "support/xmlText.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <new>
 #include <memory>
 
 namespace
@@ -35,17 +37,14 @@ protected:
     ruk::cLogicUI m_logic;
 };
 
-// Views in the process set are walked in address order; these tests need that
-// order known, so they take their views from one array.
+// Views in the process set are walked in the order they were made: a row of three,
+// walked from its first.
 struct sViewRow
 {
     explicit sViewRow(std::vector<std::string>& journal)
     {
         for (int i = 0; i < 3; ++i)
-        {
             views[i] = new cJournalView(nullptr, std::string(1, char('a' + i)), journal);
-            std::sort(views, views + i + 1);
-        }
         for (cJournalView* view : views)
         {
             view->show();
@@ -59,6 +58,28 @@ struct sViewRow
     }
     cJournalView* views[3];
 };
+
+// Both passes take the views in the order they were made, whatever addresses the heap
+// gave them: the view made first lies here at the higher address. A view that another
+// one's work starts then runs in the same frame or the next alike on every build.
+TEST_F(UIFrames, PassesWalkTheViewsInTheOrderTheyWereMade)
+{
+    alignas(cJournalView) unsigned char slots[2][sizeof(cJournalView)];
+    cJournalView* first = new (slots[1]) cJournalView(nullptr, "first", m_journal);
+    cJournalView* second = new (slots[0]) cJournalView(nullptr, "second", m_journal);
+    ASSERT_LT(static_cast<void*>(second), static_cast<void*>(first));
+    for (cJournalView* view : {first, second})
+    {
+        view->show();
+        view->enable();
+        view->absoluteEnable();
+    }
+    frame();
+    EXPECT_EQ(m_journal, (std::vector<std::string>{"absolute first", "absolute second", "process first",
+                                                   "process second"}));
+    second->~cJournalView();
+    first->~cJournalView();
+}
 
 TEST_F(UIFrames, ViewDisabledDuringThePassIsSkippedAndLeavesAtItsEnd)
 {
@@ -88,13 +109,14 @@ TEST_F(UIFrames, ViewDeletedDuringThePassIsNotCalled)
 {
     sViewRow* row = new sViewRow(m_journal);
     cJournalView* victim = row->views[2];
+    const ruk::ULong victim_serial = victim->getSerial();
     row->views[0]->onProcess = [&] {
         delete victim;
         row->views[2] = nullptr;
     };
     frame();
     EXPECT_EQ(m_journal.size(), 3u); // two processes and one deletion
-    EXPECT_FALSE(inProcess(victim));
+    EXPECT_EQ(ruk::cUI::getProcess().count(victim_serial), 0u);
     delete row;
 }
 

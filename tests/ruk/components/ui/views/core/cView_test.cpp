@@ -232,7 +232,7 @@ TEST(View, HidingAHiddenViewDuringAPassLeavesTheRegistryAsItIs)
     tree.child->enable();
     ruk::cUI::beginProcessPass();
     tree.child->hide();
-    EXPECT_FALSE(ruk::cUI::isPendingProcessRemoval(tree.child));
+    EXPECT_FALSE(ruk::cUI::isPendingProcessRemoval(tree.child->getSerial()));
     ruk::cUI::endProcessPass();
     EXPECT_FALSE(inProcess(tree.child));
 }
