@@ -505,7 +505,12 @@ show_cards() {
   local tries
   for tries in $(seq 20); do
     panel_open && break
-    [ $((tries % 5)) = 1 ] && ui_click $BUILD_BUTTON
+    # A tip that came with play takes every click but the one it asks for: it is followed
+    # before the build button is clicked.
+    if [ $((tries % 5)) = 1 ]; then
+      follow_passing_tips
+      ui_click $BUILD_BUTTON
+    fi
     sleep 0.5
   done
   if ! panel_open; then
