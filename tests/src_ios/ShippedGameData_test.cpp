@@ -32,6 +32,15 @@ protected:
         text << file.rdbuf();
         write(name, text.str());
     }
+    // The shipped configuration and unit types loaded.
+    cUnitsConfig& shipUnits()
+    {
+        for (const char* name : {"GameConfig.xml", "UnlockTable.xml", "Units/Units.xml"})
+            ship(name);
+        index();
+        new cGameConfig();
+        return *new cUnitsConfig();
+    }
 };
 
 TEST_F(ShippedGameData, LoadsWithoutAWarning)
@@ -100,11 +109,7 @@ TEST_F(ShippedGameData, LoadsWithoutAWarning)
 // such as "PlatformSand".
 TEST_F(ShippedGameData, EveryUnitTipShowsANameOfTheStringTable)
 {
-    for (const char* name : {"GameConfig.xml", "UnlockTable.xml", "Units/Units.xml"})
-        ship(name);
-    index();
-    new cGameConfig();
-    cUnitsConfig& units = *new cUnitsConfig();
+    cUnitsConfig& units = shipUnits();
     const std::string strings = shippedData("common/strings.xml");
     for (UnitTypeId id = 0; units.getUnitType(id); ++id)
     {
@@ -115,6 +120,25 @@ TEST_F(ShippedGameData, EveryUnitTipShowsANameOfTheStringTable)
             continue;
         const std::string shown = TooltipManager::unitName(*type).asUTF8();
         EXPECT_NE(strings.find("<text>" + shown + "</text>"), std::string::npos) << type->m_name << " shows " << shown;
+    }
+}
+
+// A building of the eco tab cleans or greens the town: where it has an ecology multiplier,
+// the multiplier is 1 or more at every eco level. One below 1 would shrink every ecology
+// point the town earns (the recycling yard's 0.1 left a level's ecology goal out of reach).
+TEST_F(ShippedGameData, NoEcoBuildingScalesTheTownsEcologyDown)
+{
+    cUnitsConfig& units = shipUnits();
+    for (UnitTypeId id = 0; units.getUnitType(id); ++id)
+    {
+        const cUnitTypePtr type = units.getUnitType(id);
+        if (!units.isCategoryOf(type->m_category_id, CATEGORY_ECO_UNIT))
+            continue;
+        for (Int lvl = -1; lvl < Int(type->m_eco_features.size()); ++lvl)
+        {
+            const Float mult = type->getEcoMult(lvl);
+            EXPECT_TRUE(mult == 0 || mult >= 1) << type->m_name << " at eco level " << lvl << " multiplies by " << mult;
+        }
     }
 }
 

@@ -505,7 +505,12 @@ show_cards() {
   local tries
   for tries in $(seq 20); do
     panel_open && break
-    [ $((tries % 5)) = 1 ] && ui_click $BUILD_BUTTON
+    # A tip that came with play takes every click but the one it asks for: it is followed
+    # before the build button is clicked.
+    if [ $((tries % 5)) = 1 ]; then
+      follow_passing_tips
+      ui_click $BUILD_BUTTON
+    fi
     sleep 0.5
   done
   if ! panel_open; then
@@ -565,6 +570,7 @@ start_button_ready() {
   rm -f "$WORK/start.png"
   [ "$START_GREEN" -ge 26 ]
 }
+start_button_gone() { ! start_button_ready "$@"; }
 # carry_to X Y: what the pointer carries (from window pixels PX PY) moved in steps onto
 # UI point X Y.
 carry_to() {
@@ -580,9 +586,12 @@ carry_to() {
   PY=$y
 }
 # build TYPE X Y: the TYPE on the pointer carried onto plot (X, Y), put down and built
-# with its green tick; returns once it stands there, the rent collected meanwhile. A tip
-# that came with play as the card was clicked is followed and the card picked again. When
-# the goals are met while the TYPE is carried nothing is built, and the status is 1.
+# with its green tick; returns once it stands there, the rent collected meanwhile (with
+# BUILD_WAIT=0 once its building site has begun: the tick has gone, as for a player who
+# picks the next house while the builders work on this one). A tip that came with play
+# as the card was clicked is followed and the card picked again. When the goals are met
+# while the TYPE is carried nothing is built, and the status is 1.
+BUILD_WAIT=1
 build() {
   local type=$1 x=$2 y=$3 cx cy bx by built placed=0 drops dx dy
   read -r cx cy <<< "$(cell_at "$x" "$y")"
@@ -615,6 +624,14 @@ build() {
   step "placed-$x-$y"
   ui_click "$bx" "$by"
   read -r PX PY <<< "$(ui_xy "$bx" "$by")"
+  if [ "$BUILD_WAIT" = 0 ]; then
+    for _ in 1 2 3; do
+      eventually 10 start_button_gone "$bx" "$by" && return 0
+      ui_click "$bx" "$by"
+    done
+    step "not-started-$x-$y"
+    fail "the $type on plot $x $y takes no click on its tick"
+  fi
   for _ in $(seq 600); do
     [ "$(grep -c "BuildActionItem: $type built at cell $x $y" "$LOG")" -gt "$built" ] && return 0
     collect_rents
