@@ -14,6 +14,7 @@
 #include "core/entry.h"
 #include "core/iSubLogic.h"
 #include "core/log.h"
+#include "render/cSpriteManager.h"
 #include <OgreResourceGroupManager.h>
 #include <OgreResourceManager.h>
 #include <malloc.h>
@@ -28,7 +29,9 @@ const int FRAMES_PER_MOVE = 5;
 const unsigned FRAMES_PER_HELD = 300;
 
 // What the game holds while a level is in play: the loaded resources of each of OGRE's
-// managers (count and kilobytes) and the heap, in use and free but kept by the allocator.
+// managers (count and kilobytes), the batches of the last frame the sprite pass drew (each
+// a draw call; the driver keeps the state of each until the frame is shown) and the heap,
+// in use and free but kept by the allocator.
 void logHeld(int level)
 {
     std::ostringstream held;
@@ -43,6 +46,8 @@ void logHeld(int level)
             loaded += resources.getNext()->isLoaded() ? 1 : 0;
         held << " " << type << " " << loaded << "/" << manager->getMemoryUsage() / 1024 << "k";
     }
+    if (const ruk::cSpriteManager* sprites = ruk::cSpriteManager::getSingletonPtr())
+        held << ", batches drawn " << sprites->getBatches().size();
     const struct mallinfo2 heap = mallinfo2();
     held << ", heap in use " << (heap.uordblks + heap.hblkhd) / (1024 * 1024) << " MB, kept free "
          << heap.fordblks / (1024 * 1024) << " MB";
