@@ -334,15 +334,24 @@ echo "  allocations per drawn frame, our code and the OGRE calls it makes:" \
 # A level at scale (300 houses, 100 movers, the HUD): its logic alone and whole drawn
 # frames, CPU time per frame; the drawing is the difference. Its floor: the bare program's
 # full-screen quad, its CPU share at sixty frames a second as time per frame. Rounds of the
-# level and its floor interleaved.
+# level and its floor interleaved. Against the level's logic: the unloading of unused
+# textures that it does each frame, and a texture it let go decoded anew.
 : > "$WORK/scale.logic"; : > "$WORK/scale.drawing"; : > "$WORK/scale.floor"
+: > "$WORK/scale.unload"; : > "$WORK/scale.retake"
+# scale_cpu NAME: a benchmark's CPU time in the level at scale's last run.
+scale_cpu() { grep "^\"$1\"" "$WORK/scale.csv" | cut -d, -f4; }
 for _ in $(seq "$ROUNDS"); do
   (cd "$BUILD" && "$BUILD/tests/cLevelAtScale_bench" --benchmark_format=csv 2> /dev/null) > "$WORK/scale.csv"
-  logic=$(grep '^"BM_LevelAtScaleLogic"' "$WORK/scale.csv" | cut -d, -f4)
+  logic=$(scale_cpu BM_LevelAtScaleLogic)
   echo "$logic" >> "$WORK/scale.logic"
+  scale_cpu BM_LevelAtScaleUnloadUnusedTextures >> "$WORK/scale.unload"
+  scale_cpu BM_LevelAtScaleRetakeTexture >> "$WORK/scale.retake"
   grep '^"BM_LevelAtScaleFrame/process_time"' "$WORK/scale.csv" | cut -d, -f4 |
     awk -v l="$logic" '{ printf "%.0f\n", $1 - l }' >> "$WORK/scale.drawing"
   quad_share | awk '{ printf "%.0f\n", $1 * 1000000 / 100 / 60 }' >> "$WORK/scale.floor"
 done
 echo "  level at scale, logic per frame: $(median < "$WORK/scale.logic") us CPU"
 row "level at scale, drawing per frame (floor)" "$(median < "$WORK/scale.drawing")" "$(median < "$WORK/scale.floor")" "us CPU"
+logic=$(median < "$WORK/scale.logic")
+row "unused textures unloaded, per frame (logic)" "$(median < "$WORK/scale.unload")" "$logic" "us CPU"
+row "a texture let go decoded anew (logic)" "$(median < "$WORK/scale.retake")" "$logic" "us CPU"

@@ -14,8 +14,10 @@
 #include "core/entry.h"
 #include "core/iSubLogic.h"
 #include "core/log.h"
+#include "render/cSpriteManager.h"
 #include <OgreResourceGroupManager.h>
 #include <OgreResourceManager.h>
+#include <algorithm>
 #include <malloc.h>
 #include <memory>
 #include <sstream>
@@ -28,8 +30,10 @@ const int FRAMES_PER_MOVE = 5;
 const unsigned FRAMES_PER_HELD = 300;
 
 // What the game holds while a level is in play: the loaded resources of each of OGRE's
-// managers (count and kilobytes) and the heap, in use and free but kept by the allocator.
-void logHeld(int level)
+// managers (count and kilobytes), the batches of the last frame the sprite pass drew and the
+// most of any frame since the last look (each a draw call; the driver keeps the state of
+// each until the frame is shown) and the heap, in use and free but kept by the allocator.
+void logHeld(int level, size_t mostBatches)
 {
     std::ostringstream held;
     held << "played game: level " << level << " holds";
@@ -43,6 +47,8 @@ void logHeld(int level)
             loaded += resources.getNext()->isLoaded() ? 1 : 0;
         held << " " << type << " " << loaded << "/" << manager->getMemoryUsage() / 1024 << "k";
     }
+    if (const ruk::cSpriteManager* sprites = ruk::cSpriteManager::getSingletonPtr())
+        held << ", batches drawn " << sprites->getBatches().size() << " (most " << mostBatches << ")";
     const struct mallinfo2 heap = mallinfo2();
     held << ", heap in use " << (heap.uordblks + heap.hblkhd) / (1024 * 1024) << " MB, kept free "
          << heap.fordblks / (1024 * 1024) << " MB";
@@ -70,8 +76,13 @@ public:
             m_game = game;
             m_player.reset(new cHeadlessPlayer(*game));
         }
+        if (const ruk::cSpriteManager* sprites = ruk::cSpriteManager::getSingletonPtr())
+            m_mostBatches = std::max(m_mostBatches, sprites->getBatches().size());
         if (++m_frames % FRAMES_PER_HELD == 0)
-            logHeld(game->m_lvl_info.level);
+        {
+            logHeld(game->m_lvl_info.level, m_mostBatches);
+            m_mostBatches = 0;
+        }
         if (m_frames % FRAMES_PER_MOVE != 0)
             return;
         m_player->move();
@@ -98,6 +109,7 @@ private:
     bool m_building = false;
     std::unique_ptr<cHeadlessPlayer> m_player;
     unsigned m_frames = 0;
+    size_t m_mostBatches = 0;
 };
 
 class cPlayedDelegate : public cAppDelegate

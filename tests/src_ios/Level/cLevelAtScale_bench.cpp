@@ -1,10 +1,14 @@
 // A level at scale in the game's window, with the shipped data and its HUD: 300 cottages
 // that pay rent, 100 cars and walkers on a grid of roads closed on every side. Measured
 // apart: the level's logic alone (time per frame) and whole drawn frames (the level's
-// logic, the UI pass and the drawing of every view); drawing is their difference.
+// logic, the UI pass and the drawing of every view); drawing is their difference. Beside
+// them the unloading of unused textures that the level's logic does each frame, alone, and
+// a texture let go and taken up again a frame later (a shopper's when the last one has
+// gone in and the next comes out), which that unloading decodes anew.
 #include "Controllers/TrafficGeometry.h"
 #include "Units/cUnit.h"
 #include "src_ios/cShippedLevelFixture.h"
+#include "resources/iResourceManager.h"
 #include "support/cTempDir.h"
 #include <OgreArchive.h>
 #include <OgreResourceGroupManager.h>
@@ -140,6 +144,27 @@ void levelFrames(benchmark::State& state)
     report(state, bench);
 }
 
+void unloadUnusedTextures(benchmark::State& state)
+{
+    cBenchLevelAtScale bench;
+    iResourceManager& resources = *iResourceManager::getSingletonPtr();
+    for (auto _ : state)
+        resources.unloadUnusedTextures();
+    report(state, bench);
+}
+
+void retakeTexture(benchmark::State& state)
+{
+    cBenchLevelAtScale bench;
+    iResourceManager& resources = *iResourceManager::getSingletonPtr();
+    for (auto _ : state)
+    {
+        resources.getTexture("textures/units/shopper.png");
+        resources.unloadUnusedTextures();
+    }
+    report(state, bench);
+}
+
 // The game's errors are thrown as their trace.
 void run(benchmark::State& state, void (*measure)(benchmark::State&))
 {
@@ -155,6 +180,12 @@ void run(benchmark::State& state, void (*measure)(benchmark::State&))
 
 void BM_LevelAtScaleLogic(benchmark::State& state) { run(state, levelLogic); }
 BENCHMARK(BM_LevelAtScaleLogic)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelAtScaleUnloadUnusedTextures(benchmark::State& state) { run(state, unloadUnusedTextures); }
+BENCHMARK(BM_LevelAtScaleUnloadUnusedTextures)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelAtScaleRetakeTexture(benchmark::State& state) { run(state, retakeTexture); }
+BENCHMARK(BM_LevelAtScaleRetakeTexture)->Unit(benchmark::kMicrosecond);
 
 // CPU time of the whole process: the software renderer draws in threads of its own.
 void BM_LevelAtScaleFrame(benchmark::State& state) { run(state, levelFrames); }
