@@ -1,6 +1,7 @@
 #include "Units/cViewState.h"
 #include "Interface/iGame.h"
 #include "Units/cUnit.h"
+#include "Units/cUnitsConfig.h"
 #include "Units/unitPictureMask.h"
 #include "UI/Buttons/cGameButton.h"
 #include "Config/cGameConfig.h"
@@ -14,6 +15,7 @@
 #include "utils/fromString.h"
 #include "utils/iTime.h"
 #include <OgreException.h>
+#include <algorithm>
 #include <cmath>
 
 using namespace ruk;
@@ -41,6 +43,18 @@ void setModelPosOf(cControl* view, const Vector2& pos)
 {
     if (auto* field = dynamic_cast<cZoomObjT<T>*>(view))
         field->setModelPos(pos);
+}
+
+// What lies on the field to be cleared or picked up, small and scattered, takes the clicks
+// all over its button, around its pieces too. A units table without one of these categories
+// has no such unit.
+Bool isScattered(const cUnit& unit)
+{
+    const cUnitsConfig& units = *cUnitsConfig::getSingletonPtr();
+    const UnitCategoryId category = unit.unitType()->m_category_id;
+    const auto scattered = [&](const char* name) { return units.findUnitCategory(name) == category; };
+    return std::any_of(std::begin(GARBAGE_CATEGORIES), std::end(GARBAGE_CATEGORIES), scattered) ||
+           scattered(CATEGORY_DISASTER) || scattered(CATEGORY_TREASURE);
 }
 }
 
@@ -89,11 +103,9 @@ void cViewState::loadXml(iXml* state_xml)
     fromString(m_end_angle, state_xml->getAttribute("EndStateAngle"));
 
     m_parts.clear();
-    // What lies on the field to be cleared or picked up, small and scattered, takes the
-    // clicks all over its button, around its pieces too.
     const cUnitView* view = owner();
     const cUnitPtr unit = view ? view->getUnit() : cUnitPtr();
-    const Bool shaped = !unit || !(unit->isWaste() || unit->isCategoryOf(CATEGORY_TREASURE));
+    const Bool shaped = !unit || !isScattered(*unit);
     const UInt count = state_xml->getChildCount();
     m_parts.reserve(count);
     for (UInt i = 0; i < count; ++i)
