@@ -341,10 +341,12 @@ clear_heap() {
   buttons_before
   ui_click "$cx" $((cy - 10))
   point_away
-  eventually 8 shot_shows panel panel_lit 1 && ! passing_tip_waiting || return 1
+  eventually 8 until_results shot_shows panel panel_lit 1 && ! results_cover && ! passing_tip_waiting || return 1
   step "litter-$1-$2"
+  # The goals met meanwhile bring the results, or the closing comic, which a click would turn.
+  results_cover && return 0
   click_at $(new_panel_buttons panel)
-  eventually 10 shot_shows panel panel_lit 0
+  eventually 10 until_results shot_shows panel panel_lit 0
 }
 # clear_litter [MOST]: the garbage that dropped in play and still lies on the field or
 # floats on the water cleared heap by heap, MOST heaps at the most, the first to have come
@@ -394,7 +396,8 @@ repair_at() {
     buttons_before
     ui_click "$1" "$2"
     point_away
-    if eventually 8 shot_shows panel repair_offered; then
+    if eventually 8 until_results shot_shows panel repair_offered; then
+      results_cover && return 1
       step "repair-$3"
       # A tip that came with play meanwhile would take the click: it is followed first.
       passing_tip_waiting && continue
@@ -404,7 +407,7 @@ repair_at() {
         results_cover && return 1
         click_at $BUTTON
         point_away
-        eventually 10 shot_shows panel panel_lit 0 && return 0
+        eventually 10 until_results shot_shows panel panel_lit 0 && return 0
         repair_offered panel || break
       done
       repair_offered panel && fail "the action panel of the building at $1 $2 stays"
@@ -811,6 +814,10 @@ results_cover() {
   grep -E "cGame: (level [0-9]+ of district [0-9]+ is loaded|the goals of level [0-9]+ are met)" "$LOG" | tail -n 1 |
     grep -q "are met"
 }
+# until_results CMD [ARGS...]: CMD succeeds, or the results (after the last level the closing
+# comic) have come over the field: a wait on the field's panels ends then, the comic's first
+# scene goes by in seconds.
+until_results() { results_cover || "$@"; }
 # wait_for_goals N [SECONDS]: the rent collected until the goals of level N are met.
 wait_for_goals() {
   local end=$((SECONDS + ${2:-600}))
