@@ -124,7 +124,7 @@ void cViewState::loadXml(iXml* state_xml)
             continue;
         }
         part.view->loadXML(part_xml);
-        if (part.type == PART_PICTURE)
+        if (shaped && part.type == PART_PICTURE)
             part.mask = unitPictureMask(part.view->getTextureName());
         fromString(part.eco_level, part_xml->getAttribute("eco_up"));
         fromString(part.power_level, part_xml->getAttribute("power_up"));
