@@ -102,6 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
                       sFailedStart{"NoSettings", true, {"common/constants.xml"}, "common/settings.xml"}),
     [](const ::testing::TestParamInfo<sFailedStart>& info) { return std::string(info.param.name); });
 
+// A test's engine whose start fails as it is made: no destructor follows, the failed start
+// is stopped all the same.
+class FailedStartOnConstruction : public StartFailure
+{
+};
+
+TEST_F(FailedStartOnConstruction, LeavesNothingBehind)
+{
+    const std::string failure = thrownDescription([] { cTestApplication app(false, {{"gameData", "NoSuchFolder"}}); });
+    EXPECT_NE(failure.find("NoSuchFolder/data.pack"), std::string::npos) << failure;
+    expectTheNextStartRuns();
+}
+
 class FailedGameSetUp : public StartFailure
 {
 };
