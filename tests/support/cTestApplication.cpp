@@ -2,12 +2,19 @@
 #include "core/cApplication.h"
 #include "core/cEngine.h"
 #include "sound/cSoundManager.h"
+#include "support/cGameDataCheck.h"
 #include <OgreRenderWindow.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <cstdlib>
 #include <thread>
+
+namespace
+{
+// A program that starts the engine checks first that the engine will find its data.
+::testing::Environment* const g_dataCheck = ::testing::AddGlobalTestEnvironment(new cGameDataCheck());
+}
 
 void cTestDelegate::onInit()
 {
@@ -50,8 +57,18 @@ cTestApplication::cTestApplication(bool debugMode, Ogre::NameValuePairList param
     : m_delegate(debugMode), m_params(std::move(params))
 {
     m_params["sharedDir"] = m_folder.path();
-    if (when == START_NOW)
+    if (when != START_NOW)
+        return;
+    // A constructor that throws runs no destructor: a failed start is stopped here.
+    try
+    {
         start();
+    }
+    catch (...)
+    {
+        stop();
+        throw;
+    }
 }
 
 cTestApplication::~cTestApplication() { stop(); }

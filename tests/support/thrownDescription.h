@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
-// The description of the OGRE exception the call throws; empty when it throws none.
+// The description of the OGRE exception the call throws, or the error trace the engine
+// throws as a text once a failure passed one of its guarded methods; empty when it throws
+// none.
 inline std::string thrownDescription(const std::function<void()>& call)
 {
     try
@@ -13,6 +15,10 @@ inline std::string thrownDescription(const std::function<void()>& call)
     catch (const Ogre::Exception& e)
     {
         return e.getDescription();
+    }
+    catch (const std::string& trace)
+    {
+        return trace;
     }
     return "";
 }

@@ -30,7 +30,7 @@ Bool keepsPictureBetweenFrames(Ogre::Root* root)
 }
 
 cApplication::cApplication(iApplicationDelegate* appDelegate)
-    : mRunning(false), mAutoLoop(false), mEngine(nullptr), mDelegate(appDelegate), mActive(false),
+    : mRunning(false), mAutoLoop(false), mEngine(nullptr), mHooked(false), mDelegate(appDelegate), mActive(false),
       mBackground(false)
 {
 }
@@ -73,6 +73,7 @@ void cApplication::start(const Ogre::NameValuePairList* params, Bool autoLoop)
     mEngine->mInputManager->registerKeyListener(this);
     cWindowEvents::addWindowEventListener(mEngine->mWindow, this);
     mEngine->mRoot->addFrameListener(this);
+    mHooked = true;
 
     if (mDelegate && params)
         mDelegate->mParams = *params;
@@ -109,12 +110,18 @@ void cApplication::stop()
     if (!mEngine)
         return;
     mRunning = false;
-    mEngine->unregisterListener(this);
-    mEngine->mInputManager->unregisterKeyListener(this);
-    logMessage("-*- Shutdown main loop -*-");
-    mEngine->mRoot->removeFrameListener(this);
-    cWindowEvents::removeWindowEventListener(mEngine->mWindow, this);
-    onShutdown();
+    // After an engine start that failed part-way nothing was hooked in and the game was
+    // never set up: only the engine's services made so far are taken down.
+    if (mHooked)
+    {
+        mHooked = false;
+        mEngine->unregisterListener(this);
+        mEngine->mInputManager->unregisterKeyListener(this);
+        logMessage("-*- Shutdown main loop -*-");
+        mEngine->mRoot->removeFrameListener(this);
+        cWindowEvents::removeWindowEventListener(mEngine->mWindow, this);
+        onShutdown();
+    }
     mFrames.reset();
     mEngine->shutdown();
     delete mEngine;

@@ -71,6 +71,8 @@ private:
     Bool mRunning;
     Bool mAutoLoop;
     cEngine* mEngine;
+    // True from the hooks into the engine's events up to stop.
+    Bool mHooked;
     std::unique_ptr<cFrameRunner> mFrames;
     iApplicationDelegate* mDelegate;
     Bool mActive;

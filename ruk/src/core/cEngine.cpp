@@ -62,13 +62,24 @@ Bool isZipName(const String& path)
     Ogre::StringUtil::toLowerCase(lower);
     return Ogre::StringUtil::endsWith(lower, ".pack") || Ogre::StringUtil::endsWith(lower, ".obb");
 }
+
+// Shuts a service down and deletes it, when it was made.
+template <class Service>
+void release(Service*& service)
+{
+    if (!service)
+        return;
+    service->shutdown();
+    delete service;
+    service = nullptr;
+}
 }
 
 cEngine::cEngine()
     : mRoot(nullptr), mWindow(nullptr), mViewport(nullptr), mSceneManager(nullptr), mCamera(nullptr),
       mLogic(nullptr), mXmlManager(nullptr), mOverlaySystem(nullptr), mTime(nullptr), mResourceManager(nullptr),
       mStringManager(nullptr), mInputManager(nullptr), mFileManager(nullptr), mSoundManager(nullptr),
-      mSettings(nullptr), mWindowSize(1024, 768), mEngineDebug(nullptr), mDefaultMipMaps(0)
+      mSettings(nullptr), mWindowSize(1024, 768), mEngineDebug(nullptr), mDefaultMipMaps(0), mStarted(false)
 {
 }
 
@@ -190,6 +201,7 @@ void cEngine::initialize(const Ogre::NameValuePairList* params)
 
     mRoot->getRenderSystem()->_initRenderTargets();
     mRoot->clearEventTimes();
+    mStarted = true;
     timer.step("logic and helpers");
 }
 
@@ -286,52 +298,35 @@ void cEngine::update(Float dt)
 
 void cEngine::shutdown()
 {
+    // A start that failed part-way made only some of the services: those are taken down.
     uninstallHelpers();
 
-    if (mEngineDebug)
+    release(mEngineDebug);
+
+    if (mOverlaySystem)
     {
-        mEngineDebug->shutdown();
-        delete mEngineDebug;
-        mEngineDebug = nullptr;
+        Ogre::OverlayManager::getSingleton().destroyAll();
+        if (mSceneManager)
+            mSceneManager->removeRenderQueueListener(mOverlaySystem);
+        delete mOverlaySystem;
+        mOverlaySystem = nullptr;
     }
 
-    Ogre::OverlayManager::getSingleton().destroyAll();
-    mSceneManager->removeRenderQueueListener(mOverlaySystem);
-    delete mOverlaySystem;
-    mOverlaySystem = nullptr;
-
-    mLogic->shutdown();
-    delete mLogic;
-    mLogic = nullptr;
-
-    if (mSoundManager)
-    {
-        mSoundManager->shutdown();
-        delete mSoundManager;
-        mSoundManager = nullptr;
-    }
-
+    release(mLogic);
+    release(mSoundManager);
     delete mTime;
     mTime = nullptr;
-
-    mResourceManager->shutdown();
-    delete mResourceManager;
-    mResourceManager = nullptr;
-
-    mStringManager->shutdown();
-    delete mStringManager;
-    mStringManager = nullptr;
-
+    release(mResourceManager);
+    release(mStringManager);
     delete mXmlManager;
     mXmlManager = nullptr;
-
-    mInputManager->shutdown();
-    delete mInputManager;
-    mInputManager = nullptr;
+    release(mInputManager);
 
     // The player's own choice is kept (setFullScreen writes it): a saved size the monitor
-    // can't hold opens full screen without being one.
-    mSettings->save();
+    // can't hold opens full screen without being one. Settings of a failed start are not
+    // written: they may not have been read.
+    if (mSettings && mStarted)
+        mSettings->save();
     delete mSettings;
     mSettings = nullptr;
 
@@ -341,11 +336,10 @@ void cEngine::shutdown()
     g_pluginLoader = nullptr;
 
     cWindowEvents::forgetWindow(mWindow);
-    mRoot->shutdown();
+    if (mRoot)
+        mRoot->shutdown();
 
-    mFileManager->shutdown();
-    delete mFileManager;
-    mFileManager = nullptr;
+    release(mFileManager);
 
     logMessage("-*- Shutdown engine -*-");
     delete mRoot;
@@ -355,6 +349,7 @@ void cEngine::shutdown()
     mViewport = nullptr;
     mSceneManager = nullptr;
     mCamera = nullptr;
+    mStarted = false;
 }
 
 Bool cEngine::installComponent(iComponent* component)

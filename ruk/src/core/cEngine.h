@@ -110,6 +110,8 @@ private:
     static void logMissingProperty(const String& section, const String& name);
     // Read with the window's properties, applied once the helpers are installed.
     UInt mDefaultMipMaps;
+    // True once every service has started.
+    Bool mStarted;
     void createRenderWindow(const Ogre::NameValuePairList& params);
     void addResourceLocations(const Ogre::NameValuePairList& params);
     void loadConfiguration();
