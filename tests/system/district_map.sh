@@ -54,7 +54,7 @@ eventually 20 shot_shows level2_tip level2_tip_shown || fail "level 2's tip does
 point_at 1000 20
 eventually 10 shot_shows level2_left level2_tip_gone || fail "level 2's tip stays after the pointer left"
 point_at 1000 700
-sleep 1.5
+wait_settled 512 400 600 300
 shot map
 
 read -r r g b <<< "$(rgb "$WORK/map.png" $LEVEL1_RIM)"
@@ -131,7 +131,8 @@ wait_for_text "$LOG" "cMainMenu: level 2 of district 0 starts"
 enter_level "$LOG" 2
 skip_comic "$LOG"
 point_at 1000 20
-sleep 1.5
+# The level's first tip starts it: once its plate stands still the level has come in.
+wait_for_tip_plate "$LOG" 6 700 260
 shot level2
 # The level's own background, no longer the map's sky over its meadows.
 compare -metric AE -fuzz 10% "$WORK/map.png" "$WORK/level2.png" null: 2> "$WORK/changed.txt"

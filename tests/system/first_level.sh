@@ -15,7 +15,8 @@ press_play "$LOG" "cMainMenu: level 1 of district 0 starts"
 enter_level "$LOG" 1
 skip_comic "$LOG"
 point_at 1000 20
-sleep 1.5
+# The level's first tip starts it: once its plate stands still the level has come in.
+wait_for_tip_plate "$LOG" 0 330 200
 shot level1
 
 # cell_at X Y: the window pixel of the centre of level cell (X, Y) on the level's grid.

@@ -13,16 +13,19 @@ DIALOG_CLOSE="604 540"
 # The plum ribbon of the 1500 coins pack in the fourth column.
 RIBBON="876 188"
 
-# shop_opened N: clicks the dialog's buy button until the shop has opened N times (the
-# button answers once the dialog has faded in).
+# A box around the unlock dialog, whose buy button answers once the dialog has faded in
+# (or the shop over it has faded out).
+DIALOG_BOX="512 400 400 300"
+
+# shop_opened N: once the dialog stands still, clicks its buy button until the shop has
+# opened N times; returns once the shop's title stands still (it has faded in and takes
+# clicks and keys).
 shop_opened() {
-  for _ in $(seq 30); do
-    [ "$(grep -cF "cShopView: the shop opens" "$LOG")" -ge "$1" ] && return 0
-    # shellcheck disable=SC2086
-    click_at $BUY_BUTTON
-    sleep 1
-  done
-  fail "the shop did not open from the dialog"
+  # shellcheck disable=SC2086
+  wait_settled $DIALOG_BOX
+  # shellcheck disable=SC2086
+  click_until $BUY_BUTTON 10 holds_count "$LOG" "cShopView: the shop opens" "$1"
+  wait_settled 512 63 300 50
 }
 
 # A new player, then the game closes.
@@ -37,32 +40,22 @@ for level in 1 2 3 4 5 6; do won+="<prop Name=\"LR$level\" Val=\"4\" Type=\"Int\
 add_to_profiles "$won"
 
 returning_player_plays "$LOG" Nell
-for _ in $(seq 30); do
-  grep -qF "cUnlockLevelDlg: level 7 is locked" "$LOG" && break
-  # shellcheck disable=SC2086
-  click_at $LEVEL7
-  sleep 1
-done
-wait_for_text "$LOG" "cUnlockLevelDlg: level 7 is locked" 5
+# The map's page rests on the player's district before level 7 is clicked.
+wait_settled 262 300 120 120
+# shellcheck disable=SC2086
+click_until $LEVEL7 10 grep -qF "cUnlockLevelDlg: level 7 is locked" "$LOG"
 shop_opened 1
 
 # The note goes with a left click.
 click_at 512 384
 point_at 1000 20
-# Until the page stands still: the pack's ribbon in place and two shots alike.
-settled=0
-for _ in $(seq 60); do
-  shot shop
-  read -r r g b <<< "$(rgb "$WORK/shop.png" $RIBBON)"
-  if [ "$r" -gt 80 ] && [ "$g" -lt 70 ] && [ "$b" -gt 60 ]; then
-    sleep 0.3
-    shot shop_again
-    changed=$(compare -metric AE -fuzz 6% "$WORK/shop.png" "$WORK/shop_again.png" null: 2>&1 | cut -d' ' -f1)
-    if [ "${changed%.*}" -lt 50 ]; then settled=1; break; fi
-  fi
-  sleep 0.3
-done
-[ "$settled" = 1 ] || fail "the coin tab did not settle with its four packs"
+# Until the page stands still: the pack's ribbon in place, and the packs' captions, where the
+# note was, alike over three looks (the coins' sparkles above them twinkle).
+# shellcheck disable=SC2086
+eventually 30 shot_shows shop shows $RIBBON "r > 80 && g < 70 && b > 60" ||
+  fail "the coin tab does not show its fourth pack"
+wait_settled 512 500 880 150
+shot shop
 # The district map around the shop is left out: its page may still be sliding to the
 # player's district.
 match_reference shop 0,0,1024,34 0,0,27,768 997,0,1024,768 0,743,1024,768
@@ -73,10 +66,12 @@ wait_for_text "$LOG" "cShopView: the shop is closed"
 shop_opened 2
 press_key Escape
 wait_for_count "$LOG" "cShopView: the shop is closed" 2
-# The dialog, enabled again, closes back to the map.
+# The dialog, enabled again, closes back to the map: its cream plate leaves the place left
+# of its title.
 # shellcheck disable=SC2086
-click_at $DIALOG_CLOSE
-sleep 1
+wait_settled $DIALOG_BOX
+# shellcheck disable=SC2086
+click_until $DIALOG_CLOSE 10 shot_shows map shows 300 230 "!(r > 200 && g > 200 && b > 170)"
 
 grep -F "Error:" "$LOG" && fail "an error was logged"
 close_game "$LOG"

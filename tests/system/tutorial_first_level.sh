@@ -2,8 +2,9 @@
 # opening and closing the goal's brief brings tip 1 at the build button, opening the build
 # panel tip 2 at the first house, picking the house tip 3. The done tips are kept in the
 # profile: once the player has finished level 1, playing it again shows none of them.
+# shellcheck disable=SC2046,SC2086
 source "$(dirname "$0")/lib/common.sh"
-PROFILE="$WORK/player/profiles/00000001.xml"
+source "$(dirname "$0")/lib/play.sh"
 
 # plate_at SHOT X Y: a tip's parchment plate is centred on window pixel X Y (judged by a
 # pixel of its lower left, where no text reaches).
@@ -19,6 +20,8 @@ arrow_near() {
     tail -n +2 | wc -l)
   [ "$count" -gt 30 ]
 }
+# The deep green of the goal's brief's OK button (the grass and plots under it are lighter).
+OK_GREEN="r < 80 && g - r > 40"
 # no_plate_at SHOT X Y: no tip plate is centred there.
 no_plate_at() { ! plate_at "$@"; }
 # enter_level_one: from the loading screen of level 1 into the level.
@@ -26,7 +29,6 @@ enter_level_one() {
   enter_level "$LOG" 1
   skip_comic "$LOG"
   point_at 1000 20
-  sleep 1.5
 }
 start_level_one() {
   point_at 1000 20
@@ -35,32 +37,33 @@ start_level_one() {
 }
 
 start_game player
-LOG="$WORK/player/ruk.log"
 wait_for_text "$LOG" "-*- Initialize main loop -*-"
 skip_logos "$LOG"
 create_player "$LOG" Nell
 start_level_one
+wait_for_tip_plate "$LOG" 0 330 200
 shot tip0
 plate_at tip0 330 200 || fail "tip 0 is not on the screen"
 arrow_near tip0 100 140 180 190 || fail "tip 0's arrow does not point at the first goal"
 
 # The first goal's brief, closed again with its OK.
-click_at 54 166
-sleep 1
-click_at 512 480
-sleep 1.5
+press_for_tip 0 $GOAL_BUTTON
+wait_settled $(ui_box $BRIEF_OK 120 40)
+click_until $(ui_xy $BRIEF_OK) 5 tip_shown 1
+wait_for_tip_plate "$LOG" 1 330 430
 shot tip1
 plate_at tip1 330 430 || fail "tip 1 did not follow the goal's brief"
 arrow_near tip1 60 620 150 710 || fail "tip 1's arrow does not point at the build button"
 
-click_at 52 716
-sleep 1.5
+press_for_tip 1 $BUILD_BUTTON
+wait_for_tip_plate "$LOG" 2 360 430
 shot tip2
 plate_at tip2 360 430 || fail "tip 2 did not follow the build button"
 arrow_near tip2 130 590 190 660 || fail "tip 2's arrow does not point at the first house"
 
-click_at 160 694
-sleep 1.5
+wait_settled $(ui_box $CARD_FOOT)
+take_card_for_tip 2
+wait_for_tip_plate "$LOG" 3 600 190
 shot tip3
 plate_at tip3 600 190 || fail "tip 3 did not follow the picked house"
 for tip in 0 1 2; do
@@ -92,19 +95,19 @@ point_at 1000 20
 # A returning player's Start opens the district map; level 1's button starts the level.
 press_play "$LOG" "cMainMenu: district map requested (level -1)"
 wait_settled 262 300 100 100
-click_at 262 300
-wait_for_text "$LOG" "cMainMenu: level 1 of district 0 starts"
+click_until 262 300 10 grep -qF "cMainMenu: level 1 of district 0 starts" "$LOG"
 enter_level_one
 # What brought tips 0, 1 and 2 the first time: the level's start, the first goal's brief
-# closed again, the build button.
+# closed again, the build button; each view taken once the place of its tip stands still.
+wait_settled 340 200 280 100
 shot again0
-click_at 54 166
-sleep 1
-click_at 512 480
-sleep 1.5
+click_until $(ui_xy $GOAL_BUTTON) 5 shot_shows brief shows $BRIEF_OK "$OK_GREEN"
+wait_settled $(ui_box $BRIEF_OK 120 40)
+click_until $(ui_xy $BRIEF_OK) 5 shot_shows brief shows $BRIEF_OK "!($OK_GREEN)"
+wait_settled 340 430 280 100
 shot again1
-click_at 52 716
-sleep 1.5
+show_cards
+wait_settled 370 430 280 100
 shot again2
 no_plate_at again0 330 200 || fail "tip 0 came back"
 no_plate_at again1 330 430 || fail "tip 1 came back"

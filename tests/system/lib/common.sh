@@ -108,6 +108,15 @@ wait_settled() {
   done
 }
 
+# wait_for_tip_plate LOG N X Y: tutorial tip N has shown and its plate, centred on window
+# pixel X Y, has faded in and stands still. The box watched is the plate's middle, a little
+# right of its centre: clear of the bobbing arrow beside the plate and of the flower at its
+# upper left corner.
+wait_for_tip_plate() {
+  wait_for_text "$1" "cTutorialManager: tip $2 shows"
+  wait_settled $(($3 + 10)) "$4" 280 100
+}
+
 # The exit question's buttons in the UI (window pixels in a window of the layouts' size).
 YES_BUTTON="432 450"
 NO_BUTTON="592 450"
