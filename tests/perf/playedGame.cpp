@@ -30,7 +30,7 @@ const int FRAMES_PER_MOVE = 5;
 const unsigned FRAMES_PER_HELD = 300;
 
 // What the game holds while a level is in play: the loaded resources of each of OGRE's
-// managers (count and kilobytes), the batches of the last frame the sprite pass drew and the
+// managers (count and kilobytes), the batch draws of the last frame the sprite pass drew and the
 // most of any frame since the last look (each a draw call; the driver keeps the state of
 // each until the frame is shown) and the heap, in use and free but kept by the allocator.
 void logHeld(int level, size_t mostBatches)
@@ -48,7 +48,7 @@ void logHeld(int level, size_t mostBatches)
         held << " " << type << " " << loaded << "/" << manager->getMemoryUsage() / 1024 << "k";
     }
     if (const ruk::cSpriteManager* sprites = ruk::cSpriteManager::getSingletonPtr())
-        held << ", batches drawn " << sprites->getBatches().size() << " (most " << mostBatches << ")";
+        held << ", batches drawn " << sprites->getBatchesDrawn() << " (most " << mostBatches << ")";
     const struct mallinfo2 heap = mallinfo2();
     held << ", heap in use " << (heap.uordblks + heap.hblkhd) / (1024 * 1024) << " MB, kept free "
          << heap.fordblks / (1024 * 1024) << " MB";
@@ -77,7 +77,7 @@ public:
             m_player.reset(new cHeadlessPlayer(*game));
         }
         if (const ruk::cSpriteManager* sprites = ruk::cSpriteManager::getSingletonPtr())
-            m_mostBatches = std::max(m_mostBatches, sprites->getBatches().size());
+            m_mostBatches = std::max(m_mostBatches, sprites->getBatchesDrawn());
         if (++m_frames % FRAMES_PER_HELD == 0)
         {
             logHeld(game->m_lvl_info.level, m_mostBatches);

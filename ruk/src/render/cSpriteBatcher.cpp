@@ -36,6 +36,15 @@ Ogre::uint32 rgbaBytes(const Color& colour)
     return packed;
 }
 
+// Grows the bounds to hold the vertex.
+void extend(Ogre::FloatRect& bounds, const sSpriteGpuVertex& vertex)
+{
+    bounds.left = std::min(bounds.left, vertex.x);
+    bounds.top = std::min(bounds.top, vertex.y);
+    bounds.right = std::max(bounds.right, vertex.x);
+    bounds.bottom = std::max(bounds.bottom, vertex.y);
+}
+
 sSpriteGpuVertex toGpu(const sSpriteVertex& vertex, const Ogre::uint32 colour, Float contentScale)
 {
     return sSpriteGpuVertex{vertex.position.x * contentScale, vertex.position.y * contentScale, -1.0f, colour,
@@ -128,14 +137,20 @@ void cSpriteBatcher::build(const tSpriteList& sprites, sSpriteGpuVertex* vertice
                                                  convert(element.vertices[2]), convert(element.vertices[3])};
             for (UInt corner : QUAD_ORDER)
                 store(vertices, written++, corners[corner]);
+            for (const sSpriteGpuVertex& corner : corners)
+                extend(batch.bounds, corner);
             batch.vertexCount += 6;
         }
         else
         {
             const UInt count = usableVertices(element);
             for (UInt i = 0; i < count; ++i)
-                store(vertices, written++, convert(element.vertices[i]));
-            batch.vertexCount += count;
+            {
+                const sSpriteGpuVertex vertex = convert(element.vertices[i]);
+                store(vertices, written++, vertex);
+                extend(batch.bounds, vertex);
+                ++batch.vertexCount;
+            }
         }
     }
     m_batches.push_back(batch);

@@ -1,6 +1,8 @@
 #pragma once
 #include "render/sSpriteElement.h"
+#include <OgreCommon.h>
 #include <OgrePlatform.h>
+#include <cfloat>
 #include <vector>
 
 namespace ruk
@@ -28,6 +30,9 @@ public:
         iRenderable* renderable = nullptr;
         iSelfRenderable* selfRenderable = nullptr;
         Ogre::RenderOperation::OperationType operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
+        // What its vertices span as written; left past right while it has none. Unused for
+        // a renderable.
+        Ogre::FloatRect bounds = Ogre::FloatRect(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
     };
     typedef std::vector<const sSpriteElement*> tSpriteList;
     typedef std::vector<sBatch> tBatchList;

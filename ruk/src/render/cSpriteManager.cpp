@@ -213,6 +213,7 @@ void cSpriteManager::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::St
     else
         m_under = ground != cLastingGround::DRAWN ? &m_ground.picture() : nullptr;
     ++m_drawCount;
+    m_batchesDrawn = 0;
     setRenderState();
     if (m_fixedPipeline)
     {
@@ -284,7 +285,7 @@ void cSpriteManager::renderParts(const cChangedAreas<Int>& parts)
     {
         m_renderSystem->setScissorTest(true, Ogre::Rect(parts[i].left, parts[i].top, parts[i].right, parts[i].bottom));
         clearScissoredPart();
-        renderBatches(false);
+        renderBatches(false, false, &parts[i]);
     }
     m_renderSystem->setScissorTest(false);
 }
@@ -553,7 +554,7 @@ void cSpriteManager::setRenderState()
     rs->setCurrentPassIterationCount(1);
 }
 
-void cSpriteManager::renderBatches(Bool clearDepthStencil, Bool capture)
+void cSpriteManager::renderBatches(Bool clearDepthStencil, Bool capture, const IntRect* part)
 {
     if (clearDepthStencil && m_batcher.usesDepthOrStencil())
         m_renderSystem->clearFrameBuffer(Ogre::FBT_DEPTH | Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
@@ -562,9 +563,26 @@ void cSpriteManager::renderBatches(Bool clearDepthStencil, Bool capture)
     if (m_under)
         drawLastingPicture(*m_under);
     const tBatchList& batches = m_batcher.batches();
+    // Each batch drawn costs the driver a copy of its state, whatever the scissor leaves of it.
     for (size_t index = capture ? m_batcher.batchesBeforeBreak() : 0; index < batches.size(); ++index)
-        renderBatch(batches[index]);
+        if (!part || reaches(batches[index], *part))
+            renderBatch(batches[index]);
     m_renderSystem->setStencilState(Ogre::StencilState());
+}
+
+Bool cSpriteManager::reaches(const sBatch& batch, const IntRect& part) const
+{
+    if (batch.renderable || batch.selfRenderable)
+        return true;
+    const Ogre::FloatRect& bounds = batch.bounds;
+    if (bounds.left > bounds.right || bounds.top > bounds.bottom)
+        return false;
+    const Ogre::Vector3 a = m_screen.transform * Ogre::Vector3(bounds.left, bounds.top, 0);
+    const Ogre::Vector3 b = m_screen.transform * Ogre::Vector3(bounds.right, bounds.bottom, 0);
+    // Lines and filtering reach a little past the vertices.
+    const Float margin = 2;
+    return std::min(a.x, b.x) - margin < Float(part.right) && std::max(a.x, b.x) + margin > Float(part.left) &&
+           std::min(a.y, b.y) - margin < Float(part.bottom) && std::max(a.y, b.y) + margin > Float(part.top);
 }
 
 void cSpriteManager::setStencil(UInt flags)

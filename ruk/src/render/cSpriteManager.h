@@ -90,6 +90,9 @@ public:
     ULong getDrawCount() const { return m_drawCount; }
     // The batches of the last draw.
     const cSpriteBatcher::tBatchList& getBatches() const { return m_batcher.batches(); }
+    // The draw calls of batches the last draw made: a batch counts once in each changed
+    // part it reaches, and not at all in one it misses.
+    size_t getBatchesDrawn() const { return m_batchesDrawn; }
     // Vertices the vertex buffer holds (0 before the first draw).
     size_t getVertexCapacity() const;
 
@@ -136,13 +139,19 @@ private:
     // clearDepthStencil: the viewport cleared the colour alone, and the depth and stencil
     // buffers are cleared here if a batch uses them; capture: the batches before the
     // batcher's break are drawn into the lasting picture in use, which then shows under
-    // the rest.
-    void renderBatches(Bool clearDepthStencil, Bool capture = false);
-    // Each part within its scissor: cleared, then every batch drawn.
+    // the rest; part: the scissored part of the window drawn, whose batches alone are drawn.
+    void renderBatches(Bool clearDepthStencil, Bool capture = false, const IntRect* part = nullptr);
+    // Whether the batch can leave a pixel in the part of the window.
+    Bool reaches(const sBatch& batch, const IntRect& part) const;
+    // Each part within its scissor: cleared, then every batch that reaches it drawn.
     void renderParts(const cChangedAreas<Int>& parts);
     // Binds the sprite programs around the draw.
     void renderShaders(const cChangedAreas<Int>* parts, Bool capture);
-    void renderBatch(const sBatch& batch) { m_fixedPipeline ? renderBatchFixed(batch) : renderBatchShader(batch); }
+    void renderBatch(const sBatch& batch)
+    {
+        ++m_batchesDrawn;
+        m_fixedPipeline ? renderBatchFixed(batch) : renderBatchShader(batch);
+    }
     void renderBatchFixed(const sBatch& batch);
     void renderBatchShader(const sBatch& batch);
     // What both paths do for a batch once its stencil, matrix and programs are set.
@@ -191,6 +200,7 @@ private:
     Bool m_debugBatches;
     cSpriteSnapshot m_lastDrawn;
     ULong m_drawCount;
+    size_t m_batchesDrawn = 0;
     Bool m_partialAllowed;
     // A quad that clears the scissored part as the viewport clears the window.
     Ogre::HardwareVertexBufferSharedPtr m_clearBuffer;

@@ -430,6 +430,11 @@ TEST_F(SpriteManagerWindow, ChangesFarApartRedrawOnlyTheirOwnPartsNotTheSpaceBet
     EXPECT_PIXEL(parts, 35, 325, 0, 0, 0);
     EXPECT_PIXEL(parts, 925, 325, 0, 0, 0);
     EXPECT_PIXEL(parts, 500, 325, 255, 0, 0);
+    // Four parts (each moved sprite's old and new place), of the three batches only the
+    // moved sprites' reach one each: the driver copies its state for every draw, so a batch
+    // drawn where the scissor leaves nothing of it costs as much as any other.
+    ASSERT_EQ(m_sprites.getBatches().size(), 3u);
+    EXPECT_EQ(m_sprites.getBatchesDrawn(), 2u);
 }
 
 TEST_F(SpriteManagerWindow, EveryFrameIsDrawnUnlessAskedOtherwise)
