@@ -8,6 +8,8 @@
 #include "Config/cGameSounds.h"
 #include "Level/cRecordReader.h"
 #include "core/callStack.h"
+#include "core/log.h"
+#include "utils/toString.h"
 
 using namespace ruk;
 
@@ -89,6 +91,7 @@ void RepairActionItem::finish()
     unlockUnit("RepairActionItem::finish");
     level.m_resources += m_men;
     unit->setDamaged(false);
+    logMessage("RepairActionItem: " + unit->unitType()->m_name + " repaired at cell " + toString(unit->getCellPos()));
     clearDisasterOf(level, *unit, "RepairActionItem::finish");
     cGameUI* hud = cGameUI::getSingletonPtr();
     if (hud && hud->getLevelUI())

@@ -8,6 +8,8 @@
 #include "Config/cGameSounds.h"
 #include "Config/GameStatics.h"
 #include "core/callStack.h"
+#include "core/log.h"
+#include "utils/toString.h"
 #include <iterator>
 #include <vector>
 
@@ -46,8 +48,12 @@ void cGame::selectUnitForDamage()
         running += candidate.second;
         if (running >= draw)
         {
-            candidate.first->setDamaged(true);
-            m_damage_unit = candidate.first;
+            const cUnitPtr& struck = candidate.first;
+            struck->setDamaged(true);
+            // The log names the unit, as it names those built and repaired: a damage sign
+            // seen on the field can be traced to the unit it stands for.
+            logMessage("cGame: " + struck->unitType()->m_name + " damaged at cell " + toString(struck->getCellPos()));
+            m_damage_unit = struck;
             onActionFinished();
             break;
         }

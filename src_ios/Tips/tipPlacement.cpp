@@ -96,6 +96,8 @@ void movesPast(const cRect& box, const cRect& other, Vector2 (&moves)[4])
     moves[3] = Vector2(other.right - box.left, 0);
 }
 
+} // namespace
+
 Bool clearOf(const cRect& box, const cRect* keep_clear, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
@@ -103,7 +105,6 @@ Bool clearOf(const cRect& box, const cRect* keep_clear, size_t count)
             return false;
     return true;
 }
-} // namespace
 
 Vector2 clearingMove(const cRect& box, const cRect* keep_clear, size_t count, const cRect& screen)
 {

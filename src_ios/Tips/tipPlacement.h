@@ -36,3 +36,5 @@ ruk::Vector2 clearingMove(const ruk::cRect& tip, const ruk::cRect& keep_clear, c
 // of them, or past an edge of one and then of another, that leaves it inside the screen
 // and off them all; when none does, it only comes inside the screen.
 ruk::Vector2 clearingMove(const ruk::cRect& box, const ruk::cRect* keep_clear, size_t count, const ruk::cRect& screen);
+// Whether the box shares no more than an edge with any of the others.
+ruk::Bool clearOf(const ruk::cRect& box, const ruk::cRect* keep_clear, size_t count);

@@ -28,7 +28,7 @@ cUnitView::cUnitView(cView*)
       m_status(STATUS_NONE), m_selected(false), m_position(Vector2::ZERO), m_deep(0), m_size(Vector2::ZERO),
       m_startBuildBtn(nullptr), m_cancelBuildBtn(nullptr), m_game_base(nullptr), m_statusIcon(nullptr),
       m_statusIconSize(Vector2::ZERO), m_statusIconSpeed(Vector2::ZERO), m_statusIconGrowing(false),
-      m_bubbleTime(0), m_powerProgress(nullptr), m_ecoProgress(nullptr), m_featuresAlpha(0),
+      m_statusIconBlocked(false), m_bubbleTime(0), m_powerProgress(nullptr), m_ecoProgress(nullptr), m_featuresAlpha(0),
       m_featuresAlphaSpeed(0), m_sideEffectTint(false), m_fadeDelay(0), m_fadeTimer(0), m_fadeSpeed(0),
       m_ecoRentIcon(nullptr), m_ecoRentAlpha(0), m_ecoRentAlphaSpeed(0), m_ecoRentShown(false),
       m_pplSideIcon(nullptr), m_pplSideAlpha(0), m_pplSideAlphaSpeed(0), m_pplSideShown(false), m_flyRent(nullptr),

@@ -2,6 +2,7 @@
 #include "Units/UnitPtr.h"
 #include "core/rukTypes.h"
 #include "ui/views/core/cView.h"
+#include "utils/cRect.h"
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 #include <list>
@@ -262,6 +263,8 @@ public:
     ruk::Vector2 m_statusIconSize;
     ruk::Vector2 m_statusIconSpeed;
     ruk::Bool m_statusIconGrowing;
+    // The icon is hidden because no place over the unit is clear of the field's controls.
+    ruk::Bool m_statusIconBlocked;
     ruk::Float m_bubbleTime;
     cZoomObjT<cUnitProgress>* m_powerProgress;
     cZoomObjT<cUnitProgress>* m_ecoProgress;
@@ -300,6 +303,8 @@ protected:
 private:
     // The growth and placement of the status icon, each frame.
     void processStatusIcon(ruk::Float dt);
+    // Where the status bubble may move aside from its place and still stand over the unit.
+    ruk::cRect bubbleRoom(const ruk::cRect& home) const;
     // The fade of a unit in front of a selected one, each frame.
     void processFade(ruk::Float dt);
 };

@@ -7,6 +7,7 @@
 #include "UI/Hud/cSpecialProgress.h"
 #include "Units/cUnit.h"
 #include "Units/cUnitView.h"
+#include "Units/cViewState.h"
 #include "Util/cZoomObj.h"
 #include "core/callStack.h"
 #include "ui/views/widgets/cTextAnimButton.h"
@@ -81,7 +82,9 @@ void cUnitView::showStatusIcon(const String& icon_path)
     if (!icon_path.empty())
         m_statusIcon->setTextureByName(icon_path);
     m_statusIcon->setPosition(m_position + m_statusOffset);
-    m_statusIcon->show();
+    // While the controls leave it no place over the unit it waits hidden.
+    if (!m_statusIconBlocked)
+        m_statusIcon->show();
     m_statusIcon->setDeepProcessing(false);
     if (m_bubbleTime > 0)
     {
@@ -133,16 +136,45 @@ void cUnitView::processStatusIcon(Float dt)
     }
     const Vector2 place = m_position + m_statusOffset * cZoomObj::s_scale;
     Vector2 spot(std::floor(place.x), std::floor(place.y));
-    // A bubble never covers a control nor sits under a tip: it moves aside, wherever on
-    // the field that takes it.
+    // A bubble never covers a control nor sits under a tip: it moves aside, but only as far
+    // as it still stands over its own unit, lest it be taken for a neighbour's. Where no
+    // such place is clear it is hidden until the control or tip goes.
     cRect controls[FIELD_CONTROLS];
     const size_t count = iGame::instance()->fieldControlBoxes(controls, FIELD_CONTROLS);
+    Bool blocked = false;
     if (count > 0)
     {
         const Vector2 half = m_statusIcon->getSize() / 2;
-        spot += clearingMove(cRect(spot - half, spot + half), controls, count, unboundedBox());
+        const cRect home(spot - half, spot + half);
+        spot += clearingMove(home, controls, count, bubbleRoom(home));
+        blocked = !clearOf(cRect(spot - half, spot + half), controls, count);
     }
     m_statusIcon->setPosition(spot);
+    if (blocked == m_statusIconBlocked)
+        return;
+    m_statusIconBlocked = blocked;
+    if (m_status == STATUS_NONE)
+        return;
+    if (blocked)
+    {
+        m_statusIcon->hide();
+        return;
+    }
+    m_statusIcon->show();
+    // Back in step with the unit's fade.
+    if (m_current_state)
+        m_statusIcon->setAlpha(m_current_state->getAlpha());
+}
+
+cRect cUnitView::bubbleRoom(const cRect& home) const
+{
+    const cControl* target = m_current_state ? m_current_state->clickTarget() : nullptr;
+    if (!target)
+        return unboundedBox();
+    // One bubble's height above its place, down over the unit's click target and no wider
+    // than the two.
+    const cRect above(home.left, 2 * home.top - home.bottom, home.right - home.left, home.bottom - home.top);
+    return unite(unite(above, home), boxOf(target));
 }
 
 void cUnitView::setRentStatusIcon(const boost::shared_ptr<ActionItem>& action)

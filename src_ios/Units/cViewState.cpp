@@ -154,6 +154,14 @@ void cViewState::loadXml(iXml* state_xml)
     RUK_CATCH("void cViewState::loadXml( iXml* state_xml )")
 }
 
+cControl* cViewState::clickTarget() const
+{
+    for (const sPart& part : m_parts)
+        if (part.type == PART_BUTTON)
+            return part.view;
+    return nullptr;
+}
+
 Bool cViewState::isHovered() const
 {
     for (const sPart& part : m_parts)

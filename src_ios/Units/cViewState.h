@@ -88,6 +88,8 @@ public:
     void processDestroyUnitEffect(const ruk::Float& cur_value, const ruk::Float& max_value);
 
     const tParts& getParts() const { return m_parts; }
+    // The button part the pointer clicks the unit through; null when the state has none.
+    ruk::cControl* clickTarget() const;
     // One of the state's buttons has the pointer's hover.
     ruk::Bool isHovered() const;
     const ruk::Vector2& getLargestPartSize() const { return m_largest_part_size; }

@@ -39,9 +39,11 @@ TEST_F(RepairAction, TakesItsPriceLocksTheUnitAndEndsRepairedWithTheWorkersBack)
     EXPECT_FALSE(house->isDimmed());
     EXPECT_TRUE(house->isDamaged());
 
+    EXPECT_FALSE(m_log.contains(" repaired at cell "));
     seconds(5);
     EXPECT_FALSE(running<RepairActionItem>(AT_REPAIR));
     EXPECT_FALSE(house->isDamaged());
+    EXPECT_EQ(m_log.count("RepairActionItem: Shack repaired at cell 1 1"), 1u) << "the log names the unit repaired";
     EXPECT_EQ(house->m_locked_by, 0);
     EXPECT_EQ(men(), 5);
     EXPECT_EQ(money(), 970);

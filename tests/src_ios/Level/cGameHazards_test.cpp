@@ -71,15 +71,24 @@ TEST_F(GameHazards, ADisasterPicksAWorkingUnitByTheTypesWeightsAndSkipsTheLastOn
     {
         Float u;
         const char* damaged;
-    } draws[] = {{0, "A"}, {0.25f, "A"}, {0.45f, "B"}, {0.65f, "B"}, {1, "B"}};
+        // The log line that names it.
+        const char* logged;
+    } draws[] = {{0, "A", "cGame: Mill damaged at cell 0 0"},
+                 {0.25f, "A", "cGame: Mill damaged at cell 0 0"},
+                 {0.45f, "B", "cGame: Forge damaged at cell 2 2"},
+                 {0.65f, "B", "cGame: Forge damaged at cell 2 2"},
+                 {1, "B", "cGame: Forge damaged at cell 2 2"}};
     for (const auto& d : draws)
     {
         cCountingGame& game = playGame();
+        m_log.clear();
         m_draws.m_draw = d.u;
         game.selectUnitForDamage();
         for (const char* id : {"A", "B", "C"})
             EXPECT_EQ(unit(id)->isDamaged(), id == std::string(d.damaged)) << id << " at " << d.u;
         EXPECT_FLOAT_EQ(game.m_damage_time, 20 + 20 * d.u);
+        EXPECT_EQ(logged(" damaged at cell "), 1u) << "one unit damaged, at " << d.u;
+        EXPECT_EQ(logged(d.logged), 1u) << d.u;
     }
 
     // The unit damaged last is no candidate, even repaired, while it exists.

@@ -109,6 +109,57 @@ TEST_F(UnitViewStatus, TheBubbleMovesAsideOffTheControlsOverTheField)
     }
 }
 
+// Over a unit the pointer clicks through a target, a bubble moves aside only as far as it
+// still stands over that unit, lest it be read as a neighbour's: up by its own height at
+// most, or sideways within the target. Where no such place is clear it hides, its status
+// kept, and comes back at its place when the tip goes.
+TEST_F(UnitViewStatus, ABubbleMovesAsideOnlyOverItsOwnUnitAndHidesWhereItCannot)
+{
+    config().show_bubble_time = 0;
+    writeView("Shop", "status_offset='0 -50'",
+              matrix({"idle='idle'"}) +
+                  states(state("idle", "<P type='abtn' Size='60 60' Visible='true' Enable='true'/>")));
+    cUnitPtr unit = idle("Shop", Vector2(3, 3));
+    unit->showDamagedIcon(true);
+    frames(1);
+    const Vector2 home = unit->m_statusIcon->getPosition();
+    const struct
+    {
+        const char* what;
+        cRect tip;
+        bool shown;
+        Vector2 moved;
+    } cases[] = {
+        {"a tip reaching over it from the left: up, not off the unit's side",
+         cRect(home + Vector2(-100, -10), home + Vector2(4, 60)), true, Vector2(0, -26)},
+        {"a tip over its left half: sideways, within the unit", cRect(home + Vector2(-100, -40), home + Vector2(-6, 60)),
+         true, Vector2(10, 0)},
+        {"a tip wider and taller than the room over the unit", cRect(home + Vector2(-100, -40), home + Vector2(100, 100)),
+         false, Vector2(0, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_game.controls = {c.tip};
+        frames(1);
+        EXPECT_EQ(unit->m_statusIcon->isVisible(), c.shown);
+        EXPECT_EQ(unit->getStatus(), STATUS_DAMAGED);
+        if (c.shown)
+            EXPECT_EQ(unit->m_statusIcon->getPosition() - home, c.moved);
+        m_game.controls.clear();
+        frames(1);
+        EXPECT_TRUE(unit->m_statusIcon->isVisible());
+        EXPECT_EQ(unit->m_statusIcon->getPosition(), home);
+    }
+    // A sign hidden meanwhile stays hidden when the tip goes.
+    m_game.controls = {cases[2].tip};
+    frames(1);
+    unit->showDamagedIcon(false);
+    m_game.controls.clear();
+    frames(1);
+    EXPECT_FALSE(unit->m_statusIcon->isVisible());
+}
+
 TEST_F(UnitViewStatus, WithoutABubbleTimeTheIconShowsAtFullSizeAtOnce)
 {
     for (Float time : {0.0f, -1.0f})

@@ -3,13 +3,7 @@
 #include "Units/cViewState.h"
 
 // The unit's click target in its current view state; null when it has none.
-inline ruk::cControl* clickTarget(const cUnit& unit)
-{
-    for (const cViewState::sPart& part : unit.getCurrentState()->getParts())
-        if (part.type == cViewState::PART_BUTTON)
-            return part.view;
-    return nullptr;
-}
+inline ruk::cControl* clickTarget(const cUnit& unit) { return unit.getCurrentState()->clickTarget(); }
 
 // Where the pointer clicks the unit: its view state's click target.
 inline ruk::Vector2 clickPoint(const cUnitPtr& unit)
